@@ -12,6 +12,7 @@
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
 #include "core/TextCleanup.h"
+#include "ui/Captions.h"
 #include "ui/SheetIcon.h"
 #include "ui/WindowFit.h"
 
@@ -63,7 +64,8 @@ void RemoveRequestSheet::retranslate()
     const auto named = [this](const QString &text) {
         return core::replacePlaceholder(text, u"#GameTitle", m_title);
     };
-    setWindowTitle(named(core::titleOfOpenedWindow(core::DelEntryText())));
+    setWindowTitle(
+        ui::windowTitleAsWritten(named(core::titleOfOpenedWindow(core::DelEntryText()))));
     m_heading->setText(named(core::RemoveRequestTitle()));
     m_question->setText(named(core::RemoveRequestText()));
     m_ok->setText(core::RemoveButtonText());

@@ -25,6 +25,7 @@
 #include "gamefiles/FileIdDiz.h"
 #include "gamefiles/GameInfoTexts.h"
 #include "settings/autoexec/AutoexecTexts.h"
+#include "ui/Captions.h"
 #include "ui/CleanedLine.h"
 #include "ui/ControlFit.h"
 #include "ui/KeyboardTexts.h"
@@ -391,7 +392,7 @@ void GameInfoDialog::retranslate()
 {
     const QString header
         = core::replacePlaceholder(GameinfoTitleText(), u"#GameTitle", m_gameTitle);
-    setWindowTitle(core::toSingleLine(header));
+    setWindowTitle(ui::windowTitleAsWritten(core::toSingleLine(header)));
     m_header->setText(header);
     ui::setToolTipAsWritten(m_header, header.size() > 80 ? header : QString());
     switch (m_page) {

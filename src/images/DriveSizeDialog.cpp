@@ -15,6 +15,7 @@
 #include "images/ImageFileSystemDialog.h"
 #include "images/ImageTexts.h"
 #include "mounting/DriveTexts.h"
+#include "ui/Captions.h"
 #include "ui/Pictures.h"
 #include "ui/ResetSettingsSheet.h"
 
@@ -107,8 +108,8 @@ DriveSizeDialog::DriveSizeDialog(int drive, SizeSet set, const QString &gameTitl
 
 void DriveSizeDialog::retranslate()
 {
-    setWindowTitle(
-        core::replacePlaceholder(mounting::SetSizeTitleText(), u"#GameTitle", m_gameTitle));
+    setWindowTitle(ui::windowTitleAsWritten(
+        core::replacePlaceholder(mounting::SetSizeTitleText(), u"#GameTitle", m_gameTitle)));
     m_driveName->setText(sizeDriveName(m_drive));
     m_use->setText(mounting::SizeText());
     const std::array<QString, 4> captions = sizeFieldCaptions(m_set);

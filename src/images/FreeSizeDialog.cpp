@@ -23,6 +23,7 @@
 #include "mounting/DriveTexts.h"
 #include "platform/PathForms.h"
 #include "settings/memory/MemTexts.h"
+#include "ui/Captions.h"
 #include "ui/ControlFit.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/Pictures.h"
@@ -143,8 +144,8 @@ FreeSizeDialog::FreeSizeDialog(int drive, qint64 vv, const QString &gameTitle,
 void FreeSizeDialog::retranslate()
 {
     static const char *const suffixes[] = {" A:", " C:", " D:"};
-    setWindowTitle(
-        core::replacePlaceholder(mounting::SetSizeTitleText(), u"#GameTitle", m_gameTitle));
+    setWindowTitle(ui::windowTitleAsWritten(
+        core::replacePlaceholder(mounting::SetSizeTitleText(), u"#GameTitle", m_gameTitle)));
     m_driveName->setText(m_drive == 0       ? mounting::DriveAtext()
                              : m_drive == 1 ? mounting::DriveCtext()
                                             : mounting::DriveDtext());

@@ -60,6 +60,7 @@
 #include "startup/StartupSequence.h"
 #include "startup/StoredSizes.h"
 #include "toolbox/ToolboxActions.h"
+#include "ui/Captions.h"
 #include "ui/MessageDialog.h"
 #include "ui/MirroredSplitter.h"
 #include "ui/Pictures.h"
@@ -754,7 +755,7 @@ void MainWindow::refreshShellState()
     if (!isMinimized()) {
         const mainwindow::WindowTitle title = mainwindow::longWindowTitle(shown.rows);
         if (title.title)
-            setWindowTitle(*title.title);
+            setWindowTitle(ui::windowTitleAsWritten(*title.title));
         if (title.toolbarEnabled)
             m_toolbar->setEnabled(*title.toolbarEnabled);
         mainwindow::recordLongTitle();
@@ -801,7 +802,7 @@ void MainWindow::tick()
         const mainwindow::WindowTitle title
             = mainwindow::longWindowTitle(m_parts.games->filter()->rowCount());
         if (title.title)
-            setWindowTitle(*title.title);
+            setWindowTitle(ui::windowTitleAsWritten(*title.title));
         if (title.toolbarEnabled)
             m_toolbar->setEnabled(*title.toolbarEnabled);
         mainwindow::recordLongTitle();

@@ -15,4 +15,10 @@ QString captionWith(const QString &text, QStringView placeholder, const QString 
     return core::replacePlaceholder(text, placeholder, captionValue(value));
 }
 
+QString windowTitleAsWritten(const QString &title)
+{
+    QString written = title;
+    return written.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+}
+
 } // namespace ui

@@ -17,4 +17,9 @@ QString captionValue(const QString &value);
 // `text` with its first `placeholder` replaced by the user's value.
 QString captionWith(const QString &text, QStringView placeholder, const QString &value);
 
+// A window's title that names something of the user's, as it goes to the window. Qt reads "[*]"
+// in a title as the place of the mark of unsaved changes and leaves it out where there are none:
+// a game called "Doom [*] Edition" would be titled "Doom  Edition". Written twice, it shows once.
+QString windowTitleAsWritten(const QString &title);
+
 } // namespace ui

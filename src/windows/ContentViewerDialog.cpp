@@ -14,6 +14,7 @@
 #include "core/TextCleanup.h"
 #include "core/TextSizes.h"
 #include "mainwindow/ConfigFileForViewing.h"
+#include "ui/Captions.h"
 #include "ui/ControlFit.h"
 #include "ui/DosTextFont.h"
 #include "ui/TextSizeControl.h"
@@ -43,7 +44,7 @@ ContentViewerDialog::ContentViewerDialog(const ViewerContent &content, QWidget *
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("ShowConfContentWndwModal"));
-    setWindowTitle(content.title);
+    setWindowTitle(ui::windowTitleAsWritten(content.title));
     auto *outer = new QVBoxLayout(this);
     m_panel = new QWidget(this);
     m_panel->setObjectName(QStringLiteral("ConfContentContainer1"));

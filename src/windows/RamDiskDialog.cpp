@@ -16,6 +16,7 @@
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
 #include "mounting/DriveTexts.h"
+#include "ui/Captions.h"
 #include "ui/ControlFit.h"
 #include "ui/KeyboardTexts.h"
 
@@ -98,10 +99,10 @@ RamDiskDialog::RamDiskDialog(qint64 slot, const GameSlot &game, bool ramDiskAvai
 
 void RamDiskDialog::retranslate()
 {
-    setWindowTitle(m_slot == 0
-                       ? mounting::RamDiskWindowTitle0()
-                       : core::replacePlaceholder(mounting::RamDiskWindowTitle(), u"#GameTitle",
-                                                  m_game.GameTitle.toString()));
+    setWindowTitle(ui::windowTitleAsWritten(
+        m_slot == 0 ? mounting::RamDiskWindowTitle0()
+                    : core::replacePlaceholder(mounting::RamDiskWindowTitle(), u"#GameTitle",
+                                               m_game.GameTitle.toString())));
     // The question the title bar names in short leads the explanation.
     m_subtitle->setText(ramDiskTitle(m_slot, m_game.GameTitle.toString()) + QLatin1Char(' ')
                         + mounting::SetRamdriveTitleSubtext());

@@ -11,6 +11,7 @@
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/TextSizes.h"
+#include "ui/Captions.h"
 #include "ui/ControlFit.h"
 #include "ui/DialogKeys.h"
 #include "ui/DosTextFont.h"
@@ -107,9 +108,10 @@ bool TextFileWindow::showFile(const QString &path)
         core::showWarning(viewed.problem);
         return false;
     }
-    setWindowTitle(textFileWindowTitle(path));
+    const QString title = textFileWindowTitle(path);
+    setWindowTitle(ui::windowTitleAsWritten(title));
     // A viewer is read by what it shows, as its window is titled.
-    m_text->setAccessibleName(windowTitle());
+    m_text->setAccessibleName(title);
     // A text of empty lines shows nothing worth a window.
     const QString text = viewerText(viewed);
     m_text->setPlainText(text.trimmed().isEmpty() ? QString() : text);

@@ -23,12 +23,14 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "common/ProgramFixture.h"
 #include "common/RecordingSink.h"
 #include "common/RunWaits.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
+#include "core/AppEvents.h"
 #include "core/DocumentOpener.h"
 #include "core/MorvalinthTexts.h"
 #include "core/TextSizes.h"
@@ -631,6 +633,24 @@ private slots:
         QVERIFY(!App.Waitformaximize);
         QCOMPARE(window.windowTitle(), longTitle);
         QVERIFY(waitForEnd(run));
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // The title bar names the chosen game as its title is written: Qt reads "[*]" in a window's
+    // title as the place of the mark of unsaved changes.
+    void titleBarNamesTheGameAsWritten()
+    {
+        ProgramFixture program;
+        QVERIFY(program.startWithTwoGames());
+        MainWindow &window = *program.window;
+        const qint64 chosen = App.CurrentSelGame;
+        QVERIFY(editSlot(chosen,
+                         [](GameSlot &g) { g.GameTitle = QStringLiteral("Doom [*] Edition"); }));
+        window.toggleMinimised();
+        window.toggleMinimised();
+        QCoreApplication::processEvents();
+        QVERIFY2(window.windowHandle()->title().contains(QLatin1String("(Doom [*] Edition)")),
+                 qPrintable(window.windowHandle()->title()));
         QVERIFY(program.quitByCloseButton());
     }
 

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QToolTip>
+#include <QWindow>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -27,10 +28,12 @@
 #include "documents/BatchFileDialog.h"
 #include "documents/MountChoices.h"
 #include "documents/MountDocumentDialog.h"
+#include "entries/RemoveRequestSheet.h"
 #include "gamefiles/CapturesFolderDialog.h"
 #include "gamefiles/GameIconDialog.h"
 #include "gamefiles/GameInfoDialog.h"
 #include "gamefiles/ToolboxEntrySheet.h"
+#include "images/DriveSizeDialog.h"
 #include "images/FreeSizeDialog.h"
 #include "mainwindow/AppSupportPage.h"
 #include "mainwindow/drives/FloppyCdDrivePage.h"
@@ -38,6 +41,8 @@
 #include "mounting/LinkWalk.h"
 #include "preferences/PreferencesWindow.h"
 #include "settings/autoexec/AutoexecEditorDialog.h"
+#include "settings/cpu/AdvancedCyclesDialog.h"
+#include "settings/display/GlideDialog.h"
 #include "settings/display/ResolutionDialog.h"
 #include "settings/keyboard/KeyboardPage.h"
 #include "settings/network/CountSerialPortsWindow.h"
@@ -47,8 +52,10 @@
 #include "ui/FolderWalkWindow.h"
 #include "ui/ListToolTips.h"
 #include "ui/RunOutputsWindow.h"
+#include "windows/ContentViewerDialog.h"
 #include "windows/MountCommandsWindow.h"
 #include "windows/RamDiskDialog.h"
+#include "windows/TextFileWindow.h"
 
 using Build = std::function<std::unique_ptr<QWidget>(const QString &name)>;
 Q_DECLARE_METATYPE(Build)
@@ -455,6 +462,99 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&list));
             QCOMPARE(toolTipShows(tipOf(&list)), row);
             QToolTip::hideText();
+        }
+    }
+
+    // A window titled by a game's title or a file's name shows it whole in its title bar and to a
+    // screen reader: Qt reads "[*]" in a title as the place of the mark of unsaved changes.
+    void windowTitlesShowNamesAsWritten_data()
+    {
+        QTest::addColumn<Build>("build");
+        const auto facts = [] { return mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74); };
+        QTest::newRow("game information")
+            << Build([](const QString &name) -> std::unique_ptr<QWidget> {
+                   return std::make_unique<gamefiles::GameInfoDialog>(0, name, true, QString());
+               });
+        QTest::newRow("RAM disk") << Build([](const QString &name) -> std::unique_ptr<QWidget> {
+            game().GameTitle = name;
+            return std::make_unique<windows::RamDiskDialog>(kGame, game(), true);
+        });
+        QTest::newRow("AUTOEXEC editor")
+            << Build([facts](const QString &name) -> std::unique_ptr<QWidget> {
+                   resetAppForTesting();
+                   App.NumberOfGames = kGame;
+                   game().GameTitle = name;
+                   auto editor = std::make_unique<settings::AutoexecEditorDialog>();
+                   editor->showFor(kGame, facts());
+                   return editor;
+               });
+        QTest::newRow("free size") << Build([](const QString &name) -> std::unique_ptr<QWidget> {
+            return std::make_unique<images::FreeSizeDialog>(
+                1, 74, name, QStringLiteral("/home/ann"), images::FreeSizeValues {});
+        });
+        QTest::newRow("drive size") << Build([](const QString &name) -> std::unique_ptr<QWidget> {
+            return std::make_unique<images::DriveSizeDialog>(1, images::SizeSet::Folder, name,
+                                                             images::DriveSizeValues {});
+        });
+        QTest::newRow("Glide") << Build([facts](const QString &name) -> std::unique_ptr<QWidget> {
+            return std::make_unique<settings::GlideDialog>(name, facts(), true,
+                                                           settings::GlideValues {});
+        });
+        QTest::newRow("advanced cycles")
+            << Build([facts](const QString &name) -> std::unique_ptr<QWidget> {
+                   GameSlot stored;
+                   stored.GameTitle = name;
+                   return std::make_unique<settings::AdvancedCyclesDialog>(stored, facts());
+               });
+        QTest::newRow("serial port")
+            << Build([facts](const QString &name) -> std::unique_ptr<QWidget> {
+                   GameSlot stored;
+                   stored.GameTitle = name;
+                   return std::make_unique<settings::SerialPortDialog>(
+                       stored, 1, facts(), [] { return QStringList(); });
+               });
+        QTest::newRow("removal") << Build([](const QString &name) -> std::unique_ptr<QWidget> {
+            resetAppForTesting();
+            App.NumberOfGames = kGame;
+            game().GameTitle = name;
+            return std::make_unique<entries::RemoveRequestSheet>(kGame);
+        });
+        QTest::newRow("content viewer")
+            << Build([](const QString &name) -> std::unique_ptr<QWidget> {
+                   static QTemporaryDir folder;
+                   QFile file(folder.filePath(QStringLiteral("README.TXT")));
+                   if (!file.open(QIODevice::WriteOnly) || file.write("Read me.\r\n") < 0)
+                       return nullptr;
+                   file.close();
+                   return std::make_unique<windows::ContentViewerDialog>(windows::ViewerContent {
+                       QStringLiteral("README.TXT of ") + name, QString(), file.fileName()});
+               });
+        QTest::newRow("text file") << Build([](const QString &name) -> std::unique_ptr<QWidget> {
+            static QTemporaryDir folder;
+            QFile file(folder.filePath(name + QStringLiteral(".TXT")));
+            if (!file.open(QIODevice::WriteOnly) || file.write("Read me.\r\n") < 0)
+                return nullptr;
+            file.close();
+            auto window = std::make_unique<windows::TextFileWindow>();
+            window->showFile(file.fileName());
+            return window;
+        });
+    }
+
+    void windowTitlesShowNamesAsWritten()
+    {
+        QFETCH(Build, build);
+        for (const QString &name :
+             {QStringLiteral("Doom [*] Edition"), QStringLiteral("Doom [*][*] Edition")}) {
+            const std::unique_ptr<QWidget> window = build(name);
+            QVERIFY(window);
+            window->winId();
+            QVERIFY2(window->windowHandle()->title().contains(name),
+                     qPrintable(window->windowHandle()->title()));
+            QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(window.get());
+            QVERIFY(reader);
+            QVERIFY2(reader->text(QAccessible::Name).contains(name),
+                     qPrintable(reader->text(QAccessible::Name)));
         }
     }
 

@@ -465,7 +465,8 @@ void AutoexecEditorDialog::retranslate()
     m_clearButton->setText(AutoeWndw3Text());
 
     m_runBox->setText(runLinesCaption(m_slot, ui::captionValue(m_game.GameTitle.toString())));
-    setWindowTitle(autoexecEditorTitle(m_slot, m_game.GameTitle.toString()));
+    setWindowTitle(
+        ui::windowTitleAsWritten(autoexecEditorTitle(m_slot, m_game.GameTitle.toString())));
     m_addButton->setToolTip(AutoEditAddText());
     m_removeButton->setToolTip(AutoEditDelText());
     for (QLabel *caption : m_sizeLabels)
@@ -530,7 +531,8 @@ void AutoexecEditorDialog::showValue(const AutoexecEdit &value)
     }
     m_runBox->setChecked(value.run);
     m_runBox->setText(runLinesCaption(m_slot, ui::captionValue(m_game.GameTitle.toString())));
-    setWindowTitle(autoexecEditorTitle(m_slot, m_game.GameTitle.toString()));
+    setWindowTitle(
+        ui::windowTitleAsWritten(autoexecEditorTitle(m_slot, m_game.GameTitle.toString())));
 
     // Path page.
     m_shownPath = core::toSingleLine(value.path);

@@ -15,6 +15,7 @@
 #include "core/MorvalinthTexts.h"
 #include "settings/cpu/CpuTexts.h"
 #include "startup/ResetQuestionTexts.h"
+#include "ui/Captions.h"
 #include "ui/ControlFit.h"
 #include "ui/DefaultsTarget.h"
 #include "ui/KeyboardTexts.h"
@@ -160,7 +161,7 @@ void AdvancedCyclesDialog::retranslate()
     const qsizetype at = title.indexOf(QLatin1String("#GameTitle"));
     if (at >= 0)
         title.replace(at, 10, m_gameTitle);
-    setWindowTitle(title);
+    setWindowTitle(ui::windowTitleAsWritten(title));
     m_texts[0]->setText(SetAdvancedDescrText());
     m_texts[1]->setText(QStringLiteral("Cycles=") + m_mode);
     m_subtexts[0]->setText(SetAdvancedRealsubtext());

@@ -24,6 +24,7 @@
 #include "core/TextSizes.h"
 #include "settings/display/DisplayTexts.h"
 #include "settings/keyboard/KeyboardOptionsSheet.h"
+#include "ui/Captions.h"
 #include "ui/ControlFit.h"
 #include "ui/CutOffToolTipDelegate.h"
 #include "ui/KeyboardTexts.h"
@@ -251,7 +252,7 @@ GlideDialog::GlideDialog(const QString &gameTitle, const EmulatorFacts &facts, b
 void GlideDialog::retranslate()
 {
     const QString title = core::replacePlaceholder(GlideTitleText(), u"#GameTitle", m_gameTitle);
-    setWindowTitle(title);
+    setWindowTitle(ui::windowTitleAsWritten(title));
     m_labels[0]->setText(title);
     if (!m_usersGamesList)
         m_labels[1]->setText(core::replacePlaceholder(GlideUsrGmsOnlyText(), u"#UsersGames",

@@ -23,6 +23,7 @@
 #include "settings/network/NetworkTexts.h"
 #include "settings/network/SerialChoices.h"
 #include "settings/sound/SoundTexts.h"
+#include "ui/Captions.h"
 #include "ui/ControlFit.h"
 #include "ui/DefaultsTarget.h"
 #include "ui/KeyboardTexts.h"
@@ -285,9 +286,9 @@ void SerialPortDialog::retranslate()
     m_nmFields[4]->setAccessibleName(ui::TxDelayTimeText());
     m_dsDelay->setAccessibleName(ui::RxDelayTimeText());
     m_heading->setText(core::replacePlaceholder(heading, u"#GameTitle", m_gameTitle));
-    setWindowTitle(core::replacePlaceholder(pageShown() == kNullModemPage ? GameNullmWindowTitle()
-                                                                          : GameDsWindowTitle(),
-                                            u"#GameTitle", m_gameTitle));
+    setWindowTitle(ui::windowTitleAsWritten(core::replacePlaceholder(
+        pageShown() == kNullModemPage ? GameNullmWindowTitle() : GameDsWindowTitle(), u"#GameTitle",
+        m_gameTitle)));
     // Both pages name the port and what is on it alike: the device by its tile's caption.
     const QString portHeading = QCoreApplication::translate("SerialPortDialog", "Serial%1: %2");
     m_dsTexts[0]->setText(portHeading.arg(m_port).arg(serialModeCaption(kDirectSerialMode)));
