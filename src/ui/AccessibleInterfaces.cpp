@@ -108,7 +108,7 @@ QWidget *shownValueOf(const QAbstractSlider *slider)
 QString shownText(const QWidget *widget)
 {
     if (auto *label = qobject_cast<const QLabel *>(widget))
-        return plainCaption(label->text()).simplified();
+        return plainCaption(label).simplified();
     if (auto *field = qobject_cast<const QLineEdit *>(widget))
         return field->text().simplified();
     if (auto *box = qobject_cast<const QAbstractSpinBox *>(widget))
@@ -408,7 +408,7 @@ private:
         if (!combo()->accessibleName().isEmpty())
             return combo()->accessibleName();
         const QList<QLabel *> labels = captionLabels();
-        return labels.isEmpty() ? QString() : plainCaption(labels.first()->text()).simplified();
+        return labels.isEmpty() ? QString() : plainCaption(labels.first()).simplified();
     }
 };
 
@@ -420,10 +420,10 @@ QString naming::dropDownCaption(const QComboBox *combo)
         return combo->accessibleName();
     for (const QLabel *label : combo->window()->findChildren<QLabel *>()) {
         if (label->buddy() == combo && label->isVisibleTo(combo->window()))
-            return plainCaption(label->text()).simplified();
+            return plainCaption(label).simplified();
     }
     if (const auto found = combo->property(kCaptionLabel).value<QPointer<QLabel>>())
-        return plainCaption(found->text()).simplified();
+        return plainCaption(found.data()).simplified();
     return {};
 }
 

@@ -50,8 +50,31 @@ namespace naming {
 
 QString plainCaption(const QString &text)
 {
-    return Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText()
-                                     : QString(text).remove(QLatin1Char('&'));
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // "&&" is one "&"; any other "&" marks the key of the letter after it.
+        if (text.at(i) == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        else if (text.at(i) == QLatin1Char('&'))
+            continue;
+        plain += text.at(i);
+    }
+    return plain;
+}
+
+QString plainCaption(const QLabel *label)
+{
+    const QString text = label->text();
+    if (label->textFormat() == Qt::RichText
+        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
+        return QTextDocumentFragment::fromHtml(text).toPlainText();
+    return label->buddy() ? plainCaption(text) : text;
+}
+
+QString plainToolTip(const QString &tip)
+{
+    return Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
 }
 
 QRect placeOf(const QWidget *widget, const QWidget *window)
@@ -72,6 +95,7 @@ using naming::kDescribesSegments;
 using naming::kValueLabel;
 using naming::placeOf;
 using naming::plainCaption;
+using naming::plainToolTip;
 
 // The longest text a caption has; a longer label is a note. Counted in letters and in words, as
 // a language that joins its nouns into one word writes longer words, not more of them.
@@ -332,8 +356,7 @@ QString rowCaptionOf(const QWidget *control, const QList<QLabel *> &labels, cons
             return plainCaption(choice->text()).simplified();
         start = captionOf(control, labels, window);
     }
-    QString caption
-        = start ? plainCaption(start->text()).simplified() : groupTitleOf(control, window);
+    QString caption = start ? plainCaption(start).simplified() : groupTitleOf(control, window);
     if (caption.endsWith(QLatin1Char(':')))
         caption.chop(1);
     return caption;
@@ -391,7 +414,7 @@ void nameSignByToolTip(QAbstractButton *button)
     if (!name.isEmpty() && name != given)
         return;
     // A tip taken away (a button greyed while nothing is chosen) leaves the name it gave.
-    const QString tip = plainCaption(button->toolTip()).simplified();
+    const QString tip = plainToolTip(button->toolTip()).simplified();
     if (tip.isEmpty() && !given.isEmpty())
         return;
     giveName(button, tip);
@@ -444,7 +467,7 @@ void openOnChosenChoice(QWidget *window)
 QString captionSays(const QLabel *label)
 {
     QString text
-        = label->accessibleName().isEmpty() ? plainCaption(label->text()) : label->accessibleName();
+        = label->accessibleName().isEmpty() ? plainCaption(label) : label->accessibleName();
     text = text.simplified();
     if (text.endsWith(QLatin1Char(':')))
         text.chop(1);
@@ -716,7 +739,7 @@ void nameControlsOf(QWidget *window)
             caption->setBuddy(control);
             all << caption;
             if (qobject_cast<QAbstractItemView *>(control))
-                control->setAccessibleName(plainCaption(caption->text()).simplified());
+                control->setAccessibleName(plainCaption(caption).simplified());
             continue;
         }
         caption->setProperty(kCaptionOf, QVariant::fromValue(QPointer<QWidget>(control)));
@@ -724,7 +747,7 @@ void nameControlsOf(QWidget *window)
             // A drop-down's name is its value: its caption is the label it is read by.
             control->setProperty(kCaptionLabel, QVariant::fromValue(QPointer<QLabel>(caption)));
         } else {
-            control->setAccessibleName(plainCaption(caption->text()));
+            control->setAccessibleName(plainCaption(caption));
         }
     }
     for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
@@ -759,7 +782,7 @@ void nameControlsOf(QWidget *window)
             const QAccessibleInterface *face = QAccessible::queryAccessibleInterface(button);
             const QString name = face ? face->text(QAccessible::Name).simplified() : QString();
             const auto tipOf
-                = [](const QWidget *w) { return plainCaption(w->toolTip()).simplified(); };
+                = [](const QWidget *w) { return plainToolTip(w->toolTip()).simplified(); };
             const QString tip = tipOf(button);
             if (!tip.isEmpty() && tip != name
                 && std::none_of(buttons.cbegin(), buttons.cend(), [&](const QWidget *other) {

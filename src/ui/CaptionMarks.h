@@ -25,8 +25,15 @@ inline constexpr char kCaptionLabel[] = "mvCaptionLabel";
 // The label a row of segments is described by, which it follows as the label changes.
 inline constexpr char kDescribesSegments[] = "mvDescribesSegments";
 
-// A caption's text as a reader says it: without access keys and markup.
+// A button's, check box's or group box's caption as a reader says it: without its access key
+// ("&&" is one "&"). Qt shows no markup in these.
 QString plainCaption(const QString &text);
+// A label's text as a reader says it: as the label shows it, its markup read where it reads it as
+// markup, its access key left out where it has a buddy; a "&" of a name in a label without one,
+// or a name that looks like markup in a label of plain text, stays as it is written.
+QString plainCaption(const QLabel *label);
+// A tool tip as a reader says it: its markup read where Qt shows it as markup.
+QString plainToolTip(const QString &tip);
 // The place of `widget` in `window`, as it is read: mirrored in a mirrored window, where "left"
 // is where a line starts.
 QRect placeOf(const QWidget *widget, const QWidget *window);

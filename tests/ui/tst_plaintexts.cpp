@@ -42,12 +42,14 @@
 #include "preferences/PreferencesWindow.h"
 #include "settings/autoexec/AutoexecEditorDialog.h"
 #include "settings/cpu/AdvancedCyclesDialog.h"
+#include "settings/cpu/CpuPage.h"
 #include "settings/display/GlideDialog.h"
 #include "settings/display/ResolutionDialog.h"
 #include "settings/keyboard/KeyboardPage.h"
 #include "settings/network/CountSerialPortsWindow.h"
 #include "settings/network/SerialPortDialog.h"
 #include "ui/AccessibleNames.h"
+#include "ui/CaptionMarks.h"
 #include "ui/CutOffToolTipDelegate.h"
 #include "ui/FolderWalkWindow.h"
 #include "ui/ListToolTips.h"
@@ -228,6 +230,13 @@ private slots:
                    page->showSlot(kGame, mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74));
                    return page;
                });
+        QTest::newRow("CPU page") << Build([](const QString &name) -> std::unique_ptr<QWidget> {
+            resetAppForTesting();
+            game().GameTitle = name;
+            auto page = std::make_unique<settings::CpuPage>();
+            page->showSlot(kGame, mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74));
+            return page;
+        });
         QTest::newRow("run outputs") << Build([](const QString &name) -> std::unique_ptr<QWidget> {
             return std::make_unique<ui::RunOutputsWindow>(
                 QStringList {QStringLiteral("/home/ann/") + name});
@@ -556,6 +565,30 @@ private slots:
             QVERIFY2(reader->text(QAccessible::Name).contains(name),
                      qPrintable(reader->text(QAccessible::Name)));
         }
+    }
+
+    // What a screen reader reads of a caption that names a control: a button's caption without
+    // its access key, and a name in it as it is written.
+    void buttonCaptionsReadAsShown_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("access key") << QStringLiteral("&Run") << QStringLiteral("Run");
+        QTest::newRow("ampersand of a name")
+            << QStringLiteral("Run Tom && Jerry") << QStringLiteral("Run Tom & Jerry");
+        QTest::newRow("two of a name")
+            << QStringLiteral("Lure &&&& Rhyme") << QStringLiteral("Lure && Rhyme");
+        QTest::newRow("markup of a name")
+            << QStringLiteral("Run <b>Zork</b>") << QStringLiteral("Run <b>Zork</b>");
+        QTest::newRow("written entities")
+            << QStringLiteral("Run &&lt;Zork&&gt;") << QStringLiteral("Run &lt;Zork&gt;");
+    }
+
+    void buttonCaptionsReadAsShown()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, read);
+        QCOMPARE(ui::naming::plainCaption(caption), read);
     }
 
     // The names of files that are not UTF-8 are told in a line below the lists that leave them

@@ -48,7 +48,13 @@ void setFontStyle(QLabel *label, bool bold, bool italic)
 class HeadingLabel : public QLabel
 {
 public:
-    using QLabel::QLabel;
+    // The title may look like markup ("<b>Zork</b>"); it shows as written, as in every label of
+    // the program's.
+    explicit HeadingLabel(QWidget *parent)
+        : QLabel(parent)
+    {
+        setTextFormat(Qt::PlainText);
+    }
 
     // The heading's whole text, the game's title `titleSize` characters of it from `titleAt`
     // (-1 where it names none).
