@@ -931,6 +931,31 @@ private slots:
         }
     }
 
+    // A game's title is told as it is written where a caption holding it describes controls:
+    // its "&" stays, and what looks like markup is not read as markup.
+    void descriptionsTellTitlesAsWritten_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("ampersand") << QStringLiteral("Tom & Jerry");
+        QTest::newRow("markup") << QStringLiteral("<b>Zork</b> &lt;II&gt;");
+    }
+    void descriptionsTellTitlesAsWritten()
+    {
+        QFETCH(QString, title);
+        const QString before = App.Games[kGame].GameTitle.toString();
+        const auto back = qScopeGuard([this, before] {
+            editSlot(kGame, [&before](GameSlot &g) { g.GameTitle = before; });
+            window().parts().games->selectSlot(kGame);
+        });
+        QVERIFY(editSlot(kGame, [&title](GameSlot &g) { g.GameTitle = title; }));
+        QVERIFY(window().parts().games->selectSlot(kGame + 1));
+        start(ShellPage::Cpu);
+        auto *cores = child<ui::SegmentedWidget>(&window(), "SegCtrlCpuCore");
+        QVERIFY(cores && cores->isVisible());
+        QTRY_VERIFY2_WITH_TIMEOUT(read(cores->segment(0)).description.contains(title),
+                                  qPrintable(read(cores->segment(0)).said()), 3000);
+    }
+
     // What claims the focus names something: beside the text of a viewer nothing else claims it,
     // the list a drop-down opens is named, a list with no current row frames its first as the
     // keyboard comes, Back in the wizard takes the keyboard to a control on screen.
