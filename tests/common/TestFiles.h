@@ -50,6 +50,16 @@ inline void putFile(const QString &path, const QByteArray &bytes)
     QVERIFY2(writeFile(path, bytes), qPrintable(path));
 }
 
+// Puts another file with `bytes` where the file at `path` is, as another program saving it does:
+// written beside it and renamed over it. Removed first and written again instead, the new file
+// could get the old one's number on the disk, and within the file system's clock tick its times
+// too, and so be the same file to anyone who tells files apart by these.
+inline bool replaceByAnotherFile(const QString &path, const QByteArray &bytes)
+{
+    const QString beside = path + QStringLiteral(".another");
+    return writeFile(beside, bytes) && QFile::remove(path) && QFile::rename(beside, path);
+}
+
 // A text file a DOS program wrote, in its 8-bit characters; empty when it cannot be read.
 inline QString dosFileText(const QString &path)
 {

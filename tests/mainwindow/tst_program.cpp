@@ -776,8 +776,7 @@ private slots:
         if (!handedOver) {
             const QByteArray bytes = fileBytesOrMissing(gamesList());
             QVERIFY(!bytes.isEmpty());
-            QVERIFY(QFile::remove(gamesList()));
-            QVERIFY(mvtest::writeFile(gamesList(), bytes));
+            QVERIFY(mvtest::replaceByAnotherFile(gamesList(), bytes));
             editSlot(core::kFirstUserGameSlot + 1,
                      [](GameSlot &g) { g.GameParamsText[3] = QStringLiteral("/x"); });
             program.sink.answers = {0}; // read the list on the disk
@@ -860,11 +859,7 @@ private slots:
             const QByteArray bytes = list.readAll();
             list.close();
             QVERIFY(bytes.contains("Gamma"));
-            QFile other(gamesList() + QStringLiteral(".new"));
-            QVERIFY(other.open(QIODevice::WriteOnly) && other.write(bytes) == bytes.size());
-            other.close();
-            QVERIFY(QFile::remove(gamesList()));
-            QVERIFY(QFile::rename(other.fileName(), gamesList()));
+            QVERIFY(mvtest::replaceByAnotherFile(gamesList(), bytes));
         }
         QDialog *dialog = nullptr;
         if (window == QLatin1String("RemoveRequestWindow")) {

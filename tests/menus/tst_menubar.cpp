@@ -915,8 +915,7 @@ private Q_SLOTS:
         }
         QVERIFY(startup::saveChangedFiles(true).isEmpty());
         const QByteArray bytes = fileBytes(gamesList());
-        QVERIFY(QFile::remove(gamesList()));
-        putFile(gamesList(), bytes);
+        QVERIFY(replaceByAnotherFile(gamesList(), bytes));
         QVERIFY(entries::removeGame(first, QString()));
         program.sink.answers = {0}; // read the list on the disk
         QVERIFY(program.quitByCloseButton());
