@@ -20,6 +20,7 @@
 #include "core/TextSizes.h"
 #include "gamefiles/GameFolderFiles.h"
 #include "gamefiles/GameInfoTexts.h"
+#include "platform/TextCompare.h"
 #include "ui/ControlFit.h"
 #include "ui/ListHeaders.h"
 #include "ui/TextSizeControl.h"
@@ -120,12 +121,11 @@ GameIconDialog *GameIconDialog::openFor(QWidget *over, qint64 slot)
 void GameIconDialog::showValue(const GameIconChoice &value)
 {
     m_list->clearSelection();
-    QTreeWidgetItem *match = nullptr;
-    for (int row = 0; row < m_list->topLevelItemCount(); ++row) {
-        QTreeWidgetItem *item = m_list->topLevelItem(row);
-        if (fileOf(item).compare(value.file, Qt::CaseInsensitive) == 0)
-            match = item;
-    }
+    QStringList files;
+    for (int row = 0; row < m_list->topLevelItemCount(); ++row)
+        files << fileOf(m_list->topLevelItem(row));
+    const qsizetype row = platform::indexOfFileName(files, value.file);
+    QTreeWidgetItem *match = row >= 0 ? m_list->topLevelItem(int(row)) : nullptr;
     if (match) {
         m_list->setCurrentItem(match);
         m_list->scrollToItem(match);

@@ -21,6 +21,7 @@
 #include "gamefiles/ReadmeOpening.h"
 #include "menus/MenuTexts.h"
 #include "platform/PathForms.h"
+#include "platform/TextCompare.h"
 #include "toolbox/ToolboxEntries.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/NameRows.h"
@@ -144,11 +145,7 @@ void ToolboxEntrySheet::reload()
     const QStringList programs = toolbox::offeredPrograms(
         programFiles(m_folder), hasSlot(m_slot) ? slotAt(m_slot).GameTitle.toString() : QString());
     ui::addNameRows(m_programs, programs);
-    int row = -1;
-    for (int i = 0; i < programs.size(); ++i) {
-        if (programs.at(i).compare(m_program, Qt::CaseInsensitive) == 0)
-            row = i;
-    }
+    int row = int(platform::indexOfFileName(programs, m_program));
     if (row < 0 && !programs.isEmpty() && m_program.isEmpty())
         row = 0;
     m_programs->setCurrentIndex(row);

@@ -105,4 +105,17 @@ bool startsWithText(QStringView text, QStringView prefix)
     return composedForm(text).startsWith(composedForm(prefix), Qt::CaseInsensitive);
 }
 
+qsizetype indexOfFileName(const QStringList &names, QStringView name)
+{
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (names.at(i) == name)
+            return i;
+    }
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (names.at(i).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
 } // namespace platform

@@ -12,6 +12,7 @@
 #include <QAnyStringView>
 #include <QLatin1String>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 namespace platform {
@@ -68,5 +69,11 @@ int compareText(QStringView a, QStringView b);
 
 // Whether `text` begins with `prefix`, read as sameText() reads them.
 bool startsWithText(QStringView text, QStringView prefix);
+
+// The row of the file `name` among the entries `names` of one folder: the entry of that very
+// name, else the first that differs from it in letter case alone (an unpacker's renaming of a
+// stored name); -1 for none. The host keeps GAME.EXE and game.exe apart, and DOSBox runs each
+// by its own short name, so a list that shows the stored file must not show its twin.
+qsizetype indexOfFileName(const QStringList &names, QStringView name);
 
 } // namespace platform

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +22,7 @@
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
 #include "emulator/RunGame.h"
+#include "gamefiles/ToolboxEntrySheet.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountState.h"
 #include "toolbox/ToolboxEntries.h"
@@ -247,6 +249,41 @@ private Q_SLOTS:
             if (line.contains(QLatin1String("MASTER")))
                 QVERIFY2(line.contains(QLatin1String("100:100")), qPrintable(mixer));
         }
+    }
+
+    // AIRLIFT.BAT beside airlift.bat, as an unpacker on Linux may leave them: two programs. The
+    // entry's sheet shows and keeps the stored one, and DOSBox runs that file, not its twin.
+    void entrySheetKeepsTheProgramOfItsLetterCase_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("marker");
+        QTest::newRow("upper") << QStringLiteral("AIRLIFT.BAT") << QStringLiteral("UPPER");
+        QTest::newRow("lower") << QStringLiteral("airlift.bat") << QStringLiteral("LOWER");
+    }
+    void entrySheetKeepsTheProgramOfItsLetterCase()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, marker);
+        const QString folder = m_copy + QStringLiteral("/Airlift");
+        QVERIFY(writeFile(folder + QStringLiteral("/AIRLIFT.BAT"),
+                          "@echo off\r\necho UPPER> MARKER.TXT\r\n"));
+        QVERIFY(writeFile(folder + QStringLiteral("/airlift.bat"),
+                          "@echo off\r\necho LOWER> MARKER.TXT\r\n"));
+        App.Games[6].GameExefile = stored;
+        {
+            QWidget window;
+            gamefiles::ToolboxEntrySheet *sheet = gamefiles::ToolboxEntrySheet::openFor(&window, 6);
+            QVERIFY(sheet);
+            auto *ok = sheet->findChild<QPushButton *>(QStringLiteral("OkBtn0"));
+            QVERIFY(ok);
+            ok->click();
+        }
+        QCOMPARE(App.Games[6].GameExefile.toString(), stored);
+        selectEntry(6);
+        QPointer<EmulatorRun> run
+            = runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
+        verifyGoodEnd(run);
+        QCOMPARE(readDosFile(folder, QStringLiteral("MARKER.TXT")).trimmed(), marker);
     }
 
     void missingProgramIsNotStarted()

@@ -1155,6 +1155,65 @@ private Q_SLOTS:
         g.Gameicofile.clear();
     }
 
+    // GAME.EXE and game.exe side by side (a folder unpacked on Linux) are two files; DOSBox runs
+    // each by its own short name. The entry sheet and the icon dialog show the stored one and OK
+    // keeps it, where they showed and then stored its twin; a stored name the disk holds in
+    // other letter case alone is that file.
+    void namesDifferingInCase_data()
+    {
+        QTest::addColumn<QStringList>("stems");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("kept");
+        const QStringList twins {"GAME", "Game", "game"};
+        for (const QString &stem : twins)
+            QTest::addRow("%s of three", qPrintable(stem)) << twins << stem << stem;
+        QTest::newRow("stored upper, disk lower")
+            << QStringList {"game", "setup"} << QStringLiteral("GAME") << QStringLiteral("game");
+    }
+    void namesDifferingInCase()
+    {
+        QFETCH(QStringList, stems);
+        QFETCH(QString, stored);
+        QFETCH(QString, kept);
+        const QString folder = inHome("twins");
+        QDir(folder).removeRecursively();
+        const auto exe = [](const QString &stem) { return stem + QStringLiteral(".exe"); };
+        const auto ico = [](const QString &stem) { return stem + QStringLiteral(".ico"); };
+        for (const QString &stem : stems) {
+            mvtest::writeFile(folder + u'/' + exe(stem), "x");
+            mvtest::writeFile(folder + u'/' + ico(stem), "not a picture");
+        }
+        QWidget window;
+
+        GameSlot &t = slotAt(kIncludedGame);
+        const GameSlot entryBefore = t;
+        t.PathToGameFldr = QStringLiteral("~/twins");
+        t.GameTitle = QStringLiteral("Twins");
+        t.GameExefile = exe(stored);
+        ToolboxEntrySheet *sheet = ToolboxEntrySheet::openFor(&window, kIncludedGame);
+        auto *programs = child<QComboBox>(sheet, "GameExePopup");
+        QCOMPARE(programs->count(), stems.size());
+        QCOMPARE(programs->currentText(), exe(kept));
+        button(sheet, "OkBtn0")->click();
+        QCOMPARE(t.GameExefile.toString(), exe(kept));
+        t = entryBefore;
+
+        GameSlot &g = slotAt(kUserGame);
+        const GameSlot gameBefore = g;
+        g.PathToGameFldr = QStringLiteral("~/twins");
+        g.Gameicofile = ico(stored);
+        g.GameicoCount = stems.size();
+        GameIconDialog *dialog = GameIconDialog::openFor(&window, kUserGame);
+        auto *icons = child<QTreeWidget>(dialog, "Listbox1");
+        QCOMPARE(icons->topLevelItemCount(), stems.size());
+        QVERIFY(icons->currentItem());
+        QCOMPARE(icons->currentItem()->text(1), ico(kept));
+        button(dialog, "PushBtn_Ico0")->click();
+        QCOMPARE(g.Gameicofile.toString(), ico(kept));
+        g = gameBefore;
+        QDir(folder).removeRecursively();
+    }
+
     // The Toolbox-entry sheet: the program popup, Cancel and OK (which stores only the program),
     // an entry whose program is fixed, the parameters of its own slot, the readme routes.
     void toolboxEntrySheet()

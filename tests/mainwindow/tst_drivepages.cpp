@@ -1587,6 +1587,60 @@ private Q_SLOTS:
         QVERIFY(control<QWidget>(&page, QStringLiteral("GrpBoxFldrExe"))->isAncestorOf(programs));
     }
 
+    // A folder unpacked on Linux may hold GAME.BAT beside game.bat: two files, each of which
+    // DOSBox runs by its own short name. The page shows the stored one, for a user's game and a
+    // built-in entry alike; a stored name the disk holds in other letter case alone is that file.
+    void programNamesDifferingInCase_data()
+    {
+        QTest::addColumn<bool>("builtIn");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        const QStringList twins {"GAME.BAT", "Game.Bat", "game.bat"};
+        for (const bool builtIn : {false, true}) {
+            const char *owner = builtIn ? "built-in, " : "user's, ";
+            for (const QString &name : twins)
+                QTest::addRow("%s%s of three", owner, qPrintable(name))
+                    << builtIn << twins << name << name;
+            QTest::addRow("%sstored upper, disk lower", owner)
+                << builtIn << QStringList {"game.bat", "SETUP.BAT"} << QStringLiteral("GAME.BAT")
+                << QStringLiteral("game.bat");
+        }
+    }
+    void programNamesDifferingInCase()
+    {
+        QFETCH(bool, builtIn);
+        QFETCH(QStringList, names);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        const QString folder = mvtest::homePath() + QStringLiteral("/Twins");
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        for (const QString &name : names)
+            writeFile(folder + QLatin1Char('/') + name, 10);
+        const qint64 slot = builtIn ? kIncluded : kGame;
+        GameSlot &game = slotAt(slot);
+        const GameSlot before = game;
+        if (builtIn)
+            game.GameTitle = QStringLiteral("Twins");
+        game.DrivesMntType[1] = 1;
+        game.PathToGameFldr = QStringLiteral("~/Twins");
+        game.Drivepathes[1] = QStringLiteral("~/Twins");
+        game.Mntnumber = 0;
+        game.GameExefile = stored;
+        HddPage page;
+        page.show();
+        page.showSlot(slot, dosbox074());
+        auto *programs = control<QComboBox>(&page, QStringLiteral("GameExePopup"));
+        QCOMPARE(programs->count(), names.size());
+        QCOMPARE(programs->currentText(), shown);
+        // Not told missing: DOSBox runs it.
+        QVERIFY(programs->itemIcon(programs->currentIndex()).isNull());
+        QCOMPARE(game.GameExefile, stored);
+        game = before;
+        QDir(folder).removeRecursively();
+    }
+
     void usersDriveCFolderBrowse_data()
     {
         QTest::addColumn<QString>("answer");

@@ -40,6 +40,7 @@
 #include "mounting/MountState.h"
 #include "mounting/MountTexts.h"
 #include "platform/SpecialFolders.h"
+#include "platform/TextCompare.h"
 #include "toolbox/ToolboxEntries.h"
 #include "ui/Captions.h"
 #include "ui/ControlFit.h"
@@ -714,11 +715,7 @@ void HardDiskDrivePage::fillFileRows(const GameSlot &game, bool builtIn)
         const QSignalBlocker quiet(m_programs);
         m_programs->clear();
         ui::addNameRows(m_programs, programs);
-        int index = -1;
-        for (int i = 0; i < programs.size(); ++i) {
-            if (game.GameExefile.same(programs.at(i), Qt::CaseInsensitive))
-                index = i;
-        }
+        int index = int(platform::indexOfFileName(programs, game.GameExefile.toString()));
         if (builtIn) {
             // The program can be chosen while the stored one is there.
             m_programs->setCurrentIndex(index);
