@@ -21,6 +21,7 @@
 #include "core/Dialect.h"
 #include "core/TextCleanup.h"
 #include "mounting/DosboxXNameTables.h"
+#include "platform/TextCompare.h"
 
 namespace mounting {
 
@@ -638,10 +639,20 @@ QString enterableShortName(const QString &folder, const QString &name, const Nam
 
 QString startableDosName(const QString &folder, const QString &program, const NameReading &reading)
 {
-    const bool inFolder = !folder.isEmpty() && !program.contains(QLatin1Char('/'))
-        && !program.contains(QLatin1Char('\\')) && QFileInfo(folder, program).isFile();
-    if (inFolder)
+    const bool plainName = !folder.isEmpty() && !program.contains(QLatin1Char('/'))
+        && !program.contains(QLatin1Char('\\'));
+    if (plainName && QFileInfo(folder, program).isFile())
         return enterableShortName(folder, program, reading);
+    if (plainName) {
+        // A stored name the folder now holds in other letter case (an unpacker's renaming) is
+        // that file: DOSBox finds a name of up to eight letters in any case, but "Run Me Now.bat"
+        // typed as it stands is no command, when RUN ME NOW.BAT is RUNMEN~1.BAT.
+        const QStringList files
+            = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        const qsizetype twin = platform::indexOfFileName(files, program);
+        if (twin >= 0)
+            return enterableShortName(folder, files.at(twin), reading);
+    }
     return core::toSingleLine(program);
 }
 

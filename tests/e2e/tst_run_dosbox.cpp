@@ -3,6 +3,7 @@
 // its configuration file. Each run is judged by what the guest wrote and by DOSBox's own output.
 
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -146,6 +147,49 @@ private Q_SLOTS:
         verifyGoodEnd(run);
         QCOMPARE(readDosFile(full, QStringLiteral("MARKER.TXT")).trimmed(),
                  QStringLiteral("hello 100%"));
+    }
+
+    // The stored program, unpacked again in other letter case: DOSBox runs it by the short
+    // name of the file the folder holds, on the road of a listed game and of the standard
+    // profile's program alike. "Run Me Now.bat" typed as it stood was no command.
+    void programStoredInOtherLetterCase_data()
+    {
+        QTest::addColumn<qint64>("slot");
+        QTest::addColumn<QString>("onDisk");
+        QTest::addColumn<QString>("stored");
+        for (const qint64 slot : {qint64(0), qint64(20)}) {
+            const char *road = slot == 0 ? "standard profile" : "listed game";
+            QTest::addRow("%s, long name", road)
+                << slot << QStringLiteral("RUN ME NOW.BAT") << QStringLiteral("Run Me Now.bat");
+            QTest::addRow("%s, DOS name", road)
+                << slot << QStringLiteral("run.bat") << QStringLiteral("RUN.BAT");
+        }
+    }
+    void programStoredInOtherLetterCase()
+    {
+        QFETCH(qint64, slot);
+        QFETCH(QString, onDisk);
+        QFETCH(QString, stored);
+        const QString folder = QDir::homePath() + QStringLiteral("/Unpacked");
+        QDir(folder).removeRecursively();
+        QVERIFY(writeFile(folder + QLatin1Char('/') + onDisk,
+                          "@echo off\r\necho RAN> C:\\MARKER.TXT\r\nexit\r\n"));
+        GameSlot &game = App.Games[std::size_t(slot)];
+        game.PathToGameFldr = QStringLiteral("~/Unpacked/");
+        game.GameExefile = stored;
+        QPointer<EmulatorRun> run;
+        if (slot == 0) {
+            run = runUnlistedProgram();
+        } else {
+            game.DrivesMntType[1] = 1;
+            game.Mntnumber = 0;
+            App.CurrentSelGame = slot;
+            run = runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
+        }
+        verifyGoodEnd(run);
+        QCOMPARE(readDosFile(folder, QStringLiteral("MARKER.TXT")).trimmed(),
+                 QStringLiteral("RAN"));
+        QDir(folder).removeRecursively();
     }
 
     void plainDosboxCommands()

@@ -154,6 +154,39 @@ private Q_SLOTS:
     // UTF-8. Six files named by `others` (%1 a digit) are listed before the game's
     // "LongName?B.bat" (or `seenPattern`); `expected` is the game file's short name, empty where
     // the program cannot know which one the emulator gives.
+    // A stored program the folder holds in other letter case alone (an unpacker wrote
+    // RUN ME NOW.BAT for "Run Me Now.bat") is started by that file's short name; typed as it
+    // stands, a long name is no command. The file of the very name wins over its twins.
+    void storedProgramInOtherLetterCase_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("long name, disk in capitals")
+            << QStringList {"RUN ME NOW.BAT"} << QStringLiteral("Run Me Now.bat")
+            << QStringLiteral("RUNMEN~1.BAT");
+        QTest::newRow("long name, disk in small letters")
+            << QStringList {"run me now.bat", "SETUP.EXE"} << QStringLiteral("Run Me Now.bat")
+            << QStringLiteral("RUNMEN~1.BAT");
+        QTest::newRow("DOS name, disk in small letters")
+            << QStringList {"keen.exe"} << QStringLiteral("KEEN.EXE") << QStringLiteral("KEEN.EXE");
+        QTest::newRow("not in the folder: typed as it stands")
+            << QStringList {"KEEN.EXE"} << QStringLiteral("mem.exe") << QStringLiteral("mem.exe");
+    }
+    void storedProgramInOtherLetterCase()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QString, stored);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        for (const QString &name : files) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(mounting::startableDosName(dir.path(), stored, {}), expected);
+    }
+
     void namesEachEmulatorLists_data()
     {
         QTest::addColumn<EmulatorFacts>("emulator");
