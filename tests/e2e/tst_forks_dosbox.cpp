@@ -1851,6 +1851,68 @@ private slots:
         QVERIFY2(told.isEmpty(), qPrintable(told));
     }
 
+    // GAME.BAT beside game.bat, and a long name an unpacker wrote in capitals: each emulator runs
+    // the stored program from the game's row, by the short name it gives that very file. The
+    // long name typed as it was stored ("Run Me Now.bat") was no command on any of them.
+    void programNamesInOtherLetterCase_data()
+    {
+        QTest::addColumn<QString>("emulator");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("marker");
+        for (const char *emulator : {"0.74-3", "Staging", "DOSBox-X"}) {
+            QTest::addRow("%s, GAME.BAT beside game.bat", emulator)
+                << emulator << QStringLiteral("GAME.BAT") << QStringLiteral("UPPER");
+            QTest::addRow("%s, game.bat beside GAME.BAT", emulator)
+                << emulator << QStringLiteral("game.bat") << QStringLiteral("LOWER");
+            QTest::addRow("%s, long name unpacked in capitals", emulator)
+                << emulator << QStringLiteral("Run Me Now.bat") << QStringLiteral("LONG");
+        }
+    }
+
+    void programNamesInOtherLetterCase()
+    {
+        QFETCH(QString, emulator);
+        QFETCH(QString, stored);
+        QFETCH(QString, marker);
+        const bool dosboxX = emulator == QLatin1String("DOSBox-X");
+        const bool staging = emulator == QLatin1String("Staging");
+        if (dosboxX || staging)
+            MV_REQUIRE_FORK(dosboxX ? Fork::DosboxX : Fork::Staging);
+        QVERIFY2(m_program && m_slot > 0, "no game was added");
+        chooseInPreferences(dosboxX       ? realFork(Fork::DosboxX)
+                                : staging ? realFork(Fork::Staging)
+                                          : realDosbox());
+        if (QTest::currentTestFailed())
+            return;
+        const GameSlot before = slotAt(m_slot);
+        auto putBack = qScopeGuard([&] {
+            quitRunningEmulators();
+            editSlot(m_slot, [&before](GameSlot &g) { g = before; });
+        });
+        const QString folder = inHome(QStringLiteral("Games/Unpacked"));
+        QDir(folder).removeRecursively();
+        for (const auto &[name, said] :
+             {std::pair {"GAME.BAT", "UPPER"}, {"game.bat", "LOWER"}, {"RUN ME NOW.BAT", "LONG"}})
+            QVERIFY(writeFile(folder + u'/' + QString::fromLatin1(name),
+                              QByteArray("@echo off\r\necho ") + said + "> SAID.TXT\r\nexit\r\n"));
+        editSlot(m_slot, [&stored](GameSlot &g) {
+            g.PathToGameFldr = QStringLiteral("~/Games/Unpacked/");
+            g.GameExefile = stored;
+            g.MntFldrOrFileAsDriveC = 0;
+            g.Mntnumber = 0;
+        });
+        m_program->sink.messages.clear();
+        QString why;
+        const QPointer<EmulatorRun> ran
+            = road::runFromItsRow(window(), m_slot, m_program->sink.messages, 60000, why);
+        QVERIFY2(ran, qPrintable(why));
+        const QString told = m_program->sink.messages.join(u'\n');
+        QVERIFY2(readDosFile(folder + QStringLiteral("/SAID.TXT")).trimmed() == marker,
+                 qPrintable(ran->output().right(3000) + told));
+        QVERIFY2(told.isEmpty(), qPrintable(told));
+        QDir(folder).removeRecursively();
+    }
+
     // Every value the pages and dialogs offer for the fork chosen in the preferences window,
     // written for the game and run: no crash or hang, no complaint, no key the fork lacks, and
     // the fork's own settings show each value as written.
