@@ -49,9 +49,11 @@ QString enterableShortName(const QString &folder, const QString &name, const Nam
 
 // The name DOS types to start the program `program` of the host folder `folder`, where DOS stands
 // when it starts it: DOSBox's short name for the file, the only name DOS has for a long name or
-// one with blanks ("Run Me Now.bat" is RUNMEN~1.BAT). A name that is no file of the folder (a
-// program on DOS's PATH) is typed as it stands, on one line. Empty when DOS cannot reach the file
-// by any name as the emulator of `reading` reads the folder.
+// one with blanks ("Run Me Now.bat" is RUNMEN~1.BAT). Where the folder holds no file of that very
+// name, its file of the name in other letter case is the program (indexOfFileName). A name that
+// is no file of the folder in any case (a program on DOS's PATH) is typed as it stands, on one
+// line. Empty when DOS cannot reach the file by any name as the emulator of `reading` reads the
+// folder.
 QString startableDosName(const QString &folder, const QString &program, const NameReading &reading);
 
 // Whether `name` can follow "cd" in a DOSBox command line: an 8.3 name (at most one dot) of
