@@ -2,10 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include "core/App.h"
 #include "core/TextCleanup.h"
 #include "mounting/MountPaths.h"
+#include "mounting/ToolboxDrive.h"
 #include "platform/UnnamedEntries.h"
 
 namespace gamefiles {
@@ -118,6 +120,11 @@ QString builtInReadmeFolder(const QString &folder, const QString &title)
     QString help = folder;
     while (help.endsWith(QLatin1Char('/')) && help.size() > 1)
         help.chop(1);
+    // The user puts the game into the Toolbox copy with its names in any letter case, as the
+    // entry's own folder is found.
+    const QString found = mounting::findInFolder(help, QStringLiteral("HELP"));
+    if (!found.isEmpty() && QFileInfo(found).isDir())
+        return found;
     return help + QStringLiteral("/HELP");
 }
 

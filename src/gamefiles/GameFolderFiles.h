@@ -33,8 +33,8 @@ QStringList namesNotListed(const QString &folder, unsigned kinds);
 QString namesNotListedText(const QStringList &names);
 
 // Where the readmes of a built-in entry (included games, Toolbox) in `folder` are looked for: the
-// folder itself, or its "HELP" subfolder for the entry titled "Atomic" (whole title, any case),
-// whose documents live there.
+// folder itself, or its "HELP" subfolder (in any letter case) for the entry titled "Atomic" (whole
+// title, any case), whose documents live there.
 QString builtInReadmeFolder(const QString &folder, const QString &title);
 
 // The folder whose readmes the games list offers for the entry in `slot`: a user's game's drive C

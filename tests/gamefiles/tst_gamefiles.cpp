@@ -1305,9 +1305,25 @@ private Q_SLOTS:
             delete viewer;
             button(sheet, "OkBtn1")->click();
         }
+        QDir(folder + "/HELP").removeRecursively();
+        // The folder put into the copy in small letters, as the Toolbox's README allows.
+        mvtest::writeFile(folder + "/help/GAME.TXT", "x");
+        {
+            g.GameTitle = QStringLiteral("Atomic");
+            ToolboxEntrySheet *sheet = ToolboxEntrySheet::openFor(&window, kIncludedGame);
+            auto *readmes = child<QComboBox>(sheet, "ReadmePopup");
+            QCOMPARE(readmes->count(), 1);
+            QCOMPARE(readmes->currentText(), QStringLiteral("GAME.TXT"));
+            button(sheet, "ReadmefileOpenBtn")->click();
+            auto *viewer = sheet->findChild<windows::ContentViewerDialog *>();
+            QVERIFY(viewer);
+            QVERIFY(viewer->windowTitle().contains(u"GAME.TXT"));
+            delete viewer;
+            button(sheet, "OkBtn1")->click();
+        }
         platform::setOpenHandlerForTesting({});
         g.GameTitle = title;
-        QDir(folder + "/HELP").removeRecursively();
+        QDir(folder + "/help").removeRecursively();
 
         // The parameters open over the sheet for the entry's own slot.
         ToolboxEntrySheet *sheet = ToolboxEntrySheet::openFor(&window, kIncludedGame);
