@@ -8494,9 +8494,24 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>… and %1 more.</source>
         <translation>… und %1 weitere.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 files copied</source>
+        <translation>
+            <numerusform>%1 Datei kopiert</numerusform>
+            <numerusform>%1 Dateien kopiert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 could not be copied</source>
+        <translation>
+            <numerusform>%1 konnte nicht kopiert werden</numerusform>
+            <numerusform>%1 konnten nicht kopiert werden</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Only part of the Toolbox was copied: %1 files copied, %2 could not be copied.</source>
-        <translation>Der Werkzeugkasten wurde nur teilweise kopiert: %1 Dateien kopiert, %2 konnten nicht kopiert werden.</translation>
+        <source>Only part of the Toolbox was copied: %1, %2.</source>
+        <comment>the counts of files copied and not copied</comment>
+        <translation>Der Werkzeugkasten wurde nur teilweise kopiert: %1, %2.</translation>
     </message>
 </context>
 <context>
@@ -8978,10 +8993,13 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <comment>ToolboxListNewerText</comment>
         <translation>Sie wurde von einer neueren Version von Morvalinth geschrieben (Revision %1).</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its second line says %1 entries; this list holds %2.</source>
         <comment>ToolboxListWrongCountText</comment>
-        <translation>Ihre zweite Zeile nennt %1 Einträge; diese Liste enthält %2.</translation>
+        <translation>
+            <numerusform>Ihre zweite Zeile nennt %1 Eintrag; diese Liste enthält %2.</numerusform>
+            <numerusform>Ihre zweite Zeile nennt %1 Einträge; diese Liste enthält %2.</numerusform>
+        </translation>
     </message>
     <message>
         <source>It could not be read to its end: line %1 (%2).</source>
@@ -9156,9 +9174,12 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>Morvalinth looks through &quot;%1&quot; for links that lead out of it, before DOS is given the folder.</source>
         <translation>Morvalinth sieht „%1“ nach Verknüpfungen durch, die aus dem Ordner hinausführen, bevor DOS den Ordner erhält.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 entries read so far.</source>
-        <translation>Bisher %1 Einträge gelesen.</translation>
+        <translation>
+            <numerusform>Bisher %1 Eintrag gelesen.</numerusform>
+            <numerusform>Bisher %1 Einträge gelesen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -3046,9 +3046,9 @@
     </message>
     <message numerus="yes">
         <source>%n game(s) before that point have been read. The games list will not be saved while the program runs, so that the file stays as it is.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n game before that point has been read. The games list will not be saved while the program runs, so that the file stays as it is.</numerusform>
+            <numerusform>%n games before that point have been read. The games list will not be saved while the program runs, so that the file stays as it is.</numerusform>
         </translation>
     </message>
 </context>
@@ -8493,8 +8493,23 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <source>… and %1 more.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%1 files copied</source>
+        <translation>
+            <numerusform>%1 file copied</numerusform>
+            <numerusform>%1 files copied</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 could not be copied</source>
+        <translation>
+            <numerusform>%1 could not be copied</numerusform>
+            <numerusform>%1 could not be copied</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Only part of the Toolbox was copied: %1 files copied, %2 could not be copied.</source>
+        <source>Only part of the Toolbox was copied: %1, %2.</source>
+        <comment>the counts of files copied and not copied</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8977,10 +8992,13 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <comment>ToolboxListNewerText</comment>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its second line says %1 entries; this list holds %2.</source>
         <comment>ToolboxListWrongCountText</comment>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>Its second line says %1 entry; this list holds %2.</numerusform>
+            <numerusform>Its second line says %1 entries; this list holds %2.</numerusform>
+        </translation>
     </message>
     <message>
         <source>It could not be read to its end: line %1 (%2).</source>
@@ -9155,9 +9173,12 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <source>Morvalinth looks through &quot;%1&quot; for links that lead out of it, before DOS is given the folder.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 entries read so far.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%1 entry read so far.</numerusform>
+            <numerusform>%1 entries read so far.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 // The program's composed messages: which texts make up a message, in which order, and how they are
 // joined. Everything here only builds text; showing it is the caller's (core/Messages.h).
 
+#include <limits>
 #include <optional>
 
 #include <QString>
@@ -15,6 +16,15 @@ namespace core {
 
 // Lines of a composed message are joined by a line break; a heading is followed by an empty line.
 inline constexpr QChar lineBreak = u'\n';
+
+// The count a translated text takes to choose its grammatical number from, for a count that may
+// pass what an int holds: the forms of a language differ only among the small numbers, so a huge
+// count takes the form of the largest int.
+constexpr int formCount(qint64 count)
+{
+    return count > qint64(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
+                                                           : int(count);
+}
 
 // Replaces the first occurrence of a "#Word" placeholder, ignoring letter case; the rest of the
 // text, including further occurrences, stays as written.

@@ -240,7 +240,7 @@ ToolboxListRead readToolboxListFile(ToolboxList list, const QString &filePath,
     result.count = *count;
     if (*count != format.count) {
         result = refused(result, ReadStatus::WrongCount, 2, QStringLiteral("count"));
-        result.reason = ToolboxListWrongCountText().arg(*count).arg(format.count);
+        result.reason = ToolboxListWrongCountText(*count).arg(*count).arg(format.count);
         return done(result);
     }
 

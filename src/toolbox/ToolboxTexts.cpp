@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "core/AppSupportFolders.h"
+#include "core/ProgramMessages.h"
 
 // The Toolbox ships none of the programs it names: the texts say what the folder can hold and
 // where each file goes, never who made it or where to get it.
@@ -116,7 +117,7 @@ QString EntryNotFoundText() { return QCoreApplication::translate("ToolboxModul",
 QString ToolboxListRefusedText() { return QCoreApplication::translate("ToolboxModul", "The list of built-in entries %1 could not be read. The built-in entries are used in this run, and the file is kept as it is.", "ToolboxListRefusedText"); }
 QString ToolboxListOlderUsedText() { return QCoreApplication::translate("ToolboxModul", "The list of built-in entries %1 could not be read. The entries of the older list %2 are used in this run, and the file is kept as it is.", "ToolboxListOlderUsedText"); }
 QString ToolboxListNewerText() { return QCoreApplication::translate("ToolboxModul", "It was written by a newer version of Morvalinth (revision %1).", "ToolboxListNewerText"); }
-QString ToolboxListWrongCountText() { return QCoreApplication::translate("ToolboxModul", "Its second line says %1 entries; this list holds %2.", "ToolboxListWrongCountText"); }
+QString ToolboxListWrongCountText(qint64 said) { const int form = core::formCount(said); return QCoreApplication::translate("ToolboxModul", "Its second line says %1 entries; this list holds %2.", "ToolboxListWrongCountText", form); }
 QString ToolboxListDamagedText() { return QCoreApplication::translate("ToolboxModul", "It could not be read to its end: line %1 (%2).", "ToolboxListDamagedText"); }
 QString ToolboxListUnreadableText() { return QCoreApplication::translate("ToolboxModul", "It is not a file that can be read.", "ToolboxListUnreadableText"); }
 QString ToolboxListNotSavedText() { return QCoreApplication::translate("ToolboxModul", "The list of built-in entries could not be saved.", "ToolboxListNotSavedText"); }

@@ -105,7 +105,8 @@ QString EntryNotFoundText();
 QString ToolboxListRefusedText();
 QString ToolboxListOlderUsedText();
 QString ToolboxListNewerText();
-QString ToolboxListWrongCountText();
+// `said` is the count the list's second line gives: it chooses the text's form.
+QString ToolboxListWrongCountText(qint64 said);
 QString ToolboxListDamagedText();
 QString ToolboxListUnreadableText();
 QString ToolboxListNotSavedText();

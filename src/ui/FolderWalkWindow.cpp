@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/MorvalinthTexts.h"
+#include "core/ProgramMessages.h"
 #include "ui/SheetIcon.h"
 #include "ui/WindowFit.h"
 
@@ -62,8 +63,11 @@ FolderWalkWindow::FolderWalkWindow(const QString &folder,
 
 void FolderWalkWindow::showCount()
 {
-    m_count->setText(
-        tr("%1 entries read so far.").arg(QLocale().toString(m_progress->entries.load())));
+    // The count picks the form ("1 entry", "2 entries"); the number itself is shown in full, with
+    // the language's thousands sign.
+    const qint64 entries = m_progress->entries.load();
+    const int form = core::formCount(entries);
+    m_count->setText(tr("%1 entries read so far.", nullptr, form).arg(QLocale().toString(entries)));
 }
 
 void FolderWalkWindow::done(int result)

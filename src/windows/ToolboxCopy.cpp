@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 #include "core/App.h"
 #include "core/FileCopy.h"
@@ -114,11 +115,21 @@ QString toolboxCopyReport(const ToolboxCopyResult &result)
     if (result.failed.size() > shown)
         lines << QCoreApplication::translate("ToolboxCopy", "… and %1 more.")
                      .arg(result.failed.size() - shown);
-    return QCoreApplication::translate(
-               "ToolboxCopy",
-               "Only part of the Toolbox was copied: %1 files copied, %2 could not be copied.")
-               .arg(result.copied)
-               .arg(result.failed.size())
+    // Each count chooses its own form ("1 file copied", "1 could not be copied"); the number is
+    // shown in full, with the language's thousands sign.
+    // lupdate cannot read a call among a call's arguments.
+    const int copiedForm = core::formCount(result.copied);
+    const int failedForm = core::formCount(result.failed.size());
+    const QString copied
+        = QCoreApplication::translate("ToolboxCopy", "%1 files copied", nullptr, copiedForm)
+              .arg(QLocale().toString(result.copied));
+    const QString failed
+        = QCoreApplication::translate("ToolboxCopy", "%1 could not be copied", nullptr, failedForm)
+              .arg(QLocale().toString(result.failed.size()));
+    return QCoreApplication::translate("ToolboxCopy",
+                                       "Only part of the Toolbox was copied: %1, %2.",
+                                       "the counts of files copied and not copied")
+               .arg(copied, failed)
         + u'\n' + lines.join(u'\n');
 }
 

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTranslator>
 #include <QtTest>
@@ -28,6 +29,7 @@
 #include "data/ArraySizing.h"
 #include "data/GamesListCommit.h"
 #include "data/GamesListCopies.h"
+#include "data/GamesListMessages.h"
 #include "data/GamesListReadAhead.h"
 #include "data/GamesListWriter.h"
 #include "menus/HelpPage.h"
@@ -40,6 +42,9 @@
 #include "startup/ResetQuestionTexts.h"
 #include "startup/ShutdownSequence.h"
 #include "startup/StartupFiles.h"
+#include "toolbox/ToolboxLists.h"
+#include "ui/FolderWalkWindow.h"
+#include "windows/ToolboxCopy.h"
 
 using core::TextLanguage;
 using mvtest::child;
@@ -79,6 +84,8 @@ private slots:
     void germanLayoutNamesOfTheLists();
     void badNumberLinesInEitherLanguage_data();
     void badNumberLinesInEitherLanguage();
+    void countedTextsInEitherLanguage_data();
+    void countedTextsInEitherLanguage();
     void layoutListsInTheLanguagesOrder_data();
     void layoutListsInTheLanguagesOrder();
     void qtsCatalogueFollowsTheLanguage_data();
@@ -317,6 +324,139 @@ void TestTranslations::badNumberLinesInEitherLanguage()
         core::installTranslation(QLocale(language), {QStringLiteral(MV_PROGRAM_CATALOGUES)}));
     QVERIFY(catalogue);
     QCOMPARE(startup::badNumberLinesText(lines), text);
+}
+
+// The texts that carry a count of games, files or entries, as the program shows them.
+enum class CountedText { GamesRead, ToolboxCopied, ToolboxNotCopied, ToolboxListSays, FolderWalk };
+
+namespace {
+
+QString countedText(CountedText kind, qint64 count)
+{
+    switch (kind) {
+    case CountedText::GamesRead: {
+        data::GamesListReadResult result;
+        result.status = data::GamesListReadResult::Status::Damaged;
+        result.problem = data::GamesListReadResult::Problem::ReadFailed;
+        result.recordsRead = count;
+        return data::damagedGamesListMessage(result);
+    }
+    case CountedText::ToolboxCopied:
+    case CountedText::ToolboxNotCopied: {
+        // The other count is one, so that each row shows the form of its own count only.
+        const bool copiedCounted = kind == CountedText::ToolboxCopied;
+        windows::ToolboxCopyResult result;
+        result.copied = copiedCounted ? count : 1;
+        for (qint64 i = 0; i < (copiedCounted ? 1 : count); ++i)
+            result.failed << QStringLiteral("GAMES/FILE%1.EXE").arg(i);
+        return windows::toolboxCopyReport(result).section(u'\n', 0, 0);
+    }
+    case CountedText::ToolboxListSays: {
+        // A programs list whose second line gives another count than its five entries.
+        const QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("list.txt"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return {};
+        const toolbox::ToolboxListShape &shape
+            = toolbox::toolboxListShape(toolbox::ToolboxList::Programs);
+        file.write(QByteArray::number(shape.revision) + "\r\n" + QByteArray::number(count)
+                   + "\r\n");
+        file.close();
+        return toolbox::readToolboxList(toolbox::ToolboxList::Programs, path).result.reason;
+    }
+    case CountedText::FolderWalk: {
+        const auto progress = std::make_shared<mounting::WalkProgress>();
+        progress->entries = count;
+        const ui::FolderWalkWindow window(QStringLiteral("/home/ann/Games"), progress);
+        const auto *label = window.findChild<QLabel *>(QStringLiteral("FolderWalkCount"));
+        return label ? label->text() : QString();
+    }
+    }
+    return {};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(CountedText)
+
+// Every text with a count takes the grammatical number of its count, one or several, with the
+// shipped catalogue of each language, and shows a large count with the language's thousands sign.
+void TestTranslations::countedTextsInEitherLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<CountedText>("kind");
+    QTest::addColumn<qint64>("count");
+    QTest::addColumn<QString>("shown"); // a part of the text the count is in
+
+    const struct
+    {
+        const char *name;
+        CountedText kind;
+        qint64 count;
+        const char *english;
+        const char *german;
+    } rows[] = {
+        {"games read, one", CountedText::GamesRead, 1, "\n1 game before that point has been read. ",
+         "\n1 Spiel vor dieser Stelle wurde gelesen. "},
+        {"games read, two", CountedText::GamesRead, 2,
+         "\n2 games before that point have been read. ",
+         "\n2 Spiele vor dieser Stelle wurden gelesen. "},
+        {"files copied, none", CountedText::ToolboxCopied, 0,
+         "was copied: 0 files copied, 1 could not be copied.",
+         "kopiert: 0 Dateien kopiert, 1 konnte nicht kopiert werden."},
+        {"files copied, one", CountedText::ToolboxCopied, 1,
+         "was copied: 1 file copied, 1 could not be copied.",
+         "kopiert: 1 Datei kopiert, 1 konnte nicht kopiert werden."},
+        {"files copied, two", CountedText::ToolboxCopied, 2,
+         "was copied: 2 files copied, 1 could not be copied.",
+         "kopiert: 2 Dateien kopiert, 1 konnte nicht kopiert werden."},
+        {"files copied, many", CountedText::ToolboxCopied, 1234,
+         "was copied: 1,234 files copied, 1 could not be copied.",
+         "kopiert: 1.234 Dateien kopiert, 1 konnte nicht kopiert werden."},
+        {"files not copied, two", CountedText::ToolboxNotCopied, 2,
+         "was copied: 1 file copied, 2 could not be copied.",
+         "kopiert: 1 Datei kopiert, 2 konnten nicht kopiert werden."},
+        {"list says one", CountedText::ToolboxListSays, 1,
+         "Its second line says 1 entry; this list holds 5.",
+         "Ihre zweite Zeile nennt 1 Eintrag; diese Liste enthält 5."},
+        {"list says two", CountedText::ToolboxListSays, 2,
+         "Its second line says 2 entries; this list holds 5.",
+         "Ihre zweite Zeile nennt 2 Einträge; diese Liste enthält 5."},
+        {"folder walk, none", CountedText::FolderWalk, 0, "0 entries read so far.",
+         "Bisher 0 Einträge gelesen."},
+        {"folder walk, one", CountedText::FolderWalk, 1, "1 entry read so far.",
+         "Bisher 1 Eintrag gelesen."},
+        {"folder walk, two", CountedText::FolderWalk, 2, "2 entries read so far.",
+         "Bisher 2 Einträge gelesen."},
+        {"folder walk, many", CountedText::FolderWalk, 12345, "12,345 entries read so far.",
+         "Bisher 12.345 Einträge gelesen."},
+        // Past what an int holds the count still takes the form of many.
+        {"folder walk, huge", CountedText::FolderWalk, 4294967297LL,
+         "4,294,967,297 entries read so far.", "Bisher 4.294.967.297 Einträge gelesen."},
+    };
+    for (const auto &row : rows) {
+        QTest::addRow("English, %s", row.name)
+            << "en_US" << row.kind << row.count << QString::fromUtf8(row.english);
+        QTest::addRow("German, %s", row.name)
+            << "de_DE" << row.kind << row.count << QString::fromUtf8(row.german);
+    }
+}
+
+void TestTranslations::countedTextsInEitherLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(CountedText, kind);
+    QFETCH(qint64, count);
+    QFETCH(QString, shown);
+    const QLocale before;
+    QLocale::setDefault(QLocale(language));
+    const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+    const std::unique_ptr<QTranslator> catalogue(
+        core::installTranslation(QLocale(language), {QStringLiteral(MV_PROGRAM_CATALOGUES)}));
+    QVERIFY(catalogue);
+    const QString text = countedText(kind, count);
+    QVERIFY2(text.contains(shown), qPrintable(text));
 }
 
 // The layout lists show their names as the language sorts them, each row still standing for its
