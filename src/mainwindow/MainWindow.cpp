@@ -814,23 +814,42 @@ void MainWindow::applyListTextSize(qint64 points)
     mainwindow::applyListTextSize(this, m_parts.games, points);
 }
 
+namespace {
+
+// The window opens a dropped item where it lies and never takes it over. A move the drag
+// proposes (Shift held, or a source that moves by default) is answered as a copy, or as a link
+// where the source offers no copy: a source told that its item was moved may remove it.
+void acceptLeavingItemInPlace(QDropEvent *event)
+{
+    const Qt::DropActions possible = event->possibleActions();
+    if (event->proposedAction() != Qt::MoveAction
+        || !(possible & (Qt::CopyAction | Qt::LinkAction))) {
+        event->acceptProposedAction();
+        return;
+    }
+    event->setDropAction(possible & Qt::CopyAction ? Qt::CopyAction : Qt::LinkAction);
+    event->accept();
+}
+
+} // namespace
+
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 {
     if (event->mimeData()->hasUrls() && mainwindow::acceptsDrop(event->mimeData()->urls()))
-        event->acceptProposedAction();
+        acceptLeavingItemInPlace(event);
 }
 
 void MainWindow::dragMoveEvent(QDragMoveEvent *event)
 {
     if (event->mimeData()->hasUrls())
-        event->acceptProposedAction();
+        acceptLeavingItemInPlace(event);
 }
 
 void MainWindow::dropEvent(QDropEvent *event)
 {
     if (!event->mimeData()->hasUrls())
         return;
-    event->acceptProposedAction();
+    acceptLeavingItemInPlace(event);
     // The drag's source waits for the drop to end; the opener may ask questions first.
     const QList<QUrl> urls = event->mimeData()->urls();
     QMetaObject::invokeMethod(

@@ -499,6 +499,66 @@ private slots:
         QVERIFY(program.quitByCloseButton());
     }
 
+    // The window opens a dropped item where it lies and never takes it over: a move the drag
+    // proposes (Shift held, or a source that moves by default) is answered as a copy, or as a link
+    // where the source offers no copy, so that the source does not remove its item as moved away.
+    // The item is opened all the same.
+    void droppedItemsAreNotTakenAsMoved_data()
+    {
+        QTest::addColumn<Qt::DropActions>("possible");
+        QTest::addColumn<Qt::KeyboardModifiers>("keys");
+        QTest::addColumn<Qt::DropAction>("answer");
+        const Qt::DropActions all = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+        QTest::newRow("Shift held")
+            << all << Qt::KeyboardModifiers(Qt::ShiftModifier) << Qt::CopyAction;
+        QTest::newRow("move or copy, Shift held")
+            << (Qt::CopyAction | Qt::MoveAction) << Qt::KeyboardModifiers(Qt::ShiftModifier)
+            << Qt::CopyAction;
+        QTest::newRow("move or link, Shift held")
+            << (Qt::MoveAction | Qt::LinkAction) << Qt::KeyboardModifiers(Qt::ShiftModifier)
+            << Qt::LinkAction;
+        QTest::newRow("move or link")
+            << (Qt::MoveAction | Qt::LinkAction) << Qt::KeyboardModifiers() << Qt::LinkAction;
+        QTest::newRow("no keys") << all << Qt::KeyboardModifiers() << Qt::CopyAction;
+        QTest::newRow("Control and Shift: a link")
+            << all << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)
+            << Qt::LinkAction;
+    }
+
+    void droppedItemsAreNotTakenAsMoved()
+    {
+        QFETCH(Qt::DropActions, possible);
+        QFETCH(Qt::KeyboardModifiers, keys);
+        QFETCH(Qt::DropAction, answer);
+        QTemporaryDir folder;
+        putFile(folder.path() + "/keen.exe", "x");
+        QStringList opened;
+        const core::DocumentOpener opener = [&](const QString &path, core::DocumentArrival) {
+            opened << QFileInfo(path).fileName();
+            return true;
+        };
+        ProgramFixture program;
+        QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
+        program.window->setDocumentOpenerForTesting(opener);
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(folder.path() + "/keen.exe")});
+        const QPoint at(10, 10);
+        QDragEnterEvent enter(at, possible, &data, Qt::LeftButton, keys);
+        QApplication::sendEvent(program.window.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QCOMPARE(enter.dropAction(), answer);
+        QDragMoveEvent move(at, possible, &data, Qt::LeftButton, keys);
+        QApplication::sendEvent(program.window.get(), &move);
+        QVERIFY(move.isAccepted());
+        QCOMPARE(move.dropAction(), answer);
+        QDropEvent drop(at, possible, &data, Qt::LeftButton, keys);
+        QApplication::sendEvent(program.window.get(), &drop);
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(drop.dropAction(), answer);
+        QTRY_COMPARE(opened, QStringList {"keen.exe"});
+        QVERIFY(program.quitByCloseButton());
+    }
+
     // A dropped folder or program whose path is not UTF-8 (a Latin-1 folder of a DOS archive):
     // Qt reads its address as a path that names nothing, so the program cannot name it again.
     // The drop is taken and the item told, as the documents handed on at the start are; the
