@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 
 #include "core/DocumentTypes.h"
 #include "core/TextCleanup.h"
@@ -18,9 +19,30 @@ QByteArray pathBytes(const QUrl &url)
     return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
 }
 
-bool isUnnamable(const QUrl &url)
+// Whether the address names a file of this computer. It may name the computer, as the
+// drag-and-drop protocol of X asks ("file://localhost/...", or the machine's own name); Qt would
+// read such a path as "//localhost/...", which names nothing here. A file of another host is no
+// item of this computer.
+bool isFileHere(const QUrl &url)
 {
     if (!url.isLocalFile())
+        return false;
+    const QString host = url.host();
+    return host.isEmpty() || host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0
+        || host.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) == 0;
+}
+
+// The path of a file address of this computer, without the computer's name.
+QString localPath(const QUrl &url)
+{
+    QUrl here = url;
+    here.setHost(QString());
+    return here.toLocalFile();
+}
+
+bool isUnnamable(const QUrl &url)
+{
+    if (!isFileHere(url))
         return false;
     const QByteArray bytes = pathBytes(url);
     return QFile::encodeName(QFile::decodeName(bytes)) != bytes;
@@ -28,9 +50,9 @@ bool isUnnamable(const QUrl &url)
 
 bool isTaken(const QUrl &url, QString *path)
 {
-    if (!url.isLocalFile())
+    if (!isFileHere(url))
         return false;
-    const QFileInfo item(url.toLocalFile());
+    const QFileInfo item(localPath(url));
     if (!item.exists())
         return false;
     // A folder the user may not read would only end in the opener's error.

@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSplitter>
+#include <QSysInfo>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -497,6 +498,50 @@ private slots:
         QApplication::sendEvent(program.window.get(), &drop);
         QTRY_COMPARE(opened, QStringList({"one.exe", "two.COM", "three.bat"}));
         QVERIFY(program.quitByCloseButton());
+    }
+
+    // A file address may name its computer, as the drag-and-drop protocol of X asks:
+    // "file://localhost/..." or the machine's own name is a file of this computer; a file of
+    // another host is no item here, even where a folder of the host's name lies at the top.
+    void droppedFileAddressesNamingAHost_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("none") << QString() << true;
+        QTest::newRow("localhost") << QStringLiteral("localhost") << true;
+        QTest::newRow("this machine") << QSysInfo::machineHostName() << true;
+        QTest::newRow("another host") << QStringLiteral("fileserver.example.org") << false;
+    }
+
+    void droppedFileAddressesNamingAHost()
+    {
+        QFETCH(QString, host);
+        QFETCH(bool, taken);
+        QTemporaryDir folder;
+        const QString program = folder.path() + QStringLiteral("/keen.exe");
+        putFile(program, "x");
+        QUrl url = QUrl::fromLocalFile(program);
+        url.setHost(host);
+        QVERIFY2(url.isValid() && url.isLocalFile(), qPrintable(url.toString()));
+        QCOMPARE(mainwindow::acceptsDrop({url}), taken);
+        QCOMPARE(mainwindow::droppedPaths({url}), taken ? QStringList {program} : QStringList());
+        QStringList opened;
+        const core::DocumentOpener opener = [&](const QString &path, core::DocumentArrival) {
+            opened << path;
+            return true;
+        };
+        QCOMPARE(mainwindow::openDroppedItems({url}, opener), taken ? 1 : 0);
+        QCOMPARE(opened, taken ? QStringList {program} : QStringList());
+        QVERIFY(mainwindow::unnamableDroppedPaths({url}).isEmpty());
+
+        // A folder whose name is not UTF-8 is told where it is a file of this computer.
+        const QByteArray odd = QFile::encodeName(folder.path()) + "/Spiel\xfc";
+        QCOMPARE(::mkdir(odd.constData(), 0755), 0);
+        QUrl oddUrl = QUrl::fromEncoded("file://" + odd.toPercentEncoding("/"));
+        oddUrl.setHost(host);
+        QCOMPARE(mainwindow::acceptsDrop({oddUrl}), taken);
+        QCOMPARE(mainwindow::unnamableDroppedPaths({oddUrl}).size(), taken ? 1 : 0);
+        QCOMPARE(::rmdir(odd.constData()), 0);
     }
 
     // The window opens a dropped item where it lies and never takes it over: a move the drag
