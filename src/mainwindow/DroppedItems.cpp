@@ -52,7 +52,9 @@ bool isTaken(const QUrl &url, QString *path)
 {
     if (!isFileHere(url))
         return false;
-    const QFileInfo item(localPath(url));
+    // Cleaned as the command line's items are: a folder's address may end in a slash (a web
+    // browser's list of a folder writes them so), and the opener knows an item by its name.
+    const QFileInfo item(QDir::cleanPath(localPath(url)));
     if (!item.exists())
         return false;
     // A folder the user may not read would only end in the opener's error.
@@ -81,7 +83,8 @@ QStringList unnamableDroppedPaths(const QList<QUrl> &urls)
     QStringList paths;
     for (const QUrl &url : urls) {
         if (isUnnamable(url))
-            paths << core::shownName(QDir::toNativeSeparators(QFile::decodeName(pathBytes(url))));
+            paths << core::shownName(
+                QDir::toNativeSeparators(QDir::cleanPath(QFile::decodeName(pathBytes(url)))));
     }
     return paths;
 }

@@ -36,6 +36,7 @@
 #include "core/MorvalinthTexts.h"
 #include "core/TextSizes.h"
 #include "data/GamesListReader.h"
+#include "documents/DocumentRouting.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
 #include "mainwindow/DroppedItems.h"
@@ -541,6 +542,35 @@ private slots:
         oddUrl.setHost(host);
         QCOMPARE(mainwindow::acceptsDrop({oddUrl}), taken);
         QCOMPARE(mainwindow::unnamableDroppedPaths({oddUrl}).size(), taken ? 1 : 0);
+        QCOMPARE(::rmdir(odd.constData()), 0);
+    }
+
+    // A folder's address may end in a slash (a web browser's list of a folder writes its folders
+    // so). The folder is handed on as the command line hands it, without the slash: the opener
+    // knows an item by its name, which such a path lacks, and would let the drop the window took
+    // do nothing.
+    void droppedFolderAddressEndingInASlash()
+    {
+        QTemporaryDir folder;
+        const QString game = folder.path() + QStringLiteral("/KEEN");
+        QVERIFY(QDir().mkpath(game));
+        putFile(game + QStringLiteral("/keen.exe"), "x");
+        for (const QString &address :
+             {game + u'/', game + QStringLiteral("//"), game + QStringLiteral("/./")}) {
+            const QUrl url = QUrl::fromLocalFile(address);
+            QVERIFY(mainwindow::acceptsDrop({url}));
+            const QStringList handed = mainwindow::droppedPaths({url});
+            QCOMPARE(handed.size(), 1);
+            QCOMPARE(documents::routeDocument(QFileInfo(handed.first())).route,
+                     documents::DocumentRoute::Folder);
+            QCOMPARE(handed, QStringList {game});
+        }
+        // A folder whose name is not UTF-8 is told by the same path.
+        const QByteArray odd = QFile::encodeName(folder.path()) + "/Spiel\xfc";
+        QCOMPARE(::mkdir(odd.constData(), 0755), 0);
+        const QUrl oddUrl = QUrl::fromEncoded("file://" + odd.toPercentEncoding("/") + "/");
+        QCOMPARE(mainwindow::unnamableDroppedPaths({oddUrl}),
+                 QStringList {folder.path() + QStringLiteral("/Spiel\uFFFD")});
         QCOMPARE(::rmdir(odd.constData()), 0);
     }
 
