@@ -4970,7 +4970,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Alt+Up and Alt+Down move the chosen line.</source>
         <comment>AutoexecLinesMoveText</comment>
-        <translation>Alt+Pfeil nach oben und Alt+Pfeil nach unten verschieben die gewählte Zeile.</translation>
+        <translation>Alt-Pfeiltaste nach oben und Alt-Pfeiltaste nach unten verschieben die gewählte Zeile.</translation>
     </message>
 </context>
 <context>
@@ -8546,7 +8546,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>About Toolbox included</source>
         <comment>ToolbAboutText</comment>
-        <translation>Über den mitgelieferten Werkzeugkasten</translation>
+        <translation>Über den enthaltenen Werkzeugkasten</translation>
     </message>
     <message>
         <source>There is no Toolbox folder yet. Copy the Toolbox to Application Support first, then put #File into it.</source>
@@ -9186,11 +9186,11 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <name>ui::RunOutputsWindow</name>
     <message>
         <source>Putting away a run&apos;s files</source>
-        <translation>Dateien eines Laufs werden abgelegt</translation>
+        <translation>Dateien eines Starts werden abgelegt</translation>
     </message>
     <message>
         <source>Morvalinth puts what the run wrote (its captures, recordings and screenshots) in %1. Onto another disk a big recording takes a while.</source>
-        <translation>Morvalinth legt, was der Lauf geschrieben hat (seine Aufnahmen, Mitschnitte und Bildschirmfotos), in %1 ab. Auf einen anderen Datenträger dauert das bei einer großen Aufnahme eine Weile.</translation>
+        <translation>Morvalinth legt, was der Start geschrieben hat (seine Aufnahmen, Mitschnitte und Bildschirmfotos), in %1 ab. Auf einen anderen Datenträger dauert das bei einer großen Aufnahme eine Weile.</translation>
     </message>
     <message>
         <source>Putting the files in their places</source>
