@@ -122,10 +122,11 @@ QVariant GamesListModel::data(const QModelIndex &index, int role) const
         return {};
     if (role == SlotRole)
         return slot;
-    if (role == Qt::ToolTipRole) {
+    if (role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) {
         // A built-in entry whose program the user has not put into the Toolbox folder says
         // which file belongs where, on its picture as on its title. A title has no tool tip of
-        // its own: the list shows it where the title is cut.
+        // its own: the list shows it where the title is cut. A screen reader, which is shown no
+        // tool tip and no italics, is told it as the cell's description.
         const QString missing = mounting::toolboxEntryProblem(slot);
         return missing.isEmpty() ? QVariant() : QVariant(missing);
     }

@@ -175,6 +175,10 @@ private slots:
         // The picture says it as well: a pointer may rest on either.
         QCOMPARE(model.index(a.row(), GamesListModel::IconColumn).data(Qt::ToolTipRole),
                  a.data(Qt::ToolTipRole));
+        // A screen reader, shown neither, is told it as each cell's description.
+        for (const int column : {GamesListModel::IconColumn, GamesListModel::TitleColumn})
+            QCOMPARE(model.index(a.row(), column).data(Qt::AccessibleDescriptionRole),
+                     a.data(Qt::ToolTipRole));
         // Found in any letter case, as DOS finds it.
         QFile program(copy + QStringLiteral("/A/a.exe"));
         QVERIFY(program.open(QIODevice::WriteOnly));
@@ -183,6 +187,7 @@ private slots:
         emit AppEvents::instance().toolboxChanged();
         QCOMPARE(changed.count(), 1);
         QVERIFY(!a.data(Qt::ToolTipRole).isValid());
+        QVERIFY(!a.data(Qt::AccessibleDescriptionRole).isValid());
         QVERIFY(!a.data(Qt::FontRole).isValid());
         // Without a copy every entry says so; a user's game is never marked.
         App.PathToToolbox[1].clear();

@@ -43,9 +43,11 @@
 #include "emulator/ConsoleWindow.h"
 #include "gamefiles/GameInfoTexts.h"
 #include "images/ImageMakerWizard.h"
+#include "mainwindow/GamesListModel.h"
 #include "mainwindow/PageHostWidget.h"
 #include "mainwindow/ShellPageTable.h"
 #include "mounting/DriveTexts.h"
+#include "mounting/ToolboxDrive.h"
 #include "preferences/PreferencesTexts.h"
 #include "preferences/PreferencesWindow.h"
 #include "settings/autoexec/AutoexecEditorDialog.h"
@@ -868,11 +870,12 @@ private slots:
 
     // A description tells what it describes as it is now: the games list's "i" button its tool
     // tip on every page, the CPU core's segments the game shown, not the one shown before, the
-    // MIDI rows what they choose, not the stored words of their tool tips.
+    // MIDI rows what they choose, not the stored words of their tool tips, a built-in entry's
+    // cells which file it waits for (the tool tip a pointer shows), and nothing once it is there.
     void descriptionsTellWhatIsShown_data()
     {
         QTest::addColumn<QString>("part");
-        for (const char *part : {"info button", "cpu cores", "midi"})
+        for (const char *part : {"info button", "cpu cores", "midi", "waiting entry"})
             QTest::newRow(part) << QString::fromLatin1(part);
     }
     void descriptionsTellWhatIsShown()
@@ -928,6 +931,44 @@ private slots:
             }
             QVERIFY(tiles >= 4);
             QVERIFY2(tokens.isEmpty(), qPrintable(tokens.join(u'\n')));
+        } else if (part == QLatin1String("waiting entry")) {
+            start(ShellPage::GameInfo);
+            QVERIFY(!App.PathToAppSupport.isEmpty());
+            const QDir toolbox(QDir(App.PathToAppSupport).filePath(QStringLiteral("Toolbox")));
+            QVERIFY(!toolbox.exists());
+            const auto back = qScopeGuard([this, toolbox] {
+                QDir(toolbox).removeRecursively();
+                mounting::refreshToolboxCopy();
+                window().parts().games->showList(1);
+            });
+            // No Toolbox copy yet: every built-in entry waits for its program.
+            QVERIFY(mounting::refreshToolboxCopy().isEmpty());
+            window().parts().games->showList(0);
+            QApplication::processEvents();
+            auto *games = child<QAbstractItemView>(&window(), "GametitleLb");
+            QVERIFY(games && games->isVisible() && games->model()->rowCount() > 0);
+            const QModelIndex first = games->model()->index(0, 0);
+            QVERIFY(!first.data(Qt::ToolTipRole).toString().isEmpty());
+            for (int column = 0; column < games->model()->columnCount(); ++column) {
+                const QModelIndex cell = first.siblingAtColumn(column);
+                QCOMPARE(reader().cellAt(games, 0, column).description,
+                         cell.data(Qt::ToolTipRole).toString());
+            }
+            // Its program put into the Toolbox copy, the entry waits for nothing more.
+            const qint64 slot = first.data(mainwindow::GamesListModel::SlotRole).toLongLong();
+            const QString program
+                = toolbox.filePath(mounting::toolboxEntryState(slot).expectedPath);
+            QVERIFY(QDir().mkpath(QFileInfo(program).path()));
+            QFile file(program);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.close();
+            QVERIFY(!mounting::refreshToolboxCopy().isEmpty());
+            QApplication::processEvents();
+            const QModelIndex title
+                = games->model()->index(0, mainwindow::GamesListModel::TitleColumn);
+            QCOMPARE(title.data(mainwindow::GamesListModel::SlotRole).toLongLong(), slot);
+            QVERIFY(title.data(Qt::ToolTipRole).toString().isEmpty());
+            QCOMPARE(reader().cellAt(games, 0, title.column()).description, QString());
         }
     }
 
