@@ -7066,15 +7066,13 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <comment>PrefsSetAllGmsToKbdText</comment>
         <translation>Alle Spiele auf diese Tastaturbelegung setzen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Set all #Count games to this keyboard layout?</source>
         <comment>PrefsSetAllGmsQuestionText</comment>
-        <translation>Alle #Count Spiele auf diese Tastaturbelegung setzen?</translation>
-    </message>
-    <message>
-        <source>The standard profile and the Toolbox programs are set too. Cancel in the preferences window does not undo it.</source>
-        <comment>PrefsSetAllGmsDetailText</comment>
-        <translation>Das Standardprofil und die Programme des Werkzeugkastens werden ebenfalls gesetzt. „Abbrechen“ im Einstellungsfenster macht das nicht rückgängig.</translation>
+        <translation>
+            <numerusform>#Count Spiel auf diese Tastaturbelegung setzen?</numerusform>
+            <numerusform>Alle #Count Spiele auf diese Tastaturbelegung setzen?</numerusform>
+        </translation>
     </message>
     <message>
         <source>The default layout &apos;#Layout&apos; is not offered by this DOSBox version. It is kept until you choose another.</source>
@@ -7155,6 +7153,11 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>The sandbox could not start &quot;%1&quot;, so its version could not be read: the emulator was not changed.</source>
         <comment>SandboxCannotStartText</comment>
         <translation>Die Sandbox konnte „%1“ nicht starten, daher ließ sich seine Version nicht lesen: Der Emulator wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>The standard profile, the included games and the Toolbox programs are set too. Cancel in the preferences window does not undo it.</source>
+        <comment>PrefsSetAllGmsDetailText</comment>
+        <translation>Das Standardprofil, die enthaltenen Spiele und die Programme des Werkzeugkastens werden ebenfalls gesetzt. „Abbrechen“ im Einstellungsfenster macht das nicht rückgängig.</translation>
     </message>
 </context>
 <context>

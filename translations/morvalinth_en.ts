@@ -7065,15 +7065,13 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <comment>PrefsSetAllGmsToKbdText</comment>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Set all #Count games to this keyboard layout?</source>
         <comment>PrefsSetAllGmsQuestionText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The standard profile and the Toolbox programs are set too. Cancel in the preferences window does not undo it.</source>
-        <comment>PrefsSetAllGmsDetailText</comment>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>Set #Count game to this keyboard layout?</numerusform>
+            <numerusform>Set all #Count games to this keyboard layout?</numerusform>
+        </translation>
     </message>
     <message>
         <source>The default layout &apos;#Layout&apos; is not offered by this DOSBox version. It is kept until you choose another.</source>
@@ -7153,6 +7151,11 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>The sandbox could not start &quot;%1&quot;, so its version could not be read: the emulator was not changed.</source>
         <comment>SandboxCannotStartText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The standard profile, the included games and the Toolbox programs are set too. Cancel in the preferences window does not undo it.</source>
+        <comment>PrefsSetAllGmsDetailText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

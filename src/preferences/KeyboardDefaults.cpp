@@ -1,5 +1,9 @@
 #include "preferences/KeyboardDefaults.h"
 
+#include <algorithm>
+
+#include <QLocale>
+
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/Messages.h"
@@ -172,8 +176,13 @@ QString allGamesKeyboardWord(qint64 mode, const QString &layout)
 bool setAllGamesKeyboard(const PreferencesValues &values, qint64 vv)
 {
     const QList<qint64> written = slotsForAllGames();
-    const QString question = PrefsSetAllGmsQuestionText().replace(QStringLiteral("#Count"),
-                                                                  QString::number(written.size()));
+    // The question names the user's games: the built-in slots are written too, but the detail
+    // says so rather than the count.
+    const qint64 usersGames = std::count_if(written.cbegin(), written.cend(), [](qint64 slot) {
+        return slot >= core::kFirstUserGameSlot;
+    });
+    const QString question = PrefsSetAllGmsQuestionText(usersGames)
+                                 .replace(QStringLiteral("#Count"), QLocale().toString(usersGames));
     if (core::askUser(question, PrefsSetAllGmsDetailText(),
                       {PrefsSetAllGmsToKbdText(), core::CancelText()}, 1, 1)
         != 0)

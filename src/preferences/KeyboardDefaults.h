@@ -79,9 +79,9 @@ QList<qint64> slotsForAllGames();
 // empty for a mode without a word (no message then).
 QString allGamesKeyboardWord(qint64 mode, const QString &layout);
 
-// "Set all games to this keyboard layout": asks first, naming the number of games; on OK gives
-// every slot of slotsForAllGames() the seven keyboard values of `values` (the slots where they
-// differ marked changed at once), then says what all games now use. Returns whether it wrote.
+// "Set all games to this keyboard layout": asks first, naming the number of the user's games; on
+// OK gives every slot of slotsForAllGames() the seven keyboard values of `values` (the slots where
+// they differ marked changed at once), then says what all games now use. Returns whether it wrote.
 bool setAllGamesKeyboard(const PreferencesValues &values, qint64 vv);
 
 } // namespace preferences

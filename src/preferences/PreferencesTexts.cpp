@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "core/ProgramMessages.h"
+
 namespace preferences {
 
 // clang-format off
@@ -49,8 +51,8 @@ QString PrefsDelaySubtext2() { return QCoreApplication::translate("PreferencesMo
 #endif
 QString PrefsKeybSubtext() { return QCoreApplication::translate("PreferencesModul", "Every time you add a new game, its keyboard layout will be set to the layout selected here.", "PrefsKeybSubtext"); }
 QString PrefsSetAllGmsToKbdText() { return QCoreApplication::translate("PreferencesModul", "Set all games to this keyboard layout", "PrefsSetAllGmsToKbdText"); }
-QString PrefsSetAllGmsQuestionText() { return QCoreApplication::translate("PreferencesModul", "Set all #Count games to this keyboard layout?", "PrefsSetAllGmsQuestionText"); }
-QString PrefsSetAllGmsDetailText() { return QCoreApplication::translate("PreferencesModul", "The standard profile and the Toolbox programs are set too. Cancel in the preferences window does not undo it.", "PrefsSetAllGmsDetailText"); }
+QString PrefsSetAllGmsQuestionText(qint64 usersGames) { const int form = core::formCount(usersGames); return QCoreApplication::translate("PreferencesModul", "Set all #Count games to this keyboard layout?", "PrefsSetAllGmsQuestionText", form); }
+QString PrefsSetAllGmsDetailText() { return QCoreApplication::translate("PreferencesModul", "The standard profile, the included games and the Toolbox programs are set too. Cancel in the preferences window does not undo it.", "PrefsSetAllGmsDetailText"); }
 QString PrefsKbdNotListedText() { return QCoreApplication::translate("PreferencesModul", "The default layout '#Layout' is not offered by this DOSBox version. It is kept until you choose another.", "PrefsKbdNotListedText"); }
 QString UseLangText() { return QCoreApplication::translate("Displaytexts", "Include language file", "UseLangText"); }
 QString NotAnEmulatorText() { return QCoreApplication::translate("PreferencesModul", "\"%1\" is no DOSBox emulator this program can run: the emulator was not changed.", "NotAnEmulatorText"); }

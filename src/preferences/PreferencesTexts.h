@@ -46,8 +46,9 @@ QString PrefsDelaySubtext1();
 QString PrefsDelaySubtext2();
 QString PrefsKeybSubtext();
 QString PrefsSetAllGmsToKbdText();
-// Our own: the question before every game is given the page's keyboard setting.
-QString PrefsSetAllGmsQuestionText();
+// Our own: the question before every game is given the page's keyboard setting; its form is
+// that of the number of the user's games.
+QString PrefsSetAllGmsQuestionText(qint64 usersGames);
 QString PrefsSetAllGmsDetailText();
 // Our own: a stored default layout the emulator's list lacks.
 QString PrefsKbdNotListedText();

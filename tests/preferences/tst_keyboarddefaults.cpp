@@ -2,14 +2,20 @@
 // controls take input, the code pages offered for the default layout, what a new layout does to
 // the chosen code page, what OK writes and what "Set all games to this keyboard layout" writes.
 
+#include <QLocale>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
+
+#include <memory>
 
 #include "common/FactsFixtures.h"
 #include "common/RecordingSink.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "core/Translations.h"
 #include "data/ArraySizing.h"
 #include "preferences/KeyboardDefaults.h"
 #include "settings/keyboard/KeyboardLayouts.h"
@@ -285,12 +291,68 @@ private Q_SLOTS:
         App.GamesHasBeenSaved = true;
         QVERIFY(!setAllGamesKeyboard(german(QStringLiteral("850")), 74));
         QCOMPARE(sink.questions.size(), 1);
-        // Slots 0 to 20, none removed.
-        QVERIFY2(sink.questions.first().contains(QLatin1String("21")),
-                 qPrintable(sink.questions.first()));
+        // The user's games are slots 14 to 20, none removed.
+        QCOMPARE(sink.questions.first().section(u'\n', 0, 0),
+                 QStringLiteral("Set all 7 games to this keyboard layout?"));
         QVERIFY(sink.messages.isEmpty());
         QVERIFY(slotAt(15) == before);
         QVERIFY(App.GamesHasBeenSaved);
+    }
+
+    // The question counts the user's games it sets, not the standard profile, the Toolbox
+    // programs and the included games it sets too (the detail names those), in the grammatical
+    // number of its language and the forms the program shows numbers in.
+    void setAllNamesTheUsersGames_data()
+    {
+        QTest::addColumn<qint64>("numberOfGames");
+        QTest::addColumn<qint64>("removed"); // a removed slot, 0 for none
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("question");
+        const QString all = QStringLiteral("Set all %1 games to this keyboard layout?");
+        QTest::newRow("seven") << qint64(20) << qint64(0) << "en"
+                               << "C" << all.arg(7);
+        QTest::newRow("one of them removed") << qint64(20) << qint64(15) << "en"
+                                             << "C" << all.arg(6);
+        QTest::newRow("an included game removed") << qint64(20) << qint64(8) << "en"
+                                                  << "C" << all.arg(7);
+        QTest::newRow("none") << qint64(13) << qint64(0) << "en"
+                              << "C" << all.arg(0);
+        QTest::newRow("one") << qint64(14) << qint64(0) << "en"
+                             << "C"
+                             << "Set 1 game to this keyboard layout?";
+        QTest::newRow("thousands, English") << qint64(1246) << qint64(0) << "en"
+                                            << "en_US" << all.arg(QStringLiteral("1,233"));
+        QTest::newRow("one, German") << qint64(14) << qint64(0) << "de"
+                                     << "de_DE"
+                                     << "1 Spiel auf diese Tastaturbelegung setzen?";
+        QTest::newRow("thousands, German")
+            << qint64(1246) << qint64(0) << "de"
+            << "de_DE"
+            << "Alle 1.233 Spiele auf diese Tastaturbelegung setzen?";
+    }
+    void setAllNamesTheUsersGames()
+    {
+        QFETCH(qint64, numberOfGames);
+        QFETCH(qint64, removed);
+        QFETCH(QString, language);
+        QFETCH(QString, locale);
+        QFETCH(QString, question);
+        const std::unique_ptr<QTranslator> texts(
+            core::installTranslation(QLocale(language), {QStringLiteral(MV_PROGRAM_CATALOGUES)}));
+        QVERIFY(texts);
+        const QLocale before;
+        const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+        QLocale::setDefault(QLocale(locale));
+        App.NumberOfGames = numberOfGames;
+        QVERIFY(data::sizeGameSlots());
+        if (removed > 0)
+            slotAt(removed).GameHasBeenDeleted = true;
+        mvtest::RecordingSink sink;
+        sink.answers << 1;
+        QVERIFY(!setAllGamesKeyboard(german(QStringLiteral("850")), 74));
+        QCOMPARE(sink.questions.size(), 1);
+        QCOMPARE(sink.questions.first().section(u'\n', 0, 0), question);
     }
 
     // Every slot but the removed games gets the seven values, the code page text with its place;
@@ -328,8 +390,9 @@ private Q_SLOTS:
         sink.answers << 0;
         QSignalSpy reset(&AppEvents::instance(), &AppEvents::gamesListReset);
         QVERIFY(setAllGamesKeyboard(v, vv));
-        QVERIFY2(sink.questions.first().contains(QLatin1String("20")),
-                 qPrintable(sink.questions.first()));
+        // Slots 14 to 20 but the removed 17.
+        QCOMPARE(sink.questions.first().section(u'\n', 0, 0),
+                 QStringLiteral("Set all 6 games to this keyboard layout?"));
         QCOMPARE(sink.messages, message.isEmpty() ? QStringList {} : QStringList {message});
         GameSlot expected;
         expected.kbdlayout = QStringLiteral("Germany (Standard)");

@@ -469,7 +469,10 @@ private Q_SLOTS:
         sink.answers << 1 << 0;
         p.setAll->click();
         QCOMPARE(sink.questions.size(), 1);
-        QVERIFY(sink.questions.first().contains(QLatin1String("16")));
+        // The user's games 14 and 15; the removed 16 and the built-in slots are not counted.
+        QVERIFY2(sink.questions.first().startsWith(
+                     QLatin1String("Set all 2 games to this keyboard layout?")),
+                 qPrintable(sink.questions.first()));
         QCOMPARE(slotAt(14).kbdlayout, QStringLiteral("USA (Standard)"));
         QVERIFY(App.GamesHasBeenSaved);
         p.setAll->click();
