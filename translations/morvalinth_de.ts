@@ -3045,10 +3045,10 @@
         <translation>Die Spieleliste konnte nicht vollständig gelesen werden.</translation>
     </message>
     <message numerus="yes">
-        <source>%n game(s) before that point have been read. The games list will not be saved while the program runs, so that the file stays as it is.</source>
+        <source>%Ln game(s) before that point have been read. The games list will not be saved while the program runs, so that the file stays as it is.</source>
         <translation>
-            <numerusform>%n Spiel vor dieser Stelle wurde gelesen. Die Spieleliste wird nicht gespeichert, solange das Programm läuft, damit die Datei bleibt, wie sie ist.</numerusform>
-            <numerusform>%n Spiele vor dieser Stelle wurden gelesen. Die Spieleliste wird nicht gespeichert, solange das Programm läuft, damit die Datei bleibt, wie sie ist.</numerusform>
+            <numerusform>%Ln Spiel vor dieser Stelle wurde gelesen. Die Spieleliste wird nicht gespeichert, solange das Programm läuft, damit die Datei bleibt, wie sie ist.</numerusform>
+            <numerusform>%Ln Spiele vor dieser Stelle wurden gelesen. Die Spieleliste wird nicht gespeichert, solange das Programm läuft, damit die Datei bleibt, wie sie ist.</numerusform>
         </translation>
     </message>
 </context>

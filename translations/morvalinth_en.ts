@@ -3045,10 +3045,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <source>%n game(s) before that point have been read. The games list will not be saved while the program runs, so that the file stays as it is.</source>
+        <source>%Ln game(s) before that point have been read. The games list will not be saved while the program runs, so that the file stays as it is.</source>
         <translation>
-            <numerusform>%n game before that point has been read. The games list will not be saved while the program runs, so that the file stays as it is.</numerusform>
-            <numerusform>%n games before that point have been read. The games list will not be saved while the program runs, so that the file stays as it is.</numerusform>
+            <numerusform>%Ln game before that point has been read. The games list will not be saved while the program runs, so that the file stays as it is.</numerusform>
+            <numerusform>%Ln games before that point have been read. The games list will not be saved while the program runs, so that the file stays as it is.</numerusform>
         </translation>
     </message>
 </context>

@@ -90,7 +90,7 @@ QString damagedGamesListMessage(const GamesListReadResult &result)
         + core::lineBreak + core::lineBreak + damagedListPlace(result) + core::lineBreak
         + QCoreApplication::translate(
                "GamesListReader",
-               "%n game(s) before that point have been read. The games list will not be saved "
+               "%Ln game(s) before that point have been read. The games list will not be saved "
                "while the program runs, so that the file stays as it is.",
                nullptr, gamesRead);
 }

@@ -29,6 +29,7 @@
 #include "ui/NoRowChosen.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SegmentedWidget.h"
+#include "ui/ShownNumber.h"
 #include "ui/TextSizeControl.h"
 #include "ui/WhyOffLine.h"
 #include "ui/WindowFit.h"
@@ -62,7 +63,7 @@ QTreeWidget *makeList(const QString &name, QWidget *parent)
 
 void addRow(QTreeWidget *list, const ListFileRow &row)
 {
-    auto *item = new QTreeWidgetItem(list, {row.fileName, QString::number(row.games)});
+    auto *item = new QTreeWidgetItem(list, {row.fileName, ui::shownNumber(row.games)});
     item->setData(0, Qt::UserRole, row.fileName);
     item->setToolTip(0, row.fileName);
     item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);

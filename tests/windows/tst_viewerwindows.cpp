@@ -607,6 +607,35 @@ private slots:
         QVERIFY(!mvtest::fileBytes(path).contains("This session's"));
     }
 
+    // The games a list holds are shown as the program shows numbers: a thousand games with the
+    // thousands sign of the language.
+    void copiesWindowCountsInTheLanguagesForms_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("English") << "en_US"
+                                 << "1,234";
+        QTest::newRow("German") << "de_DE"
+                                << "1.234";
+    }
+    void copiesWindowCountsInTheLanguagesForms()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, shown);
+        const QLocale before;
+        const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+        QLocale::setDefault(QLocale(locale));
+        QDir(data::gamesListFolder()).removeRecursively();
+        QDir().mkpath(data::gamesListFolder());
+        // Only its count line is read for the window: 1,234 games and the 13 built-in entries.
+        mvtest::putFile(windows::gamesListFilePath(core::GamesListFormat::Current),
+                        "8\r\n1247\r\n");
+        windows::GamesListCopiesWindow copies(windows::GamesListCopiesWindow::Mode::Restore);
+        auto *list = child<QTreeWidget>(&copies, "Listbox20");
+        QCOMPARE(list->topLevelItemCount(), 1);
+        QCOMPARE(list->topLevelItem(0)->text(1), shown);
+    }
+
     void copiesWindowModes()
     {
         QDir(data::gamesListFolder()).removeRecursively();
