@@ -36,6 +36,7 @@
 #include "ui/DialogKeys.h"
 #include "ui/FileChoosers.h"
 #include "ui/KeyboardTexts.h"
+#include "ui/ShownNumber.h"
 #include "ui/WindowFit.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WrappingCheckBox.h"
@@ -374,6 +375,7 @@ void ImageMakerWizard::buildGeometryPage()
         m_labels[14 + i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_spins[i] = new QSpinBox(page);
         m_spins[i]->setObjectName(QStringLiteral("UpDownArrows1%1").arg(i));
+        ui::keepPlainDigits(m_spins[i]);
         m_sliders[i] = new QSlider(Qt::Horizontal, page);
         m_sliders[i]->setObjectName(QStringLiteral("Slider1%1").arg(i));
         m_spins[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

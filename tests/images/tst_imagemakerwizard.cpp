@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
@@ -169,6 +170,8 @@ private Q_SLOTS:
     void sizedToItsPages_data();
     void sizedToItsPages();
     void staleSizeReportAsksNothing();
+    void numberFieldsKeepPlainDigits_data();
+    void numberFieldsKeepPlainDigits();
 };
 
 void TestImageMakerWizard::routes_data()
@@ -581,6 +584,47 @@ void TestImageMakerWizard::staleSizeReportAsksNothing()
     QCoreApplication::processEvents();
     const QString answer = mvtest::answerToAStaleSize(w);
     QVERIFY2(answer.isEmpty(), qPrintable(answer));
+    w->reject();
+}
+
+// The geometry's three fields show and take plain digits, as the size field beside them and the
+// program's other number fields do, whatever digits the desktop's locale writes.
+void TestImageMakerWizard::numberFieldsKeepPlainDigits_data()
+{
+    QTest::addColumn<QString>("locale");
+    for (const char *name : {"en_US", "ar_EG", "fa_IR"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestImageMakerWizard::numberFieldsKeepPlainDigits()
+{
+    QFETCH(QString, locale);
+    const QLocale before;
+    const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+    QLocale::setDefault(QLocale(locale));
+    ImageMakerWizard *w = open();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    // Through the size in megabytes to the geometry, as the user goes.
+    for (const int page : {0, 2, 4}) {
+        QCOMPARE(w->currentId(), page);
+        choose(w, QStringLiteral("chs"));
+        press(w, "NextBtn1");
+    }
+    QCOMPARE(child<QLineEdit>(w, QStringLiteral("TextField2"))->text(), QStringLiteral("10"));
+    QCOMPARE(w->currentId(), 6);
+    const QStringList typed {QStringLiteral("615"), QStringLiteral("4"), QStringLiteral("17")};
+    for (int i = 0; i < 3; ++i) {
+        auto *field = child<QSpinBox>(w, QStringLiteral("UpDownArrows1%1").arg(i));
+        QVERIFY(field->isVisible());
+        QCOMPARE(field->text(), QStringLiteral("1"));
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, typed.at(i));
+        QCOMPARE(field->text(), typed.at(i));
+    }
+    QCOMPARE(w->request().HdSizeCyl, qint64(615));
+    QCOMPARE(w->request().HdSizeHeads, qint64(4));
+    QCOMPARE(w->request().HdSizeSectors, qint64(17));
     w->reject();
 }
 

@@ -22,6 +22,7 @@
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QSlider>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -339,6 +340,35 @@ private slots:
         QCOMPARE(*read.maximum, 200000.0);
         QVERIFY(reader().setValue(read, 150000));
         QTRY_COMPARE(slider->value(), 150);
+    }
+
+    // The count field beside the slider shows plain digits whatever the locale, as the program's
+    // other number fields do; a reader reads those digits and the field's value, and a count it
+    // types in plain digits is taken.
+    void cyclesFieldReadsThePlainDigitsItShows_data()
+    {
+        QTest::addColumn<QString>("locale");
+        for (const char *name : {"en_US", "de_DE", "ar_EG", "fa_IR"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void cyclesFieldReadsThePlainDigitsItShows()
+    {
+        QFETCH(QString, locale);
+        const QLocale before;
+        const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+        QLocale::setDefault(QLocale(locale));
+        GameSlot game = App.Games[kGame];
+        game.CpuCyclType = QStringLiteral("fixed");
+        game.cpucycling = 120;
+        game.MaxCpuCycles = 200;
+        Shown dialog(std::make_unique<settings::CyclesDialog>(game));
+        QVERIFY(dialog.ready());
+        auto *field = child<QSpinBox>(dialog.get(), "SliderLabel");
+        QCOMPARE(field->text(), QStringLiteral("120000"));
+        const ReadObject read = reader().read(field);
+        QCOMPARE(read.text, QStringLiteral("120000"));
+        QVERIFY2(read.value, qPrintable(read.said()));
+        QCOMPARE(*read.value, 120000.0);
     }
 
     // A closed drop-down says its value as its name, its caption through the label it is labelled

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
@@ -586,6 +587,37 @@ private Q_SLOTS:
         // The page shows the mode the dialog stored.
         QCOMPARE(page->findChild<QPushButton *>("CpuPushBtn2")->isVisible(),
                  mode == QLatin1String("value"));
+    }
+
+    // The count field shows and takes plain digits as the program's other number fields do,
+    // whatever digits the desktop's locale writes.
+    void cyclesFieldKeepsPlainDigits_data()
+    {
+        QTest::addColumn<QString>("locale");
+        for (const char *name : {"en_US", "de_DE", "ar_EG", "fa_IR"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void cyclesFieldKeepsPlainDigits()
+    {
+        QFETCH(QString, locale);
+        const QLocale before;
+        const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+        QLocale::setDefault(QLocale(locale));
+        GameSlot g;
+        g.CpuCyclType = QStringLiteral("fixed");
+        g.cpucycling = 3;
+        g.MaxCpuCycles = 20;
+        settings::CyclesDialog dialog(g);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto *field = child<QSpinBox>(dialog, "SliderLabel");
+        QCOMPARE(field->text(), QStringLiteral("3000"));
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("12000"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(dialog.value().count, qint64(12));
+        QCOMPARE(field->text(), QStringLiteral("12000"));
     }
 
     void cyclesMaximumGoesNoLowerThanFive()

@@ -21,6 +21,7 @@
 #include "ui/KeyboardTexts.h"
 #include "ui/MeasuredLabel.h"
 #include "ui/ResetSettingsSheet.h"
+#include "ui/ShownNumber.h"
 #include "ui/SliderValue.h"
 #include "ui/UpDownArrows.h"
 
@@ -52,6 +53,7 @@ CyclesDialog::CyclesDialog(const GameSlot &stored, QWidget *parent)
     // reached a thousand at a time. It shows and takes cycles as DOSBox counts them, whole
     // thousands; a number beyond the largest count is refused as it is typed.
     m_countField->setObjectName(QStringLiteral("SliderLabel"));
+    ui::keepPlainDigits(m_countField);
     m_countField->setRange(int(kCyclesPerCount), int(largestTypedCycles()));
     m_countField->setSingleStep(int(kCyclesPerCount));
     m_countField->setButtonSymbols(QAbstractSpinBox::NoButtons);
