@@ -1,5 +1,7 @@
 #include "mainwindow/GameIcons.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +13,7 @@
 #include "core/AppEvents.h"
 #include "platform/PathForms.h"
 #include "platform/RegularFile.h"
+#include "platform/TextCompare.h"
 
 namespace mainwindow {
 
@@ -26,27 +29,70 @@ QString gameIconFolder(const GameSlot &game)
     return platform::fullHostPath(stored.toString());
 }
 
-QString gameIconPath(const GameSlot &game)
+QString IconFolderNames::twinOf(const QString &folder, const QString &name)
 {
-    if (game.Gameicofile.isEmpty())
-        return {};
+    auto found = m_names.find(folder);
+    if (found == m_names.end()) {
+        QStringList listed
+            = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+        // In the icon dialog's order, so that of two twins the list shows the one it chooses.
+        std::sort(listed.begin(), listed.end(), [](const QString &a, const QString &b) {
+            return platform::compareText(a, b) < 0;
+        });
+        found = m_names.insert(folder, listed);
+    }
+    const qsizetype index = platform::indexOfFileName(*found, name);
+    return index < 0 ? QString() : found->at(index);
+}
+
+void IconFolderNames::forget(const QString &folder)
+{
+    m_names.remove(folder);
+}
+
+QStringList gameIconFolders(const GameSlot &game)
+{
+    QStringList folders;
     // An icon chosen before the chooser listed drive C's folder lies in the game folder.
     for (const QString &folder :
          {gameIconFolder(game),
           game.PathToGameFldr.isEmpty() ? QString()
                                         : platform::fullHostPath(game.PathToGameFldr.toString())}) {
-        if (folder.isEmpty())
-            continue;
-        const QString path = QDir(folder).filePath(game.Gameicofile.toString());
+        if (!folder.isEmpty() && !folders.contains(folder))
+            folders << folder;
+    }
+    return folders;
+}
+
+QString gameIconPath(const GameSlot &game, IconFolderNames &names)
+{
+    if (game.Gameicofile.isEmpty())
+        return {};
+    const QString stored = game.Gameicofile.toString();
+    const QStringList folders = gameIconFolders(game);
+    for (const QString &folder : folders) {
+        const QString path = QDir(folder).filePath(stored);
         if (QFileInfo::exists(path))
             return path;
+    }
+    // Only a name missing as stored is looked for in another letter case.
+    for (const QString &folder : folders) {
+        const QString twin = names.twinOf(folder, stored);
+        if (!twin.isEmpty())
+            return QDir(folder).filePath(twin);
     }
     QString folder = platform::fullHostPath(game.PathToGameFldr.toString());
     if (folder.isEmpty())
         return {};
     if (!folder.endsWith(u'/'))
         folder += u'/';
-    return folder + game.Gameicofile.toString();
+    return folder + stored;
+}
+
+QString gameIconPath(const GameSlot &game)
+{
+    IconFolderNames names;
+    return gameIconPath(game, names);
 }
 
 qint64 addGameIcon(qint64 slot)

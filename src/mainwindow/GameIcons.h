@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 struct GameSlot;
 
@@ -16,9 +17,27 @@ namespace mainwindow {
 // where it has one, otherwise the game folder; a full path, empty when none.
 QString gameIconFolder(const GameSlot &game);
 
+// The files' names of folders, each folder listed once: the games list paints a row many times,
+// and a folder is listed only for a stored name it does not hold in that letter case.
+class IconFolderNames
+{
+public:
+    // The name in `folder` that is `name` in another letter case; empty when there is none.
+    QString twinOf(const QString &folder, const QString &name);
+    void forget(const QString &folder);
+    void clear() { m_names.clear(); }
+
+private:
+    QHash<QString, QStringList> m_names;
+};
+
 // The full path of the game's icon file, in that folder or the game folder; empty when it has
-// none.
+// none. A stored name either folder holds only in another letter case (A.ICO where the folder has
+// a.ico: the icon dialog chooses it so) is that file; the names are taken from `names`.
+QString gameIconPath(const GameSlot &game, IconFolderNames &names);
 QString gameIconPath(const GameSlot &game);
+// The folders gameIconPath() looks in, the first first; none empty.
+QStringList gameIconFolders(const GameSlot &game);
 
 // Looks for icon files (".ico" in any letter case; no folders, no "._" resource files) in the
 // folder of the game in `slot` when it has no icon yet. Stores how many there are and, in name

@@ -18,9 +18,13 @@ GamesListModel::GamesListModel(QObject *parent)
     connect(&AppEvents::instance(), &AppEvents::slotChanged, this, [this](qint64 slot) {
         if (rowOfSlot(slot) < 0)
             followRange();
-        // An icon file chosen anew may keep its name: the row reads it again.
-        if (hasSlot(slot))
-            m_icons.forget(gameIconPath(slotAt(slot)));
+        // An icon file chosen anew may keep its name, or the game another folder: the row reads
+        // them again.
+        if (hasSlot(slot)) {
+            for (const QString &folder : gameIconFolders(slotAt(slot)))
+                m_iconFolders.forget(folder);
+            m_icons.forget(gameIconPath(slotAt(slot), m_iconFolders));
+        }
         const int row = rowOfSlot(slot);
         if (row >= 0)
             emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
@@ -36,6 +40,7 @@ GamesListModel::GamesListModel(QObject *parent)
 void GamesListModel::setList(qint64 list)
 {
     beginResetModel();
+    m_iconFolders.clear();
     m_list = list;
     const SlotRange range = listSlots(list);
     m_first = range.first;
@@ -104,7 +109,7 @@ QImage GamesListModel::pictureOf(qint64 slot) const
     const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
     const GameSlot &game = slotAt(slot);
     if (!game.Gameicofile.isEmpty()) {
-        const QImage own = m_icons.picture(gameIconPath(game));
+        const QImage own = m_icons.picture(gameIconPath(game, m_iconFolders));
         if (!own.isNull()) {
             const int side = builtInPictureSide(m_textSize);
             return side > 0 ? fittedPicture(own, side, ratio) : own;

@@ -56,6 +56,8 @@ private:
     QString m_iconHeader;
     QString m_titleHeader;
     mutable IconCache m_icons;
+    // Dropped with the list (read again or another shown) and with a game's change.
+    mutable IconFolderNames m_iconFolders;
 };
 
 } // namespace mainwindow

@@ -407,6 +407,90 @@ private slots:
         QCOMPARE(picture.pixelColor(4, 4), QColor(Qt::red));
     }
 
+    // A stored icon name the folder holds only in another letter case (A.ICO beside a.ico, as
+    // the icon dialog chooses it) is that file, in the game folder or drive C's; a file of the
+    // name as stored is taken before its twin.
+    void iconInAnotherLetterCaseIsShown_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QStringList>("files"); // in the folder, each a picture of its own colour
+        QTest::addColumn<bool>("inDriveC");
+        QTest::addColumn<int>("shown"); // index into files, -1 for the built-in picture
+        QTest::newRow("upper stored, lower on disk")
+            << "A.ICO" << QStringList {"a.ico"} << false << 0;
+        QTest::newRow("lower stored, upper on disk")
+            << "game.ico" << QStringList {"GAME.ICO"} << false << 0;
+        QTest::newRow("in drive C's folder") << "A.ICO" << QStringList {"a.Ico"} << true << 0;
+        QTest::newRow("the name as stored first")
+            << "A.ICO" << QStringList {"a.ico", "A.ICO"} << false << 1;
+        QTest::newRow("no twin") << "A.ICO" << QStringList {"b.ico"} << false << -1;
+    }
+    void iconInAnotherLetterCaseIsShown()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QStringList, files);
+        QFETCH(bool, inDriveC);
+        QFETCH(int, shown);
+        const QList<QColor> colours {Qt::red, Qt::blue};
+        QTemporaryDir dir;
+        for (int i = 0; i < files.size(); ++i) {
+            QImage picture(8, 8, QImage::Format_ARGB32);
+            picture.fill(colours.at(i));
+            QVERIFY(picture.save(dir.filePath(files.at(i)), "PNG"));
+        }
+        QTemporaryDir gameFolder;
+        GameSlot &game = slotAt(14);
+        game.PathToGameFldr = inDriveC ? gameFolder.path() : dir.path();
+        if (inDriveC) {
+            App.CurrentSelList = core::LeftBarList::UsersGames;
+            game.DrivesMntType[1] = 1;
+            game.Drivepathes[1] = dir.path();
+        }
+        game.Gameicofile = stored;
+        GamesListModel model;
+        model.setTextSize(16);
+        model.setList(UsersGamesList);
+        const QImage picture
+            = model.index(0, GamesListModel::IconColumn).data(Qt::DecorationRole).value<QImage>();
+        if (shown < 0)
+            QCOMPARE(picture, builtInProgramPicture(16));
+        else
+            QCOMPARE(picture.pixelColor(4, 4), colours.at(shown));
+    }
+
+    // The folder's names are read once for the rows' many paintings, and again when the game
+    // changes or the list is read again: a twin renamed meanwhile is found under its new name.
+    void iconTwinFollowsTheFolder()
+    {
+        QTemporaryDir dir;
+        QImage red(8, 8, QImage::Format_ARGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(dir.filePath(QStringLiteral("a.ico")), "PNG"));
+        slotAt(14).PathToGameFldr = dir.path();
+        slotAt(14).Gameicofile = QStringLiteral("A.ICO");
+        GamesListModel model;
+        model.setTextSize(16);
+        model.setList(UsersGamesList);
+        const auto pictureOfRow = [&model] {
+            return model.index(0, GamesListModel::IconColumn)
+                .data(Qt::DecorationRole)
+                .value<QImage>();
+        };
+        QCOMPARE(pictureOfRow().pixelColor(4, 4), QColor(Qt::red));
+
+        // Renamed to another twin; the game changes.
+        QVERIFY(QFile::rename(dir.filePath(QStringLiteral("a.ico")),
+                              dir.filePath(QStringLiteral("A.ico"))));
+        editSlot(14, [](GameSlot &g) { g.GameTitle = QStringLiteral("Renamed"); });
+        QCOMPARE(pictureOfRow().pixelColor(4, 4), QColor(Qt::red));
+
+        // Renamed again; the list is read again.
+        QVERIFY(QFile::rename(dir.filePath(QStringLiteral("A.ico")),
+                              dir.filePath(QStringLiteral("a.Ico"))));
+        emit AppEvents::instance().gamesListReset();
+        QCOMPARE(pictureOfRow().pixelColor(4, 4), QColor(Qt::red));
+    }
+
     // A game's picture, its own or the built-in one, is given in the pixels of a scaled screen
     // (mainwindow/tst_gameslist_scaled runs this at 200 %): the list shows it at its size in
     // logical pixels, where a picture of that many pixels would be enlarged and blurred.
