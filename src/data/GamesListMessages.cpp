@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 
 #include "core/GameSlot.h"
 #include "core/Messages.h"
@@ -68,7 +69,7 @@ QString damagedListPlace(const GamesListReadResult &result)
     case Problem::TooManyGames:
         where = QCoreApplication::translate("GamesListReader",
                                             "It holds more games than the program can take (%1).")
-                    .arg(kHighestNumberOfGames - core::kLastIncludedSlot);
+                    .arg(QLocale().toString(kHighestNumberOfGames - core::kLastIncludedSlot));
         break;
     case Problem::LineTooLong:
         where = QCoreApplication::translate("GamesListReader", "Line %1 is far too long.")

@@ -86,6 +86,8 @@ private slots:
     void badNumberLinesInEitherLanguage();
     void countedTextsInEitherLanguage_data();
     void countedTextsInEitherLanguage();
+    void tooManyGamesNamesTheLargestCountInTheLanguagesForms_data();
+    void tooManyGamesNamesTheLargestCountInTheLanguagesForms();
     void layoutListsInTheLanguagesOrder_data();
     void layoutListsInTheLanguagesOrder();
     void qtsCatalogueFollowsTheLanguage_data();
@@ -465,6 +467,35 @@ void TestTranslations::countedTextsInEitherLanguage()
 // The layout lists show their names as the language sorts them, each row still standing for its
 // own layout: in German Austria's layouts stand among the O's, and the two rows that read
 // "Kroatien" stand together.
+// A list of more games than the program takes is told the largest count it takes, written as the
+// program writes its other counts.
+void TestTranslations::tooManyGamesNamesTheLargestCountInTheLanguagesForms_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("English") << "en_US"
+                             << "It holds more games than the program can take (19,987).";
+    QTest::newRow("German") << "de_DE"
+                            << "Sie enthält mehr Spiele, als das Programm aufnehmen kann (19.987).";
+}
+
+void TestTranslations::tooManyGamesNamesTheLargestCountInTheLanguagesForms()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, shown);
+    const QLocale before;
+    QLocale::setDefault(QLocale(language));
+    const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+    const std::unique_ptr<QTranslator> catalogue(
+        core::installTranslation(QLocale(language), {QStringLiteral(MV_PROGRAM_CATALOGUES)}));
+    QVERIFY(catalogue);
+    data::GamesListReadResult result;
+    result.status = data::GamesListReadResult::Status::Damaged;
+    result.problem = data::GamesListReadResult::Problem::TooManyGames;
+    const QString text = data::damagedGamesListMessage(result);
+    QVERIFY2(text.contains(shown), qPrintable(text));
+}
+
 void TestTranslations::layoutListsInTheLanguagesOrder_data()
 {
     QTest::addColumn<QString>("language");
