@@ -743,6 +743,14 @@
         <source>The line &quot;%1&quot; was left out of the run: it is longer than the %2 characters of a line that DOSBox reads, and DOSBox would run it cut off.</source>
         <translation>Die Zeile „%1“ wurde beim Start ausgelassen: Sie ist länger als die %2 Zeichen einer Zeile, die DOSBox liest, und DOSBox würde sie abgeschnitten ausführen.</translation>
     </message>
+    <message>
+        <source>The language file &quot;%2&quot; is not there, and DOSBox Staging reads only its own translations, by their language name (%1): the game runs in its own &quot;%3&quot; translation, the one of the system&apos;s language.</source>
+        <translation>Die Sprachdatei „%2“ ist nicht vorhanden, und DOSBox Staging liest nur ihre eigenen Übersetzungen, nach ihrem Sprachnamen (%1): Das Spiel läuft in deren eigener Übersetzung „%3“ der Systemsprache.</translation>
+    </message>
+    <message>
+        <source>DOSBox Staging reads only its own translations, by their language name (%1), and never a language file itself: the game runs in its own &quot;%3&quot; translation, the one of the system&apos;s language, not in the text of the language file &quot;%2&quot;. A file named after one of them, such as &quot;de.lng&quot;, gives Staging&apos;s own translation of that language.</source>
+        <translation>DOSBox Staging liest nur ihre eigenen Übersetzungen, nach ihrem Sprachnamen (%1), und nie eine Sprachdatei selbst: Das Spiel läuft in deren eigener Übersetzung „%3“ der Systemsprache, nicht im Text der Sprachdatei „%2“. Eine Datei, die nach einer dieser Sprachen benannt ist, etwa „de.lng“, ergibt Stagings eigene Übersetzung dieser Sprache.</translation>
+    </message>
 </context>
 <context>
     <name>ContentViewers</name>

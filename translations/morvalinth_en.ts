@@ -743,6 +743,14 @@
         <source>The line &quot;%1&quot; was left out of the run: it is longer than the %2 characters of a line that DOSBox reads, and DOSBox would run it cut off.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The language file &quot;%2&quot; is not there, and DOSBox Staging reads only its own translations, by their language name (%1): the game runs in its own &quot;%3&quot; translation, the one of the system&apos;s language.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DOSBox Staging reads only its own translations, by their language name (%1), and never a language file itself: the game runs in its own &quot;%3&quot; translation, the one of the system&apos;s language, not in the text of the language file &quot;%2&quot;. A file named after one of them, such as &quot;de.lng&quot;, gives Staging&apos;s own translation of that language.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ContentViewers</name>

@@ -310,6 +310,16 @@ void writeVideoMemory(Context &c)
                   capitalTrueFalse(c.setting<ConfSetting::VgaPaletteUpdate>()));
 }
 
+// The translation of its own Staging shows where the run names no language: the one of the
+// language LANG names (by its first two letters), if it carries one; empty for its English.
+QString stagingSystemTranslation(const Context &c)
+{
+    const QString language = c.env.hostLanguage;
+    return language != QLatin1String("en") && core::stagingLanguageNames().contains(language)
+        ? language
+        : QString();
+}
+
 } // namespace
 
 void writeDosbox(Context &c)
@@ -339,6 +349,29 @@ void writeDosbox(Context &c)
                                  "language name: the game runs in its own \"%1\" translation, "
                                  "not in the text of the language file \"%2\".")
                                  .arg(name, file);
+            }
+        } else if (const QString system = stagingSystemTranslation(c); !system.isEmpty()) {
+            // Given no language, Staging takes the one LANG names, as it does without a file.
+            if (!c.env.langexists) {
+                c.changes << QCoreApplication::translate(
+                                 "ConfigWriter",
+                                 "The language file \"%2\" is not there, and DOSBox Staging "
+                                 "reads only its own translations, by their language name (%1): "
+                                 "the game runs in its own \"%3\" translation, the one of the "
+                                 "system's language.")
+                                 .arg(core::stagingLanguageNames().join(QStringLiteral(", ")), file,
+                                      system);
+            } else {
+                c.changes << QCoreApplication::translate(
+                                 "ConfigWriter",
+                                 "DOSBox Staging reads only its own translations, by their "
+                                 "language name (%1), and never a language file itself: the game "
+                                 "runs in its own \"%3\" translation, the one of the system's "
+                                 "language, not in the text of the language file \"%2\". A file "
+                                 "named after one of them, such as \"de.lng\", gives Staging's "
+                                 "own translation of that language.")
+                                 .arg(core::stagingLanguageNames().join(QStringLiteral(", ")), file,
+                                      system);
             }
         } else if (!c.env.langexists) {
             c.changes << QCoreApplication::translate(

@@ -1529,15 +1529,30 @@ private slots:
     // Staging 0.80 with what its own pages and the preferences give it, run from the game's row: a
     // language file named after one of its translations loads Staging's own translation (it reads
     // only those, by name, never the file), as the user is told, and the video memory chosen in
-    // the Graphics menu is the size in effect.
+    // the Graphics menu is the size in effect. A file of another name gives no language: Staging
+    // then shows the translation of the system's language, and the user is told which.
     void languageAndVideoMemoryOnStaging_data()
     {
         QTest::addColumn<QString>("language"); // the file the preferences name; empty: none
         QTest::addColumn<qint64>("videoMemory");
         QTest::addColumn<QString>("inEffect");
-        QTest::newRow("German, 1 MB") << "de.lng" << qint64(1) << "1";
-        QTest::newRow("automatic size") << "" << qint64(-1) << "auto";
-        QTest::newRow("512 KB") << "" << qint64(0) << "512";
+        QTest::addColumn<QByteArray>("lang"); // the desktop's LANG
+        QTest::addColumn<QString>("echo"); // what ECHO says in the run's language
+        QTest::addColumn<QString>("told"); // a part of what the user is told
+        const QString german = QStringLiteral("ECHO ist ausgeschaltet.");
+        const QString english = QStringLiteral("ECHO is off.");
+        QTest::newRow("German, 1 MB") << "de.lng" << qint64(1) << "1" << QByteArray("C.UTF-8")
+                                      << german << "own \"de\" translation";
+        QTest::newRow("automatic size")
+            << "" << qint64(-1) << "auto" << QByteArray("C.UTF-8") << english << "";
+        QTest::newRow("512 KB") << "" << qint64(0) << "512" << QByteArray("C.UTF-8") << english
+                                << "";
+        QTest::newRow("another name, English system")
+            << "deutsch.lng" << qint64(1) << "1" << QByteArray("en_GB.UTF-8") << english
+            << "runs in English";
+        QTest::newRow("another name, German system")
+            << "deutsch.lng" << qint64(1) << "1" << QByteArray("de_DE.UTF-8") << german
+            << "own \"de\" translation, the one of the system's language";
     }
 
     void languageAndVideoMemoryOnStaging()
@@ -1545,6 +1560,9 @@ private slots:
         QFETCH(QString, language);
         QFETCH(qint64, videoMemory);
         QFETCH(QString, inEffect);
+        QFETCH(QByteArray, lang);
+        QFETCH(QString, echo);
+        QFETCH(QString, told);
         MV_REQUIRE_FORK(Fork::Staging);
         QVERIFY2(m_program && m_slot > 0, "no game was added");
         chooseInPreferences(realFork(Fork::Staging));
@@ -1553,10 +1571,15 @@ private slots:
         const GameSlot before = slotAt(m_slot);
         const QString pathToLang = App.PathToLang;
         const bool useLanguage = App.UseLanguageFile;
+        // The run inherits the program's LANG, which Staging reads alone.
+        const bool hadLang = qEnvironmentVariableIsSet("LANG");
+        const QByteArray oldLang = qgetenv("LANG");
+        qputenv("LANG", lang);
         auto putBack = qScopeGuard([&] {
             editSlot(m_slot, [&before](GameSlot &g) { g = before; });
             App.PathToLang = pathToLang;
             App.UseLanguageFile = useLanguage;
+            hadLang ? qputenv("LANG", oldLang) : qunsetenv("LANG");
         });
         QTemporaryDir root;
         if (!language.isEmpty()) {
@@ -1597,21 +1620,21 @@ private slots:
         else
             QVERIFY2(
                 m_program->sink.messages.join(u'\n').contains(
-                    QStringLiteral("not in the text of the language file \"%1\"").arg(language)),
+                    QStringLiteral("not in the text of the language file \"%1\"").arg(language))
+                    && m_program->sink.messages.join(u'\n').contains(told),
                 qPrintable(m_program->sink.messages.join(u'\n')));
         const QString output = run->output();
         QVERIFY2(readDosFile(game + QStringLiteral("/MARKER.TXT")).contains("RAN"),
                  qPrintable(output.right(2000)));
         QCOMPARE(readDosFile(game + QStringLiteral("/VMEM.TXT")).trimmed(), inEffect);
         QVERIFY2(!output.contains(QLatin1String("could not be loaded")), qPrintable(output));
-        if (!language.isEmpty()) {
+        if (echo != u"ECHO is off.") {
             QVERIFY2(output.contains(QLatin1String("Loaded language file"))
                          && output.contains(QLatin1String("de.lng")),
                      qPrintable(output));
-            // Staging's own German, as the program told, and not the user's text.
-            QCOMPARE(readDosFile(game + QStringLiteral("/ECHO.TXT")).trimmed(),
-                     QStringLiteral("ECHO ist ausgeschaltet."));
         }
+        // Staging's own German or its English, as the program told, and not the user's text.
+        QCOMPARE(readDosFile(game + QStringLiteral("/ECHO.TXT")).trimmed(), echo);
         QVERIFY2(forkComplaints(output).isEmpty(), qPrintable(output.right(2000)));
     }
 

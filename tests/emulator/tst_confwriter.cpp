@@ -1183,20 +1183,49 @@ void TestConfWriter::stagingLanguageFileIsTold_data()
     QTest::addColumn<QString>("written");
     QTest::addColumn<QStringList>("told");
     QTest::addColumn<QString>("untold");
+    QTest::addColumn<QString>("host"); // the language LANG names (core::hostLanguage)
     const QString fileText = QStringLiteral("not in the text of the language file");
     QTest::newRow("another name") << "~/Languages/german.lng" << true << QString()
-                                  << QStringList {"\"german.lng\"", "(de, en, es", fileText}
-                                  << "is not there";
+                                  << QStringList {"\"german.lng\"", "(de, en, es", fileText,
+                                                  "runs in English"}
+                                  << "is not there" << QString();
     QTest::newRow("named after one")
         << "~/Languages/de.lng" << true << "\nlanguage=de\n"
-        << QStringList {"own \"de\" translation", fileText + " \"de.lng\""} << "is not there";
+        << QStringList {"own \"de\" translation", fileText + " \"de.lng\""} << "is not there"
+        << QString();
     QTest::newRow("another name, missing")
         << "~/Languages/german.lng" << false << QString()
-        << QStringList {"\"german.lng\" is not there", "(de, en, es", "runs in English"}
-        << fileText;
+        << QStringList {"\"german.lng\" is not there", "(de, en, es", "runs in English"} << fileText
+        << QString();
     QTest::newRow("named after one, missing")
         << "~/Languages/de.lng" << false << "\nlanguage=de\n"
-        << QStringList {"own \"de\" translation", "\"de.lng\" is not there"} << fileText;
+        << QStringList {"own \"de\" translation", "\"de.lng\" is not there"} << fileText
+        << QString();
+    // Given no language, Staging shows the translation of the language LANG names, if it has one.
+    QTest::newRow("another name, German system")
+        << "~/Languages/german.lng" << true << QString()
+        << QStringList {"\"german.lng\"", "own \"de\" translation", "system's language", fileText}
+        << "English"
+        << "de";
+    QTest::newRow("another name, missing, French system")
+        << "~/Languages/german.lng" << false << QString()
+        << QStringList {"\"german.lng\" is not there", "own \"fr\" translation",
+                        "system's language"}
+        << "English"
+        << "fr";
+    QTest::newRow("another name, English system")
+        << "~/Languages/german.lng" << true << QString()
+        << QStringList {"\"german.lng\"", "runs in English"} << "system's language"
+        << "en";
+    QTest::newRow("another name, missing, Portuguese system")
+        << "~/Languages/german.lng" << false << QString()
+        << QStringList {"\"german.lng\" is not there", "runs in English"} << "system's language"
+        << "pt";
+    // A language set names the translation, whatever LANG says.
+    QTest::newRow("named after one, French system")
+        << "~/Languages/de.lng" << true << "\nlanguage=de\n"
+        << QStringList {"own \"de\" translation"} << "system's language"
+        << "fr";
 }
 
 void TestConfWriter::stagingLanguageFileIsTold()
@@ -1206,9 +1235,11 @@ void TestConfWriter::stagingLanguageFileIsTold()
     QFETCH(QString, written);
     QFETCH(QStringList, told);
     QFETCH(QString, untold);
+    QFETCH(QString, host);
     const EmulatorFacts staging = conftest::staging080();
     const GameSlot slot = conftest::standardSlot(staging);
     ConfEnvironment env = conftest::environment();
+    env.hostLanguage = host;
     env.UseLanguageFile = true;
     env.langexists = exists;
     env.PathToLang = path;
