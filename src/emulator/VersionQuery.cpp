@@ -183,8 +183,10 @@ VersionAnswer parseVersionAnswer(const QString &output)
 {
     VersionAnswer answer;
     const QStringList lines = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // A build of DOSBox's development line names itself "SVN" where a release has its number
+    // ("DOSBox version SVN, copyright ..."), as its bundles do ("0.74 SVN").
     static const QRegularExpression versionRe(
-        QStringLiteral("\\bversion\\s*:?\\s+v?([0-9][0-9A-Za-z.+_~-]*)"),
+        QStringLiteral("\\bversion\\s*:?\\s+v?([0-9][0-9A-Za-z.+_~-]*|SVN\\b[0-9A-Za-z.+_~-]*)"),
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression sdlRe(QStringLiteral("\\bSDL\\s?([12])\\b"),
                                           QRegularExpression::CaseInsensitiveOption);

@@ -15,6 +15,8 @@
 #include "emulator/DbglCheck.h"
 #include "emulator/DbxExecVersion.h"
 #include "emulator/EmulatorCheckTexts.h"
+#include "emulator/EmulatorExamination.h"
+#include "emulator/FoundEmulatorFacts.h"
 #include "emulator/InfoPlist.h"
 #include "emulator/PlainDosboxCheck.h"
 #include "emulator/VadiVersion.h"
@@ -139,6 +141,17 @@ private Q_SLOTS:
             << "DOSBox Staging version 0.82.0" << int(VersionAnswer::Family::Staging) << "0.82.0"
             << "dosbox"
             << "";
+        // A build of the development line answers with "SVN" in place of a number.
+        QTest::newRow("DOSBox SVN")
+            << "\nDOSBox version SVN, copyright 2002-2021 DOSBox Team.\n\nDOSBox is written by"
+            << int(VersionAnswer::Family::Plain) << "SVN"
+            << "DOSBox"
+            << "copyright 2002-2021 DOSBox Team.";
+        QTest::newRow("DOSBox SVN with its revision")
+            << "DOSBox version SVN-r4494, copyright 2002-2021 DOSBox Team."
+            << int(VersionAnswer::Family::Plain) << "SVN-r4494"
+            << "DOSBox"
+            << "copyright 2002-2021 DOSBox Team.";
         QTest::newRow("something else") << "usage: frobnicate [-h]\ncopyright nobody"
                                         << int(VersionAnswer::Family::Unknown) << ""
                                         << "usage:"
@@ -375,6 +388,43 @@ private Q_SLOTS:
         QCOMPARE(App.CopyrString, QString("copyright 2002-2019 DOSBox Team."));
         updateNumericVersion();
         QCOMPARE(App.vv, qint64(74));
+    }
+
+    // A build of the development line installed as a program: read as an SVN build of its year,
+    // the way its bundles are, at the start, in the preferences and for a run.
+    void checkversionOfADevelopmentBuild_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("SVN") << "\nDOSBox version SVN, copyright 2002-2021 DOSBox Team.\n";
+        QTest::newRow("SVN with its revision")
+            << "DOSBox version SVN-r4494, copyright 2002-2021 DOSBox Team.";
+    }
+    void checkversionOfADevelopmentBuild()
+    {
+        QFETCH(QString, answer);
+        mvtest::EmulatorWorld world;
+        const QString exe = mvtest::makeVersionScript(world.bin(), "dosbox", answer, 2021);
+        App.PathToDosbox = exe;
+        App.dbCreationdate = "2021";
+        checkPlainDosboxVersion();
+        QCOMPARE(core::variantName(App.CurrentDOSbName), QString("DOSBox"));
+        QCOMPARE(App.PathToDosbox, exe);
+        QCOMPARE(App.DosbMbStr, core::BuildTag::SVN);
+        QCOMPARE(App.dosboxversion[1], QString("75"));
+        QCOMPARE(App.CopyrString, QString("copyright 2002-2021 DOSBox Team."));
+
+        const EmulatorExamination found = examineEmulator(exe);
+        QVERIFY(found.known());
+        QCOMPARE(core::variantName(found.variant), QString("DOSBox"));
+        QCOMPARE(found.buildTag, core::BuildTag::SVN);
+        QVERIFY(!found.has(ExaminationNotice::NotAnEmulator));
+
+        EmulatorFacts stored;
+        stored.variant = core::EmulatorVariant::DOSBox;
+        stored.creationDate = "2021";
+        const EmulatorFacts run = factsOfEmulatorAt(exe, stored);
+        QCOMPARE(run.buildTag, core::BuildTag::SVN);
+        QCOMPARE(run.version, QString("75"));
     }
 
     void checkversionOfAnExecutableThatIsSomethingElse()
