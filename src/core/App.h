@@ -120,6 +120,11 @@ struct AppState
     // The games list file as this session last read or wrote it (size and times), so that a save
     // finds out when another program has put another list there; empty while not known.
     QString GamesListOnDisk;
+    // The lowest slot of a game removed since the games list was last written (0 for none), and
+    // how many games were removed in all: until the list on the disk leaves that game out, the
+    // games after it stand there at other places than in the list the next save writes.
+    qint64 RemovedBeforeListSaved = 0;
+    quint64 GamesRemovedCount = 0;
 
     // Selection and shared working values
     qint64 CurrentSelGame = 0;

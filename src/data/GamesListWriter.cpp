@@ -12,6 +12,7 @@
 #include "data/GamesListCopies.h"
 #include "data/GamesListOnItsWay.h"
 #include "data/GamesListReader.h"
+#include "data/RecentGames.h"
 
 namespace data {
 
@@ -99,6 +100,7 @@ ChangedListChoice settleListChangedOnDisk()
 GamesListSaveResult writeGamesList(GamesListFile which)
 {
     waitForListOnItsWay();
+    const quint64 removedBefore = App.GamesRemovedCount;
     GamesListSaveResult result;
     const bool copySheetOpen = which == GamesListFile::ChosenCopy;
     const QString mainName = QString::fromUtf16(kGamesListFileName);
@@ -157,8 +159,10 @@ GamesListSaveResult writeGamesList(GamesListFile which)
         result.status = Status::Saved;
         App.GamesHasBeenSaved = true;
     }
-    if (name == mainName)
+    if (name == mainName) {
         rememberGamesListOnDisk();
+        removalsSaved(removedBefore);
+    }
     return result;
 }
 

@@ -81,6 +81,12 @@ std::array<qint64, 6> recentGamesAsSaved()
     std::array<qint64, 6> places = App.Remember;
     std::array<bool, 6> gone {};
     std::array<bool, 6> counted {};
+    // Up to the first game removed since the last save, the list on the disk and the list to be
+    // saved hold the same games at the same places.
+    if (recentGamesWaitForTheList()) {
+        for (std::size_t i = 0; i < places.size(); ++i)
+            gone[i] = places[i] > App.RemovedBeforeListSaved && holdsListedGame(places[i]);
+    }
     const qint64 highest = *std::max_element(places.begin(), places.end());
     // The games left out before each slot, counted in one walk up to the highest named. A place
     // that names no game of the list keeps its number.
@@ -91,6 +97,8 @@ std::array<qint64, 6> recentGamesAsSaved()
             if (counted[i] || places[i] != slot)
                 continue;
             counted[i] = true;
+            if (gone[i])
+                continue;
             if (listed)
                 places[i] = slot - leftOut;
             else
@@ -100,6 +108,24 @@ std::array<qint64, 6> recentGamesAsSaved()
             ++leftOut;
     }
     return closedUp(places, gone);
+}
+
+bool recentGamesWaitForTheList()
+{
+    return App.RemovedBeforeListSaved > 0 && !App.GamesHasBeenSaved && !App.DontSaveGames;
+}
+
+void noteGameRemoved(qint64 slot)
+{
+    if (App.RemovedBeforeListSaved <= 0 || slot < App.RemovedBeforeListSaved)
+        App.RemovedBeforeListSaved = slot;
+    ++App.GamesRemovedCount;
+}
+
+void removalsSaved(quint64 removedBefore)
+{
+    if (App.GamesRemovedCount == removedBefore)
+        App.RemovedBeforeListSaved = 0;
 }
 
 } // namespace data

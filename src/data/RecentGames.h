@@ -28,7 +28,20 @@ RecentGames recentGames();
 void findRecentGamesAgain(const RecentGames &before);
 
 // App.Remember as the places of its games in the list as it is saved, which leaves out the games
-// removed: the numbers the next start reads the list with.
+// removed: the numbers the next start reads the list with. The preferences are written before the
+// list, so while the list on the disk still holds a game removed, a place whose game stands after
+// it names nothing: a program killed between the two writes starts with the old list, where that
+// number is another game's.
 std::array<qint64, 6> recentGamesAsSaved();
+
+// Whether recentGamesAsSaved leaves out places until the list is saved: the preferences are then
+// written again once it is on the disk.
+bool recentGamesWaitForTheList();
+
+// The game in `slot` was removed.
+void noteGameRemoved(qint64 slot);
+// The list composed when App.GamesRemovedCount was `removedBefore` is on the disk: the removals it
+// took in no longer move any game there. A removal made since keeps waiting.
+void removalsSaved(quint64 removedBefore);
 
 } // namespace data

@@ -9,6 +9,7 @@
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
 #include "data/ArraySizing.h"
+#include "data/RecentGames.h"
 #include "data/RepairState.h"
 #include "entries/EntryTexts.h"
 #include "entries/ProfileFolder.h"
@@ -125,6 +126,7 @@ bool removeGame(qint64 slot, const QString &mark)
         return false;
     cleanUpProfileFolder(slot, mark);
     editSlot(slot, [](GameSlot &g) { g.GameHasBeenDeleted = true; });
+    data::noteGameRemoved(slot);
     if (App.CurrentSelGame == slot)
         App.CurrentSelGame = core::kStandardProfileSlot;
     if (App.csg == slot)

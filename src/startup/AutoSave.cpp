@@ -14,6 +14,7 @@
 #include "data/GamesListOnDisk.h"
 #include "data/GamesListOnItsWay.h"
 #include "data/GamesListWriter.h"
+#include "data/RecentGames.h"
 #include "startup/StartupFiles.h"
 
 namespace startup {
@@ -99,6 +100,7 @@ QList<SaveFailure> AutoSave::saveNow()
     m_firstChange.invalidate();
     if (beforeSave)
         beforeSave();
+    m_prefsWaitForTheList = data::recentGamesWaitForTheList();
     const QList<SaveFailure> failures = saveChangedFiles(false);
     if (!gamesListNeedsSaving()) {
         finish(failures);
@@ -110,6 +112,7 @@ QList<SaveFailure> AutoSave::saveNow()
             finish(failures);
         return failures;
     }
+    const quint64 removedBefore = App.GamesRemovedCount;
     data::ComposedGamesList list = data::composeGamesListForSaving();
     // The user chose the list another program put on the disk over this session's: that list is
     // read in its place, and nothing is written.
@@ -124,6 +127,7 @@ QList<SaveFailure> AutoSave::saveNow()
     }
     m_failuresBefore = failures;
     m_changesComposed = m_changes;
+    m_removalsComposed = removedBefore;
     // The folder is made at start-up; should it have gone since, the list still is written.
     data::sendListOnItsWay(list.filePath, std::move(list.bytes),
                            [this](const core::SaveResult &written) { listWritten(written); });
@@ -133,10 +137,14 @@ QList<SaveFailure> AutoSave::saveNow()
 void AutoSave::listWritten(const core::SaveResult &written)
 {
     QList<SaveFailure> failures = std::exchange(m_failuresBefore, {});
-    if (!written.ok())
+    if (!written.ok()) {
         failures.append({QDir::toNativeSeparators(written.path), written.reason});
-    else
+    } else {
         data::rememberGamesListOnDisk();
+        data::removalsSaved(m_removalsComposed);
+        if (std::exchange(m_prefsWaitForTheList, false))
+            failures.append(savePreferencesAfterTheList());
+    }
     // A change made while the list was on its way waits for the next save.
     if (written.ok() && m_changes == m_changesComposed)
         App.GamesHasBeenSaved = true;

@@ -15,6 +15,7 @@
 #include "core/ProgramMessages.h"
 #include "data/GamesListReader.h"
 #include "data/PreferencesFile.h"
+#include "data/RecentGames.h"
 #include "data/SettingsLines.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/VadiConfigFile.h"
@@ -167,6 +168,10 @@ QList<SaveFailure> writeStoredFiles(bool quitting, bool withGamesList, bool &gam
 
     qsizetype mark = held.count();
     const qsizetype failuresBefore = failures.size();
+    // Written before the list, the preferences name no recent game the list's save moves; they
+    // are written whole again once the list is on the disk.
+    const bool prefsWaitForTheList
+        = withGamesList && !App.DasProgrammStartet && data::recentGamesWaitForTheList();
     const data::PreferencesSaveResult prefs = data::savePreferences();
     addSettingsFailure(failures, prefs.preferences);
     addSettingsFailure(failures, prefs.standardProfile);
@@ -201,6 +206,8 @@ QList<SaveFailure> writeStoredFiles(bool quitting, bool withGamesList, bool &gam
         if (list.status == data::GamesListSaveResult::Status::ListOnDiskChosen)
             readUserGamesListAgain();
         gamesListWritten = list.saved();
+        if (prefsWaitForTheList && list.status == data::GamesListSaveResult::Status::Saved)
+            failures.append(savePreferencesAfterTheList());
     }
 
     held.passOnRest();
@@ -218,6 +225,17 @@ QString failureList(const QList<SaveFailure> &failures)
 }
 
 } // namespace
+
+QList<SaveFailure> savePreferencesAfterTheList()
+{
+    QList<SaveFailure> failures;
+    HeldMessages held;
+    addSettingsFailure(failures, data::writePreferences());
+    if (!failures.isEmpty())
+        held.takeFrom(0);
+    held.passOnRest();
+    return failures;
+}
 
 QList<SaveFailure> saveChangedFiles(bool withGamesList, bool *gamesListWritten)
 {

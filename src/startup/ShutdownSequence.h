@@ -85,6 +85,10 @@ bool endProcessAfterQuit(int exitCode);
 // back: the failures come back instead, and what failed stays marked for the next save.
 // `gamesListWritten` tells whether the games list was written.
 QList<SaveFailure> saveChangedFiles(bool withGamesList, bool *gamesListWritten = nullptr);
+// Writes the preferences again once the games list is on the disk: the ones written before it left
+// out the recent games its save moves (data::recentGamesWaitForTheList). Reports as
+// saveChangedFiles does.
+QList<SaveFailure> savePreferencesAfterTheList();
 // The failures one a line: "<file>: <reason>".
 QString saveFailureList(const QList<SaveFailure> &failures);
 

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "common/RecordingSink.h"
+#include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
@@ -22,8 +23,11 @@
 #include "core/SavesHeld.h"
 #include "data/ArraySizing.h"
 #include "data/GamesListReader.h"
+#include "data/PreferencesFile.h"
+#include "entries/GameEntries.h"
 #include "startup/AutoSave.h"
 #include "startup/ShutdownSequence.h"
+#include "startup/StartupFiles.h"
 
 namespace {
 
@@ -181,6 +185,69 @@ private slots:
             QVERIFY(!gamesListBytes().contains("Changed while held"));
         }
         QTRY_VERIFY_WITH_TIMEOUT(gamesListBytes().contains("Changed while held"), 5000);
+    }
+
+    // The recent games are stored by their places in the saved list, which leaves out a game
+    // removed; the preferences reach the disk before the list, which goes on its own thread. The
+    // program killed anywhere in a save starts again with each recent place naming the game that
+    // was run there, or nothing; never the game that moved to it.
+    void recentGamesNameTheirGamesWhereverASaveIsCut()
+    {
+        const qint64 first = core::kFirstUserGameSlot;
+        App.NumberOfGames = first + 3;
+        QVERIFY(data::growForNumberOfGames());
+        for (qint64 s = first + 2; s <= App.NumberOfGames; ++s)
+            slotAt(s).GameTitle = QStringLiteral("Game ") + QString::number(s);
+        startup::AutoSave save(kWaits);
+        QVERIFY(save.saveNow().isEmpty());
+        save.finishWriting();
+
+        const QStringList run {QStringLiteral("Game 17"), QStringLiteral("Game 14")};
+        App.Remember = {first + 3, first, 0, 0, 0, 0};
+        QVERIFY(entries::removeGame(first + 1, QStringLiteral(" removed")));
+        const QByteArray listBefore = gamesListBytes();
+        QVERIFY(save.saveNow().isEmpty());
+        const QByteArray prefsAtTheCut = mvtest::fileBytes(data::prefs80Path());
+        save.finishWriting();
+        const QByteArray prefsAfter = mvtest::fileBytes(data::prefs80Path());
+        const QByteArray listAfter = gamesListBytes();
+        QVERIFY(listAfter != listBefore);
+
+        struct Cut
+        {
+            const char *name;
+            QByteArray prefs;
+            QByteArray list;
+        };
+        for (const Cut &cut : {Cut {"killed after the preferences", prefsAtTheCut, listBefore},
+                               Cut {"killed after the list", prefsAtTheCut, listAfter},
+                               Cut {"not killed", prefsAfter, listAfter}}) {
+            resetAppForTesting();
+            QVERIFY(data::sizeGameSlots());
+            mvtest::putFile(data::prefs80Path(), cut.prefs);
+            mvtest::putFile(data::gamesListFolder() + QStringLiteral("/User's Games8.MvGamesX64"),
+                            cut.list);
+            QCOMPARE(data::readPreferences().status, data::SettingsFileStatus::Done);
+            startup::readUserGamesList();
+            QStringList named;
+            for (const qint64 place : App.Remember) {
+                if (place != 0)
+                    named << (hasSlot(place) ? slotAt(place).GameTitle.toString() : QString());
+            }
+            // Games that were run, in their order, each once.
+            bool ofTheRun = true;
+            qsizetype next = 0;
+            for (const QString &title : named) {
+                const qsizetype at = run.indexOf(title, next);
+                ofTheRun = ofTheRun && at >= 0;
+                next = at + 1;
+            }
+            QVERIFY2(ofTheRun,
+                     qPrintable(QLatin1String(cut.name) + QStringLiteral(": ")
+                                + named.join(QStringLiteral(", "))));
+            if (qstrcmp(cut.name, "not killed") == 0)
+                QCOMPARE(named, run);
+        }
     }
 };
 

@@ -17,6 +17,7 @@
 #include "data/PreferencesFile.h"
 #include "data/StandardSettingsFile.h"
 #include "emulator/EmulatorProcesses.h"
+#include "entries/GameEntries.h"
 #include "platform/Sandbox.h"
 #include "platform/SpecialFolders.h"
 #include "startup/ShutdownSequence.h"
@@ -422,6 +423,74 @@ private Q_SLOTS:
         QCOMPARE(outcome.failures.size(), 1);
         QVERIFY(user.questions.first().contains(QStringLiteral("/toolbox/list: full")));
         QVERIFY(outcome.quit);
+    }
+
+    // The recent games are stored by their places in the saved list, which leaves out a game
+    // removed. The program killed anywhere in the quit's writes starts again with each recent
+    // place naming the game that was run there, or nothing; never the game that moved to it.
+    void recentGamesNameTheirGamesWhereverTheQuitIsCut()
+    {
+        started(true);
+        const qint64 first = core::kFirstUserGameSlot;
+        App.NumberOfGames = first + 2;
+        QVERIFY(data::growForNumberOfGames());
+        slotAt(first + 2) = slotAt(first + 1);
+        editSlot(first + 2, [](GameSlot &g) {
+            g.GameTitle = QStringLiteral("Third");
+            g.ProfilShortname = QStringLiteral("THIRD");
+        });
+        QVERIFY(startup::runQuitSequence().gamesListWritten);
+
+        started(false, true);
+        startup::readUserGamesList();
+        QCOMPARE(slotAt(first + 2).GameTitle.toString(), QStringLiteral("Third"));
+        const QStringList run {slotAt(first + 2).GameTitle.toString(),
+                               slotAt(first).GameTitle.toString()};
+        App.Remember = {first + 2, first, 0, 0, 0, 0};
+        QVERIFY(entries::removeGame(first + 1, QStringLiteral(" removed")));
+        const QByteArray listBefore = fileBytes(gamesList());
+        QByteArray prefsAtTheCut;
+        startup::quitHooks().saveToolboxLists = [&] {
+            prefsAtTheCut = fileBytes(data::prefs80Path());
+            return QList<startup::SaveFailure> {};
+        };
+        QVERIFY(startup::runQuitSequence().gamesListWritten);
+        const QByteArray prefsAfter = fileBytes(data::prefs80Path());
+        const QByteArray listAfter = fileBytes(gamesList());
+
+        struct Cut
+        {
+            const char *name;
+            QByteArray prefs;
+            QByteArray list;
+        };
+        for (const Cut &cut : {Cut {"killed after the preferences", prefsAtTheCut, listBefore},
+                               Cut {"killed after the list", prefsAtTheCut, listAfter},
+                               Cut {"not killed", prefsAfter, listAfter}}) {
+            started(false, true);
+            putFile(data::prefs80Path(), cut.prefs);
+            putFile(gamesList(), cut.list);
+            QCOMPARE(data::readPreferences().status, data::SettingsFileStatus::Done);
+            startup::readUserGamesList();
+            QStringList named;
+            for (const qint64 place : App.Remember) {
+                if (place != 0)
+                    named << (hasSlot(place) ? slotAt(place).GameTitle.toString() : QString());
+            }
+            // Games that were run, in their order, each once.
+            bool ofTheRun = true;
+            qsizetype next = 0;
+            for (const QString &title : named) {
+                const qsizetype at = run.indexOf(title, next);
+                ofTheRun = ofTheRun && at >= 0;
+                next = at + 1;
+            }
+            QVERIFY2(ofTheRun,
+                     qPrintable(QLatin1String(cut.name) + QStringLiteral(": ")
+                                + named.join(QStringLiteral(", "))));
+            if (qstrcmp(cut.name, "not killed") == 0)
+                QCOMPARE(named, run);
+        }
     }
 };
 
