@@ -120,11 +120,12 @@ struct AppState
     // The games list file as this session last read or wrote it (size and times), so that a save
     // finds out when another program has put another list there; empty while not known.
     QString GamesListOnDisk;
-    // The lowest slot of a game removed since the games list was last written (0 for none), and
-    // how many games were removed in all: until the list on the disk leaves that game out, the
-    // games after it stand there at other places than in the list the next save writes.
-    qint64 RemovedBeforeListSaved = 0;
-    quint64 GamesRemovedCount = 0;
+    // The lowest slot from which the games may stand at other places in the list on the disk than
+    // in the list the next save writes (0 for none): a game removed since the list was last
+    // written moves the games after it, a copy restored every game. And how many such changes
+    // were made in all.
+    qint64 MovedBeforeListSaved = 0;
+    quint64 GamesMovedCount = 0;
 
     // Selection and shared working values
     qint64 CurrentSelGame = 0;

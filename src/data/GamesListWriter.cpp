@@ -100,7 +100,7 @@ ChangedListChoice settleListChangedOnDisk()
 GamesListSaveResult writeGamesList(GamesListFile which)
 {
     waitForListOnItsWay();
-    const quint64 removedBefore = App.GamesRemovedCount;
+    const quint64 movedBefore = App.GamesMovedCount;
     GamesListSaveResult result;
     const bool copySheetOpen = which == GamesListFile::ChosenCopy;
     const QString mainName = QString::fromUtf16(kGamesListFileName);
@@ -161,7 +161,7 @@ GamesListSaveResult writeGamesList(GamesListFile which)
     }
     if (name == mainName) {
         rememberGamesListOnDisk();
-        removalsSaved(removedBefore);
+        movesSaved(movedBefore);
     }
     return result;
 }

@@ -81,11 +81,11 @@ std::array<qint64, 6> recentGamesAsSaved()
     std::array<qint64, 6> places = App.Remember;
     std::array<bool, 6> gone {};
     std::array<bool, 6> counted {};
-    // Up to the first game removed since the last save, the list on the disk and the list to be
+    // Below the first slot changed since the last save, the list on the disk and the list to be
     // saved hold the same games at the same places.
     if (recentGamesWaitForTheList()) {
         for (std::size_t i = 0; i < places.size(); ++i)
-            gone[i] = places[i] > App.RemovedBeforeListSaved && holdsListedGame(places[i]);
+            gone[i] = places[i] >= App.MovedBeforeListSaved && holdsListedGame(places[i]);
     }
     const qint64 highest = *std::max_element(places.begin(), places.end());
     // The games left out before each slot, counted in one walk up to the highest named. A place
@@ -112,20 +112,20 @@ std::array<qint64, 6> recentGamesAsSaved()
 
 bool recentGamesWaitForTheList()
 {
-    return App.RemovedBeforeListSaved > 0 && !App.GamesHasBeenSaved && !App.DontSaveGames;
+    return App.MovedBeforeListSaved > 0 && !App.GamesHasBeenSaved && !App.DontSaveGames;
 }
 
-void noteGameRemoved(qint64 slot)
+void noteGamesMoved(qint64 fromSlot)
 {
-    if (App.RemovedBeforeListSaved <= 0 || slot < App.RemovedBeforeListSaved)
-        App.RemovedBeforeListSaved = slot;
-    ++App.GamesRemovedCount;
+    if (App.MovedBeforeListSaved <= 0 || fromSlot < App.MovedBeforeListSaved)
+        App.MovedBeforeListSaved = fromSlot;
+    ++App.GamesMovedCount;
 }
 
-void removalsSaved(quint64 removedBefore)
+void movesSaved(quint64 movedBefore)
 {
-    if (App.GamesRemovedCount == removedBefore)
-        App.RemovedBeforeListSaved = 0;
+    if (App.GamesMovedCount == movedBefore)
+        App.MovedBeforeListSaved = 0;
 }
 
 } // namespace data

@@ -29,19 +29,20 @@ void findRecentGamesAgain(const RecentGames &before);
 
 // App.Remember as the places of its games in the list as it is saved, which leaves out the games
 // removed: the numbers the next start reads the list with. The preferences are written before the
-// list, so while the list on the disk still holds a game removed, a place whose game stands after
-// it names nothing: a program killed between the two writes starts with the old list, where that
-// number is another game's.
+// list, so while the list on the disk holds its games at other places (a game removed, a copy
+// restored), a place whose game may have moved names nothing: a program killed between the two
+// writes starts with the old list, where that number is another game's.
 std::array<qint64, 6> recentGamesAsSaved();
 
 // Whether recentGamesAsSaved leaves out places until the list is saved: the preferences are then
 // written again once it is on the disk.
 bool recentGamesWaitForTheList();
 
-// The game in `slot` was removed.
-void noteGameRemoved(qint64 slot);
-// The list composed when App.GamesRemovedCount was `removedBefore` is on the disk: the removals it
-// took in no longer move any game there. A removal made since keeps waiting.
-void removalsSaved(quint64 removedBefore);
+// The games from `fromSlot` may stand at other places in memory than in the list on the disk: the
+// game there was removed, or the slots were taken from a copy.
+void noteGamesMoved(qint64 fromSlot);
+// The list composed when App.GamesMovedCount was `movedBefore` is on the disk: the changes it took
+// in no longer move any game there. A change made since keeps waiting.
+void movesSaved(quint64 movedBefore);
 
 } // namespace data

@@ -126,7 +126,7 @@ bool removeGame(qint64 slot, const QString &mark)
         return false;
     cleanUpProfileFolder(slot, mark);
     editSlot(slot, [](GameSlot &g) { g.GameHasBeenDeleted = true; });
-    data::noteGameRemoved(slot);
+    data::noteGamesMoved(slot);
     if (App.CurrentSelGame == slot)
         App.CurrentSelGame = core::kStandardProfileSlot;
     if (App.csg == slot)

@@ -112,7 +112,7 @@ QList<SaveFailure> AutoSave::saveNow()
             finish(failures);
         return failures;
     }
-    const quint64 removedBefore = App.GamesRemovedCount;
+    const quint64 movedBefore = App.GamesMovedCount;
     data::ComposedGamesList list = data::composeGamesListForSaving();
     // The user chose the list another program put on the disk over this session's: that list is
     // read in its place, and nothing is written.
@@ -127,7 +127,7 @@ QList<SaveFailure> AutoSave::saveNow()
     }
     m_failuresBefore = failures;
     m_changesComposed = m_changes;
-    m_removalsComposed = removedBefore;
+    m_movesComposed = movedBefore;
     // The folder is made at start-up; should it have gone since, the list still is written.
     data::sendListOnItsWay(list.filePath, std::move(list.bytes),
                            [this](const core::SaveResult &written) { listWritten(written); });
@@ -141,7 +141,7 @@ void AutoSave::listWritten(const core::SaveResult &written)
         failures.append({QDir::toNativeSeparators(written.path), written.reason});
     } else {
         data::rememberGamesListOnDisk();
-        data::removalsSaved(m_removalsComposed);
+        data::movesSaved(m_movesComposed);
         if (std::exchange(m_prefsWaitForTheList, false))
             failures.append(savePreferencesAfterTheList());
     }

@@ -97,9 +97,9 @@ private:
     QList<SaveFailure> m_failuresBefore;
     quint64 m_changes = 0;
     quint64 m_changesComposed = 0;
-    // The games removed when that list was composed, and whether the preferences written before
+    // App.GamesMovedCount when that list was composed, and whether the preferences written before
     // it wait for it to name every recent game.
-    quint64 m_removalsComposed = 0;
+    quint64 m_movesComposed = 0;
     bool m_prefsWaitForTheList = false;
 };
 

@@ -17,6 +17,8 @@
 #include "data/GamesListOnItsWay.h"
 #include "data/GamesListReader.h"
 #include "data/GamesListWriter.h"
+#include "data/PreferencesFile.h"
+#include "data/RecentGames.h"
 #include "data/TextLineReader.h"
 #include "emulator/RunCommands.h"
 #include "entries/ProfileFolder.h"
@@ -185,13 +187,29 @@ RestoreResult restoreGamesListFromCopy(GamesListFormat format, const QString &fi
     // included games are not the copy's business.
     read.library.fileName = QString::fromUtf16(data::kGamesListFileName);
     data::GamesLibrary replaced;
+    const qint64 movedBefore = App.MovedBeforeListSaved;
+    const bool savedBefore = App.GamesHasBeenSaved;
     data::takeGamesLibrary(std::move(read.library), &replaced);
     Q_EMIT AppEvents::instance().gamesListReset();
     if (repairOlderList)
         repairOlderList(read.result.revision);
+    // The copy holds its games at places of its own. Until it is the list on the disk, the
+    // preferences name none of the recent games, so that a program killed in between starts with
+    // no recent game pointing at another; once it is, they name them all again.
+    data::noteGamesMoved(core::kFirstUserGameSlot);
+    App.GamesHasBeenSaved = false;
+    const bool prefsWaitForTheList
+        = std::any_of(App.Remember.cbegin(), App.Remember.cend(),
+                      [](qint64 place) { return place >= core::kFirstUserGameSlot; });
+    if (prefsWaitForTheList)
+        data::writePreferences();
     const data::GamesListSaveResult saved = data::saveGamesList(data::GamesListFile::List);
     if (!saved.saved()) {
         data::takeGamesLibrary(std::move(replaced));
+        App.MovedBeforeListSaved = movedBefore;
+        App.GamesHasBeenSaved = savedBefore;
+        if (prefsWaitForTheList)
+            data::writePreferences();
         Q_EMIT AppEvents::instance().gamesListReset();
         // Nothing was replaced: the copy kept aside is not needed.
         if (!result.keptAs.isEmpty())
@@ -201,6 +219,8 @@ RestoreResult restoreGamesListFromCopy(GamesListFormat format, const QString &fi
         return result;
     }
     App.GamesHasBeenSaved = true;
+    if (prefsWaitForTheList)
+        data::writePreferences();
     result.status = RestoreResult::Status::Restored;
     result.unknownProfileFolders = profileFoldersOfNoGame();
     return result;

@@ -8,11 +8,13 @@
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
+#include "core/AppSupportFolders.h"
 #include "data/ArraySizing.h"
 #include "data/GamesListCommit.h"
 #include "data/GamesListCopies.h"
 #include "data/GamesListReader.h"
 #include "data/GamesListWriter.h"
+#include "data/PreferencesFile.h"
 #include "windows/GamesListCopyActions.h"
 
 using core::GamesListFormat;
@@ -383,6 +385,53 @@ private slots:
         QVERIFY(windows::savePendingChanges());
         QVERIFY(mvtest::fileBytes(windows::gamesListFilePath(GamesListFormat::Current)) != list);
         QVERIFY(!(windows::stampOfGamesList() == stamp));
+    }
+
+    // The recent games are stored by their places in the list on the disk, and a copy restored
+    // holds its games at other places. The program killed any time after the restore, or after
+    // a restore whose list could not be written, starts again with each recent place naming the
+    // game that was run there.
+    void recentGamesFollowTheRestoredCopyToTheDisk_data()
+    {
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("restored") << true;
+        QTest::newRow("list not written") << false;
+    }
+    void recentGamesFollowTheRestoredCopyToTheDisk()
+    {
+        QFETCH(bool, saved);
+        mvtest::RecordingSink sink;
+        QVERIFY(core::prepareDataFolders());
+        saveList({"C", "B", "A"});
+        QCOMPARE(windows::saveGamesListCopy(), windows::CopySaveStatus::Saved);
+        saveList({"A", "B", "C"});
+        const qint64 first = core::kFirstUserGameSlot;
+        App.Remember = {first + 2, 0, 0, 0, 0, 0};
+        QCOMPARE(data::writePreferences().status, data::SettingsFileStatus::Done);
+
+        const windows::RestoreResult result
+            = windows::restoreGamesListFromCopy(GamesListFormat::Current, kCopy8, [saved](qint64) {
+                  // A value no reader could take back keeps the list from being written.
+                  if (!saved)
+                      slotAt(core::kFirstUserGameSlot + 1).GameTitle
+                          = QString(data::kLongestFileLine + 1, u'x');
+              });
+        QCOMPARE(result.status, saved ? Status::Restored : Status::NotSaved);
+        QCOMPARE(App.Remember, (std::array<qint64, 6> {saved ? first : first + 2, 0, 0, 0, 0, 0}));
+
+        // Killed here: the next start reads what is on the disk.
+        resetAppForTesting();
+        QVERIFY(data::sizeGameSlots());
+        QCOMPARE(data::readPreferences().status, data::SettingsFileStatus::Done);
+        data::GamesListRead read = data::readGamesList();
+        QVERIFY(read.ok());
+        data::takeGamesLibrary(std::move(read.library));
+        QStringList named;
+        for (const qint64 place : App.Remember) {
+            if (place != 0)
+                named << slotAt(place).GameTitle.toString();
+        }
+        QCOMPARE(named, QStringList({"C"}));
     }
 };
 
