@@ -21,6 +21,7 @@
 #include "data/GamesListCommit.h"
 #include "data/GamesListCopies.h"
 #include "data/GamesListReader.h"
+#include "data/PreferencesFile.h"
 #include "data/SlotRepairs.h"
 #include "emulator/ConsoleWindow.h"
 #include "startup/Fixes.h"
@@ -400,6 +401,9 @@ void GamesListCopiesWindow::done(int result)
     if (!(stampOfGamesList() == m_stamp)) {
         m_stamp = stampOfGamesList();
         data::commitGamesList(data::readGamesList());
+        // The recent games followed their games to the places of the list read; the preferences
+        // store them by those places, for a start that comes before the next save.
+        data::savePreferences();
     }
     QDialog::done(result);
 }

@@ -23,6 +23,7 @@
 #include "data/GamesListCopies.h"
 #include "data/GamesListReader.h"
 #include "data/GamesListWriter.h"
+#include "data/PreferencesFile.h"
 #include "emulator/RunCommands.h"
 #include "mainwindow/AppSupportPage.h"
 #include "mainwindow/GamesListWidget.h"
@@ -634,6 +635,60 @@ private slots:
         auto *list = child<QTreeWidget>(&copies, "Listbox20");
         QCOMPARE(list->topLevelItemCount(), 1);
         QCOMPARE(list->topLevelItem(0)->text(1), shown);
+    }
+
+    // The copies window reads the list again when another program put one on the disk while it
+    // was open. The recent games follow their games to their new places, in memory and in the
+    // preferences: the program killed after the window closed starts again with each recent
+    // place naming the game that was run there.
+    void listReadAgainTakesTheRecentGamesAlong()
+    {
+        QDir(data::gamesListFolder()).removeRecursively();
+        QDir().mkpath(data::gamesListFolder());
+        addGame(m_dir.filePath(QStringLiteral("Quest")));
+        const GameSlot quest = slotAt(14);
+        App.NumberOfGames = 16;
+        QVERIFY(data::growForNumberOfGames());
+        const auto place = [](const QStringList &titles) {
+            for (qsizetype i = 0; i < titles.size(); ++i) {
+                GameSlot &g = slotAt(14 + i);
+                g = GameSlot {};
+                g.GameTitle = titles.at(i);
+                g.ProfilShortname = titles.at(i).left(5).toUpper();
+            }
+        };
+        const QString path = windows::gamesListFilePath(core::GamesListFormat::Current);
+        place({QStringLiteral("Cruise"), QStringLiteral("Blade"), QStringLiteral("Axe")});
+        QVERIFY(data::saveGamesList().saved());
+        const QByteArray otherOrder = mvtest::fileBytes(path);
+        place({QStringLiteral("Axe"), QStringLiteral("Blade"), QStringLiteral("Cruise")});
+        QVERIFY(data::saveGamesList().saved());
+        App.Remember = {16, 0, 0, 0, 0, 0};
+        QCOMPARE(data::writePreferences().status, data::SettingsFileStatus::Done);
+
+        {
+            windows::GamesListCopiesWindow restore(windows::GamesListCopiesWindow::Mode::Restore);
+            // Another program puts its list there, a file of its own.
+            mvtest::putFile(path + QStringLiteral(".other"), otherOrder);
+            QVERIFY(QFile::rename(path + QStringLiteral(".other"), path + QStringLiteral(".new")));
+            QVERIFY(QFile::remove(path) && QFile::rename(path + QStringLiteral(".new"), path));
+            restore.done(QDialog::Rejected);
+        }
+        QCOMPARE(slotAt(14).GameTitle, QStringLiteral("Cruise"));
+        QCOMPARE(App.Remember[0], 14);
+
+        // Killed now: the next start reads what is on the disk.
+        const AppState inSession = App;
+        QCOMPARE(data::readPreferences().status, data::SettingsFileStatus::Done);
+        data::GamesListRead read = data::readGamesList();
+        QVERIFY(read.ok());
+        data::takeGamesLibrary(std::move(read.library));
+        const QString named = slotAt(App.Remember[0]).GameTitle.toString();
+        App = inSession;
+        slotAt(14) = quest;
+        App.NumberOfGames = 14;
+        QVERIFY(data::saveGamesList().saved());
+        QCOMPARE(named, QStringLiteral("Cruise"));
     }
 
     void copiesWindowModes()
