@@ -128,6 +128,64 @@ bool nothingWritten()
     return !QFileInfo::exists(data::prefs80Path()) && !QFileInfo::exists(data::dosbPrefs80Path());
 }
 
+// The titles of the recent games a start finds with the preferences and the games list given.
+QStringList recentGamesAtTheNextStart(const QByteArray &prefs, const QByteArray &list)
+{
+    started(false, true);
+    putFile(data::prefs80Path(), prefs);
+    putFile(gamesList(), list);
+    if (data::readPreferences().status != data::SettingsFileStatus::Done)
+        return {QStringLiteral("<preferences not read>")};
+    startup::readUserGamesList();
+    QStringList named;
+    for (const qint64 place : App.Remember) {
+        if (place != 0)
+            named << (hasSlot(place) ? slotAt(place).GameTitle.toString() : QString());
+    }
+    return named;
+}
+
+// Whether `named` are games that were run, in the order of `run`, each once.
+bool ofTheRun(const QStringList &named, const QStringList &run)
+{
+    qsizetype next = 0;
+    for (const QString &title : named) {
+        const qsizetype at = run.indexOf(title, next);
+        if (at < 0)
+            return false;
+        next = at + 1;
+    }
+    return true;
+}
+
+// The user's list with three games on the disk, read as at a start; the second is removed after
+// the first and the third were run. The titles of those two, the most recent first.
+QStringList secondOfThreeGamesRemoved()
+{
+    started(true);
+    const qint64 first = core::kFirstUserGameSlot;
+    App.NumberOfGames = first + 2;
+    if (!data::growForNumberOfGames())
+        return {};
+    slotAt(first + 2) = slotAt(first + 1);
+    editSlot(first + 2, [](GameSlot &g) {
+        g.GameTitle = QStringLiteral("Third");
+        g.ProfilShortname = QStringLiteral("THIRD");
+    });
+    if (!startup::runQuitSequence().gamesListWritten)
+        return {};
+    started(false, true);
+    startup::readUserGamesList();
+    if (slotAt(first + 2).GameTitle.toString() != QStringLiteral("Third"))
+        return {};
+    const QStringList run {slotAt(first + 2).GameTitle.toString(),
+                           slotAt(first).GameTitle.toString()};
+    App.Remember = {first + 2, first, 0, 0, 0, 0};
+    if (!entries::removeGame(first + 1, QStringLiteral(" removed")))
+        return {};
+    return run;
+}
+
 } // namespace
 
 class TestQuitSequence : public QObject
@@ -430,24 +488,8 @@ private Q_SLOTS:
     // place naming the game that was run there, or nothing; never the game that moved to it.
     void recentGamesNameTheirGamesWhereverTheQuitIsCut()
     {
-        started(true);
-        const qint64 first = core::kFirstUserGameSlot;
-        App.NumberOfGames = first + 2;
-        QVERIFY(data::growForNumberOfGames());
-        slotAt(first + 2) = slotAt(first + 1);
-        editSlot(first + 2, [](GameSlot &g) {
-            g.GameTitle = QStringLiteral("Third");
-            g.ProfilShortname = QStringLiteral("THIRD");
-        });
-        QVERIFY(startup::runQuitSequence().gamesListWritten);
-
-        started(false, true);
-        startup::readUserGamesList();
-        QCOMPARE(slotAt(first + 2).GameTitle.toString(), QStringLiteral("Third"));
-        const QStringList run {slotAt(first + 2).GameTitle.toString(),
-                               slotAt(first).GameTitle.toString()};
-        App.Remember = {first + 2, first, 0, 0, 0, 0};
-        QVERIFY(entries::removeGame(first + 1, QStringLiteral(" removed")));
+        const QStringList run = secondOfThreeGamesRemoved();
+        QCOMPARE(run.size(), 2);
         const QByteArray listBefore = fileBytes(gamesList());
         QByteArray prefsAtTheCut;
         startup::quitHooks().saveToolboxLists = [&] {
@@ -467,30 +509,35 @@ private Q_SLOTS:
         for (const Cut &cut : {Cut {"killed after the preferences", prefsAtTheCut, listBefore},
                                Cut {"killed after the list", prefsAtTheCut, listAfter},
                                Cut {"not killed", prefsAfter, listAfter}}) {
-            started(false, true);
-            putFile(data::prefs80Path(), cut.prefs);
-            putFile(gamesList(), cut.list);
-            QCOMPARE(data::readPreferences().status, data::SettingsFileStatus::Done);
-            startup::readUserGamesList();
-            QStringList named;
-            for (const qint64 place : App.Remember) {
-                if (place != 0)
-                    named << (hasSlot(place) ? slotAt(place).GameTitle.toString() : QString());
-            }
-            // Games that were run, in their order, each once.
-            bool ofTheRun = true;
-            qsizetype next = 0;
-            for (const QString &title : named) {
-                const qsizetype at = run.indexOf(title, next);
-                ofTheRun = ofTheRun && at >= 0;
-                next = at + 1;
-            }
-            QVERIFY2(ofTheRun,
+            const QStringList named = recentGamesAtTheNextStart(cut.prefs, cut.list);
+            QVERIFY2(ofTheRun(named, run),
                      qPrintable(QLatin1String(cut.name) + QStringLiteral(": ")
                                 + named.join(QStringLiteral(", "))));
             if (qstrcmp(cut.name, "not killed") == 0)
                 QCOMPARE(named, run);
         }
+    }
+
+    // The same when the list cannot be written and the user quits anyway: the preferences are
+    // written, the list on the disk stays as it was.
+    void recentGamesNameTheirGamesBesideAListNotWritten()
+    {
+        const QStringList run = secondOfThreeGamesRemoved();
+        QCOMPARE(run.size(), 2);
+        const QByteArray listBefore = fileBytes(gamesList());
+        // A text no reader could take back keeps the list from being written.
+        editSlot(core::kFirstUserGameSlot, [](GameSlot &g) {
+            g.GameDescription[0] = QString(data::kLongestFileLine + 1, u'x');
+        });
+        Answering user;
+        user.answers = {0}; // quit anyway
+        const startup::QuitOutcome outcome = startup::runQuitSequence();
+        QVERIFY(outcome.quit);
+        QVERIFY(!outcome.gamesListWritten);
+        QCOMPARE(fileBytes(gamesList()), listBefore);
+        const QStringList named
+            = recentGamesAtTheNextStart(fileBytes(data::prefs80Path()), listBefore);
+        QVERIFY2(ofTheRun(named, run), qPrintable(named.join(QStringLiteral(", "))));
     }
 };
 
