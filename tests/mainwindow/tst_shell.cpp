@@ -501,6 +501,54 @@ private slots:
         QVERIFY(program.quitByCloseButton());
     }
 
+    // An item the drag names more than once (in two spellings, through a link to it) is asked
+    // about once, and so is a folder dropped with items inside it, before or after them: the
+    // folder's own question offers its programs.
+    void droppedItemsAreAskedAboutOnce()
+    {
+        QTemporaryDir folder;
+        const QString dir = folder.path();
+        QVERIFY(QDir().mkpath(dir + "/KEEN/DATA"));
+        putFile(dir + "/one.exe", "x");
+        putFile(dir + "/KEEN/keen.exe", "x");
+        putFile(dir + "/KEEN/DATA/setup.bat", "x");
+        QVERIFY(QFile::link(dir + "/one.exe", dir + "/link.exe"));
+        QUrl viaLocalhost = QUrl::fromLocalFile(dir + "/one.exe");
+        viaLocalhost.setHost(QStringLiteral("localhost"));
+        const QList<QUrl> urls = {QUrl::fromLocalFile(dir + "/KEEN/keen.exe"),
+                                  QUrl::fromLocalFile(dir + "/one.exe"),
+                                  viaLocalhost,
+                                  QUrl::fromLocalFile(dir + "/link.exe"),
+                                  QUrl::fromLocalFile(dir + "/./one.exe"),
+                                  QUrl::fromLocalFile(dir + "/KEEN"),
+                                  QUrl::fromLocalFile(dir + "/KEEN/"),
+                                  QUrl::fromLocalFile(dir + "/KEEN/DATA/setup.bat"),
+                                  QUrl::fromLocalFile(dir + "/KEEN/DATA")};
+        QStringList opened;
+        const core::DocumentOpener opener = [&](const QString &path, core::DocumentArrival) {
+            opened << QDir(dir).relativeFilePath(path);
+            return true;
+        };
+        QCOMPARE(mainwindow::openDroppedItems(urls, opener), 2);
+        QCOMPARE(opened, QStringList({"one.exe", "KEEN"}));
+
+        // Dropped on the window, too.
+        ProgramFixture program;
+        QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
+        program.window->setDocumentOpenerForTesting(opener);
+        opened.clear();
+        QMimeData data;
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(program.window.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(program.window.get(), &drop);
+        QTRY_COMPARE(opened, QStringList({"one.exe", "KEEN"}));
+        QVERIFY(program.quitByCloseButton());
+    }
+
     // A file address may name its computer, as the drag-and-drop protocol of X asks:
     // "file://localhost/..." or the machine's own name is a file of this computer; a file of
     // another host is no item here, even where a folder of the host's name lies at the top.
