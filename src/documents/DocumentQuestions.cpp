@@ -37,6 +37,8 @@ struct WaitingDocument
 {
     QString path;
     core::DocumentArrival arrival = core::DocumentArrival::Opened;
+    // The drop the item came in (OneDrop), 0 for none.
+    quint64 drop = 0;
 };
 
 struct DocumentQueue
@@ -47,6 +49,11 @@ struct DocumentQueue
     quint64 round = 0;
     // The next item waits for a window to close, and is looked at again then.
     bool retryPending = false;
+    // The drop whose items are being handed on now, the last drop counted, and the last one the
+    // user stopped by cancelling a question of one of its items.
+    quint64 openDrop = 0;
+    quint64 lastDrop = 0;
+    quint64 stoppedDrop = 0;
 };
 
 constexpr int kWindowOpenRetryMs = 200;
@@ -70,6 +77,21 @@ std::function<void()> finisher()
         *called = true;
         queue().inHand = false;
         handleNext(true);
+    };
+}
+
+// Stops the rest of the drop `drop` (none for 0): its items still waiting are forgotten, and so
+// are those still to come.
+std::function<void()> dropStopper(quint64 drop)
+{
+    const quint64 round = queue().round;
+    return [round, drop] {
+        DocumentQueue &q = queue();
+        if (drop == 0 || round != q.round)
+            return;
+        q.stoppedDrop = drop;
+        std::erase_if(q.waiting,
+                      [drop](const WaitingDocument &waiting) { return waiting.drop == drop; });
     };
 }
 
@@ -123,7 +145,8 @@ void addProgram(const QString &path, const std::function<void()> &done)
     dialogs.addProgram(path, done);
 }
 
-void askProgram(const QFileInfo &item, const std::function<void()> &done)
+void askProgram(const QFileInfo &item, const std::function<void()> &stop,
+                const std::function<void()> &done)
 {
     const bool add = addOffered(item.fileName()) && installedDialogs().addProgram;
     QStringList buttons {core::TbRunText()};
@@ -135,16 +158,19 @@ void askProgram(const QFileInfo &item, const std::function<void()> &done)
                                      add ? mounting::WantToRunDOSappAddText()
                                          : mounting::WantToRunDOSappExplText(),
                                      buttons, 0, cancel);
-    if (answer == 0) {
-        runOpenedProgramFile(item.absoluteFilePath());
-    } else if (add && answer == 1) {
+    if (add && answer == 1) {
         addProgram(item.absoluteFilePath(), done);
         return;
     }
+    if (answer == 0)
+        runOpenedProgramFile(item.absoluteFilePath());
+    else
+        stop();
     done();
 }
 
-void askBatch(const QFileInfo &item, bool dropped, const std::function<void()> &done)
+void askBatch(const QFileInfo &item, bool dropped, const std::function<void()> &stop,
+              const std::function<void()> &done)
 {
     const DocumentDialogs &dialogs = installedDialogs();
     if (!dialogs.askBatch) {
@@ -155,7 +181,7 @@ void askBatch(const QFileInfo &item, bool dropped, const std::function<void()> &
     // A batch file whose name a game's program has can still be added: several games of one
     // folder often start through batch files of one name (SETUP.BAT, GO.BAT).
     const bool add = roomToAdd() && dialogs.addProgram;
-    dialogs.askBatch(item.fileName(), add, dropped, [path, add, done](int answer) {
+    dialogs.askBatch(item.fileName(), add, dropped, [path, add, stop, done](int answer) {
         switch (answer) {
         case BatchRead:
             showTextOf(path);
@@ -170,13 +196,14 @@ void askBatch(const QFileInfo &item, bool dropped, const std::function<void()> &
             }
             break;
         default:
+            stop();
             break;
         }
         done();
     });
 }
 
-void askText(const QFileInfo &item)
+void askText(const QFileInfo &item, const std::function<void()> &stop)
 {
     const QString path = item.absoluteFilePath();
     const int answer = core::askUser(mounting::AttemptOpenfileText1() + QStringLiteral(" '")
@@ -185,9 +212,12 @@ void askText(const QFileInfo &item)
                                      {core::OkButtonText(), core::CancelText()}, 0, 1);
     if (answer == 0)
         showTextOf(path);
+    else
+        stop();
 }
 
-void askMountThenRun(const MountRequest &request, const std::function<void()> &done)
+void askMountThenRun(const MountRequest &request, const std::function<void()> &stop,
+                     const std::function<void()> &done)
 {
     const DocumentDialogs &dialogs = installedDialogs();
     const GameSlot standard = App.Games.empty() ? GameSlot {} : App.Games[0];
@@ -198,19 +228,22 @@ void askMountThenRun(const MountRequest &request, const std::function<void()> &d
         done();
         return;
     }
-    dialogs.askMount(request, initial, [request, done](std::optional<MountChoice> choice) {
+    dialogs.askMount(request, initial, [request, stop, done](std::optional<MountChoice> choice) {
         if (choice) {
             storeMountChoice(*choice, request.image);
             if (request.image)
                 runOpenedImage(request.path, *choice);
             else
                 runOpenedFolder(request.path, request.windows, *choice);
+        } else {
+            stop();
         }
         done();
     });
 }
 
-void openFolder(const QFileInfo &item, bool dropped, const std::function<void()> &done)
+void openFolder(const QFileInfo &item, bool dropped, const std::function<void()> &stop,
+                const std::function<void()> &done)
 {
     QString folder = item.absoluteFilePath();
     if (const FolderVerdict verdict = systemLocationVerdict(folder);
@@ -233,6 +266,7 @@ void openFolder(const QFileInfo &item, bool dropped, const std::function<void()>
             mounting::MntWndwSelectText(),
             {mounting::OpenDocRunWndwsText(), mounting::NextText(), core::CancelText()}, 0, 2);
         if (answer != 0 && answer != 1) {
+            stop();
             done();
             return;
         }
@@ -256,7 +290,7 @@ void openFolder(const QFileInfo &item, bool dropped, const std::function<void()>
             return;
         }
     }
-    askMountThenRun(request, done);
+    askMountThenRun(request, stop, done);
 }
 
 void handle(const WaitingDocument &document, const std::function<void()> &done)
@@ -264,30 +298,32 @@ void handle(const WaitingDocument &document, const std::function<void()> &done)
     const QString &path = document.path;
     const bool dropped = document.arrival == core::DocumentArrival::Dropped;
     const QFileInfo item(path);
+    // A question of a dropped item the user cancels stops the rest of that drop.
+    const std::function<void()> stop = dropStopper(document.drop);
     const RouteDecision decision = routeDocument(item);
     switch (decision.route) {
     case DocumentRoute::Refused:
         core::showWarning(decision.message);
         break;
     case DocumentRoute::ProgramQuestion:
-        askProgram(item, done);
+        askProgram(item, stop, done);
         return;
     case DocumentRoute::BatchQuestion:
-        askBatch(item, dropped, done);
+        askBatch(item, dropped, stop, done);
         return;
     case DocumentRoute::TextQuestion:
-        askText(item);
+        askText(item, stop);
         break;
     case DocumentRoute::Image: {
         MountRequest request;
         request.path = item.absoluteFilePath();
         request.image = true;
         request.kind = decision.imageKind;
-        askMountThenRun(request, done);
+        askMountThenRun(request, stop, done);
         return;
     }
     case DocumentRoute::Folder:
-        openFolder(item, dropped, done);
+        openFolder(item, dropped, stop, done);
         return;
     case DocumentRoute::ReadGamesList:
     case DocumentRoute::ReadToolboxPrograms:
@@ -343,9 +379,25 @@ bool openDocument(const QString &path, core::DocumentArrival arrival)
 {
     if (routeDocument(QFileInfo(path)).route == DocumentRoute::Nothing)
         return false;
-    queue().waiting.push_back({path, arrival});
+    DocumentQueue &q = queue();
+    const quint64 drop = arrival == core::DocumentArrival::Dropped ? q.openDrop : 0;
+    // The user stopped the drop at a question of an earlier item.
+    if (drop != 0 && drop == q.stoppedDrop)
+        return false;
+    q.waiting.push_back({path, arrival, drop});
     handleNext(false);
     return true;
+}
+
+OneDrop::OneDrop()
+    : m_outer(queue().openDrop)
+{
+    queue().openDrop = ++queue().lastDrop;
+}
+
+OneDrop::~OneDrop()
+{
+    queue().openDrop = m_outer;
 }
 
 void openDocuments(const QStringList &paths)

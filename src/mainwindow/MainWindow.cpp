@@ -855,7 +855,10 @@ void MainWindow::dropEvent(QDropEvent *event)
     QMetaObject::invokeMethod(
         this,
         [this, urls] {
-            mainwindow::openDroppedItems(urls, m_openDocument);
+            {
+                const documents::OneDrop drop;
+                mainwindow::openDroppedItems(urls, m_openDocument);
+            }
             // As the documents the system hands on at the start are told.
             if (const QStringList unnamable = mainwindow::unnamableDroppedPaths(urls);
                 !unnamable.isEmpty())

@@ -21,6 +21,7 @@
 #include <QSplitter>
 #include <QSysInfo>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -36,6 +37,7 @@
 #include "core/MorvalinthTexts.h"
 #include "core/TextSizes.h"
 #include "data/GamesListReader.h"
+#include "documents/DocumentQuestions.h"
 #include "documents/DocumentRouting.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
@@ -546,6 +548,85 @@ private slots:
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(program.window.get(), &drop);
         QTRY_COMPARE(opened, QStringList({"one.exe", "KEEN"}));
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // A question of a dropped item the user cancels stops the rest of that drop, whether its
+    // items wait behind the question's window or are still to be handed on: hundreds of items
+    // need not be answered one by one. The next drop is asked about as ever.
+    void cancellingAQuestionStopsTheRestOfTheDrop_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::newRow("program") << QStringLiteral("one.exe");
+        QTest::newRow("batch file") << QStringLiteral("go.bat");
+        QTest::newRow("folder") << QStringLiteral("GAME");
+        QTest::newRow("folder holding Windows") << QStringLiteral("WIN31");
+    }
+
+    void cancellingAQuestionStopsTheRestOfTheDrop()
+    {
+        QFETCH(QString, first);
+        QTemporaryDir folder;
+        const QString dir = folder.path();
+        QVERIFY(QDir().mkpath(dir + "/GAME"));
+        QVERIFY(QDir().mkpath(dir + "/WIN31/WINDOWS"));
+        for (const char *name : {"one.exe", "two.exe", "three.com", "go.bat", "GAME/game.exe",
+                                 "WIN31/WINDOWS/WIN.COM"})
+            putFile(dir + QLatin1Char('/') + QLatin1String(name), "x");
+
+        ProgramFixture program;
+        QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
+        // Every question answered with Cancel.
+        struct CancellingSink : RecordingSink
+        {
+            int ask(const QString &text, const QString &detail, const QStringList &buttons,
+                    int defaultIndex, int cancelIndex) override
+            {
+                RecordingSink::ask(text, detail, buttons, defaultIndex, cancelIndex);
+                return cancelIndex;
+            }
+        } sink;
+        const documents::DocumentDialogs installed = documents::documentDialogs();
+        const auto restore
+            = qScopeGuard([&installed] { documents::setDocumentDialogs(installed); });
+        QStringList asked;
+        documents::DocumentDialogs dialogs;
+        dialogs.askMount
+            = [&](const documents::MountRequest &request, const documents::MountChoice &,
+                  std::function<void(std::optional<documents::MountChoice>)> done) {
+                  asked << QFileInfo(request.path).fileName();
+                  // Answered as the window answers, after the drop's other items came.
+                  QTimer::singleShot(0, [done] { done(std::nullopt); });
+              };
+        dialogs.askBatch = [&](const QString &name, bool, bool, std::function<void(int)> done) {
+            asked << name;
+            QTimer::singleShot(0, [done] { done(documents::BatchCancel); });
+        };
+        dialogs.windowOpen = [] { return false; };
+        documents::setDocumentDialogs(dialogs);
+
+        const auto dropOn = [&](const QStringList &names) {
+            QList<QUrl> urls;
+            for (const QString &name : names)
+                urls << QUrl::fromLocalFile(dir + QLatin1Char('/') + name);
+            QMimeData data;
+            data.setUrls(urls);
+            QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
+                                  Qt::NoModifier);
+            QApplication::sendEvent(program.window.get(), &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(program.window.get(), &drop);
+        };
+        const auto questions = [&] { return int(sink.questions.size() + asked.size()); };
+        dropOn({first, "two.exe", "three.com"});
+        QTRY_COMPARE(questions(), 1);
+        QTest::qWait(300);
+        QCOMPARE(questions(), 1);
+        dropOn({"two.exe", "three.com"});
+        QTRY_COMPARE(questions(), 2);
+        QTest::qWait(300);
+        QCOMPARE(questions(), 2);
         QVERIFY(program.quitByCloseButton());
     }
 
