@@ -113,17 +113,25 @@ QString entryNamed(const QString &folder, const QString &name, bool wantFolder)
 // nothing: what waited for it ends as asked.
 enum class FolderVerdict { Given, Refused, WalkStopped };
 
+// Tells the user why the guard keeps the folder from DOS: a folder of the system with the warning
+// about a boot drive, any other place (the program's own folders, an emulator's settings, the
+// caches, the desktop session's files) as the guard tells it where a run would give it DOS.
 FolderVerdict systemLocationVerdict(const QString &path)
 {
     const quint64 stoppedBefore = mounting::stoppedWalks();
     QString quoted = path;
     quoted.replace(QLatin1Char('"'), QLatin1Char('_'));
-    const bool refused
-        = !mounting::refusedMountLine(QStringLiteral("mount c \"") + quoted + QLatin1Char('"'))
-               .isEmpty();
+    const mounting::RefusedLine refused
+        = mounting::refusedMountLineTold(QStringLiteral("mount c \"") + quoted + QLatin1Char('"'));
     if (mounting::stoppedWalks() != stoppedBefore)
         return FolderVerdict::WalkStopped;
-    return refused ? FolderVerdict::Refused : FolderVerdict::Given;
+    if (!refused.place.refused())
+        return FolderVerdict::Given;
+    if (refused.place.kind == mounting::PlaceKind::System || refused.told.isEmpty())
+        core::showWarning(bootDriveWarning());
+    else
+        core::showWarning(refused.told, mounting::WarnBootDriveMsg2());
+    return FolderVerdict::Refused;
 }
 
 void showTextOf(const QString &path)
@@ -248,8 +256,6 @@ void openFolder(const QFileInfo &item, bool dropped, const std::function<void()>
     QString folder = item.absoluteFilePath();
     if (const FolderVerdict verdict = systemLocationVerdict(folder);
         verdict != FolderVerdict::Given) {
-        if (verdict == FolderVerdict::Refused)
-            core::showWarning(bootDriveWarning());
         done();
         return;
     }
@@ -272,8 +278,6 @@ void openFolder(const QFileInfo &item, bool dropped, const std::function<void()>
         }
         if (const FolderVerdict verdict = systemLocationVerdict(folder);
             verdict != FolderVerdict::Given) {
-            if (verdict == FolderVerdict::Refused)
-                core::showWarning(bootDriveWarning());
             done();
             return;
         }

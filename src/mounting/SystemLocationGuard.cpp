@@ -640,6 +640,16 @@ QString refusedMountLine(const QString &line, const QString &home)
     return judgeLine(line, Judge(home, SandboxHolds::Asked)).place.location;
 }
 
+RefusedLine refusedMountLineTold(const QString &line, const QString &home)
+{
+    const Judge judge(home, SandboxHolds::Asked);
+    const DriveVerdict verdict = judgeLine(line, judge);
+    if (!verdict.place.refused())
+        return {};
+    return {verdict.place,
+            placeLeftOutText(line, verdict.link, verdict.linkTarget, verdict.place, judge.places)};
+}
+
 bool isDriveCommand(const QString &line)
 {
     static const QRegularExpression driveChange(QStringLiteral("^[\\s@]*[A-Za-z]:[\\\\/]?\\s*$"));

@@ -35,8 +35,10 @@
 #include "core/AppEvents.h"
 #include "core/DocumentOpener.h"
 #include "core/MorvalinthTexts.h"
+#include "core/TextCleanup.h"
 #include "core/TextSizes.h"
 #include "data/GamesListReader.h"
+#include "data/SettingsLines.h"
 #include "documents/DocumentQuestions.h"
 #include "documents/DocumentRouting.h"
 #include "emulator/EmulatorProcesses.h"
@@ -627,6 +629,57 @@ private slots:
         QTRY_COMPARE(questions(), 2);
         QTest::qWait(300);
         QCOMPARE(questions(), 2);
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // A dropped folder the drive guard keeps from DOS is told as the guard tells that place: a
+    // folder of the system with the warning about a boot drive, the program's own folders, the
+    // emulators' settings and the caches by what they are.
+    void droppedFolderRefusedByTheGuardIsToldWhy_data()
+    {
+        QTest::addColumn<QString>("place"); // below the data folder, or "~/..." or "/..."
+        QTest::addColumn<QString>("told");
+        QTest::newRow("data folder") << QString() << QStringLiteral("Morvalinth's data folder");
+        QTest::newRow("profile folder")
+            << QStringLiteral("Configurations/Keen") << QStringLiteral("a game's profile folder");
+        QTest::newRow("emulator settings") << QStringLiteral("Emulator Settings/dosbox")
+                                           << QStringLiteral("the emulator's settings folder");
+        QTest::newRow("a run's home") << QStringLiteral("Emulator Settings/DOSBox Staging/run-1")
+                                      << QStringLiteral("the emulator's settings folder");
+        QTest::newRow("cache") << QStringLiteral("~/.cache/games")
+                               << QStringLiteral("where your programs keep their caches");
+        QTest::newRow("system folder")
+            << QStringLiteral("/usr") << QStringLiteral("Please do not mount a boot drive");
+    }
+
+    void droppedFolderRefusedByTheGuardIsToldWhy()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, told);
+        ProgramFixture program;
+        QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
+        const QString own = QDir::cleanPath(data::programFolderPath());
+        const QString folder = place.startsWith(u'/') ? place
+            : place.startsWith(u'~')                  ? QDir::homePath() + place.mid(1)
+            : place.isEmpty()                         ? own
+                                                      : own + u'/' + place;
+        QVERIFY(QDir().mkpath(folder));
+        if (!place.startsWith(u'/'))
+            putFile(folder + QStringLiteral("/keen.exe"), "x");
+        RecordingSink sink;
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(folder)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(program.window.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(program.window.get(), &drop);
+        QTRY_COMPARE(sink.warnings.size(), 1);
+        QVERIFY2(sink.warnings.first().contains(told), qPrintable(sink.warnings.first()));
+        QVERIFY2(sink.warnings.first().contains(core::shownName(folder)) || place.startsWith(u'/'),
+                 qPrintable(sink.warnings.first()));
+        QVERIFY(sink.questions.isEmpty());
         QVERIFY(program.quitByCloseButton());
     }
 
