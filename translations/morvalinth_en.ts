@@ -2009,6 +2009,13 @@
     </message>
 </context>
 <context>
+    <name>DroppedItems</name>
+    <message>
+        <source>These items were not taken: they are not in a folder of this computer but on a network place or device that the file manager reaches, and DOSBox can be given only the folders and files of this computer. Copy them into a folder of this computer, then drop them from there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EmulatorProcesses</name>
     <message>
         <source>Morvalinth cannot reach DOSBox&apos;s window, so it can stop DOSBox only by a signal, and what the game wrote last may be lost. To keep it, end the game in DOSBox&apos;s own window first.</source>

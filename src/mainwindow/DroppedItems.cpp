@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -51,6 +52,19 @@ bool isUnnamable(const QUrl &url)
     return QFile::encodeName(QFile::decodeName(bytes)) != bytes;
 }
 
+// Whether the address names an item of a network place or device that a file manager reaches
+// through its own access (GVFS, KIO): it hands on such addresses as they are.
+bool isRemoteItem(const QUrl &url)
+{
+    static const QStringList schemes
+        = {QStringLiteral("sftp"),    QStringLiteral("smb"),     QStringLiteral("ftp"),
+           QStringLiteral("ftps"),    QStringLiteral("dav"),     QStringLiteral("davs"),
+           QStringLiteral("webdav"),  QStringLiteral("webdavs"), QStringLiteral("afp"),
+           QStringLiteral("nfs"),     QStringLiteral("fish"),    QStringLiteral("mtp"),
+           QStringLiteral("gphoto2"), QStringLiteral("afc"),     QStringLiteral("google-drive")};
+    return url.isValid() && schemes.contains(url.scheme().toLower());
+}
+
 bool isTaken(const QUrl &url, QString *path)
 {
     if (!isFileHere(url))
@@ -82,7 +96,7 @@ QString itemIdentity(const QFileInfo &item)
 bool acceptsDrop(const QList<QUrl> &urls)
 {
     for (const QUrl &url : urls) {
-        if (isTaken(url, nullptr) || isUnnamable(url))
+        if (isTaken(url, nullptr) || isUnnamable(url) || isRemoteItem(url))
             return true;
     }
     return false;
@@ -97,6 +111,27 @@ QStringList unnamableDroppedPaths(const QList<QUrl> &urls)
                 QDir::toNativeSeparators(QDir::cleanPath(QFile::decodeName(pathBytes(url)))));
     }
     return paths;
+}
+
+QStringList remoteDroppedItems(const QList<QUrl> &urls)
+{
+    QStringList items;
+    for (const QUrl &url : urls) {
+        if (isRemoteItem(url))
+            items << core::shownName(url.toDisplayString(QUrl::RemovePassword));
+    }
+    items.removeDuplicates();
+    return items;
+}
+
+QString remoteItemsText()
+{
+    return QCoreApplication::translate(
+        "DroppedItems",
+        "These items were not taken: they are not in a folder of this computer but on a network "
+        "place or device that the file manager reaches, and DOSBox can be given only the folders "
+        "and files of this computer. Copy them into a folder of this computer, then drop them "
+        "from there.");
 }
 
 QStringList droppedPaths(const QList<QUrl> &urls)

@@ -863,6 +863,8 @@ void MainWindow::dropEvent(QDropEvent *event)
             if (const QStringList unnamable = mainwindow::unnamableDroppedPaths(urls);
                 !unnamable.isEmpty())
                 core::showWarning(startup::unnamableDocumentsText(), unnamable.join(u'\n'));
+            if (const QStringList remote = mainwindow::remoteDroppedItems(urls); !remote.isEmpty())
+                core::showWarning(mainwindow::remoteItemsText(), remote.join(u'\n'));
         },
         Qt::QueuedConnection);
 }

@@ -864,6 +864,62 @@ private slots:
         QCOMPARE(::rmdir(odd.constData()), 0);
     }
 
+    // An item of a network place or device a file manager reaches (GVFS and KIO hand on their
+    // sftp:, smb: or mtp: addresses as they are) lies in no folder of this computer: the drop is
+    // taken and the user told why nothing came of those items, as the other items are opened.
+    // A password in an address is not shown.
+    void droppedItemsOfNetworkPlacesAreTold()
+    {
+        QTemporaryDir folder;
+        putFile(folder.path() + "/one.exe", "x");
+        const QList<QUrl> remote
+            = {QUrl(QStringLiteral("sftp://bob:secret@example.org/games/KEEN")),
+               QUrl(QStringLiteral("smb://nas/share/Spiele/keen.exe")),
+               QUrl(QStringLiteral("SMB://nas/share/Spiele/keen.exe")),
+               QUrl(QStringLiteral("mtp://Phone_1234/Internal/doom.zip")),
+               QUrl(QStringLiteral("davs://cloud.example.org/dos/"))};
+        const QStringList shown = {QStringLiteral("sftp://bob@example.org/games/KEEN"),
+                                   QStringLiteral("smb://nas/share/Spiele/keen.exe"),
+                                   QStringLiteral("mtp://phone_1234/Internal/doom.zip"),
+                                   QStringLiteral("davs://cloud.example.org/dos/")};
+        for (const QUrl &url : remote)
+            QVERIFY2(mainwindow::acceptsDrop({url}), qPrintable(url.toString()));
+        QCOMPARE(mainwindow::remoteDroppedItems(remote), shown);
+        // Web addresses and the trash are no network places of a file manager.
+        QVERIFY(!mainwindow::acceptsDrop({QUrl(QStringLiteral("https://example.org/keen.exe")),
+                                          QUrl(QStringLiteral("trash:///keen.exe"))}));
+
+        QStringList opened;
+        const core::DocumentOpener opener = [&](const QString &path, core::DocumentArrival) {
+            opened << QFileInfo(path).fileName();
+            return true;
+        };
+        ProgramFixture program;
+        QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
+        program.window->setDocumentOpenerForTesting(opener);
+        RecordingSink sink;
+        for (const bool withLocal : {false, true}) {
+            sink.warnings.clear();
+            opened.clear();
+            QMimeData data;
+            data.setUrls(withLocal ? remote
+                                 + QList<QUrl> {QUrl::fromLocalFile(folder.path() + "/one.exe")}
+                                   : remote);
+            QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
+                                  Qt::NoModifier);
+            QApplication::sendEvent(program.window.get(), &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(program.window.get(), &drop);
+            QTRY_COMPARE(sink.warnings.size(), 1);
+            QCOMPARE(opened, withLocal ? QStringList {"one.exe"} : QStringList());
+            QCOMPARE(sink.warnings.first(),
+                     mainwindow::remoteItemsText() + u'\n' + shown.join(u'\n'));
+            QVERIFY(!sink.warnings.first().contains(u"secret"));
+        }
+        QVERIFY(program.quitByCloseButton());
+    }
+
     // Each run is brought to the front once, a second after its start, unless it ended first;
     // with the preference set the window minimises once per run. Nothing is written to the
     // emulator's input.
