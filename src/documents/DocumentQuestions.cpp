@@ -37,8 +37,9 @@ struct WaitingDocument
 {
     QString path;
     core::DocumentArrival arrival = core::DocumentArrival::Opened;
-    // The drop the item came in (OneDrop), 0 for none.
-    quint64 drop = 0;
+    // The items it came with (HandedTogether): a drop, or a hand-over of the file manager; 0 for
+    // none.
+    quint64 batch = 0;
 };
 
 struct DocumentQueue
@@ -49,11 +50,11 @@ struct DocumentQueue
     quint64 round = 0;
     // The next item waits for a window to close, and is looked at again then.
     bool retryPending = false;
-    // The drop whose items are being handed on now, the last drop counted, and the last one the
-    // user stopped by cancelling a question of one of its items.
-    quint64 openDrop = 0;
-    quint64 lastDrop = 0;
-    quint64 stoppedDrop = 0;
+    // The batch whose items are being handed on now, the last batch counted, and the last one
+    // the user stopped by cancelling a question of one of its items.
+    quint64 openBatch = 0;
+    quint64 lastBatch = 0;
+    quint64 stoppedBatch = 0;
 };
 
 constexpr int kWindowOpenRetryMs = 200;
@@ -80,18 +81,18 @@ std::function<void()> finisher()
     };
 }
 
-// Stops the rest of the drop `drop` (none for 0): its items still waiting are forgotten, and so
-// are those still to come.
-std::function<void()> dropStopper(quint64 drop)
+// Stops the rest of the batch `batch` (none for 0): its items still waiting are forgotten, and
+// so are those still to come.
+std::function<void()> batchStopper(quint64 batch)
 {
     const quint64 round = queue().round;
-    return [round, drop] {
+    return [round, batch] {
         DocumentQueue &q = queue();
-        if (drop == 0 || round != q.round)
+        if (batch == 0 || round != q.round)
             return;
-        q.stoppedDrop = drop;
+        q.stoppedBatch = batch;
         std::erase_if(q.waiting,
-                      [drop](const WaitingDocument &waiting) { return waiting.drop == drop; });
+                      [batch](const WaitingDocument &waiting) { return waiting.batch == batch; });
     };
 }
 
@@ -302,8 +303,8 @@ void handle(const WaitingDocument &document, const std::function<void()> &done)
     const QString &path = document.path;
     const bool dropped = document.arrival == core::DocumentArrival::Dropped;
     const QFileInfo item(path);
-    // A question of a dropped item the user cancels stops the rest of that drop.
-    const std::function<void()> stop = dropStopper(document.drop);
+    // A question the user cancels stops the rest of the items that came with this one.
+    const std::function<void()> stop = batchStopper(document.batch);
     const RouteDecision decision = routeDocument(item);
     switch (decision.route) {
     case DocumentRoute::Refused:
@@ -384,28 +385,28 @@ bool openDocument(const QString &path, core::DocumentArrival arrival)
     if (routeDocument(QFileInfo(path)).route == DocumentRoute::Nothing)
         return false;
     DocumentQueue &q = queue();
-    const quint64 drop = arrival == core::DocumentArrival::Dropped ? q.openDrop : 0;
-    // The user stopped the drop at a question of an earlier item.
-    if (drop != 0 && drop == q.stoppedDrop)
+    // The user stopped the batch at a question of an earlier item.
+    if (q.openBatch != 0 && q.openBatch == q.stoppedBatch)
         return false;
-    q.waiting.push_back({path, arrival, drop});
+    q.waiting.push_back({path, arrival, q.openBatch});
     handleNext(false);
     return true;
 }
 
-OneDrop::OneDrop()
-    : m_outer(queue().openDrop)
+HandedTogether::HandedTogether()
+    : m_outer(queue().openBatch)
 {
-    queue().openDrop = ++queue().lastDrop;
+    queue().openBatch = ++queue().lastBatch;
 }
 
-OneDrop::~OneDrop()
+HandedTogether::~HandedTogether()
 {
-    queue().openDrop = m_outer;
+    queue().openBatch = m_outer;
 }
 
 void openDocuments(const QStringList &paths)
 {
+    const HandedTogether together;
     for (const QString &path : paths)
         openDocument(path);
 }

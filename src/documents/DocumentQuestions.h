@@ -55,21 +55,22 @@ const DocumentDialogs &documentDialogs();
 // the item is one the program takes (it is then handled now or when its turn comes).
 bool openDocument(const QString &path,
                   core::DocumentArrival arrival = core::DocumentArrival::Opened);
-// The items handed on as dropped while one lives came in one drop: a question of one of
-// them the user cancels stops the rest of that drop, those still waiting and those still to come.
-class OneDrop
+// The items handed on while one lives came together (one drop, one hand-over of the file
+// manager): a question of one of them the user cancels stops the rest, those still waiting and
+// those still to come.
+class HandedTogether
 {
 public:
-    OneDrop();
-    ~OneDrop();
-    OneDrop(const OneDrop &) = delete;
-    OneDrop &operator=(const OneDrop &) = delete;
+    HandedTogether();
+    ~HandedTogether();
+    HandedTogether(const HandedTogether &) = delete;
+    HandedTogether &operator=(const HandedTogether &) = delete;
 
 private:
     quint64 m_outer;
 };
 
-// Several items in order.
+// Several items in order, handed on together.
 void openDocuments(const QStringList &paths);
 // Forgets the items still waiting and the one in hand (tests, and the quit).
 void clearDocuments();

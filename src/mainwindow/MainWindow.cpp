@@ -856,7 +856,7 @@ void MainWindow::dropEvent(QDropEvent *event)
         this,
         [this, urls] {
             {
-                const documents::OneDrop drop;
+                const documents::HandedTogether drop;
                 mainwindow::openDroppedItems(urls, m_openDocument);
             }
             // As the documents the system hands on at the start are told.

@@ -555,19 +555,24 @@ private slots:
 
     // A question of a dropped item the user cancels stops the rest of that drop, whether its
     // items wait behind the question's window or are still to be handed on: hundreds of items
-    // need not be answered one by one. The next drop is asked about as ever.
+    // need not be answered one by one. So it does for the items the file manager hands over
+    // together (at the start, or to the running program). The next drop is asked about as ever.
     void cancellingAQuestionStopsTheRestOfTheDrop_data()
     {
         QTest::addColumn<QString>("first");
-        QTest::newRow("program") << QStringLiteral("one.exe");
-        QTest::newRow("batch file") << QStringLiteral("go.bat");
-        QTest::newRow("folder") << QStringLiteral("GAME");
-        QTest::newRow("folder holding Windows") << QStringLiteral("WIN31");
+        QTest::addColumn<bool>("handedOver");
+        QTest::newRow("program") << QStringLiteral("one.exe") << false;
+        QTest::newRow("batch file") << QStringLiteral("go.bat") << false;
+        QTest::newRow("folder") << QStringLiteral("GAME") << false;
+        QTest::newRow("folder holding Windows") << QStringLiteral("WIN31") << false;
+        QTest::newRow("program handed over") << QStringLiteral("one.exe") << true;
+        QTest::newRow("folder handed over") << QStringLiteral("GAME") << true;
     }
 
     void cancellingAQuestionStopsTheRestOfTheDrop()
     {
         QFETCH(QString, first);
+        QFETCH(bool, handedOver);
         QTemporaryDir folder;
         const QString dir = folder.path();
         QVERIFY(QDir().mkpath(dir + "/GAME"));
@@ -608,6 +613,13 @@ private slots:
         documents::setDocumentDialogs(dialogs);
 
         const auto dropOn = [&](const QStringList &names) {
+            if (handedOver) {
+                QStringList paths;
+                for (const QString &name : names)
+                    paths << dir + QLatin1Char('/') + name;
+                documents::openDocuments(paths);
+                return;
+            }
             QList<QUrl> urls;
             for (const QString &name : names)
                 urls << QUrl::fromLocalFile(dir + QLatin1Char('/') + name);
