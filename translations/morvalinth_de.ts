@@ -6634,6 +6634,14 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>the cue sheet &quot;%1&quot; names the track &quot;%2&quot; in a name not written in the system&apos;s character encoding (UTF-8), so the program cannot name the file to the system. Rename the track file and write its new name in the sheet.</source>
         <translation>Die Cue-Datei „%1“ nennt die Spur „%2“ mit einem Namen, der nicht in der Zeichenkodierung des Systems (UTF-8) geschrieben ist, daher kann das Programm die Datei dem System nicht nennen. Benennen Sie die Spurdatei um und schreiben Sie ihren neuen Namen in die Cue-Datei.</translation>
     </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was written, but DOS cannot show some characters of these lines: they were written as question marks.</source>
+        <translation>„%1“ wurde geschrieben, doch einige Zeichen dieser Zeilen kann DOS nicht darstellen: Sie wurden als Fragezeichen geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>Networktexts</name>

@@ -6633,6 +6633,14 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <source>the cue sheet &quot;%1&quot; names the track &quot;%2&quot; in a name not written in the system&apos;s character encoding (UTF-8), so the program cannot name the file to the system. Rename the track file and write its new name in the sheet.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was written, but DOS cannot show some characters of these lines: they were written as question marks.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Networktexts</name>

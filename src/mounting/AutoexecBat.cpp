@@ -144,16 +144,32 @@ AutoexecBatResult exportAutoexecBat(const GameSlot &game, const QString &home)
         if (!core::toSingleLine(game.Autoexec[std::size_t(i)].toString()).isEmpty())
             last = i;
     }
+    // A character the code page does not hold is written as a question mark, which DOS shows in
+    // its place: the user is told which lines changed so, since the file no longer says what the
+    // game's lines say.
     QByteArray bytes;
-    for (qsizetype i = 0; i <= last; ++i)
-        bytes
-            += core::toCodePage437Line(core::toSingleLine(game.Autoexec[std::size_t(i)].toString()))
-            + "\r\n";
+    QStringList changed;
+    for (qsizetype i = 0; i <= last; ++i) {
+        const QString line = core::toSingleLine(game.Autoexec[std::size_t(i)].toString());
+        const QByteArray written = core::toCodePage437Line(line);
+        if (core::fromCodePage437Line(written) != line)
+            changed
+                << QCoreApplication::translate("MountModul", "Line %1: %2").arg(i + 1).arg(line);
+        bytes += written + "\r\n";
+    }
     if (const core::SaveResult saved = core::SaveFile::save(path, bytes); !saved.ok()) {
         core::showWarning(
             QCoreApplication::translate("MountModul", "\"%1\" could not be written.").arg(path),
             saved.reason);
         return AutoexecBatResult::Failed;
+    }
+    if (!changed.isEmpty()) {
+        core::showWarning(QCoreApplication::translate(
+                              "MountModul",
+                              "\"%1\" was written, but DOS cannot show some characters of "
+                              "these lines: they were written as question marks.")
+                              .arg(path),
+                          changed.join(QLatin1Char('\n')));
     }
     return AutoexecBatResult::Done;
 }

@@ -29,8 +29,9 @@ AutoexecBatResult importAutoexecBat(GameSlot &game, const QString &home = {});
 
 // Writes the game's AUTOEXEC lines up to the last one in use into the AUTOEXEC.BAT of its drive-C
 // folder, empty lines in their places and each line cleaned to one line, with DOS line ends, so
-// that importAutoexecBat gives the same lines back; asks before it replaces an existing file. Every
-// outcome but Done and Cancelled is reported to the user.
+// that importAutoexecBat gives the same lines back; asks before it replaces an existing file. A
+// character code page 437 does not hold is written as a question mark, and the user is told which
+// lines changed so. Every outcome but Done and Cancelled is reported to the user.
 AutoexecBatResult exportAutoexecBat(const GameSlot &game, const QString &home = {});
 
 // The same for the selected game (App.CurrentSelGame).

@@ -382,13 +382,28 @@ private Q_SLOTS:
         QCOMPARE(fileBytesOrMissing(file), bytes);
         QVERIFY(sink.messages.isEmpty());
 
-        // What the code page cannot hold is written as DOS shows it: a question mark.
+        // What the code page cannot hold is written as DOS shows it: a question mark. The user
+        // is told which lines no longer say what the game's lines say; a question mark of the
+        // line itself is no change.
         game.Autoexec[1] = QStringLiteral(u"echo 5 \u20AC");
+        game.Autoexec[3] = QStringLiteral(u"echo why?");
+        game.Autoexec[4] = QStringLiteral(u"echo \u201Cquoted\u201D\u00A0\u2013 \u00E9");
         sink.answers = {0};
         QCOMPARE(exportAutoexecBat(game), AutoexecBatResult::Done);
         QCOMPARE(fileBytesOrMissing(file),
                  QByteArray("@echo off\r\necho 5 ?\r\ncd \\SPIELE\\\x9A"
-                            "BER\r\n"));
+                            "BER\r\necho why?\r\necho ?quoted?\xFF? \x82\r\n"));
+        QCOMPARE(sink.warnings.size(), 1);
+        const QString told = sink.warnings.constFirst();
+        QVERIFY2(told.contains(file), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral(u"Line 2: echo 5 \u20AC")), qPrintable(told));
+        QVERIFY2(
+            told.contains(QStringLiteral(u"Line 5: echo \u201Cquoted\u201D\u00A0\u2013 \u00E9")),
+            qPrintable(told));
+        QVERIFY2(!told.contains(QStringLiteral("Line 1:"))
+                     && !told.contains(QStringLiteral("Line 3:"))
+                     && !told.contains(QStringLiteral("Line 4:")),
+                 qPrintable(told));
     }
 
     // Control bytes (ESC of ANSI.SYS sequences, a tab, a bell, DEL) come back byte for byte: each
@@ -423,7 +438,11 @@ private Q_SLOTS:
         sink.answers = {0};
         QCOMPARE(exportAutoexecBat(game), AutoexecBatResult::Done);
         QCOMPARE(fileBytesOrMissing(file), QByteArray("@echo off\r\necho ???\r\n"));
-        QVERIFY(sink.messages.isEmpty());
+        // Those glyphs became question marks: the user is told.
+        QCOMPARE(sink.warnings.size(), 1);
+        QVERIFY2(
+            sink.warnings.constFirst().contains(QStringLiteral(u"Line 2: echo \u25D9\u266A\u2192")),
+            qPrintable(sink.warnings.constFirst()));
     }
 
     void autoexecImportLongFile()
