@@ -563,6 +563,13 @@
     </message>
 </context>
 <context>
+    <name>AutoexecEditorDialog</name>
+    <message>
+        <source>Only the first %1 of the %2 pasted lines were taken: a game holds no more AUTOEXEC lines.</source>
+        <translation>Nur die ersten %1 der %2 eingefügten Zeilen wurden übernommen: Ein Spiel fasst nicht mehr AUTOEXEC-Zeilen.</translation>
+    </message>
+</context>
+<context>
     <name>ChoiceCaptions</name>
     <message>
         <source>Auto</source>

@@ -470,19 +470,23 @@ private Q_SLOTS:
         QCOMPARE(list->currentRow(), 0);
         add->click();
         QCOMPARE(list->count(), 3);
+        // A line break ends the row: the line after it gets a row of its own.
         list->item(2)->setText(QStringLiteral("echo one\r\ntwo"));
-        QCOMPARE(list->item(2)->text(), QStringLiteral("echo one two"));
+        QCOMPARE(list->count(), 4);
+        QCOMPARE(list->item(2)->text(), QStringLiteral("echo one"));
+        QCOMPARE(list->item(3)->text(), QStringLiteral("two"));
         // A drag is a move of the row; OK stores the new order.
         list->insertItem(0, list->takeItem(1));
         list->setCurrentRow(2);
         remove->click();
-        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->count(), 3);
         dialog.findChild<QPushButton *>("AutoButton0")->click();
         QCOMPARE(chosen.count(), 1);
         GameSlot stored = g;
         applyAutoexecEdit(stored, chosen.at(0).at(0).value<AutoexecEdit>());
         QCOMPARE(stored.Autoexec[0], QStringLiteral("cls"));
         QCOMPARE(stored.Autoexec[1], QStringLiteral("dir"));
+        QCOMPARE(stored.Autoexec[2], QStringLiteral("two"));
         QCOMPARE(stored.Autoexec[4], QString());
     }
 
@@ -734,6 +738,68 @@ private Q_SLOTS:
                      qPrintable(text));
             QVERIFY(text.size() < 600);
         }
+    }
+
+    // Lines pasted into one row become rows, as Return ends a row: joined, "echo a> A.TXT" and
+    // "echo b> B.TXT" ran as one command that wrote "a echo b" into B.TXT, and "cd GAME" with
+    // "KEEN.EXE" as a "cd" that went nowhere. What does not fit into the 31 rows is told.
+    void pastedLinesBecomeRows_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<int>("told");
+        QTest::newRow("two commands")
+            << QStringLiteral("echo a> c:\\A.TXT\r\necho b> c:\\B.TXT")
+            << QStringList {"echo a> c:\\A.TXT", "echo b> c:\\B.TXT", "cls"} << 0;
+        QTest::newRow("one line with its line end")
+            << QStringLiteral("cd GAME\n") << QStringList {"cd GAME", "cls"} << 0;
+        QTest::newRow("empty lines, a line separator and a tab")
+            << QStringLiteral(u"\ncd GAME\n\n\u2028KEEN\t/x\r")
+            << QStringList {"cd GAME", "KEEN /x", "cls"} << 0;
+        QStringList many;
+        for (int i = 0; i < 35; ++i)
+            many << QStringLiteral("echo %1").arg(i);
+        QTest::newRow("more lines than fit")
+            << many.join(QLatin1Char('\n')) << (many.mid(0, 30) << QStringLiteral("cls")) << 1;
+    }
+    void pastedLinesBecomeRows()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QStringList, rows);
+        QFETCH(int, told);
+        game().Autoexec[0] = QStringLiteral("dir");
+        game().Autoexec[1] = QStringLiteral("cls");
+        game().RunAutoexec = true;
+        mvtest::RecordingSink sink;
+        AutoexecEditorDialog *dialog = AutoexecEditorDialog::openFor(nullptr, kSlot, dosbox074());
+        QPointer<AutoexecEditorDialog> guard(dialog);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        auto *list = dialog->findChild<QListWidget *>("AutoeListbox");
+        list->setCurrentRow(0);
+        list->editItem(list->item(0));
+        auto *editor = list->viewport()->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        QApplication::setActiveWindow(dialog);
+        editor->setFocus();
+        QTRY_VERIFY(editor->hasFocus());
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QStringList shown;
+        for (int i = 0; i < list->count(); ++i)
+            shown << list->item(i)->text();
+        QCOMPARE(shown, rows);
+        QCOMPARE(sink.warnings.size(), told);
+        if (told)
+            QVERIFY2(sink.warnings.constFirst().contains(QStringLiteral("30 of the 35")),
+                     qPrintable(sink.warnings.constFirst()));
+        dialog->findChild<QPushButton *>("AutoButton0")->click();
+        QTRY_VERIFY(guard.isNull());
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            QCOMPARE(App.Games[kSlot].Autoexec[std::size_t(i)].toString(), rows.at(i));
     }
 
     void pathPastedWithLineBreaks()

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include "core/Dialect.h"
 #include "core/EmulatorFacts.h"
@@ -204,6 +205,22 @@ AutoexecEdit autoexecEditOf(const GameSlot &game)
 QStringList storedRows(const QStringList &rows)
 {
     return nonEmpty(rows).mid(0, kMaxAutoexecRows);
+}
+
+QStringList rowsOfText(const QString &text)
+{
+    // A tab stands between words, not between lines: toSingleLine makes it a blank.
+    static const QRegularExpression lineBreak(
+        QStringLiteral("\\r\\n|[\\n\\r\\x{000B}\\x{000C}\\x{0085}\\x{2028}\\x{2029}]"));
+    QStringList rows;
+    for (const QString &line : text.split(lineBreak)) {
+        const QString row = core::toSingleLine(line);
+        if (!row.isEmpty())
+            rows << row;
+    }
+    if (rows.isEmpty())
+        rows << QString();
+    return rows;
 }
 
 void applyAutoexecEdit(GameSlot &game, const AutoexecEdit &edit)

@@ -54,6 +54,10 @@ AutoexecEdit autoexecEditOf(const GameSlot &game);
 void applyAutoexecEdit(GameSlot &game, const AutoexecEdit &edit);
 // The non-empty rows as they would be stored (at most 31).
 QStringList storedRows(const QStringList &rows);
+// The rows a text typed or pasted into one row makes: each line break inside it ends a row, as
+// Return does, and each row is cleaned to one line. Breaks at its start or end and the empty
+// lines between make no row; a text without a break is one row.
+QStringList rowsOfText(const QString &text);
 
 // The lines that runs leave out: those that would give DOS a location of the system, directly or
 // through a variable the lines above set, name a variable none of them set, have DOSBox write a

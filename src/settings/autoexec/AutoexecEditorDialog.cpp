@@ -241,13 +241,10 @@ QWidget *AutoexecEditorDialog::buildLinesPage()
     m_lines->setMinimumSize(300, 140);
     ui::keepRowsInSight(m_lines);
     layout->addWidget(m_lines, 1);
-    // An edited row stays one line: a pasted line break or control character is taken out.
-    connect(m_lines, &QListWidget::itemChanged, this, [](QListWidgetItem *item) {
-        const QString clean = core::toSingleLine(item->text());
-        if (clean != item->text())
-            item->setText(clean);
-        item->setToolTip(ui::toolTipAsWritten(clean));
-    });
+    // An edited row stays one line: a control character is taken out, and a pasted line break
+    // ends the row as Return does, its lines following in rows of their own. Joined, two
+    // commands would run as one wrong command.
+    connect(m_lines, &QListWidget::itemChanged, this, &AutoexecEditorDialog::takeEditedRow);
     connect(m_lines, &QListWidget::currentRowChanged, this,
             &AutoexecEditorDialog::updateLineButtons);
     connect(m_lines->model(), &QAbstractItemModel::rowsRemoved, this,
@@ -680,6 +677,32 @@ void AutoexecEditorDialog::addLine()
     item->setFlags(item->flags() | Qt::ItemIsEditable);
     m_lines->setCurrentItem(item);
     m_lines->editItem(item);
+}
+
+void AutoexecEditorDialog::takeEditedRow(QListWidgetItem *item)
+{
+    QStringList rows = rowsOfText(item->text());
+    const int room = kMaxAutoexecRows - m_lines->count() + 1;
+    const qsizetype pasted = rows.size();
+    if (pasted > room)
+        rows.resize(room);
+    const int at = m_lines->row(item);
+    for (qsizetype i = 1; i < rows.size(); ++i) {
+        auto *row = new QListWidgetItem(rows.at(i));
+        row->setFlags(item->flags());
+        row->setToolTip(ui::toolTipAsWritten(rows.at(i)));
+        m_lines->insertItem(at + int(i), row);
+    }
+    if (rows.constFirst() != item->text())
+        item->setText(rows.constFirst());
+    item->setToolTip(ui::toolTipAsWritten(rows.constFirst()));
+    if (pasted > room)
+        core::showWarning(QCoreApplication::translate(
+                              "AutoexecEditorDialog",
+                              "Only the first %1 of the %2 pasted lines were taken: a game holds "
+                              "no more AUTOEXEC lines.")
+                              .arg(room)
+                              .arg(pasted));
 }
 
 void AutoexecEditorDialog::removeLine()

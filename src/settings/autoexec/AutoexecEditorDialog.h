@@ -15,6 +15,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QSlider;
 class QStackedWidget;
@@ -68,6 +69,7 @@ private:
     void choosePage(int page);
     void updateLineButtons();
     void addLine();
+    void takeEditedRow(QListWidgetItem *item);
     void removeLine();
     void clearLines();
     void cleanPathField();
