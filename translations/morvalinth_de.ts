@@ -561,6 +561,10 @@
         <source>DOSBox reads only the first %1 characters of a line, and would run it cut off</source>
         <translation>DOSBox liest nur die ersten %1 Zeichen einer Zeile und würde sie abgeschnitten ausführen</translation>
     </message>
+    <message>
+        <source>it holds a character that looks like a blank or shows nothing (%1), which DOS reads as other letters</source>
+        <translation>Sie enthält ein Zeichen, das wie ein Leerzeichen aussieht oder nichts zeigt (%1), und DOS liest es als andere Buchstaben</translation>
+    </message>
 </context>
 <context>
     <name>AutoexecEditorDialog</name>
@@ -757,6 +761,10 @@
     <message>
         <source>DOSBox Staging reads only its own translations, by their language name (%1), and never a language file itself: the game runs in its own &quot;%3&quot; translation, the one of the system&apos;s language, not in the text of the language file &quot;%2&quot;. A file named after one of them, such as &quot;de.lng&quot;, gives Staging&apos;s own translation of that language.</source>
         <translation>DOSBox Staging liest nur ihre eigenen Übersetzungen, nach ihrem Sprachnamen (%1), und nie eine Sprachdatei selbst: Das Spiel läuft in deren eigener Übersetzung „%3“ der Systemsprache, nicht im Text der Sprachdatei „%2“. Eine Datei, die nach einer dieser Sprachen benannt ist, etwa „de.lng“, ergibt Stagings eigene Übersetzung dieser Sprache.</translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; was left out of the run: it holds a character that looks like a blank or shows nothing (%2), which DOS reads as other letters. Type a plain blank in its place, or take the character out.</source>
+        <translation>Die Zeile „%1“ wurde beim Start ausgelassen: Sie enthält ein Zeichen, das wie ein Leerzeichen aussieht oder nichts zeigt (%2), und DOS liest es als andere Buchstaben. Tippen Sie an seiner Stelle ein gewöhnliches Leerzeichen, oder nehmen Sie das Zeichen heraus.</translation>
     </message>
 </context>
 <context>

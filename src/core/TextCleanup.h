@@ -42,6 +42,10 @@ QString toSingleLine(const QString &text);
 // the Unicode line or paragraph separator.
 bool hasControlCharacter(const QString &text);
 
+// A character by its Unicode number, "U+00A0": the name of one that shows nothing or looks like
+// another.
+QString codePointName(QChar c);
+
 // A name the disk gave (a file's or folder's name) as the program shows it, so that it shows what
 // it really is: the characters that write nothing yet turn the order of the text around them
 // (the bidirectional embeddings, overrides, isolates and marks) or hide between its letters

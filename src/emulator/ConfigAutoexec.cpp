@@ -603,6 +603,19 @@ void writeAutoexecBody(Context &c)
                                   .arg(mounting::commandLineLimit(c.facts) - 1);
                 continue;
             }
+            // A blank the user sees may be a character DOS reads as other letters (a pasted
+            // non-breaking space): the command would fail or name another file. Told, not
+            // rewritten, as the user's line is the user's.
+            if (const QChar hidden = mounting::hiddenCharacterOfLine(line); !hidden.isNull()) {
+                c.problems << QCoreApplication::translate(
+                                  "ConfigWriter",
+                                  "The line \"%1\" was left out of the run: it holds a character "
+                                  "that looks like a blank or shows nothing (%2), which DOS reads "
+                                  "as other letters. Type a plain blank in its place, or take the "
+                                  "character out.")
+                                  .arg(line.left(60), core::codePointName(hidden));
+                continue;
+            }
             own << line;
         }
     }

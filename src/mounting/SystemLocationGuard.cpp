@@ -668,6 +668,25 @@ bool isDriveCommand(const QString &line)
     return false;
 }
 
+QChar hiddenCharacterOfLine(const QString &line)
+{
+    // Only a drive command names host paths; elsewhere a quoted name is a DOS name.
+    const bool hostPaths = isDriveCommand(line);
+    bool quoted = false;
+    for (const QChar c : line) {
+        const char16_t u = c.unicode();
+        if (u == u'"')
+            quoted = !quoted;
+        else if (!(quoted && hostPaths)
+                 && (u == 0x00A0 || u == 0x00AD || u == 0x061C || u == 0x180E
+                     || (u >= 0x2000 && u <= 0x200F) || (u >= 0x202A && u <= 0x202F)
+                     || (u >= 0x205F && u <= 0x2064) || (u >= 0x2066 && u <= 0x206F) || u == 0x3000
+                     || u == 0xFEFF))
+            return c;
+    }
+    return {};
+}
+
 bool secureModeRefuses(const QString &line)
 {
     if (!isDriveCommand(line))

@@ -57,6 +57,13 @@ bool settingNamesHostPath(const QString &setting);
 // BOOT in any of their forms (also behind LH or CALL), or a change of drive ("D:").
 bool isDriveCommand(const QString &line);
 
+// The first character of a game's own AUTOEXEC line, outside double quotes, that looks like a
+// blank or shows nothing where DOS reads other letters: a non-breaking or other wide space, a
+// soft hyphen, a zero-width character or a direction mark. The emulators hand DOS its UTF-8
+// bytes, so a command with it fails or names another file (all three emulators measured). Null
+// when there is none; the quoted host paths of a drive command may hold any of them.
+QChar hiddenCharacterOfLine(const QString &line);
+
 // What of the host folders and disk images the drive commands `lines` name is not there, one text
 // for the user per path ("Drive C: the folder ... does not exist."). DOSBox would start on a
 // broken drive, or report the wrong reason, so a run with any of them must not start.

@@ -201,6 +201,8 @@ private slots:
     void parametersLongerThanDosHandsAProgram_data();
     void parametersLongerThanDosHandsAProgram();
     void overlongOwnLineIsLeftOutAndTold();
+    void hiddenCharacterLineIsLeftOutAndTold_data();
+    void hiddenCharacterLineIsLeftOutAndTold();
     void systemFilesLetterOfTheToolbox();
     void flagsComeFromMountState();
     void ownInformationProgramStandsInForTolbrek();
@@ -1728,6 +1730,60 @@ void TestAutoexec::overlongOwnLineIsLeftOutAndTold()
                  qPrintable(w.conf.problems.at(0)));
         // The message names the line by its start, not by all of its thousands of letters.
         QVERIFY(w.conf.problems.at(0).size() < 400);
+    }
+}
+
+// A pasted non-breaking space looks like a blank in the editor, yet DOS gets its UTF-8 bytes:
+// "echo\u00A0x" is an illegal command in all three emulators, and a soft hyphen or a trailing
+// non-breaking space in a file name names another file or none. Such a line is left out and told,
+// named by the character; inside double quotes (a host path) it is the path's own, and letters
+// DOS shows otherwise but that show as themselves (an accent, a typographic quote) are not hidden.
+void TestAutoexec::hiddenCharacterLineIsLeftOutAndTold_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("told"); // the character's name, or empty when the line is kept
+    QTest::newRow("non-breaking space for a blank")
+        << QStringLiteral(u"echo\u00A0x> c:\\NBSP.TXT") << "U+00A0";
+    QTest::newRow("non-breaking space after a name")
+        << QStringLiteral(u"copy A.TXT B.TXT\u00A0") << "U+00A0";
+    QTest::newRow("narrow non-breaking space") << QStringLiteral(u"cd\u202FGAME") << "U+202F";
+    QTest::newRow("soft hyphen in a name") << QStringLiteral(u"echo x> SO\u00ADFT.TXT") << "U+00AD";
+    QTest::newRow("zero-width space") << QStringLiteral(u"KEEN\u200B.EXE") << "U+200B";
+    QTest::newRow("byte-order mark") << QStringLiteral(u"cd\uFEFF GAME") << "U+FEFF";
+    QTest::newRow("a direction mark") << QStringLiteral(u"KEEN.EXE\u200F /x") << "U+200F";
+    QTest::newRow("inside quotes of a DOS name")
+        << QStringLiteral(u"copy \"A\u00A0B.TXT\" C.TXT") << "U+00A0";
+    QTest::newRow("ideographic space") << QStringLiteral(u"dir\u3000/w") << "U+3000";
+    QTest::newRow("inside a quoted host path")
+        << QStringLiteral(u"mount e \"/home/ann/Games/My\u00A0Data\"") << "";
+    QTest::newRow("an accent") << QStringLiteral(u"echo caf\u00E9") << "";
+    QTest::newRow("typographic quotes and a dash")
+        << QStringLiteral(u"echo \u201Cyes\u201D \u2013 no") << "";
+}
+
+void TestAutoexec::hiddenCharacterLineIsLeftOutAndTold()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, told);
+    for (const EmulatorFacts &emulator :
+         {conftest::dosbox074(), conftest::staging080(), conftest::dosboxX2022()}) {
+        AutoexecCase c;
+        c.game = [&line](GameSlot &s) {
+            s.Autoexec[0] = line;
+            s.Autoexec[1] = QStringLiteral("echo after");
+        };
+        const Written w = write(c, emulator);
+        const QString run = w.lines.join(u'\n') + u'\n' + w.conf.batchFile;
+        QVERIFY2(run.contains(QStringLiteral("echo after")), qPrintable(run.right(300)));
+        QCOMPARE(run.contains(line), told.isEmpty());
+        if (told.isEmpty()) {
+            QVERIFY2(w.conf.problems.isEmpty(), qPrintable(w.conf.problems.join(u'\n')));
+        } else {
+            QCOMPARE(w.conf.problems.size(), 1);
+            QVERIFY2(w.conf.problems.at(0).contains(QStringLiteral("was left out of the run"))
+                         && w.conf.problems.at(0).contains(told),
+                     qPrintable(w.conf.problems.at(0)));
+        }
     }
 }
 

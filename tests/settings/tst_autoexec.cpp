@@ -569,6 +569,9 @@ private Q_SLOTS:
             << QStringList {"set P=/games/keen", "set P=", mountP} << QStringList {mountP};
         QTest::newRow("no drive command")
             << QStringList {"echo %PATH%", "set P=/etc"} << QStringList {};
+        // A pasted non-breaking space looks like a blank; DOS reads it as other letters.
+        const QString nbsp = QStringLiteral(u"cd\u00A0GAME");
+        QTest::newRow("a non-breaking space") << QStringList {"dir", nbsp} << QStringList {nbsp};
     }
 
     void okTellsTheLinesRunsLeaveOut()

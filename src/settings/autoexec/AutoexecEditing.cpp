@@ -297,6 +297,16 @@ QStringList linesLeftOut(const QStringList &rows, const QString &home, const QSt
                            "run it cut off")
                            .arg(mounting::commandLineLimit(facts) - 1)
                      + u')'});
+        else if (const QChar hidden = mounting::hiddenCharacterOfLine(lines.at(i));
+                 !judged && !hidden.isNull())
+            refused.append({i,
+                            lines.at(i) + QStringLiteral(" (")
+                                + QCoreApplication::translate(
+                                      "AutoexecEditing",
+                                      "it holds a character that looks like a blank or shows "
+                                      "nothing (%1), which DOS reads as other letters")
+                                      .arg(core::codePointName(hidden))
+                                + u')'});
     }
     std::stable_sort(refused.begin(), refused.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
