@@ -169,6 +169,7 @@ private slots:
     void parametersDosCannotHandOver();
     void overlongLineIsLeftOut_data();
     void overlongLineIsLeftOut();
+    void lineWithHiddenBlankIsLeftOut();
     void namesQtDoesNotSee_data();
     void namesQtDoesNotSee();
     void secureModeBeforeTheGamesOwnPrograms_data();
@@ -469,6 +470,34 @@ void TestAutoexecDosbox::overlongLineIsLeftOut()
     QCOMPARE(readText(games + QStringLiteral("/AFTER.TXT")), QStringLiteral("after\r\n"));
     QVERIFY(readText(games + QStringLiteral("/PARAMS.TXT")).contains(QLatin1String("own-lines")));
     QCOMPARE(m_sink->messages.join('\n').contains(QLatin1String("was left out of the run")), !kept);
+}
+
+// A pasted non-breaking space looks like a blank, but DOSBox hands DOS its UTF-8 bytes: "echo"
+// with one after it was an illegal command, whose complaint went into NBSP.TXT. The run leaves
+// the line out and says so; the line after it runs.
+void TestAutoexecDosbox::lineWithHiddenBlankIsLeftOut()
+{
+    const QString games = QDir::home().filePath(QStringLiteral("Hidden"));
+    QVERIFY(QDir(games).removeRecursively());
+    QVERIFY(QDir().mkpath(games + QStringLiteral("/QUEST")));
+    QVERIFY(writeFile(games + QStringLiteral("/QUEST/QUEST.BAT"), questBat));
+    GameSlot game = questGame(QStringLiteral("~/Hidden/QUEST"));
+    game.Autoexec[1] = QStringLiteral(u"echo\u00A0x> c:\\NBSP.TXT");
+    game.Autoexec[2] = QStringLiteral("echo after> c:\\AFTER.TXT");
+    setUpApp(game, m_dir->filePath(QStringLiteral("Configurations")));
+
+    QPointer<EmulatorRun> run = runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
+    QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
+    VERIFY_GOOD_END(run);
+
+    QVERIFY2(!QFileInfo::exists(games + QStringLiteral("/NBSP.TXT")),
+             qPrintable(readText(games + QStringLiteral("/NBSP.TXT"))));
+    QCOMPARE(readText(games + QStringLiteral("/AFTER.TXT")), QStringLiteral("after\r\n"));
+    QVERIFY(readText(games + QStringLiteral("/PARAMS.TXT")).contains(QLatin1String("own-lines")));
+    const QString told = m_sink->messages.join('\n');
+    QVERIFY2(told.contains(QLatin1String("was left out of the run"))
+                 && told.contains(QLatin1String("U+00A0")),
+             qPrintable(told));
 }
 
 // A program the game's own lines start runs in secure mode: it cannot mount a host folder. The
