@@ -7243,6 +7243,10 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>The parameters of &quot;%1&quot; are longer than the %2 characters DOS hands a program: it gets only the first of them.</source>
         <translation>Die Parameter von „%1“ sind länger als die %2 Zeichen, die DOS einem Programm übergibt: Es erhält nur die ersten davon.</translation>
     </message>
+    <message>
+        <source>The parameters of &quot;%1&quot; hold a character that looks like a blank or shows nothing (%2), which DOS hands the program as other letters. Type a plain blank in its place, or take the character out.</source>
+        <translation>Die Parameter von „%1“ enthalten ein Zeichen, das wie ein Leerzeichen aussieht oder nichts zeigt (%2), und DOS gibt es dem Programm als andere Buchstaben weiter. Tippen Sie an seiner Stelle ein gewöhnliches Leerzeichen, oder nehmen Sie das Zeichen heraus.</translation>
+    </message>
 </context>
 <context>
     <name>RunDOSbWndwModule</name>

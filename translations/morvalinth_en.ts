@@ -7241,6 +7241,10 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <source>The parameters of &quot;%1&quot; are longer than the %2 characters DOS hands a program: it gets only the first of them.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The parameters of &quot;%1&quot; hold a character that looks like a blank or shows nothing (%2), which DOS hands the program as other letters. Type a plain blank in its place, or take the character out.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RunDOSbWndwModule</name>

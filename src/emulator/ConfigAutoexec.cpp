@@ -749,6 +749,9 @@ void writeAutoexecBody(Context &c)
                 start += parameters;
                 if (const QString cut = cutParametersText(program, parameters); !cut.isEmpty())
                     c.problems << cut;
+                if (const QString hidden = hiddenParametersText(program, parameters);
+                    !hidden.isEmpty())
+                    c.problems << hidden;
                 s.tail << start;
                 started = true;
             }

@@ -96,6 +96,8 @@ CommandLine anotherGameCommandLine()
         if (const QString cut = cutParametersText(exeFile, QLatin1Char(' ') + parameter);
             !cut.isEmpty())
             core::showWarning(cut);
+        if (const QString hidden = hiddenParametersText(exeFile, parameter); !hidden.isEmpty())
+            core::showWarning(hidden);
     }
     // Secure mode goes on right before the program, as for a listed game: "-securemode" acts only
     // after the "-c" commands, and the program's batch file could mount anything before that.

@@ -88,6 +88,22 @@ QString cutParametersText(const QString &program, const QString &parameters)
         .arg(kCommandTailBytes - 1);
 }
 
+QString hiddenParametersText(const QString &program, const QString &parameters)
+{
+    // Quotes are the program's to read: it gets the character in them too.
+    QString unquoted = parameters;
+    unquoted.remove(QLatin1Char('"'));
+    const QChar hidden = mounting::hiddenCharacterOfLine(unquoted);
+    if (hidden.isNull())
+        return {};
+    return QCoreApplication::translate("RunCommands",
+                                       "The parameters of \"%1\" hold a character that looks like "
+                                       "a blank or shows nothing (%2), which DOS hands the program "
+                                       "as other letters. Type a plain blank in its place, or take "
+                                       "the character out.")
+        .arg(program, core::codePointName(hidden));
+}
+
 QString folderMountCommand(const QString &letter, const QString &storedFolder,
                            const EmulatorFacts &facts, QString *problem)
 {

@@ -42,6 +42,10 @@ inline constexpr qsizetype kCommandTailBytes = 126;
 // from the blank before them on, each "%" doubled) are more than DOS hands the program; empty
 // when they fit, or when the program is no .COM or .EXE file.
 QString cutParametersText(const QString &program, const QString &parameters);
+// What the user is told when those parameters hold a character that looks like a blank or shows
+// nothing (mounting::hiddenCharacterOfLine, quotes or not: DOS hands the program its UTF-8
+// bytes); empty when they hold none.
+QString hiddenParametersText(const QString &program, const QString &parameters);
 
 // "mount <letter> "<folder>"" for a stored folder path ("~/..." or a full path). Empty when the
 // folder cannot be given to DOSBox or does not exist; `problem` then says why, for the user.

@@ -104,10 +104,15 @@ GameParamsDialog *GameParamsDialog::openFor(QWidget *over, qint64 slot)
         // A pasted text can make them more than DOS hands a program: said here, as every run
         // says it, so that the user can shorten them now.
         const GameSlot &edited = slotAt(slot);
-        const QString cut = emulator::cutParametersText(edited.GameExefile.toString().trimmed(),
-                                                        emulator::startParameters(edited));
+        const QString program = edited.GameExefile.toString().trimmed();
+        const QString parameters = emulator::startParameters(edited);
+        const QString cut = emulator::cutParametersText(program, parameters);
         if (!cut.isEmpty())
             core::showWarning(cut);
+        // A pasted blank DOS cannot read is said here too, as every run says it.
+        const QString hidden = emulator::hiddenParametersText(program, parameters);
+        if (!hidden.isEmpty())
+            core::showWarning(hidden);
     });
     dialog->open();
     return dialog;

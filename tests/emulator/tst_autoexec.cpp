@@ -203,6 +203,7 @@ private slots:
     void overlongOwnLineIsLeftOutAndTold();
     void hiddenCharacterLineIsLeftOutAndTold_data();
     void hiddenCharacterLineIsLeftOutAndTold();
+    void parametersWithAHiddenBlankAreTold();
     void systemFilesLetterOfTheToolbox();
     void flagsComeFromMountState();
     void ownInformationProgramStandsInForTolbrek();
@@ -1784,6 +1785,31 @@ void TestAutoexec::hiddenCharacterLineIsLeftOutAndTold()
                          && w.conf.problems.at(0).contains(told),
                      qPrintable(w.conf.problems.at(0)));
         }
+    }
+}
+
+// The game's parameters reach the program as typed; a blank DOS cannot read among them is told
+// before the run, as the parameters DOS cuts are, and the start stays as it was.
+void TestAutoexec::parametersWithAHiddenBlankAreTold()
+{
+    for (const QString &parameter :
+         {QStringLiteral(u"-level\u00A05"), QStringLiteral("-level 5")}) {
+        AutoexecCase c;
+        c.game = [&](GameSlot &s) {
+            s.GameExefile = QStringLiteral("QUEST.EXE");
+            s.GameParamsUse.fill(false);
+            s.GameParamsUse[0] = true;
+            s.GameParamsText[0] = parameter;
+        };
+        const Written w = write(c);
+        QVERIFY2(w.lines.contains(QStringLiteral("call QUEST.EXE ") + parameter),
+                 qPrintable(w.lines.join(u'\n')));
+        const bool hidden = parameter.contains(QChar(0x00A0));
+        QCOMPARE(w.conf.problems.size(), hidden ? 1 : 0);
+        if (hidden)
+            QVERIFY2(w.conf.problems.at(0).contains(QStringLiteral("QUEST.EXE"))
+                         && w.conf.problems.at(0).contains(QStringLiteral("U+00A0")),
+                     qPrintable(w.conf.problems.at(0)));
     }
 }
 

@@ -856,6 +856,10 @@ private Q_SLOTS:
             << "GAME.EXE" << QString(windows::kParameterLength, u'x') << false;
         QTest::newRow("letters of two bytes") << "GAME.EXE" << QString(63, QChar(0xfc)) << true;
         QTest::newRow("batch file") << "GAME.BAT" << QString(125, QChar(0xfc)) << false;
+        // A pasted blank DOS cannot read reaches the program as other letters.
+        QTest::newRow("a non-breaking space") << "GAME.EXE" << QStringLiteral(u"-l\u00A05") << true;
+        QTest::newRow("a soft hyphen, quoted")
+            << "GAME.BAT" << QStringLiteral(u"\"SAVE\u00AD1\"") << true;
     }
 
     void nonListedParametersDosCannotHandOver()

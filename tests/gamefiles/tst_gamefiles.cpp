@@ -818,6 +818,39 @@ private Q_SLOTS:
             QVERIFY2(sink.messages.at(0).contains(program), qPrintable(sink.messages.at(0)));
     }
 
+    // A pasted non-breaking space looks like a blank, yet DOS hands the program its UTF-8 bytes as
+    // other letters: OK says so, as every run says, and keeps the text.
+    void startParametersWithAHiddenBlank_data()
+    {
+        QTest::addColumn<QString>("parameter");
+        QTest::addColumn<QString>("told"); // the character's name, or empty
+        QTest::newRow("plain blanks") << "-level 5"
+                                      << "";
+        QTest::newRow("an accent") << QStringLiteral(u"caf\u00E9") << "";
+        QTest::newRow("a non-breaking space") << QStringLiteral(u"-level\u00A05") << "U+00A0";
+        QTest::newRow("a zero-width space, quoted")
+            << QStringLiteral(u"\"MY\u200BSAVE\"") << "U+200B";
+    }
+    void startParametersWithAHiddenBlank()
+    {
+        QFETCH(QString, parameter);
+        QFETCH(QString, told);
+        editSlot(kIncludedGame, [](GameSlot &g) { g.GameExefile = QStringLiteral("GAME.EXE"); });
+        mvtest::RecordingSink sink;
+        QWidget window;
+        GameParamsDialog *dialog = GameParamsDialog::openFor(&window, kIncludedGame);
+        QVERIFY(dialog);
+        child<QCheckBox>(dialog, "GpChkBox0")->setChecked(true);
+        pasteInto(child<QLineEdit>(dialog, "GpTxtField0"), parameter);
+        button(dialog, "GameParamBtn0")->click();
+        QCOMPARE(slotAt(kIncludedGame).GameParamsText[0].toString(), parameter);
+        QCOMPARE(sink.messages.size(), told.isEmpty() ? 0 : 1);
+        if (!told.isEmpty())
+            QVERIFY2(sink.messages.at(0).contains(QStringLiteral("GAME.EXE"))
+                         && sink.messages.at(0).contains(told),
+                     qPrintable(sink.messages.at(0)));
+    }
+
     // Opened from the keyboard, the dialog takes the keys: Space ticks the first switch, Tab goes
     // to its text and on through the rows, Return is OK.
     void startParametersFromTheKeyboard()
