@@ -563,7 +563,7 @@
     </message>
     <message>
         <source>it holds a character that looks like a blank or shows nothing (%1), which DOS reads as other letters</source>
-        <translation>Sie enthält ein Zeichen, das wie ein Leerzeichen aussieht oder nichts zeigt (%1), und DOS liest es als andere Buchstaben</translation>
+        <translation>sie enthält ein Zeichen, das wie ein Leerzeichen aussieht oder nichts zeigt (%1), und DOS liest es als andere Buchstaben</translation>
     </message>
 </context>
 <context>
