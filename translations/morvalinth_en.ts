@@ -760,6 +760,7 @@
     </message>
     <message>
         <source>DOSBox Staging reads only its own translations, by their language name (%1), and never a language file itself: the game runs in its own &quot;%3&quot; translation, the one of the system&apos;s language, not in the text of the language file &quot;%2&quot;. A file named after one of them, such as &quot;de.lng&quot;, gives Staging&apos;s own translation of that language.</source>
+        <translation></translation>
     </message>
     <message>
         <source>The line &quot;%1&quot; was left out of the run: it holds a character that looks like a blank or shows nothing (%2), which DOS reads as other letters. Type a plain blank in its place, or take the character out.</source>
