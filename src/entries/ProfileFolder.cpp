@@ -8,6 +8,7 @@
 #include "core/App.h"
 #include "core/GameSlot.h"
 #include "core/Messages.h"
+#include "core/StoredPathForm.h"
 #include "emulator/ConfInputs.h"
 #include "emulator/RunCommands.h"
 #include "entries/EntryTexts.h"
@@ -29,13 +30,16 @@ bool isReadOnly(const QFileInfo &item)
     return !item.isWritable() || !(item.permissions() & writeBits);
 }
 
-// `slot` -1: any game in use counts.
+// `slot` -1: any game in use counts. A game uses the folder that has its short name, and one it
+// keeps its captures, key map or a drive in.
 bool usedByAnotherGame(qint64 slot, const QString &shortName)
 {
+    const QString folder = profileFolderPath(shortName);
     for (qint64 other = 0; other < qint64(App.Games.size()); ++other) {
         const GameSlot &game = slotAt(other);
         if (other != slot && !game.GameHasBeenDeleted
-            && platform::sameText(game.ProfilShortname, shortName))
+            && (platform::sameText(game.ProfilShortname, shortName)
+                || storesPathInside(game, folder)))
             return true;
     }
     return false;
@@ -145,6 +149,28 @@ void lowerShortName(QByteArray &into, QByteArrayView name)
         into = QString::fromUtf8(name).toLower().toUtf8();
 }
 
+// Takes out of `names`, folders directly inside `configurations`, those a slot keeps its
+// captures, key map or a drive in: an empty one stays where the game was pointed. One pass over
+// the slots' paths, most of which a look for the folder's name leaves at once.
+void keepFoldersOfStoredPaths(QStringList &names, const QString &configurations)
+{
+    const QString root = QDir::cleanPath(configurations);
+    const QString rootName = QFileInfo(root).fileName();
+    for (const GameSlot &game : App.Games) {
+        for (const SlotText &stored : core::storedPaths(game)) {
+            const QString path = stored.toString();
+            if (path.isEmpty() || !path.contains(rootName, Qt::CaseInsensitive))
+                continue;
+            const QString onHost = QDir::cleanPath(platform::fullHostPath(path));
+            if (onHost.size() <= root.size() || !platform::isInsideFolder(onHost, root))
+                continue;
+            names.removeAll(onHost.mid(root.size() + 1).section(u'/', 0, 0));
+            if (names.isEmpty())
+                return;
+        }
+    }
+}
+
 } // namespace
 
 QStringList removeEmptyUnusedProfileFolders()
@@ -175,16 +201,21 @@ QStringList removeEmptyUnusedProfileFolders()
             --unused;
         }
     }
-    QStringList removed;
+    // rmdir takes an empty folder only: anything the user or DOSBox put there keeps it.
+    QStringList empty;
     for (const QString &name : names) {
         const QString path = configurations.filePath(name);
-        if (used.value(name.toLower().toUtf8()) || QFileInfo(path).isSymLink())
-            continue;
-        // rmdir takes an empty folder only: anything the user or DOSBox put there keeps it.
-        if (QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System
-                               | QDir::NoDotAndDotDot)
-            && configurations.rmdir(name))
-            removed << path;
+        if (!used.value(name.toLower().toUtf8()) && !QFileInfo(path).isSymLink()
+            && QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System
+                                  | QDir::NoDotAndDotDot))
+            empty << name;
+    }
+    if (!empty.isEmpty())
+        keepFoldersOfStoredPaths(empty, configurations.path());
+    QStringList removed;
+    for (const QString &name : empty) {
+        if (configurations.rmdir(name))
+            removed << configurations.filePath(name);
     }
     return removed;
 }

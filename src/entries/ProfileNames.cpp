@@ -7,8 +7,10 @@
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/GameSlot.h"
+#include "core/StoredPathForm.h"
 #include "data/SlotRepairs.h"
 #include "emulator/RunCommands.h"
+#include "platform/ByteText.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
 #include "platform/TextCompare.h"
@@ -110,8 +112,13 @@ QString uniqueShortName(const QString &candidate, qint64 slot)
             && (!onDisk.isDir() || onDisk.isSymLink()
                 || !QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System
                                        | QDir::NoDotAndDotDot));
+        // An empty folder a game keeps its captures, key map or a drive in is that game's: a new
+        // game's configuration and captures are not put among them.
+        const bool emptyFolder = !taken && onDisk.isDir();
         for (qint64 other = 0; other < qint64(App.Games.size()); ++other) {
-            if (other != slot && platform::sameText(slotAt(other).ProfilShortname, name)) {
+            if (other != slot
+                && (platform::sameText(slotAt(other).ProfilShortname, name)
+                    || (emptyFolder && storesPathInside(slotAt(other), path)))) {
                 taken = true;
                 break;
             }
@@ -131,6 +138,26 @@ bool isUsableShortName(const QString &name)
 QString profileFolderPath(const QString &shortName)
 {
     return QDir(emulator::configurationsFolder()).filePath(shortName);
+}
+
+bool storesPathInside(const GameSlot &game, const QString &folder)
+{
+    const QString inside = QDir::cleanPath(folder);
+    const QString name = QFileInfo(inside).fileName();
+    const bool asciiName = platform::isAsciiBytes(name.toUtf8());
+    for (const SlotText &stored : core::storedPaths(game)) {
+        if (stored.isEmpty())
+            continue;
+        // A path that does not hold the folder's name cannot lie in it; most paths of a big
+        // library are left at that. A name beyond ASCII may stand in the path in its other form.
+        const QString path = stored.toString();
+        if (asciiName && !path.contains(name, Qt::CaseInsensitive))
+            continue;
+        const QString onHost = platform::fullHostPath(path);
+        if (!onHost.isEmpty() && platform::isInsideFolder(QDir::cleanPath(onHost), inside))
+            return true;
+    }
+    return false;
 }
 
 QList<qint64> nameUnnamedProfiles()

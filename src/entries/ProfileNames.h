@@ -24,7 +24,7 @@ QString bumpedShortName(const QString &name);
 
 // `candidate`, bumped until no slot but `slot` has it as short name (letter case ignored;
 // removed games included, since their folders may still be there) and nothing but an empty folder
-// has its name in Configurations.
+// that no other slot keeps its captures, key map or a drive in has its name in Configurations.
 QString uniqueShortName(const QString &candidate, qint64 slot);
 
 // Whether `name` may name a folder inside Configurations: not empty, not "." or "..", no "/".
@@ -32,6 +32,11 @@ bool isUsableShortName(const QString &name);
 
 // The profile folder of a short name: Configurations/<name>.
 QString profileFolderPath(const QString &shortName);
+
+// Whether one of the paths `game` stores (a drive, the key-mapper or captures folder, the game
+// folder) is `folder` or lies inside it: the user may point a game at another game's profile
+// folder, which then holds that game's captures, key map or files as well.
+bool storesPathInside(const GameSlot &game, const QString &folder);
 
 // Gives every titled slot from 1 to App.NumberOfGames without a short name its name, creates its
 // profile folder and makes that folder its captures folder ("~/" form inside the home folder);

@@ -27,6 +27,7 @@
 #include "entries/ProfileFolder.h"
 #include "entries/ProfileNames.h"
 #include "entries/ProgramEntry.h"
+#include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
 #include "startup/Fixes.h"
 
@@ -233,6 +234,11 @@ private slots:
                                      << "Kept1";
         QTest::newRow("link to a folder") << QStringList {} << "Linked"
                                           << "Linked1";
+        // An empty folder another game keeps its captures or key map in is that game's.
+        QTest::newRow("empty folder of another game's captures") << QStringList {} << "Shots"
+                                                                 << "Shots1";
+        QTest::newRow("empty folder of another game's key map") << QStringList {} << "Keys"
+                                                                << "Keys1";
         // Two names that differ only in the form of a letter are one name to the user.
         QTest::newRow("decomposed twin") << QStringList {decomposed("Rätsel")} << "Rätsel"
                                          << "Rätsel1";
@@ -253,6 +259,10 @@ private slots:
                         "[autoexec]\n");
         QFile::link(profileFolderPath(QStringLiteral("Left")),
                     profileFolderPath(QStringLiteral("Linked")));
+        QDir().mkpath(profileFolderPath(QStringLiteral("Shots")));
+        slotAt(12).capturesfldr = platform::shortenHome(profileFolderPath(QStringLiteral("Shots")));
+        QDir().mkpath(profileFolderPath(QStringLiteral("Keys")));
+        slotAt(13).PathToMapper = profileFolderPath(QStringLiteral("Keys")) + u'/';
         for (int i = 0; i < earlier.size(); ++i)
             slotAt(14 + i).ProfilShortname = earlier[i];
         QCOMPARE(uniqueShortName(candidate, 19), expected);
@@ -665,6 +675,17 @@ private slots:
             << "link" << unchanged << int(ProfileCleanup::Outcome::Untouched);
         QTest::newRow("shared with a live game")
             << "shared" << unchanged << int(ProfileCleanup::Outcome::Untouched);
+        // Another game pointed at the folder keeps its captures, key map or a drive there.
+        QTest::newRow("a live game's captures")
+            << "captures" << unchanged << int(ProfileCleanup::Outcome::Untouched);
+        QTest::newRow("a live game's key map")
+            << "keymap" << unchanged << int(ProfileCleanup::Outcome::Untouched);
+        QTest::newRow("a live game's drive")
+            << "drive" << unchanged << int(ProfileCleanup::Outcome::Untouched);
+        QTest::newRow("a removed game's captures")
+            << "removedcaptures" << QStringList {} << int(ProfileCleanup::Outcome::Deleted);
+        QTest::newRow("a live game's captures beside it")
+            << "besidecaptures" << QStringList {} << int(ProfileCleanup::Outcome::Deleted);
         QTest::newRow("empty short name")
             << "empty" << unchanged << int(ProfileCleanup::Outcome::Untouched);
         QTest::newRow("a file, not a folder")
@@ -718,6 +739,25 @@ private slots:
             programFiles();
             slotAt(16).GameTitle = QStringLiteral("Keen too");
             slotAt(16).ProfilShortname = QStringLiteral("KEEN");
+        } else if (fixture == QLatin1String("captures")
+                   || fixture == QLatin1String("removedcaptures")) {
+            programFiles();
+            slotAt(16).GameTitle = QStringLiteral("Keen with sound");
+            slotAt(16).ProfilShortname = QStringLiteral("Keen1");
+            slotAt(16).capturesfldr = platform::shortenHome(keen);
+            slotAt(16).GameHasBeenDeleted = fixture == QLatin1String("removedcaptures");
+        } else if (fixture == QLatin1String("keymap")) {
+            programFiles();
+            slotAt(16).ProfilShortname = QStringLiteral("Keen1");
+            slotAt(16).PathToMapper = keen + u'/';
+        } else if (fixture == QLatin1String("drive")) {
+            programFiles();
+            slotAt(16).ProfilShortname = QStringLiteral("Keen1");
+            slotAt(16).Drivepathes[3] = keen + QStringLiteral("/cd/keen.iso");
+        } else if (fixture == QLatin1String("besidecaptures")) {
+            programFiles();
+            slotAt(16).ProfilShortname = QStringLiteral("Keen1");
+            slotAt(16).capturesfldr = c + QStringLiteral("/Keen1");
         } else if (fixture == QLatin1String("empty")) {
             programFiles();
             game.ProfilShortname.clear();
@@ -865,6 +905,32 @@ private slots:
                      !removed.contains(name));
         }
         QVERIFY(QFileInfo(elsewhere).isDir());
+    }
+
+    // The same holds for a folder no game of a restored list names, and for an empty one at the
+    // start: a game that keeps its captures or key map there keeps its folder, files and name.
+    void folderOfAnotherGamesCapturesStays()
+    {
+        mvtest::RecordingSink sink;
+        const QString c = configurations();
+        for (const QString &name : programFilesOfProfile(QStringLiteral("Keen")))
+            mvtest::putFile(c + QStringLiteral("/Keen/") + name, "prog");
+        QDir().mkpath(c + QStringLiteral("/Shots"));
+        QDir().mkpath(c + QStringLiteral("/Unused"));
+        slotAt(15).ProfilShortname = QStringLiteral("Doom");
+        slotAt(15).capturesfldr = platform::shortenHome(c + QStringLiteral("/Keen"));
+        slotAt(16).ProfilShortname = QStringLiteral("Zork");
+        slotAt(16).PathToMapper = platform::shortenHome(c + QStringLiteral("/Shots"));
+        const QStringList before = listing(c);
+
+        QCOMPARE(removeEmptyUnusedProfileFolders(), QStringList {c + QStringLiteral("/Unused")});
+        QVERIFY(QFileInfo(c + QStringLiteral("/Shots")).isDir());
+        const ProfileCleanup result = cleanUpUnusedProfileFolder(QStringLiteral("Keen"), kMark);
+        QCOMPARE(result.outcome, ProfileCleanup::Outcome::Untouched);
+        QStringList left = before;
+        left.removeOne(QStringLiteral("Unused -1"));
+        QCOMPARE(listing(c), left);
+        QVERIFY(sink.messages.isEmpty());
     }
 
     // ---- Reserving, accepting, giving back and removing ----

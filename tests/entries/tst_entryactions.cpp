@@ -2,6 +2,7 @@
 // them: "+" with a stand-in wizard, "-" and Backspace with the removal sheet, the row selected
 // afterwards, and the games list saved and read back.
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
@@ -10,6 +11,7 @@
 #include <QToolButton>
 
 #include "common/RecordingSink.h"
+#include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/AppSupportFolders.h"
@@ -20,12 +22,14 @@
 #include "data/GamesListWriter.h"
 #include "emulator/RunCommands.h"
 #include "entries/EntryActions.h"
+#include "entries/ProfileNames.h"
 #include "entries/RemoveRequestSheet.h"
 #include "mainwindow/GamesFilter.h"
 #include "mainwindow/GamesListRules.h"
 #include "mainwindow/GamesListWidget.h"
 #include "mainwindow/PageHostWidget.h"
 #include "mainwindow/WindowPartsActions.h"
+#include "platform/PathForms.h"
 
 using namespace mainwindow;
 
@@ -267,6 +271,33 @@ private slots:
         QVERIFY(slotAt(15).GameHasBeenDeleted);
         QCOMPARE(shownSlots(), (QList<qint64> {14, 16}));
         QVERIFY(!App.GamesHasBeenSaved);
+    }
+
+    // Two entries of one game, the second pointed at the first one's profile folder for its
+    // captures and key map: removing the first leaves that folder, its files and its name to
+    // the second.
+    void removingLeavesTheFolderAnotherGameKeepsCapturesIn()
+    {
+        userGames(2);
+        const QString shared = entries::profileFolderPath(QStringLiteral("Game0"));
+        slotAt(15).capturesfldr = platform::shortenHome(shared);
+        slotAt(15).PathToMapper = slotAt(15).capturesfldr;
+        const QStringList files {"Game0.conf", "game1_000.png", "mapper-0.74.map"};
+        for (const QString &name : files)
+            mvtest::putFile(shared + u'/' + name, name.toUtf8());
+        showWindow();
+        view()->setCurrentIndex(games()->filter()->index(0, 1));
+
+        click("RemoveGmsBtn");
+        QVERIFY(sheet());
+        QTest::keyClick(sheet(), Qt::Key_Return);
+        QTRY_VERIFY(!sheet());
+        QVERIFY(slotAt(14).GameHasBeenDeleted);
+        QStringList left = QDir(shared).entryList(QDir::Files);
+        left.sort();
+        QCOMPARE(left, files);
+        QCOMPARE(mvtest::fileBytes(shared + QStringLiteral("/mapper-0.74.map")),
+                 QByteArray("mapper-0.74.map"));
     }
 
     void selectionAfterRemoving_data()
