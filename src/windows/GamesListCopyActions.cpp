@@ -22,6 +22,7 @@
 #include "data/TextLineReader.h"
 #include "emulator/RunCommands.h"
 #include "entries/ProfileFolder.h"
+#include "entries/ProfileNames.h"
 #include "gamefiles/GameInfoTexts.h"
 #include "platform/TextCompare.h"
 #include "windows/ProfileFolders.h"
@@ -235,9 +236,13 @@ QStringList profileFoldersOfNoGame()
         const QFileInfo item(folder.filePath(name));
         if (item.isSymLink() || !item.isDir() || carriesDeactivationMark(name))
             continue;
+        // A game pointed at the folder for its captures, key map or a drive uses it as well.
+        const QString path = item.filePath();
         const bool used
-            = std::any_of(App.Games.cbegin(), App.Games.cend(), [&name](const GameSlot &g) {
-                  return !g.GameHasBeenDeleted && platform::sameText(g.ProfilShortname, name);
+            = std::any_of(App.Games.cbegin(), App.Games.cend(), [&name, &path](const GameSlot &g) {
+                  return !g.GameHasBeenDeleted
+                      && (platform::sameText(g.ProfilShortname, name)
+                          || entries::storesPathInside(g, path));
               });
         if (!used)
             unknown << name;

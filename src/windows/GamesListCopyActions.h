@@ -77,7 +77,7 @@ struct RestoreResult
 };
 
 // The profile folders of the Configurations folder (real folders, not marked as deactivated) that
-// no game in use names as its profile.
+// no game in use names as its profile or keeps its captures, key map or a drive in.
 QStringList profileFoldersOfNoGame();
 
 // The question after a restore that left such folders, and its answers: 0 keeps them, 1 removes

@@ -827,6 +827,43 @@ private slots:
         QVERIFY(QFileInfo::exists(configurations + QStringLiteral("/QUEST/QUEST.conf")));
     }
 
+    // A game of the restored list that keeps its captures and key map in the profile folder of a
+    // game the list does not know uses that folder: it is not offered for removal, and its
+    // captures, key map and name stay where the game looks for them.
+    void restoreLeavesTheFolderAGameKeepsCapturesIn()
+    {
+        QDir(data::gamesListFolder()).removeRecursively();
+        QDir().mkpath(data::gamesListFolder());
+        const QString configurations = emulator::configurationsFolder();
+        QDir(configurations).removeRecursively();
+        const QString shared = configurations + QStringLiteral("/EXTRA");
+        addGame(m_dir.filePath(QStringLiteral("Quest")));
+        slotAt(14).capturesfldr = platform::shortenHome(shared);
+        slotAt(14).PathToMapper = slotAt(14).capturesfldr;
+        App.NumberOfGames = 14;
+        QVERIFY(data::saveGamesList().saved());
+        QCOMPARE(windows::saveGamesListCopy(), windows::CopySaveStatus::Saved);
+        // The game added since the copy whose folder the first one was pointed at.
+        const qint64 slot = ++App.NumberOfGames;
+        QVERIFY(data::makeRoomForAddedGame());
+        slotAt(slot) = slotAt(14);
+        slotAt(slot).GameTitle = QStringLiteral("Quest with Staging");
+        slotAt(slot).ProfilShortname = QStringLiteral("EXTRA");
+        for (const char *name : {"EXTRA.conf", "mapper-0.74.map", "quest_000.png"})
+            mvtest::putFile(shared + u'/' + QLatin1String(name), name);
+        App.GamesHasBeenSaved = false;
+
+        windows::GamesListCopiesWindow restore(windows::GamesListCopiesWindow::Mode::Restore);
+        m_program->sink.answers = {1};
+        button(&restore, "SaveGmsBtn1")->click();
+        QCOMPARE(slotAt(14).GameTitle, QStringLiteral("Quest for Glory"));
+        QCOMPARE(slotAt(14).capturesfldr, platform::shortenHome(shared));
+        QCOMPARE(m_program->sink.questions, QStringList {});
+        QStringList left = QDir(shared).entryList(QDir::Files);
+        left.sort();
+        QCOMPARE(left, QStringList({"EXTRA.conf", "mapper-0.74.map", "quest_000.png"}));
+    }
+
     // The copy runs off the window's thread; the user's own files stay; closing looks for the
     // copy again. The main window's copy button opens the sheet.
     void copyToolbox()
