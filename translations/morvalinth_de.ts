@@ -9248,6 +9248,21 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     </message>
 </context>
 <context>
+    <name>ui::VersionQueryWindow</name>
+    <message>
+        <source>Asking an emulator its version</source>
+        <translation>Emulator wird nach seiner Version gefragt</translation>
+    </message>
+    <message>
+        <source>Morvalinth asks &quot;%1&quot; which version it is, and waits for its answer. If you stop waiting, the program is taken for one that did not answer.</source>
+        <translation>Morvalinth fragt „%1“ nach seiner Version und wartet auf die Antwort. Wenn Sie nicht länger warten, gilt das Programm als eines, das nicht geantwortet hat.</translation>
+    </message>
+    <message>
+        <source>Waiting for the answer</source>
+        <translation>Warten auf die Antwort</translation>
+    </message>
+</context>
+<context>
     <name>windows::CopyToolboxSheet</name>
     <message>
         <source>Copy Toolbox files</source>

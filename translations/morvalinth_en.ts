@@ -9247,6 +9247,21 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     </message>
 </context>
 <context>
+    <name>ui::VersionQueryWindow</name>
+    <message>
+        <source>Asking an emulator its version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Morvalinth asks &quot;%1&quot; which version it is, and waits for its answer. If you stop waiting, the program is taken for one that did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for the answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>windows::CopyToolboxSheet</name>
     <message>
         <source>Copy Toolbox files</source>

@@ -26,6 +26,7 @@
 #include "ui/MessageDialog.h"
 #include "ui/Pictures.h"
 #include "ui/RunOutputsWindow.h"
+#include "ui/VersionQueryWindow.h"
 #include "ui/WheelOverControls.h"
 
 namespace {
@@ -136,6 +137,8 @@ int main(int argc, char *argv[])
     ui::installFolderWalkWindow();
     // So does putting a run's captures on another disk at its end.
     ui::installRunOutputsWindow();
+    // And asking an emulator that is slow to answer for its version.
+    ui::installVersionQueryWindow();
     if (!unnamable.isEmpty())
         core::showWarning(startup::unnamableDocumentsText(), unnamable.join(u'\n'));
 

@@ -4,6 +4,7 @@
 #include <future>
 #include <memory>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QFileInfo>
@@ -12,8 +13,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QThreadPool>
 
+#include "core/WorkOnItsThread.h"
 #include "emulator/CommandLine.h"
 #include "emulator/RunOutputs.h"
 #include "emulator/RunSandbox.h"
@@ -33,7 +36,31 @@ constexpr int kTimeLimitMs = 10000;
 // bubblewrap's complaint is one short line; a longer text is cut where the user reads it.
 constexpr qsizetype kMaxFailureLength = 300;
 
+// A query that has not ended after this long shows its window, where the user can stop waiting.
+constexpr int kWindowAfterMs = 400;
+
+// How long one wait for the program's output lasts at most: a stop is seen within it.
+constexpr int kLookForStopMs = 100;
+
 std::atomic<int> g_timeoutMs = kTimeLimitMs;
+
+bool onApplicationThread()
+{
+    const auto *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+struct WindowHook
+{
+    QMutex lock;
+    VersionQueryWindow window;
+};
+
+WindowHook &windowHook()
+{
+    static WindowHook hook;
+    return hook;
+}
 
 struct CachedAnswer
 {
@@ -75,6 +102,8 @@ struct PendingAnswer
     QDateTime modified;
     qint64 size = -1;
     std::shared_future<QueryResult> output;
+    // Set by the user who stopped waiting for it.
+    std::shared_ptr<std::atomic<bool>> stop;
 };
 
 QHash<QString, PendingAnswer> &pending()
@@ -106,7 +135,9 @@ bool keptFor(const QString &key, const QFileInfo &info)
 }
 
 // Runs the query with `home` as the emulator's home, a throw-away folder that outlives the process.
-QueryResult runQuery(const QString &executable, const QTemporaryDir &home)
+// `stop`, once set, ends the wait as the time limit does.
+QueryResult runQuery(const QString &executable, const QTemporaryDir &home,
+                     const std::atomic<bool> &stop)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -147,9 +178,10 @@ QueryResult runQuery(const QString &executable, const QTemporaryDir &home)
     // A version answer is a few lines: a program that goes on printing is not read without bound.
     constexpr qsizetype kMaxOutput = 64 * 1024;
     QByteArray output;
-    while (process.state() != QProcess::NotRunning && !deadline.hasExpired()
+    while (process.state() != QProcess::NotRunning && !deadline.hasExpired() && !stop.load()
            && output.size() < kMaxOutput) {
-        process.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
+        process.waitForReadyRead(
+            int(qBound(qint64(1), deadline.remainingTime(), qint64(kLookForStopMs))));
         output += process.readAll();
     }
     if (process.state() != QProcess::NotRunning) {
@@ -242,10 +274,31 @@ std::optional<QString> queryVersionOutput(const QString &executable)
     entry.modified = info.lastModified();
     entry.size = info.size();
     // An answer asked for ahead counts when the file is still the one that was asked.
-    const QueryResult result
-        = ahead.output.valid() && ahead.modified == entry.modified && ahead.size == entry.size
-        ? ahead.output.get()
-        : runQuery(key, QTemporaryDir());
+    const bool askedAhead
+        = ahead.output.valid() && ahead.modified == entry.modified && ahead.size == entry.size;
+    const std::shared_ptr<std::atomic<bool>> stop
+        = askedAhead && ahead.stop ? ahead.stop : std::make_shared<std::atomic<bool>>(false);
+    QueryResult result(std::nullopt);
+    const auto ask = [&result, &ahead, &key, &stop, askedAhead] {
+        result = askedAhead ? ahead.output.get() : runQuery(key, QTemporaryDir(), *stop);
+    };
+    if (onApplicationThread()) {
+        VersionQueryWindow window;
+        {
+            const QMutexLocker hooked(&windowHook().lock);
+            window = windowHook().window;
+        }
+        // The window goes on painting while the program is asked. Until the query's window is
+        // up the user's input waits, and then reaches that window alone: what asked (a choice in
+        // the preferences, a run's start) goes on with the answer as before.
+        core::waitForWorkOnItsThread(QStringLiteral("VersionQuery"), ask, kWindowAfterMs,
+                                     window ? std::function<std::function<void()>()>(
+                                         [&window, &key, &stop] { return window(key, stop); })
+                                            : std::function<std::function<void()>()>(),
+                                     true);
+    } else {
+        ask();
+    }
     entry.output = result.output;
     locker.relock();
     // A program the sandbox could not start gave no answer of its own: the file is asked again
@@ -278,12 +331,13 @@ void askVersionAhead(const QString &executable)
     if (keptFor(key, info) || pending().contains(key))
         return;
     auto answer = std::make_shared<std::promise<QueryResult>>();
-    pending().insert(key, {info.lastModified(), info.size(), answer->get_future().share()});
+    auto stop = std::make_shared<std::atomic<bool>>(false);
+    pending().insert(key, {info.lastModified(), info.size(), answer->get_future().share(), stop});
     // A thread of the pool runs the query the way it runs here, waiting with its own time limit.
     // The answer is handed over before the throw-away home is removed, which nobody waits for.
-    platform::startOnPool(*QThreadPool::globalInstance(), [answer, key] {
+    platform::startOnPool(*QThreadPool::globalInstance(), [answer, key, stop] {
         const QTemporaryDir home;
-        answer->set_value(runQuery(key, home));
+        answer->set_value(runQuery(key, home, *stop));
     });
 }
 
@@ -293,6 +347,12 @@ std::optional<VersionAnswer> queryVersion(const QString &executable)
     if (!output)
         return std::nullopt;
     return parseVersionAnswer(*output);
+}
+
+void setVersionQueryWindow(VersionQueryWindow window)
+{
+    const QMutexLocker hooked(&windowHook().lock);
+    windowHook().window = std::move(window);
 }
 
 void setVersionQueryTimeoutForTesting(int milliseconds)

@@ -4,7 +4,12 @@
 // answer. On Linux this answer takes the place of an application bundle's Info.plist. The query
 // runs with a time limit, so a program that hangs or waits for input never holds up the start of
 // the program for long; its answer is kept for the executable as long as the file does not change.
+// On the window's thread the query runs on a thread of its own while the window goes on painting;
+// past a moment a window names the program asked and lets the user stop waiting for it.
 
+#include <atomic>
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include <QString>
@@ -44,6 +49,13 @@ QString versionQuerySandboxFailure(const QString &executable);
 // when queryVersion() asks for it; the start-up reads the games meanwhile. Does nothing for a
 // path that is no executable file or whose answer is kept already.
 void askVersionAhead(const QString &executable);
+
+// What the window's thread shows once a query it waits for has lasted a moment: given the program
+// asked, it shows a window (whose stop sets `stop`) and gives what closes it. A stopped query
+// ends as one the time limit ended.
+using VersionQueryWindow = std::function<std::function<void()>(
+    const QString &executable, std::shared_ptr<std::atomic<bool>> stop)>;
+void setVersionQueryWindow(VersionQueryWindow window);
 
 // The time limit of one query, in milliseconds (10,000 unless set; 0 sets it back).
 void setVersionQueryTimeoutForTesting(int milliseconds);

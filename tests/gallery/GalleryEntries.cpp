@@ -137,6 +137,7 @@
 #include "ui/ResetSettingsSheet.h"
 #include "ui/RunOutputsWindow.h"
 #include "ui/SmallMessageSheet.h"
+#include "ui/VersionQueryWindow.h"
 #include "ui/WindowFit.h"
 #include "windows/AppSupportConfirmDialog.h"
 #include "windows/ContentViewerDialog.h"
@@ -1740,6 +1741,12 @@ const std::vector<Entry> &entries()
          [] {
              return std::make_unique<ui::RunOutputsWindow>(
                  QStringList {QStringLiteral("/media/player/USB DISK/DOS Captures")});
+         }},
+        {QStringLiteral("VersionQueryWndw"),
+         [] {
+             return std::make_unique<ui::VersionQueryWindow>(
+                 QStringLiteral("/home/player/Emulators/DOSBox Staging/dosbox"),
+                 std::make_shared<std::atomic<bool>>(false));
          }},
         {QStringLiteral("SmallMsgWndw-running"),
          [] { return smallSheet(core::DosbisCurrentlyRunningTitleText); }},

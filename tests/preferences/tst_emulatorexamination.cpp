@@ -5,10 +5,14 @@
 
 #include <sys/stat.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 #include "common/RecordingSink.h"
 #include "common/SandboxSetups.h"
@@ -32,6 +36,7 @@
 #include "preferences/PreferencesWindow.h"
 #include "settings/keyboard/KeyboardLayouts.h"
 #include "ui/Pictures.h"
+#include "ui/VersionQueryWindow.h"
 
 using emulator::EmulatorExamination;
 using emulator::ExaminationNotice;
@@ -65,6 +70,34 @@ QStringList emulatorState()
             App.ErrMsgVar,
             QString::number(App.vv),
             emulator::CvsVersion};
+}
+
+// How often the window's thread's event loop came round while `work` ran: a timer of no interval
+// fires at each of its passes, and at none while the thread is held by the work itself.
+int heartbeatsDuring(const std::function<void()> &work)
+{
+    int beats = 0;
+    QTimer beat;
+    beat.setInterval(0);
+    QObject::connect(&beat, &QTimer::timeout, [&beats] { ++beats; });
+    beat.start();
+    work();
+    beat.stop();
+    return beats;
+}
+
+// A program that answers the version query after `seconds`, as Debian's dosbox does, or that
+// never answers when `seconds` is 0.
+QString slowDosbox(const QString &folder, int seconds)
+{
+    const QString path = folder + QStringLiteral("/dosbox");
+    const QByteArray script = seconds > 0 ? "#!/bin/sh\n/bin/sleep " + QByteArray::number(seconds)
+            + "\nprintf '%s\\n' '" + mvtest::debianDosboxAnswer().toUtf8() + "'\n"
+                                          : QByteArrayLiteral("#!/bin/sh\nexec /bin/sleep 3600\n");
+    mvtest::writeFile(path, script);
+    QFile::setPermissions(path,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return path;
 }
 
 // Settings of an emulator the examinations must leave alone.
@@ -729,6 +762,84 @@ private slots:
         QCOMPARE(core::variantName(App.CurrentDOSbName), QStringLiteral("DOSBox"));
         QCOMPARE(App.PathToDosbox, QStringLiteral("/nowhere/dosbox"));
         QCOMPARE(App.dbCreationdate, QStringLiteral("2019"));
+    }
+
+    // An emulator that takes seconds to answer its version, found on the search path as the
+    // window opens or chosen in it: the window's thread goes on meanwhile, and the answer is read
+    // as before.
+    void slowAnswerKeepsTheWindowAnswering_data()
+    {
+        QTest::addColumn<bool>("onSearchPath");
+        QTest::newRow("found as the window opens") << true;
+        QTest::newRow("chosen in the window") << false;
+    }
+    void slowAnswerKeepsTheWindowAnswering()
+    {
+        QFETCH(bool, onSearchPath);
+        mvtest::EmulatorWorld world;
+        mvtest::RecordingSink sink;
+        const QString dosbox = slowDosbox(onSearchPath ? world.bin() : world.root(), 2);
+        std::unique_ptr<preferences::PreferencesWindow> window;
+        int beats = heartbeatsDuring(
+            [&] { window = std::make_unique<preferences::PreferencesWindow>(); });
+        auto *page = window->findChild<preferences::EmulatorPathsPage *>();
+        auto *installed = page->findChild<QComboBox *>(QStringLiteral("PrefsEmulatorPopup"));
+        QCOMPARE(installed->findData(dosbox) >= 0, onSearchPath);
+        if (!onSearchPath) {
+            bool chosen = false;
+            beats = heartbeatsDuring([&] { chosen = page->chooseEmulator(dosbox); });
+            QVERIFY2(chosen, qPrintable(sink.messages.join(u'\n')));
+            QCOMPARE(page->findChild<QLabel *>(QStringLiteral("PrefsSubtext3"))->text(),
+                     QStringLiteral("Version of this DOSBox: 0.74"));
+        }
+        QVERIFY2(beats > 0, "the window's thread was held while the emulator was asked");
+        window->reject();
+    }
+
+    // Choosing one that never answers: past a moment a window names it, and its stop ends the
+    // wait as the time limit would, with the same refusal. The lack of an answer is kept: the
+    // same file chosen again is refused at once, with no window.
+    void stoppedWaitRefusesTheChoice()
+    {
+        mvtest::EmulatorWorld world;
+        mvtest::RecordingSink sink;
+        const QString dosbox = slowDosbox(world.root(), 0);
+        ui::installVersionQueryWindow();
+        const auto uninstall = qScopeGuard([] { emulator::setVersionQueryWindow({}); });
+        // Far beyond the test's own limit: only the stop ends the wait.
+        emulator::setVersionQueryTimeoutForTesting(3600 * 1000);
+        const auto restore = qScopeGuard([] { emulator::setVersionQueryTimeoutForTesting(0); });
+        int windows = 0;
+        QString shown;
+        QTimer look;
+        look.setInterval(20);
+        connect(&look, &QTimer::timeout, this, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || modal->objectName() != QLatin1String("VersionQueryWndw"))
+                return;
+            auto *stop = modal->findChild<QPushButton *>(QStringLiteral("VersionQueryStopBtn"));
+            if (!stop || !stop->isEnabled())
+                return;
+            ++windows;
+            shown = modal->findChild<QLabel *>(QStringLiteral("VersionQueryLabel"))->text();
+            stop->click();
+        });
+        look.start();
+        preferences::PreferencesWindow window;
+        auto *page = window.findChild<preferences::EmulatorPathsPage *>();
+        const QStringList before = emulatorState();
+        QVERIFY(!page->chooseEmulator(dosbox));
+        QCOMPARE(windows, 1);
+        QVERIFY2(shown.contains(dosbox), qPrintable(shown));
+        QCOMPARE(sink.messages, QStringList {preferences::NotAnEmulatorText().arg(dosbox)});
+        sink.messages.clear();
+        QVERIFY(!page->chooseEmulator(dosbox));
+        QCOMPARE(windows, 1);
+        QCOMPARE(sink.messages, QStringList {preferences::NotAnEmulatorText().arg(dosbox)});
+        look.stop();
+        window.reject();
+        QCOMPARE(emulatorState(), before);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
     }
 
     // A program that starts through a link into a folder the sandbox binds nothing of (here its

@@ -382,6 +382,34 @@ private Q_SLOTS:
         QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.messages.join('\n')));
     }
 
+    // A chosen emulator that takes seconds to answer its version: the window's thread goes on
+    // while the start waits for the answer, and the answer is taken as before.
+    void slowAnswerKeepsTheStartAnswering()
+    {
+        const QString runs = libraryWithACountedEmulator();
+        mvtest::writeFile(m_dosbox,
+                          "#!/bin/sh\necho run >> '" + runs.toUtf8()
+                              + "'\n/bin/sleep 2\nprintf '%s\\n' 'DOSBox version 0.74-3, "
+                                "copyright 2002-2019 DOSBox Team.'\n");
+        startup::installProgramHooks();
+        mvtest::RecordingSink sink;
+        int beats = 0;
+        QTimer beat;
+        beat.setInterval(0);
+        connect(&beat, &QTimer::timeout, this, [&beats] { ++beats; });
+        beat.start();
+        const startup::StartupResult result = startup::runStartupSequence();
+        beat.stop();
+        QVERIFY2(beats > 0, "the window's thread was held while the emulator was asked");
+        QVERIFY(result.foldersReady);
+        QCOMPARE(core::variantName(App.CurrentDOSbName), QStringLiteral("DOSBox"));
+        QCOMPARE(App.vv, 74);
+        QFile file(runs);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("run\n"));
+        QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.messages.join('\n')));
+    }
+
     // A list read ahead is often read to its end before the start looks at it: the chosen
     // emulator is asked for its version all the same before the list is taken, so that its answer
     // comes while the list is committed and repaired, and it is asked only once.

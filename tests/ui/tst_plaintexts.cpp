@@ -54,6 +54,7 @@
 #include "ui/FolderWalkWindow.h"
 #include "ui/ListToolTips.h"
 #include "ui/RunOutputsWindow.h"
+#include "ui/VersionQueryWindow.h"
 #include "windows/ContentViewerDialog.h"
 #include "windows/MountCommandsWindow.h"
 #include "windows/RamDiskDialog.h"
@@ -241,6 +242,12 @@ private slots:
             return std::make_unique<ui::RunOutputsWindow>(
                 QStringList {QStringLiteral("/home/ann/") + name});
         });
+        QTest::newRow("version query")
+            << Build([](const QString &name) -> std::unique_ptr<QWidget> {
+                   return std::make_unique<ui::VersionQueryWindow>(
+                       QStringLiteral("/home/ann/") + name,
+                       std::make_shared<std::atomic<bool>>(false));
+               });
     }
 
     void labelsShowNamesAsWritten()
