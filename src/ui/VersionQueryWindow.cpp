@@ -12,6 +12,7 @@
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
 #include "emulator/VersionQuery.h"
+#include "ui/ControlFit.h"
 #include "ui/SheetIcon.h"
 #include "ui/WindowFit.h"
 
@@ -32,6 +33,9 @@ VersionQueryWindow::VersionQueryWindow(const QString &executable,
     // The program's path may look like markup; it shows as written.
     heading->setTextFormat(Qt::PlainText);
     heading->setWordWrap(true);
+    // Beside a bar and a button that need little room, the window could be made so narrow that
+    // the text, a word or two a line, no longer fits a small screen's height.
+    keepParagraphReadable(heading, 40);
     heading->setText(tr("Morvalinth asks \"%1\" which version it is, and waits for its answer. "
                         "If you stop waiting, the program is taken for one that did not answer.")
                          .arg(QDir::toNativeSeparators(executable)));
