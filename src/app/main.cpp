@@ -70,8 +70,10 @@ std::optional<int> answerCommandLine(int argc, char *argv[], bool &documentsGive
 int main(int argc, char *argv[])
 {
     // Before any thread reads the environment: the folders the program's files go into are those
-    // the user's environment names plainly, never the current folder.
+    // the user's environment names plainly, never the current folder; nor are the programs it
+    // starts looked for there.
     platform::settleUserFolders();
+    platform::settleSearchPath();
     QCoreApplication::setApplicationName(QStringLiteral("Morvalinth"));
     QCoreApplication::setApplicationVersion(QLatin1String(startup::ProgramVersion));
     QCoreApplication::setOrganizationDomain(QStringLiteral("morvalinth.org"));

@@ -74,6 +74,22 @@ void settleUserFolders()
     }
 }
 
+void settleSearchPath()
+{
+    if (!qEnvironmentVariableIsSet("PATH"))
+        return;
+    const QByteArray given = qgetenv("PATH");
+    QList<QByteArray> kept;
+    for (const QByteArray &entry : given.split(':')) {
+        if (entry.startsWith('/'))
+            kept << entry;
+    }
+    if (kept.isEmpty())
+        qunsetenv("PATH");
+    else if (const QByteArray settled = kept.join(':'); settled != given)
+        qputenv("PATH", settled);
+}
+
 QString applicationSupportFolder()
 {
 #ifdef Q_OS_MACOS

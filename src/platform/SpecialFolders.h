@@ -19,6 +19,17 @@ inline constexpr char BundleIdentifier[] = "org.morvalinth.morvalinth";
 // Called first of all in main, before a thread of the program can read the environment.
 void settleUserFolders();
 
+// Makes the search path, PATH, name only folders by absolute paths: an empty entry, "." or a
+// relative one names the current folder or one inside it, which is wherever the program was
+// started from and is no choice of a program to run. Qt's searches take such an entry relative to
+// the current folder (its own search for the file opener too), the C library's and the helpers'
+// (stdbuf, bubblewrap) take an empty one as the current folder: a file there named as the
+// emulator, bubblewrap or the opener would be started for it. The absolute entries stay, in their
+// order; where none is left PATH is unset, and the system's default search path holds, as for a
+// PATH never set (an empty PATH would name the current folder to the C library). Called in main
+// beside settleUserFolders, before anything searches.
+void settleSearchPath();
+
 // The user's folder for application data (Application Support on macOS, ~/.local/share on Linux).
 QString applicationSupportFolder();
 // Why that folder cannot be used: the environment names it (HOME or XDG_DATA_HOME) by bytes that

@@ -3230,6 +3230,80 @@ private slots:
         QVERIFY(state.contains("listShown"));
     }
 
+    // PATH as users have it, and the program started from a folder that holds files named as the
+    // programs it starts (a game's folder, a download, a checkout): none of them is started, at
+    // the start, in a game's run in the real DOSBox or in the Preferences window's list of the
+    // emulators installed. The rows with "dot" or "relative" started the folder's bubblewrap, or
+    // listed its DOSBox-X after running it, on a build that took Qt's reading of PATH; an empty
+    // entry is the current folder to the C library and the helpers a run starts through.
+    void programsInTheCurrentFolderNeverStart_data()
+    {
+        QTest::addColumn<QString>("path"); // <p>: the system's PATH
+        QTest::newRow("dot first") << QStringLiteral(".:<p>");
+        QTest::newRow("dot last") << QStringLiteral("<p>:.");
+        QTest::newRow("relative first") << QStringLiteral("sub:<p>");
+        QTest::newRow("empty first") << QStringLiteral(":<p>");
+        QTest::newRow("trailing colon") << QStringLiteral("<p>:");
+    }
+
+    void programsInTheCurrentFolderNeverStart()
+    {
+        QFETCH(QString, path);
+        MV_REQUIRE_DOSBOX();
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString working = scratch.filePath(QStringLiteral("games/Keen"));
+        const QString ran = scratch.filePath(QStringLiteral("ran"));
+        // Each notes its start where it can write, and the emulators answer as the real ones do:
+        // in a sandbox, which holds the note back, one taken for an emulator is listed.
+        const QString plantedScript = QStringLiteral(
+            "#!/bin/sh\necho \"$0\" >> '%1'\ncase \"$0\" in\n"
+            "*dosbox-x) echo 'DOSBox-X version 2022.08.0 (SDL2)'; exit 0 ;;\n"
+            "*dosbox-staging) echo 'DOSBox Staging version 0.80.1'; exit 0 ;;\n"
+            "*dosbox) echo 'DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.'; exit 0 ;;\n"
+            "esac\nexit 1\n");
+        for (const QString &folder : {working, working + QStringLiteral("/sub")}) {
+            QVERIFY(QDir().mkpath(folder));
+            for (const char *name : {"bwrap", "true", "stdbuf", "xdg-open", "gio", "dosbox",
+                                     "dosbox-x", "dosbox-staging"}) {
+                const QString planted = folder + u'/' + QLatin1String(name);
+                QVERIFY(mvtest::writeFile(planted, plantedScript.arg(ran).toUtf8(), true));
+            }
+        }
+        const QString report = scratch.filePath(QStringLiteral("report.json"));
+        QVERIFY(QDir().mkpath(scratch.filePath(QStringLiteral("home"))));
+        QProcessEnvironment env
+            = drivenProgramEnvironment(scratch.filePath(QStringLiteral("home")), scratch, report);
+        env.insert("PATH",
+                   QString(path).replace(QLatin1String("<p>"), qEnvironmentVariable("PATH")));
+        env.insert("SDL_VIDEODRIVER", "dummy");
+        env.insert("SDL_AUDIODRIVER", "dummy");
+        mvtest::markProcesses();
+        const auto noneLeft = qScopeGuard([] { mvtest::endMarkedProcesses(); });
+        // The program's current folder is the one it is started in.
+        const QString ownFolder = QDir::currentPath();
+        const auto back = qScopeGuard([&ownFolder] { QDir::setCurrent(ownFolder); });
+        QVERIFY(QDir::setCurrent(working));
+        QVERIFY(putTwoGamesList(env, scratch, report));
+        QProcessEnvironment running = env;
+        running.insert("MV_DRIVER_SCENARIO", "run");
+        running.insert("MV_DRIVER_EMULATOR", mvtest::realDosbox());
+        // The Preferences window lists the emulators it finds.
+        running.insert("MV_DRIVER_OPEN", "preferences");
+        QProcess program;
+        const QJsonObject started = startDrivenProgram(program, running, report);
+        QTest::qWait(1000);
+        mvtest::signalRunning(program, SIGTERM);
+        QVERIFY(program.waitForFinished(10000));
+        QVERIFY2(!QFileInfo::exists(ran), fileBytesOrMissing(ran).constData());
+        const QJsonArray installed = started.value("installed").toArray();
+        QVERIFY2(!installed.isEmpty(), qPrintable(QJsonDocument(started).toJson()));
+        for (const QJsonValue &listed : installed)
+            QVERIFY2(!listed.toString().startsWith(working), qPrintable(listed.toString()));
+        QVERIFY2(started.value("done").toBool() && started.value("running").toInteger() > 0,
+                 qPrintable(QJsonDocument(started).toJson()));
+    }
+
     // The real program started in a home and a folder of the test's own, the environment naming
     // the user's folders oddly. The data folder is made where the environment names it plainly
     // (an XDG folder named relative is ignored, as the XDG rules say), the folders made of its

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QScopeGuard>
@@ -398,6 +399,83 @@ private Q_SLOTS:
             QCOMPARE(QDir::homePath(), QDir::cleanPath(QFile::decodeName(settled)));
         if (variable == "TMPDIR" && settled.isNull())
             QCOMPARE(QDir::tempPath(), QStringLiteral("/tmp"));
+    }
+
+    // PATH as users and systems have it. <a> is a folder holding the program "mvtool", <c> the
+    // current folder, which holds one too, as does its folder "sub".
+    void searchPathSettled_data()
+    {
+        QTest::addColumn<QByteArray>("path"); // null: unset
+        QTest::addColumn<QByteArray>("settled"); // null: unset
+        QTest::addColumn<QByteArray>("finds"); // the folder whose mvtool is found; empty: none
+        const QByteArray unset;
+        QTest::newRow("dot first") << QByteArray(".:<a>") << QByteArray("<a>") << QByteArray("<a>");
+        QTest::newRow("dot last") << QByteArray("/nowhere:.") << QByteArray("/nowhere")
+                                  << QByteArray();
+        QTest::newRow("relative first")
+            << QByteArray("sub:<a>") << QByteArray("<a>") << QByteArray("<a>");
+        QTest::newRow("dot-slash relative")
+            << QByteArray("./sub:<a>") << QByteArray("<a>") << QByteArray("<a>");
+        QTest::newRow("parent relative")
+            << QByteArray("../<cn>:<a>") << QByteArray("<a>") << QByteArray("<a>");
+        QTest::newRow("current folder by name")
+            << QByteArray("<c>:<a>") << QByteArray("<c>:<a>") << QByteArray("<c>");
+        QTest::newRow("empty first")
+            << QByteArray(":<a>") << QByteArray("<a>") << QByteArray("<a>");
+        QTest::newRow("empty between")
+            << QByteArray("/nowhere::<a>") << QByteArray("/nowhere:<a>") << QByteArray("<a>");
+        QTest::newRow("trailing colon")
+            << QByteArray("/nowhere:") << QByteArray("/nowhere") << QByteArray();
+        QTest::newRow("only a dot") << QByteArray(".") << unset << QByteArray();
+        QTest::newRow("only relative ones") << QByteArray("sub:.::") << unset << QByteArray();
+        QTest::newRow("empty") << QByteArray("") << unset << QByteArray();
+        QTest::newRow("absolute ones stay")
+            << QByteArray("/etc/passwd:<a>:/my programs:<a>")
+            << QByteArray("/etc/passwd:<a>:/my programs:<a>") << QByteArray("<a>");
+        QTest::newRow("unset stays unset") << unset << unset << QByteArray();
+    }
+
+    void searchPathSettled()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(QByteArray, settled);
+        QFETCH(QByteArray, finds);
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString current = scratch.filePath(QStringLiteral("current"));
+        const QString programs = scratch.filePath(QStringLiteral("programs"));
+        for (const QString &folder : {current + QStringLiteral("/sub"), programs}) {
+            QVERIFY(QDir().mkpath(folder));
+            QFile tool(folder + QStringLiteral("/mvtool"));
+            QVERIFY(tool.open(QIODevice::WriteOnly));
+            tool.write("#!/bin/sh\n");
+            tool.close();
+            QVERIFY(tool.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+        }
+        QVERIFY(QFile::copy(current + QStringLiteral("/sub/mvtool"),
+                            current + QStringLiteral("/mvtool")));
+        const QByteArray before = qgetenv("PATH");
+        const QString working = QDir::currentPath();
+        const auto restore = qScopeGuard([&] {
+            qputenv("PATH", before);
+            QDir::setCurrent(working);
+        });
+        QVERIFY(QDir::setCurrent(current));
+        const auto named = [&](QByteArray value) {
+            return value.replace("<a>", QFile::encodeName(programs))
+                .replace("<cn>", "current")
+                .replace("<c>", QFile::encodeName(current));
+        };
+        if (path.isNull())
+            qunsetenv("PATH");
+        else
+            qputenv("PATH", named(path));
+        platform::settleSearchPath();
+        QCOMPARE(qEnvironmentVariableIsSet("PATH"), !settled.isNull());
+        QCOMPARE(qgetenv("PATH"), named(settled));
+        // As Qt's searches find programs, its opener's among them.
+        const QString tool = QStandardPaths::findExecutable(QStringLiteral("mvtool"));
+        QCOMPARE(tool, finds.isEmpty() ? QString() : QFile::decodeName(named(finds)) + "/mvtool");
     }
 
     // A home named by bytes that are not UTF-8 names a folder the program cannot name to the

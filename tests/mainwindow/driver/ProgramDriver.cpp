@@ -31,9 +31,9 @@
 //             and whether the main window is laid out from right to left ("mirrored").
 // MV_DRIVER_OPEN, after the scenario's steps, leaves a box open as a user at it does, and is done
 // while it waits: "question" a question through the program's own boxes, "preferences" the
-// Preferences window, "quit" the question the main window's close button asks, "toolboxcopy" the
-// sheet that copies the Toolbox into the data folder, its Copy pressed and the copy under way (its
-// first file there).
+// Preferences window (the emulators it lists as installed into "installed"), "quit" the question
+// the main window's close button asks, "toolboxcopy" the sheet that copies the Toolbox into the
+// data folder, its Copy pressed and the copy under way (its first file there).
 // Either ends with "done" true and what the program holds: the titles the user's list shows, each
 // game's record as the games list stores it ("written"), the settings the scenario changes, the
 // preferences and the main window's icon.
@@ -528,6 +528,13 @@ private:
             QWidget *open = shown(name);
             if (!open || QApplication::activeModalWidget() != open)
                 return false;
+            // The emulators the Preferences window lists as installed.
+            if (const auto *installed = open->findChild<QComboBox *>("PrefsEmulatorPopup")) {
+                QJsonArray paths;
+                for (int row = 0; row < installed->count(); ++row)
+                    paths.append(installed->itemData(row).toString());
+                m_state[QStringLiteral("installed")] = paths;
+            }
             note(QStringLiteral("open"), QString::fromLatin1(name));
             return true;
         });
