@@ -6,8 +6,8 @@
 
 namespace platform {
 
-// The full path of a stored emulator path, as fullHostPath gives it; a bare program name (no "/")
-// stays as it is, for the PATH to find.
+// The full path of a stored emulator path, as fullHostPath gives it; for a bare program name (no
+// "/") the program of that name on the PATH, empty where there is none.
 QString fullEmulatorPath(const QString &stored);
 
 } // namespace platform

@@ -279,8 +279,10 @@ bool EmulatorPathsPage::takeTypedEmulator()
     if (m_emulatorField->text() == m_shownPath)
         return true;
     // A path that is refused, or none, gives the field back its emulator; the eject button is
-    // the way to clear it.
-    if (typed.isEmpty() || !chooseEmulator(platform::fullEmulatorPath(typed))) {
+    // the way to clear it. One that names no file (a relative path, a program's name the PATH
+    // does not hold) is examined as typed, and told as refused.
+    const QString full = platform::fullEmulatorPath(typed);
+    if (typed.isEmpty() || !chooseEmulator(full.isEmpty() ? typed : full)) {
         showValues();
         return typed.isEmpty();
     }

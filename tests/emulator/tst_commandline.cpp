@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -170,6 +171,39 @@ private Q_SLOTS:
         App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
         App.PathToDosbox = "~/emulators/dosbox";
         QCOMPARE(dosboxCommandLine().program, exe);
+    }
+
+    // A stored program's name alone is the program of that name on PATH, never the current
+    // folder's file of that name; one PATH does not hold cannot start. The old code took the
+    // current folder's file for the check and left the name for the start to look up.
+    void storedProgramNameIsFoundOnThePath_data()
+    {
+        QTest::addColumn<bool>("onPath");
+        QTest::addColumn<bool>("inCurrentFolder");
+        QTest::newRow("on PATH") << true << false;
+        QTest::newRow("on PATH and in the current folder") << true << true;
+        QTest::newRow("only in the current folder") << false << true;
+    }
+
+    void storedProgramNameIsFoundOnThePath()
+    {
+        QFETCH(bool, onPath);
+        QFETCH(bool, inCurrentFolder);
+        const mvtest::EmulatorWorld world;
+        const QString current = world.root() + QStringLiteral("/games");
+        const QString onPathsOwn
+            = onPath ? makeExecutable(world.bin() + QStringLiteral("/dosbox")) : QString();
+        if (inCurrentFolder)
+            makeExecutable(current + QStringLiteral("/dosbox"));
+        const QString ownFolder = QDir::currentPath();
+        const auto back = qScopeGuard([&ownFolder] { QDir::setCurrent(ownFolder); });
+        QVERIFY(QDir().mkpath(current) && QDir::setCurrent(current));
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
+        App.PathToDosbox = QStringLiteral("dosbox");
+        const CommandLine line = dosboxCommandLine();
+        QCOMPARE(line.canStart(), onPath);
+        if (onPath)
+            QCOMPARE(line.program, onPathsOwn);
     }
 
     void setAusfuehrenDbServesItsOwnVariantsOnly()

@@ -9,8 +9,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -26,10 +28,12 @@
 #include "data/PreferencesFile.h"
 #include "data/RepairState.h"
 #include "data/StandardSettingsFile.h"
+#include "emulator/CommandLine.h"
 #include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorRun.h"
 #include "emulator/VersionQuery.h"
 #include "platform/SpecialFolders.h"
+#include "platform/StoredPaths.h"
 #include "preferences/BaseDriveCPage.h"
 #include "preferences/EmulatorExamination.h"
 #include "preferences/EmulatorOptionsPage.h"
@@ -490,6 +494,62 @@ private slots:
         window.accept();
         QCOMPARE(core::variantName(App.CurrentDOSbName), QStringLiteral("DbxExec"));
         QCOMPARE(App.PathToDbx, QStringLiteral("~/dosbox-x"));
+    }
+
+    // A program's name typed alone names the program of that name on PATH, as a shell finds it,
+    // and never a file of that name in the current folder, wherever the program was started from;
+    // a relative path, which names no file to the program, is told as refused. The old code
+    // refused the name on PATH, asked and took the current folder's, and refused the relative
+    // path without a word.
+    void typedProgramNameIsFoundOnThePath_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("onPath");
+        QTest::addColumn<bool>("inCurrentFolder");
+        QTest::newRow("name on PATH") << "dosbox-x" << true << false;
+        QTest::newRow("name on PATH and in the current folder") << "dosbox-x" << true << true;
+        QTest::newRow("name only in the current folder") << "dosbox-x" << false << true;
+        QTest::newRow("relative path into the current folder") << "./dosbox-x" << true << true;
+    }
+
+    void typedProgramNameIsFoundOnThePath()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, onPath);
+        QFETCH(bool, inCurrentFolder);
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString programs = scratch.filePath(QStringLiteral("bin"));
+        const QString current = scratch.filePath(QStringLiteral("games"));
+        QVERIFY(QDir().mkpath(programs) && QDir().mkpath(current));
+        const QString onPathsOwn = onPath
+            ? fakeEmulator(programs, QStringLiteral("dosbox-x"), "DOSBox-X version 2022.08.0 SDL2")
+            : QString();
+        if (inCurrentFolder)
+            fakeEmulator(current, QStringLiteral("dosbox-x"), "DOSBox-X version 0.83.6 SDL2");
+        const QByteArray path = qgetenv("PATH");
+        const QString ownFolder = QDir::currentPath();
+        const auto restore = qScopeGuard([&] {
+            qputenv("PATH", path);
+            QDir::setCurrent(ownFolder);
+        });
+        qputenv("PATH", QFile::encodeName(programs) + ':' + path);
+        QVERIFY(QDir::setCurrent(current));
+        const bool taken = !typed.contains(u'/') && onPath;
+        mvtest::RecordingSink sink;
+        PreferencesWindow window;
+        auto *field = child<QLineEdit>(&window, "EmulatorPathsPage", "PrefsEditfield0");
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+        Q_EMIT field->editingFinished();
+        QCOMPARE(sink.messages.size(), taken ? 0 : 1);
+        if (taken)
+            QCOMPARE(child<QLabel>(&window, "EmulatorPathsPage", "PrefsSubtext3")->text(),
+                     QStringLiteral("Version of this DOSBox: 0.84.2 (DOSBox-X)"));
+        window.accept();
+        QCOMPARE(platform::fullEmulatorPath(App.PathToDbx), taken ? onPathsOwn : QString());
+        if (taken)
+            QCOMPARE(emulator::dosboxCommandLine().program, onPathsOwn);
     }
 
     // A typed path is taken however the typing ends: Return, Tab to the next control, or OK
