@@ -7,6 +7,7 @@
 #include "core/StartupProgress.h"
 #include "platform/EmulatorLocations.h"
 #include "platform/FileDates.h"
+#include "platform/StoredPaths.h"
 
 namespace emulator {
 
@@ -135,11 +136,17 @@ bool runFinder(const FinderPlan &plan, QString &pathProperty)
         core::advanceStartupProgress(*plan.progressStep);
 
     if (!pathProperty.isEmpty()) {
-        const QFileInfo stored(pathProperty);
+        // The stored path as the checks and the runs take it: a "~/" path in the home, a bare
+        // name on the PATH, never a file in the current folder. Those keep their stored form.
+        const QFileInfo stored(platform::fullEmulatorPath(pathProperty));
         if (stored.exists() && !storedKindFits(plan, stored))
             return false;
-        if (stored.exists())
-            record(stored, pathProperty);
+        if (stored.exists()) {
+            QString found;
+            record(stored, found);
+            if (QDir::isAbsolutePath(pathProperty))
+                pathProperty = found;
+        }
         return true;
     }
 

@@ -1,6 +1,7 @@
 // The search for installed emulators: fabricated bundles in temporary Applications folders and
 // fabricated executables on a temporary search path.
 
+#include <QScopeGuard>
 #include <QTest>
 
 #include "ConfFixtures.h"
@@ -255,6 +256,37 @@ private Q_SLOTS:
                                                  : App.PathToStaging;
         QCOMPARE(path, exe);
         QVERIFY(App.EnableDOSMenus);
+    }
+
+    // A stored program's name alone stays the name of the PATH's program through the search and
+    // the checks, wherever the program was started from: the current folder's file of that name
+    // is never taken, nor asked. The old search stored the current folder's file in its place.
+    void storedProgramNameStaysThePaths_data()
+    {
+        QTest::addColumn<bool>("onPath");
+        QTest::newRow("on PATH, and in the current folder") << true;
+        QTest::newRow("only in the current folder") << false;
+    }
+
+    void storedProgramNameStaysThePaths()
+    {
+        QFETCH(bool, onPath);
+        mvtest::EmulatorWorld world;
+        mvtest::RecordingSink sink;
+        if (onPath)
+            mvtest::makeVersionScript(world.bin(), "dosbox", mvtest::debianDosboxAnswer(), 2019);
+        const QString current = world.root() + "/games";
+        mvtest::makeVersionScript(current, "dosbox", "DOSBox version 0.73, copyright", 2009);
+        const QString ownFolder = QDir::currentPath();
+        const auto back = qScopeGuard([&ownFolder] { QDir::setCurrent(ownFolder); });
+        QVERIFY(QDir::setCurrent(current));
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
+        App.PathToDosbox = "dosbox";
+        searchForEmulators();
+        updateNumericVersion();
+        QVERIFY2(!App.PathToDosbox.startsWith(current), qPrintable(App.PathToDosbox));
+        QCOMPARE(App.dosboxversion[1], onPath ? QString("74") : QString("0"));
+        QCOMPARE(App.dbCreationdate, onPath ? QString("2019") : QString());
     }
 
     // The emulators the configuration writer's golden files are written for are the ones these
