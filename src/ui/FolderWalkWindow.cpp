@@ -2,18 +2,14 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
-#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
-#include "ui/SheetIcon.h"
-#include "ui/WindowFit.h"
+#include "ui/WaitWindow.h"
 
 namespace ui {
 
@@ -24,35 +20,17 @@ FolderWalkWindow::FolderWalkWindow(const QString &folder,
     , m_progress(std::move(progress))
 {
     setObjectName(QStringLiteral("FolderWalkWndw"));
-    keepTextsWhole(this);
-    // The rest of the program waits for the walk: nothing of it may be used meanwhile.
-    setWindowModality(Qt::ApplicationModal);
-    setWindowTitle(tr("Looking through a folder"));
-    auto *heading = new QLabel(this);
-    heading->setObjectName(QStringLiteral("FolderWalkLabel"));
-    // The folder's path may look like markup; it shows as written.
-    heading->setTextFormat(Qt::PlainText);
-    heading->setWordWrap(true);
-    heading->setText(tr("Morvalinth looks through \"%1\" for links that lead out of it, before "
-                        "DOS is given the folder.")
-                         .arg(QDir::toNativeSeparators(folder)));
+    QLabel *heading = waitWindowHeading(
+        this, tr("Looking through a folder"), QStringLiteral("FolderWalkLabel"),
+        tr("Morvalinth looks through \"%1\" for links that lead out of it, before "
+           "DOS is given the folder.")
+            .arg(QDir::toNativeSeparators(folder)));
     m_count = new QLabel(this);
     m_count->setObjectName(QStringLiteral("FolderWalkCount"));
     m_stop = new QPushButton(core::CancelText(), this);
     m_stop->setObjectName(QStringLiteral("FolderWalkStopBtn"));
     m_stop->setDefault(true);
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_stop);
-    auto *texts = new QVBoxLayout;
-    texts->addWidget(heading);
-    texts->addWidget(m_count);
-    texts->addStretch();
-    texts->addLayout(buttons);
-    auto *layout = new QHBoxLayout(this);
-    layout->addWidget(createSheetIcon(this, core::MessageSign::Information), 0, Qt::AlignTop);
-    layout->addLayout(texts, 1);
+    layOutWaitWindow(this, heading, m_count, m_stop);
 
     connect(m_stop, &QPushButton::clicked, this, &QDialog::reject);
     auto *counting = new QTimer(this);
@@ -83,14 +61,8 @@ void installFolderWalkWindow()
 {
     mounting::setWalkWindow(
         [](const QString &folder, std::shared_ptr<mounting::WalkProgress> progress) {
-            QPointer<FolderWalkWindow> window(
+            return showWaitWindow(
                 new FolderWalkWindow(folder, std::move(progress), QApplication::activeWindow()));
-            window->setAttribute(Qt::WA_DeleteOnClose);
-            window->show();
-            return std::function<void()>([window] {
-                if (window)
-                    window->accept();
-            });
         });
 }
 
