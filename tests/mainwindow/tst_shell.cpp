@@ -195,6 +195,21 @@ QList<PartsInSplitter> partsAfterEachStep(Qt::LayoutDirection direction)
     return steps;
 }
 
+// Drags `urls` onto `window` and drops them there, as a file manager does: whether the window took
+// the drag.
+bool dropUrls(QWidget *window, const QList<QUrl> &urls)
+{
+    QMimeData data;
+    data.setUrls(urls);
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &drop);
+    return true;
+}
+
 } // namespace
 
 class TestShell : public QObject
@@ -493,14 +508,7 @@ private slots:
         QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
         program.window->setDocumentOpenerForTesting(opener);
         opened.clear();
-        QMimeData data;
-        data.setUrls(urls);
-        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
-                              Qt::NoModifier);
-        QApplication::sendEvent(program.window.get(), &enter);
-        QVERIFY(enter.isAccepted());
-        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(program.window.get(), &drop);
+        QVERIFY(dropUrls(program.window.get(), urls));
         QTRY_COMPARE(opened, QStringList({"one.exe", "two.COM", "three.bat"}));
         QVERIFY(program.quitByCloseButton());
     }
@@ -541,14 +549,7 @@ private slots:
         QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
         program.window->setDocumentOpenerForTesting(opener);
         opened.clear();
-        QMimeData data;
-        data.setUrls(urls);
-        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
-                              Qt::NoModifier);
-        QApplication::sendEvent(program.window.get(), &enter);
-        QVERIFY(enter.isAccepted());
-        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(program.window.get(), &drop);
+        QVERIFY(dropUrls(program.window.get(), urls));
         QTRY_COMPARE(opened, QStringList({"one.exe", "KEEN"}));
         QVERIFY(program.quitByCloseButton());
     }
@@ -623,14 +624,7 @@ private slots:
             QList<QUrl> urls;
             for (const QString &name : names)
                 urls << QUrl::fromLocalFile(dir + QLatin1Char('/') + name);
-            QMimeData data;
-            data.setUrls(urls);
-            QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
-                                  Qt::NoModifier);
-            QApplication::sendEvent(program.window.get(), &enter);
-            QVERIFY(enter.isAccepted());
-            QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(program.window.get(), &drop);
+            QVERIFY(dropUrls(program.window.get(), urls));
         };
         const auto questions = [&] { return int(sink.questions.size() + asked.size()); };
         dropOn({first, "two.exe", "three.com"});
@@ -679,14 +673,7 @@ private slots:
         if (!place.startsWith(u'/'))
             putFile(folder + QStringLiteral("/keen.exe"), "x");
         RecordingSink sink;
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(folder)});
-        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
-                              Qt::NoModifier);
-        QApplication::sendEvent(program.window.get(), &enter);
-        QVERIFY(enter.isAccepted());
-        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(program.window.get(), &drop);
+        QVERIFY((dropUrls(program.window.get(), {QUrl::fromLocalFile(folder)})));
         QTRY_COMPARE(sink.warnings.size(), 1);
         QVERIFY2(sink.warnings.first().contains(told), qPrintable(sink.warnings.first()));
         QVERIFY2(sink.warnings.first().contains(core::shownName(folder)) || place.startsWith(u'/'),
@@ -859,14 +846,7 @@ private slots:
         QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
         program.window->setDocumentOpenerForTesting(opener);
         RecordingSink sink;
-        QMimeData data;
-        data.setUrls(urls);
-        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
-                              Qt::NoModifier);
-        QApplication::sendEvent(program.window.get(), &enter);
-        QVERIFY(enter.isAccepted());
-        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(program.window.get(), &drop);
+        QVERIFY(dropUrls(program.window.get(), urls));
         QTRY_COMPARE(sink.warnings.size(), 1);
         QCOMPARE(opened, QStringList {"one.exe"});
         QVERIFY2(sink.warnings.first().contains(u"(UTF-8)")
@@ -913,16 +893,10 @@ private slots:
         for (const bool withLocal : {false, true}) {
             sink.warnings.clear();
             opened.clear();
-            QMimeData data;
-            data.setUrls(withLocal ? remote
-                                 + QList<QUrl> {QUrl::fromLocalFile(folder.path() + "/one.exe")}
-                                   : remote);
-            QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
-                                  Qt::NoModifier);
-            QApplication::sendEvent(program.window.get(), &enter);
-            QVERIFY(enter.isAccepted());
-            QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(program.window.get(), &drop);
+            QVERIFY((dropUrls(
+                program.window.get(),
+                withLocal ? remote + QList<QUrl> {QUrl::fromLocalFile(folder.path() + "/one.exe")}
+                          : remote)));
             QTRY_COMPARE(sink.warnings.size(), 1);
             QCOMPARE(opened, withLocal ? QStringList {"one.exe"} : QStringList());
             QCOMPARE(sink.warnings.first(),
