@@ -16,6 +16,7 @@
 #include <memory>
 #include <thread>
 
+#include "common/EventLoopBeats.h"
 #include "common/RecordingSink.h"
 #include "common/RunWaits.h"
 #include "common/TestFiles.h"
@@ -54,19 +55,7 @@ void makeBigGameFolder(const QString &folder)
     }
 }
 
-// How often the window's thread's event loop came round while `work` ran: a timer of no interval
-// fires at each of its passes, and at none while the thread is held by the work itself.
-int heartbeatsDuring(const std::function<void()> &work)
-{
-    int beats = 0;
-    QTimer beat;
-    beat.setInterval(0);
-    QObject::connect(&beat, &QTimer::timeout, [&beats] { ++beats; });
-    beat.start();
-    work();
-    beat.stop();
-    return beats;
-}
+using mvtest::heartbeatsDuring;
 
 } // namespace
 

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/EventLoopBeats.h"
 #include "common/RecordingSink.h"
 #include "common/SandboxSetups.h"
 #include "common/TestMain.h"
@@ -72,19 +73,7 @@ QStringList emulatorState()
             emulator::CvsVersion};
 }
 
-// How often the window's thread's event loop came round while `work` ran: a timer of no interval
-// fires at each of its passes, and at none while the thread is held by the work itself.
-int heartbeatsDuring(const std::function<void()> &work)
-{
-    int beats = 0;
-    QTimer beat;
-    beat.setInterval(0);
-    QObject::connect(&beat, &QTimer::timeout, [&beats] { ++beats; });
-    beat.start();
-    work();
-    beat.stop();
-    return beats;
-}
+using mvtest::heartbeatsDuring;
 
 // A program that answers the version query after `seconds`, as Debian's dosbox does, or that
 // never answers when `seconds` is 0.

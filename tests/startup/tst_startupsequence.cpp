@@ -5,6 +5,7 @@
 
 #include <QtTest>
 
+#include "common/EventLoopBeats.h"
 #include "common/RecordingSink.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
@@ -393,13 +394,9 @@ private Q_SLOTS:
                                 "copyright 2002-2019 DOSBox Team.'\n");
         startup::installProgramHooks();
         mvtest::RecordingSink sink;
-        int beats = 0;
-        QTimer beat;
-        beat.setInterval(0);
-        connect(&beat, &QTimer::timeout, this, [&beats] { ++beats; });
-        beat.start();
-        const startup::StartupResult result = startup::runStartupSequence();
-        beat.stop();
+        startup::StartupResult result;
+        const int beats
+            = mvtest::heartbeatsDuring([&result] { result = startup::runStartupSequence(); });
         QVERIFY2(beats > 0, "the window's thread was held while the emulator was asked");
         QVERIFY(result.foldersReady);
         QCOMPARE(core::variantName(App.CurrentDOSbName), QStringLiteral("DOSBox"));
