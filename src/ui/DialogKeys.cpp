@@ -1,10 +1,12 @@
 #include "ui/DialogKeys.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyledItemDelegate>
 #include <QWidget>
 
 #include "ui/RowsChangeTold.h"
@@ -82,7 +84,48 @@ private:
     QAbstractItemView *m_view;
 };
 
+class TabLeavesAtTheEnds : public QStyledItemDelegate
+{
+public:
+    explicit TabLeavesAtTheEnds(QListWidget *list)
+        : QStyledItemDelegate(list)
+        , m_list(list)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *editor = qobject_cast<QWidget *>(watched);
+        if (!editor || event->type() != QEvent::KeyPress)
+            return QStyledItemDelegate::eventFilter(watched, event);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            return QStyledItemDelegate::eventFilter(watched, event);
+        const bool back = key->key() == Qt::Key_Backtab
+            || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+        const bool onward = key->key() == Qt::Key_Tab && !back;
+        const int row = m_list->currentRow();
+        if (row < 0 || !((onward && row == m_list->count() - 1) || (back && row == 0)))
+            return QStyledItemDelegate::eventFilter(watched, event);
+        Q_EMIT commitData(editor);
+        Q_EMIT closeEditor(editor, QAbstractItemDelegate::NoHint);
+        // The focus is the list's again; the same key moves it on from there.
+        QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
+        QCoreApplication::sendEvent(m_list, &again);
+        return true;
+    }
+
+private:
+    QListWidget *m_list;
+};
+
 } // namespace
+
+void leaveRowsByTabAtTheEnds(QListWidget *list)
+{
+    list->setItemDelegate(new TabLeavesAtTheEnds(list));
+}
 
 void leaveReturnToDefault(QWidget *dialog, const QList<QPushButton *> &keep)
 {

@@ -30,4 +30,10 @@ void moveRowsByKeys(QListWidget *list);
 // which reach the editor, not the view.
 void openRowsOnReturn(QAbstractItemView *view);
 
+// Tab in the editor of the last row of `list` (Shift+Tab in the first row's) ends the edit, keeps
+// what was typed and moves the focus on from the list, as Tab from the list does; between them Tab
+// goes on editing the next row as Qt's lists do. Qt opened the same row again there, so that a
+// user without a mouse never got out of the list. It gives `list` its item delegate.
+void leaveRowsByTabAtTheEnds(QListWidget *list);
+
 } // namespace ui

@@ -550,6 +550,147 @@ private Q_SLOTS:
         QCOMPARE(stored.Autoexec[2], QStringLiteral("one"));
     }
 
+    // An edit of a line ends every way a user ends it: Return, the keypad's Enter, Tab and
+    // Shift+Tab, a click on another line or another page keep what was typed, and OK stores it;
+    // Esc gives the old line back and leaves the window open; Cancel and closing store nothing.
+    void lineEditEndsAsTheUserEndsIt_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<bool>("open"); // the window is still open after the ending
+        QTest::newRow("Return") << QStringLiteral("Return") << true << true;
+        QTest::newRow("keypad Enter") << QStringLiteral("Enter") << true << true;
+        QTest::newRow("Tab") << QStringLiteral("Tab") << true << true;
+        QTest::newRow("Shift+Tab") << QStringLiteral("Backtab") << true << true;
+        QTest::newRow("Esc") << QStringLiteral("Escape") << false << true;
+        QTest::newRow("a click on another line") << QStringLiteral("row") << true << true;
+        QTest::newRow("a click on another page") << QStringLiteral("page") << true << true;
+        QTest::newRow("a click on OK") << QStringLiteral("ok") << true << false;
+        QTest::newRow("a click on Cancel") << QStringLiteral("cancel") << false << false;
+        QTest::newRow("the window closed") << QStringLiteral("close") << false << false;
+    }
+    void lineEditEndsAsTheUserEndsIt()
+    {
+        QFETCH(QString, ending);
+        QFETCH(bool, kept);
+        QFETCH(bool, open);
+        game().Autoexec[0] = QStringLiteral("one");
+        game().Autoexec[1] = QStringLiteral("two");
+        game().RunAutoexec = true;
+        AutoexecEditorDialog *dialog = AutoexecEditorDialog::openFor(nullptr, kSlot, dosbox074());
+        QPointer<AutoexecEditorDialog> guard(dialog);
+        dialog->show();
+        QApplication::setActiveWindow(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        auto *list = dialog->findChild<QListWidget *>("AutoeListbox");
+        list->setFocus(Qt::TabFocusReason);
+        list->setCurrentRow(0);
+        QTest::keyClick(list, Qt::Key_F2);
+        auto *editor = list->viewport()->findChild<QLineEdit *>();
+        QVERIFY(editor && editor->isVisible());
+        QTRY_VERIFY(editor->hasFocus());
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, QStringLiteral("typed"));
+        const auto clickOn = [](QWidget *widget, QPoint at = {}) {
+            QTest::mouseClick(widget, Qt::LeftButton, {},
+                              at.isNull() ? widget->rect().center() : at);
+        };
+        if (ending == QLatin1String("Return"))
+            QTest::keyClick(editor, Qt::Key_Return);
+        else if (ending == QLatin1String("Enter"))
+            QTest::keyClick(editor, Qt::Key_Enter, Qt::KeypadModifier);
+        else if (ending == QLatin1String("Tab"))
+            QTest::keyClick(editor, Qt::Key_Tab);
+        else if (ending == QLatin1String("Backtab"))
+            QTest::keyClick(editor, Qt::Key_Backtab, Qt::ShiftModifier);
+        else if (ending == QLatin1String("Escape"))
+            QTest::keyClick(editor, Qt::Key_Escape);
+        else if (ending == QLatin1String("row"))
+            clickOn(list->viewport(), list->visualItemRect(list->item(1)).center());
+        else if (ending == QLatin1String("page")) {
+            clickOn(dialog->findChild<QToolButton *>("AeTbPathButton"));
+            clickOn(dialog->findChild<QToolButton *>("AeTbAutoButton"));
+        } else if (ending == QLatin1String("ok"))
+            clickOn(dialog->findChild<QPushButton *>("AutoButton0"));
+        else if (ending == QLatin1String("cancel"))
+            clickOn(dialog->findChild<QPushButton *>("AutoButton1"));
+        else
+            dialog->close();
+        QCoreApplication::processEvents();
+        QCOMPARE(!guard.isNull() && guard->isVisible(), open);
+        if (open) {
+            QCOMPARE(list->item(0)->text(), kept ? QStringLiteral("typed") : QStringLiteral("one"));
+            QCOMPARE(list->item(1)->text(), QStringLiteral("two"));
+            clickOn(dialog->findChild<QPushButton *>("AutoButton0"));
+        }
+        QTRY_VERIFY(guard.isNull());
+        QCOMPARE(App.Games[kSlot].Autoexec[0].toString(),
+                 kept ? QStringLiteral("typed") : QStringLiteral("one"));
+        QCOMPARE(App.Games[kSlot].Autoexec[1].toString(), QStringLiteral("two"));
+    }
+
+    // Tab in the last line's editor and Shift+Tab in the first's end the edit with what was typed
+    // and move the focus on from the list; between them the edit goes on in the next line. The
+    // same line opened again each time, and a user without a mouse never got out of the list.
+    void tabLeavesTheLinesAtTheirEnds_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("back");
+        QTest::addColumn<int>("editedNext"); // the line edited after the key, -1: none
+        QTest::newRow("Tab in the last line") << 2 << false << -1;
+        QTest::newRow("Shift+Tab in the first line") << 0 << true << -1;
+        QTest::newRow("Tab in a middle line") << 1 << false << 2;
+        QTest::newRow("Shift+Tab in a middle line") << 1 << true << 0;
+    }
+    void tabLeavesTheLinesAtTheirEnds()
+    {
+        QFETCH(int, row);
+        QFETCH(bool, back);
+        QFETCH(int, editedNext);
+        const QStringList lines {"one", "two", "three"};
+        for (int i = 0; i < 3; ++i)
+            game().Autoexec[std::size_t(i)] = lines.at(i);
+        game().RunAutoexec = true;
+        AutoexecEditorDialog *dialog = AutoexecEditorDialog::openFor(nullptr, kSlot, dosbox074());
+        QPointer<AutoexecEditorDialog> guard(dialog);
+        dialog->show();
+        QApplication::setActiveWindow(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        auto *list = dialog->findChild<QListWidget *>("AutoeListbox");
+        list->setFocus(Qt::TabFocusReason);
+        list->setCurrentRow(row);
+        QTest::keyClick(list, Qt::Key_F2);
+        auto *editor = list->viewport()->findChild<QLineEdit *>();
+        QVERIFY(editor && editor->isVisible());
+        QTRY_VERIFY(editor->hasFocus());
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, QStringLiteral("typed"));
+        if (back)
+            QTest::keyClick(editor, Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            QTest::keyClick(editor, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QStringList expected = lines;
+        expected[row] = QStringLiteral("typed");
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(list->item(i)->text(), expected.at(i));
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        if (editedNext < 0) {
+            QVERIFY2(focus != list && !list->isAncestorOf(focus), focus->metaObject()->className());
+            QVERIFY(focus->isVisible() && dialog->isAncestorOf(focus));
+        } else {
+            QVERIFY2(list->isAncestorOf(focus), focus->metaObject()->className());
+            QCOMPARE(list->currentRow(), editedNext);
+            QCOMPARE(qobject_cast<QLineEdit *>(focus)->text(), expected.at(editedNext));
+        }
+        QVERIFY(!guard.isNull() && guard->isVisible());
+        QTest::mouseClick(dialog->findChild<QPushButton *>("AutoButton0"), Qt::LeftButton);
+        QTRY_VERIFY(guard.isNull());
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(App.Games[kSlot].Autoexec[std::size_t(i)].toString(), expected.at(i));
+    }
+
     // OK tells which lines runs will leave out, judged as a run judges them: in order, with the
     // variables the SET lines above give; the lines stay stored as typed.
     void okTellsTheLinesRunsLeaveOut_data()

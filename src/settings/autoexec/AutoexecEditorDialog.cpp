@@ -234,6 +234,7 @@ QWidget *AutoexecEditorDialog::buildLinesPage()
     m_lines->setDragDropMode(QAbstractItemView::InternalMove);
     m_lines->setDefaultDropAction(Qt::MoveAction);
     ui::moveRowsByKeys(m_lines);
+    ui::leaveRowsByTabAtTheEnds(m_lines);
     m_lines->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
                              | QAbstractItemView::EditKeyPressed);
     m_lines->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
