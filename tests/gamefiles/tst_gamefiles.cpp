@@ -567,6 +567,86 @@ private Q_SLOTS:
         QCOMPARE(slotAt(kUserGame).GameDescription[0], line + QStringLiteral(" Typed."));
     }
 
+    // An edit of a description row ends every way a user ends it: Return, the keypad's Enter,
+    // Tab and Shift+Tab, a click on another row or on the add button keep what was typed, and OK
+    // stores it; Esc gives the old row back and leaves the window open; Cancel and closing store
+    // nothing.
+    void descriptionEditEndsAsTheUserEndsIt_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<bool>("open"); // the window is still open after the ending
+        QTest::newRow("Return") << QStringLiteral("Return") << true << true;
+        QTest::newRow("keypad Enter") << QStringLiteral("Enter") << true << true;
+        QTest::newRow("Tab") << QStringLiteral("Tab") << true << true;
+        QTest::newRow("Shift+Tab") << QStringLiteral("Backtab") << true << true;
+        QTest::newRow("Esc") << QStringLiteral("Escape") << false << true;
+        QTest::newRow("a click on another row") << QStringLiteral("row") << true << true;
+        QTest::newRow("a click on the add button") << QStringLiteral("add") << true << true;
+        QTest::newRow("a click on OK") << QStringLiteral("ok") << true << false;
+        QTest::newRow("a click on Cancel") << QStringLiteral("cancel") << false << false;
+        QTest::newRow("the window closed") << QStringLiteral("close") << false << false;
+    }
+    void descriptionEditEndsAsTheUserEndsIt()
+    {
+        QFETCH(QString, ending);
+        QFETCH(bool, kept);
+        QFETCH(bool, open);
+        slotAt(kUserGame).GameDescription[0] = QStringLiteral("one");
+        slotAt(kUserGame).GameDescription[1] = QStringLiteral("two");
+        slotAt(kUserGame).GameDescrCount = 1;
+        QWidget window;
+        GameInfoDialog *dialog = GameInfoDialog::openFor(&window, kUserGame, 1);
+        QPointer<GameInfoDialog> guard(dialog);
+        QApplication::setActiveWindow(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        auto *rows = child<QListWidget>(dialog, "GameDescrListbox");
+        rows->setFocus(Qt::TabFocusReason);
+        rows->setCurrentRow(0);
+        QTest::keyClick(rows, Qt::Key_F2);
+        auto *editor = rows->viewport()->findChild<QWidget *>();
+        QVERIFY(editor && editor->isVisible());
+        QTRY_VERIFY(editor->hasFocus());
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, QStringLiteral("typed"));
+        const auto clickOn = [](QWidget *widget, QPoint at = {}) {
+            QTest::mouseClick(widget, Qt::LeftButton, {},
+                              at.isNull() ? widget->rect().center() : at);
+        };
+        if (ending == QLatin1String("Return"))
+            QTest::keyClick(editor, Qt::Key_Return);
+        else if (ending == QLatin1String("Enter"))
+            QTest::keyClick(editor, Qt::Key_Enter, Qt::KeypadModifier);
+        else if (ending == QLatin1String("Tab"))
+            QTest::keyClick(editor, Qt::Key_Tab);
+        else if (ending == QLatin1String("Backtab"))
+            QTest::keyClick(editor, Qt::Key_Backtab, Qt::ShiftModifier);
+        else if (ending == QLatin1String("Escape"))
+            QTest::keyClick(editor, Qt::Key_Escape);
+        else if (ending == QLatin1String("row"))
+            clickOn(rows->viewport(), rows->visualItemRect(rows->item(1)).center());
+        else if (ending == QLatin1String("add")) {
+            clickOn(button(dialog, "DescrEditBtn0"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        } else if (ending == QLatin1String("ok"))
+            clickOn(button(dialog, "GameInfoBtn0"));
+        else if (ending == QLatin1String("cancel"))
+            clickOn(button(dialog, "GameInfoBtn1"));
+        else
+            dialog->close();
+        QCoreApplication::processEvents();
+        QCOMPARE(!guard.isNull() && guard->isVisible(), open);
+        if (open) {
+            QCOMPARE(rows->item(0)->text(), kept ? QStringLiteral("typed") : QStringLiteral("one"));
+            QCOMPARE(rows->item(1)->text(), QStringLiteral("two"));
+            clickOn(button(dialog, "GameInfoBtn0"));
+        }
+        QTRY_VERIFY(guard.isNull() || !guard->isVisible());
+        QCOMPARE(slotAt(kUserGame).GameDescription[0],
+                 kept ? QStringLiteral("typed") : QStringLiteral("one"));
+        QCOMPARE(slotAt(kUserGame).GameDescription[1], QStringLiteral("two"));
+    }
+
     // The import fills the working copy, replacing every row; Cancel throws it away, OK stores
     // the file's lines and the index of the last one.
     void fileIdDizImport()
