@@ -282,6 +282,8 @@ struct ReadEvent
     QString name;
     QString description;
     QString data;
+    // The text of a focus event's editor.
+    QString text;
 
     QString said() const
     {
@@ -570,6 +572,7 @@ private:
         event.name = line.value(QStringLiteral("name")).toString();
         event.description = line.value(QStringLiteral("description")).toString();
         event.data = line.value(QStringLiteral("data")).toString();
+        event.text = line.value(QStringLiteral("text")).toString();
         return event;
     }
 

@@ -181,6 +181,12 @@ def on_event(event):
         record["role"] = source.get_role_name()
         record["name"] = source.get_name() or ""
         record["description"] = source.get_description() or ""
+        # A reader reads out the text of the editor the focus comes to, which may stand outside
+        # the tree (a list's row editor).
+        focus = event.type.startswith("focus") or event.type.endswith(":focused")
+        if focus and "Text" in source.get_interfaces():
+            text = source.get_text_iface()
+            record["text"] = text.get_text(0, min(text.get_character_count(), 400))
     except GLib.Error:
         record["role"] = record["name"] = record["description"] = ""
     if isinstance(event.any_data, str):

@@ -42,6 +42,7 @@
 #include "core/MorvalinthTexts.h"
 #include "core/Translations.h"
 #include "emulator/ConsoleWindow.h"
+#include "gamefiles/GameInfoDialog.h"
 #include "gamefiles/GameInfoTexts.h"
 #include "images/ImageMakerWizard.h"
 #include "mainwindow/GamesListModel.h"
@@ -817,8 +818,8 @@ private slots:
     void eachControlIsNamedByItsOwnCaption_data()
     {
         QTest::addColumn<QString>("part");
-        for (const char *part :
-             {"loadfix", "modem port", "advanced cpu", "autoexec line", "hard disk"})
+        for (const char *part : {"loadfix", "modem port", "advanced cpu", "autoexec line",
+                                 "description row", "hard disk"})
             QTest::newRow(part) << QString::fromLatin1(part);
     }
     void eachControlIsNamedByItsOwnCaption()
@@ -880,6 +881,34 @@ private slots:
             QVERIFY2(!focus.isEmpty(), "no focus event");
             QCOMPARE(focus.last().id, ScreenReader::busPathOf(focused()));
             QCOMPARE(focus.last().name, ui::EditedLineText().arg(2));
+            QCOMPARE(focus.last().text, QStringLiteral("echo two"));
+        } else if (part == QLatin1String("description row")) {
+            // The description's rows open in an editor of many lines that wraps as the row does;
+            // a reader meets it as a line editor, named by its row, and reads the row's text.
+            App.Games[kGame].GameDescription[0] = QStringLiteral("The first line");
+            App.Games[kGame].GameDescription[1] = QStringLiteral("The second line");
+            App.Games[kGame].GameDescrCount = 1;
+            QPointer<gamefiles::GameInfoDialog> dialog
+                = gamefiles::GameInfoDialog::openFor(nullptr, kGame, 1);
+            QVERIFY(dialog);
+            const auto closeIt = qScopeGuard([&dialog] {
+                if (dialog)
+                    dialog->reject();
+            });
+            QApplication::setActiveWindow(dialog);
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            auto *rows = child<QListWidget>(dialog.data(), "GameDescrListbox");
+            QVERIFY(rows && rows->count() == 2);
+            rows->setFocus(Qt::TabFocusReason);
+            rows->setCurrentRow(1);
+            reader().takeEvents();
+            QTest::keyClick(rows, Qt::Key_F2);
+            QTRY_VERIFY(focused() && focused() != rows && rows->isAncestorOf(focused()));
+            const QList<ReadEvent> focus = ScreenReader::focusEvents(reader().takeEvents());
+            QVERIFY2(!focus.isEmpty(), "no focus event");
+            QCOMPARE(focus.last().id, ScreenReader::busPathOf(focused()));
+            QCOMPARE(focus.last().name, ui::EditedLineText().arg(2));
+            QCOMPARE(focus.last().text, QStringLiteral("The second line"));
         } else if (part == QLatin1String("hard disk")) {
             GameSlot &game = App.Games[kGame];
             game.DrivesMntType[1] = 1;
