@@ -38,7 +38,8 @@ bool addDriveCLines(MountState &state, const MountInputs &in, const QString &fol
         return false;
     state.addLine(QStringLiteral("mount c ") + quoted
                   + labelOption(game.Drivelabels[1].toString(), drive, state, 2)
-                  + freesizeOption(game.UseFreesize[1], game.Freesize[1].toString(), drive, state)
+                  + freesizeOption(game.UseFreesize[1], game.Freesize[1].toString(), drive,
+                                   FolderKind::HardDisk, state)
                   + folderSizeOption(game, 1, FolderKind::HardDisk));
     addOverlayLine(state, in, u'c', game.DrivesOverlay[1].toString(), drive);
     return true;
@@ -61,7 +62,8 @@ void addDriveA(MountState &state, const MountInputs &in)
         return;
     state.addLine(QStringLiteral("mount a ") + quoted + QStringLiteral(" -t floppy")
                   + labelOption(game.Drivelabels[0].toString(), drive, state)
-                  + freesizeOption(game.UseFreesize[0], game.Freesize[0].toString(), drive, state)
+                  + freesizeOption(game.UseFreesize[0], game.Freesize[0].toString(), drive,
+                                   FolderKind::Floppy, state)
                   + folderSizeOption(game, 0, FolderKind::Floppy));
     addOverlayLine(state, in, u'a', game.DrivesOverlay[0].toString(), drive);
 }
@@ -92,7 +94,8 @@ void addHardDiskD(MountState &state, const MountInputs &in)
         return;
     state.addLine(QStringLiteral("mount D ") + quoted
                   + labelOption(game.Drivelabels[2].toString(), drive, state)
-                  + freesizeOption(game.UseFreesize[2], game.Freesize[2].toString(), drive, state)
+                  + freesizeOption(game.UseFreesize[2], game.Freesize[2].toString(), drive,
+                                   FolderKind::HardDisk, state)
                   + folderSizeOption(game, 2, FolderKind::HardDisk));
     addOverlayLine(state, in, u'd', game.DrivesOverlay[2].toString(), drive);
 }

@@ -271,11 +271,12 @@ QString labelOption(const QString &label, int blanks)
         + QLatin1Char('"');
 }
 
-QString freesizeOption(bool use, const QString &value, const QString &drive, MountState &state)
+QString freesizeOption(bool use, const QString &value, const QString &drive, FolderKind kind,
+                       MountState &state)
 {
     if (!use || value.trimmed().isEmpty())
         return {};
-    const qint64 size = numberIn(value, 0, 65535);
+    qint64 size = numberIn(value, 0, 65535);
     if (size < 0) {
         state.problems
             << QCoreApplication::translate(
@@ -285,6 +286,12 @@ QString freesizeOption(bool use, const QString &value, const QString &drive, Mou
                    .arg(value, drive);
         return {};
     }
+    // A hard disk's megabytes are counted in bytes in 32 bits by 0.74-3 and Staging 0.80.1: from
+    // 4096 on the count wraps (4096 and 8192 leave DOS 0 bytes free, 4097 one megabyte), and
+    // 0.74-3's DIR shows nonsense from 2049 on. A DOS drive holds 2 GB at most, which 2048 gives
+    // on 0.74-3 and DOSBox-X; Staging keeps its own 1 GB below it.
+    if (kind == FolderKind::HardDisk)
+        size = qMin<qint64>(size, kMostHardDiskFreeMb);
     return QStringLiteral(" -freesize %1").arg(size);
 }
 

@@ -95,12 +95,17 @@ QString labelOption(const QString &label, int blanks = 1);
 QString labelOption(const QString &label, const QString &drive, mounting::MountState &state,
                     int blanks = 1);
 
-// " -freesize N" when switched on and the value is a whole number DOSBox can take (KB for a
-// floppy, MB otherwise); a value it cannot take is left out and reported.
-QString freesizeOption(bool use, const QString &value, const QString &drive, MountState &state);
-
 // The kinds of folder mounts, each with DOSBox's own geometry.
 enum class FolderKind { Floppy, HardDisk, CdRom };
+
+// The most megabytes a hard disk's "-freesize" is written with: the 2 GB a DOS drive holds.
+inline constexpr qint64 kMostHardDiskFreeMb = 2048;
+
+// " -freesize N" when switched on and the value is a whole number DOSBox can take (KB for a
+// floppy, MB otherwise); a value it cannot take is left out and reported. A hard disk's free size
+// above what DOS shows is written as the most it shows.
+QString freesizeOption(bool use, const QString &value, const QString &drive, FolderKind kind,
+                       MountState &state);
 
 // DOSBox reads a folder's "-size" as bytes per sector, sectors per cluster, total clusters and
 // free clusters. The game settings hold them in FldrBps, FldrSectors, FldrHeads and FldrCylinders.

@@ -138,6 +138,15 @@ private Q_SLOTS:
         ok(free);
         out = runGame(m_dir.path(), m_c, "dir c:\\ >c:\\OUT.TXT\r\n");
         QVERIFY2(out.contains(QLatin1String("10,468,864 Bytes free")), qPrintable(out));
+
+        // C: 4096 MB, which DOSBox counts in 32 bits to 0 bytes free: the drive gets the 2 GB DOS
+        // holds.
+        free = FreeSizeDialog::openFor(m_window.get(), kGame, 1, 74);
+        child<QLineEdit>(free, QStringLiteral("SizeEditfield"))->setText(QStringLiteral("4096"));
+        ok(free);
+        QCOMPARE(g.Freesize[1].toString(), QStringLiteral("4096"));
+        out = runGame(m_dir.path(), m_c, "dir c:\\ >c:\\OUT.TXT\r\n");
+        QVERIFY2(out.contains(QLatin1String("2,147,482,624 Bytes free")), qPrintable(out));
     }
 
     void noFileSystemByNumber()

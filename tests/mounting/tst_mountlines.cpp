@@ -654,6 +654,59 @@ private Q_SLOTS:
                               "1440 -size 512,1,2880,2880"});
     }
 
+    // The free size each drive is written with. Measured with DIR: 0.74-3 and Staging 0.80.1 give
+    // a hard disk of 4096 or 8192 MB 0 bytes free and one of 4097 MB one megabyte, and 0.74-3
+    // shows nonsense from 2049 MB on; a floppy's kilobytes do not wrap.
+    void freeSizeOfEachDrive_data()
+    {
+        QTest::addColumn<int>("drive");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("written");
+        const struct
+        {
+            const char *name;
+            int drive;
+            const char *stored;
+            const char *written;
+        } rows[] = {
+            {"C: 2047 MB", 1, "2047", "2047"},   {"C: 2048 MB", 1, "2048", "2048"},
+            {"C: 2049 MB", 1, "2049", "2048"},   {"C: 4096 MB", 1, "4096", "2048"},
+            {"C: 4097 MB", 1, "4097", "2048"},   {"C: 8192 MB", 1, "8192", "2048"},
+            {"C: 65535 MB", 1, "65535", "2048"}, {"D: 2048 MB", 2, "2048", "2048"},
+            {"D: 4096 MB", 2, "4096", "2048"},   {"D: 65535 MB", 2, "65535", "2048"},
+            {"A: 4096 KB", 0, "4096", "4096"},   {"A: 65535 KB", 0, "65535", "65535"},
+        };
+        for (const auto &row : rows)
+            QTest::newRow(row.name)
+                << row.drive << QString::fromLatin1(row.stored) << QString::fromLatin1(row.written);
+    }
+
+    void freeSizeOfEachDrive()
+    {
+        QFETCH(int, drive);
+        QFETCH(QString, stored);
+        QFETCH(QString, written);
+        const auto d = std::size_t(drive);
+        for (const EmulatorFacts &emulator : {dosbox074(), staging(), dosboxX()}) {
+            World w;
+            w.in.emulator = emulator;
+            w.game.DrivesMntType[d] = 1;
+            w.game.MntFldrOrFileAsDriveC = 1;
+            w.game.Drivepathes[d] = QStringLiteral("/games/drive");
+            w.game.UseFreesize[d] = true;
+            w.game.Freesize[d] = stored;
+            startMountLines(w.state);
+            addGameDrives(w.state, w.in);
+            const QStringList lines = w.state.lines.filter(QStringLiteral("/games/drive"));
+            QCOMPARE(lines.size(), 1);
+            QVERIFY2(lines.first().endsWith(QStringLiteral(" -freesize ") + written),
+                     qPrintable(lines.first()));
+            QVERIFY(w.state.problems.isEmpty());
+            // What the user typed stays stored.
+            QCOMPARE(w.game.Freesize[d].toString(), stored);
+        }
+    }
+
     void floppyScan()
     {
         // Without a drive A no earlier line may leave one behind; image mounts stay.
