@@ -1,8 +1,12 @@
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+
+#include <sys/stat.h>
 
 #include "common/TestMain.h"
 #include "core/FileCopy.h"
@@ -19,6 +23,7 @@ private slots:
     void failuresLeaveTheTargetAsItWas_data();
     void failuresLeaveTheTargetAsItWas();
     void ownReasonIsTranslated();
+    void sparseFileKeepsItsHoles();
 };
 
 namespace {
@@ -121,6 +126,60 @@ void TestFileCopy::ownReasonIsTranslated()
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(result.status, Status::ReadFailed);
     QCOMPARE(result.errorText, QStringLiteral("<The file is too large.>"));
+}
+
+namespace {
+
+// The bytes the disk holds for `path`, whatever its length.
+qint64 bytesAllocated(const QString &path)
+{
+    struct stat info
+    {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? qint64(info.st_blocks) * 512
+                                                                   : -1;
+}
+
+} // namespace
+
+// A disk image an emulator wrote as a sparse file of 5 GB keeps its holes when copied (as a run's
+// outputs are onto another disk): the copy holds the same bytes, past 2 GB and 4 GB too, and
+// takes a few kilobytes of the disk, as the original does, not 5 GB.
+void TestFileCopy::sparseFileKeepsItsHoles()
+{
+    QTemporaryDir dir;
+    const QString from = dir.filePath(QStringLiteral("HD.IMG"));
+    const QString to = dir.filePath(QStringLiteral("copy/HD.IMG"));
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("copy"))));
+    constexpr qint64 kSize = (qint64(5) << 30) + 123;
+    const QList<std::pair<qint64, QByteArray>> parts {
+        {0, QByteArray(512, 'b')},
+        {(qint64(2) << 30) - 3, "across 2 GB"},
+        {(qint64(4) << 30) - 5, "across 4 GB"},
+        {kSize - 4, "last"},
+    };
+    {
+        QFile image(from);
+        QVERIFY(image.open(QIODevice::WriteOnly));
+        for (const auto &[offset, bytes] : parts)
+            QVERIFY(image.seek(offset) && image.write(bytes) == bytes.size());
+    }
+    QCOMPARE(QFileInfo(from).size(), kSize);
+    if (bytesAllocated(from) > (qint64(1) << 20))
+        QSKIP("the temporary folder's file system keeps no holes");
+
+    QVERIFY(copyFileSafely(from, to).ok());
+    QCOMPARE(QFileInfo(to).size(), kSize);
+    QVERIFY2(bytesAllocated(to) <= (qint64(1) << 20), QByteArray::number(bytesAllocated(to)));
+    QFile copy(to);
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    for (const auto &[offset, bytes] : parts) {
+        QVERIFY(copy.seek(offset));
+        QCOMPARE(copy.read(bytes.size()), bytes);
+    }
+    // Between them, zeros.
+    QVERIFY(copy.seek(qint64(3) << 30));
+    QCOMPARE(copy.read(4096), QByteArray(4096, '\0'));
 }
 
 MV_TEST_MAIN(TestFileCopy)
