@@ -12,6 +12,7 @@
 #include "core/ButtonTexts.h"
 #include "core/DesktopOpening.h"
 #include "core/DocumentOpener.h"
+#include "core/ItemsAskedOnce.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/TextCleanup.h"
@@ -407,8 +408,12 @@ HandedTogether::~HandedTogether()
 void openDocuments(const QStringList &paths)
 {
     const HandedTogether together;
-    for (const QString &path : paths)
-        openDocument(path);
+    // As a drop's: the file manager may name an item twice, or a folder with items inside it.
+    core::ItemsAskedOnce once(paths);
+    for (const QString &path : paths) {
+        if (once.take(path))
+            openDocument(path);
+    }
 }
 
 void clearDocuments()

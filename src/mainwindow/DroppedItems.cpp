@@ -1,7 +1,5 @@
 #include "mainwindow/DroppedItems.h"
 
-#include <algorithm>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -9,8 +7,8 @@
 #include <QSysInfo>
 
 #include "core/DocumentTypes.h"
+#include "core/ItemsAskedOnce.h"
 #include "core/TextCleanup.h"
-#include "platform/PathForms.h"
 
 namespace mainwindow {
 
@@ -84,13 +82,6 @@ bool isTaken(const QUrl &url, QString *path)
     return true;
 }
 
-// The item a path names, whatever the spelling or link that leads to it.
-QString itemIdentity(const QFileInfo &item)
-{
-    const QString canonical = item.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(item.absoluteFilePath()) : canonical;
-}
-
 } // namespace
 
 bool acceptsDrop(const QList<QUrl> &urls)
@@ -150,12 +141,7 @@ int openDroppedItems(const QList<QUrl> &urls, const core::DocumentOpener &open)
     // An item is asked about once: the drag may name it twice (in two spellings, or through a
     // link to it), and an item inside a dropped folder is among the programs the folder's own
     // question offers.
-    QStringList folders;
-    for (const QString &path : droppedPaths(urls)) {
-        if (const QFileInfo item(path); item.isDir())
-            folders << itemIdentity(item);
-    }
-    QStringList handedItems;
+    core::ItemsAskedOnce once(droppedPaths(urls));
     int handed = 0;
     // Checked one at a time: an item the opener of an earlier one moved or deleted is skipped.
     // The opener is given the item; its runs borrow the standard profile by themselves, so the
@@ -164,13 +150,8 @@ int openDroppedItems(const QList<QUrl> &urls, const core::DocumentOpener &open)
         QString path;
         if (!isTaken(url, &path))
             continue;
-        const QString identity = itemIdentity(QFileInfo(path));
-        if (handedItems.contains(identity)
-            || std::any_of(folders.cbegin(), folders.cend(), [&identity](const QString &folder) {
-                   return folder != identity && platform::isInsideFolder(identity, folder);
-               }))
+        if (!once.take(path))
             continue;
-        handedItems << identity;
         open(path, core::DocumentArrival::Dropped);
         ++handed;
     }

@@ -558,6 +558,39 @@ private slots:
     // items wait behind the question's window or are still to be handed on: hundreds of items
     // need not be answered one by one. So it does for the items the file manager hands over
     // together (at the start, or to the running program). The next drop is asked about as ever.
+    // Items the file manager hands over together are asked about once each, as a drop's are:
+    // one named twice, in another spelling or through a link to it.
+    void handedOverItemsAreAskedAboutOnce()
+    {
+        QTemporaryDir folder;
+        const QString dir = folder.path();
+        putFile(dir + "/go.bat", "x");
+        QVERIFY(QFile::link(dir + "/go.bat", dir + "/link.bat"));
+        ProgramFixture program;
+        QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
+        const documents::DocumentDialogs installed = documents::documentDialogs();
+        const auto restore
+            = qScopeGuard([&installed] { documents::setDocumentDialogs(installed); });
+        QStringList asked;
+        QStringList read;
+        documents::DocumentDialogs dialogs;
+        // Each batch file is read, which goes on to the next item.
+        dialogs.askBatch = [&](const QString &name, bool, bool, std::function<void(int)> done) {
+            asked << name;
+            QTimer::singleShot(0, [done] { done(documents::BatchRead); });
+        };
+        dialogs.showText = [&read](const QString &path) { read << path; };
+        dialogs.windowOpen = [] { return false; };
+        documents::setDocumentDialogs(dialogs);
+        documents::openDocuments(
+            {dir + "/go.bat", dir + "/go.bat", dir + "/./go.bat", dir + "/link.bat"});
+        QTRY_COMPARE(read.size(), 1);
+        QTest::qWait(300);
+        QCOMPARE(asked, QStringList {"go.bat"});
+        QCOMPARE(read.size(), 1);
+        QVERIFY(program.quitByCloseButton());
+    }
+
     void cancellingAQuestionStopsTheRestOfTheDrop_data()
     {
         QTest::addColumn<QString>("first");
