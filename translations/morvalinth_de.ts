@@ -6657,6 +6657,38 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>&quot;%1&quot; was written, but DOS cannot show some characters of these lines: they were written as question marks.</source>
         <translation>„%1“ wurde geschrieben, doch einige Zeichen dieser Zeilen kann DOS nicht darstellen: Sie wurden als Fragezeichen geschrieben.</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; was not taken: the link &quot;%2&quot; in it leads to &quot;%3&quot;, a place DOS must not be given.</source>
+        <translation>Der Ordner „%1“ wurde nicht übernommen: Die Verknüpfung „%2“ darin führt zu „%3“, einem Ort, den DOS nicht erhalten darf.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; was not taken: it is, lies in or holds a game&apos;s profile folder &quot;%2&quot;, which DOS must not be given.</source>
+        <translation>Der Ordner „%1“ wurde nicht übernommen: Er ist der Profilordner „%2“ eines Spiels, liegt darin oder enthält ihn, und diesen darf DOS nicht erhalten.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; was not taken: it is, lies in or holds Morvalinth&apos;s data folder &quot;%2&quot;, which DOS must not be given.</source>
+        <translation>Der Ordner „%1“ wurde nicht übernommen: Er ist der Datenordner „%2“ von Morvalinth, liegt darin oder enthält ihn, und diesen darf DOS nicht erhalten.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; was not taken: it is, lies in or holds the emulator&apos;s settings folder &quot;%2&quot;, where a game could plant commands that every later start of the emulator runs.</source>
+        <translation>Der Ordner „%1“ wurde nicht übernommen: Er ist der Einstellungsordner „%2“ des Emulators, liegt darin oder enthält ihn, und dort könnte ein Spiel Befehle ablegen, die jeder spätere Start des Emulators ausführt.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; was not taken: it is, lies in or holds &quot;%2&quot;, where your programs keep their caches.</source>
+        <translation>Der Ordner „%1“ wurde nicht übernommen: Er ist „%2“, liegt darin oder enthält es, und dort legen Ihre Programme ihre Zwischenspeicher ab.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; was not taken: it is, lies in or holds &quot;%2&quot;, which belongs to your desktop session (the display&apos;s key, the sound server&apos;s cookie or their sockets).</source>
+        <translation>Der Ordner „%1“ wurde nicht übernommen: Er ist „%2“, liegt darin oder enthält es, und das gehört zu Ihrer Desktop-Sitzung (der Schlüssel der Anzeige, das Cookie des Soundservers oder ihre Sockets).</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; was not taken: it is, lies in or holds &quot;%2&quot;, the memory your programs share.</source>
+        <translation>Der Ordner „%1“ wurde nicht übernommen: Er ist „%2“, liegt darin oder enthält es, und das ist der Speicher, den Ihre Programme gemeinsam nutzen.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; was not taken: it is, lies in or holds &quot;%2&quot;, a game&apos;s captures or key-mapper folder, which its runs write but which is none of its drives.</source>
+        <translation>Der Ordner „%1“ wurde nicht übernommen: Er ist „%2“, liegt darin oder enthält es, und das ist der Aufnahme- oder Key-Mapper-Ordner eines Spiels, in den seine Starts schreiben, der aber keines seiner Laufwerke ist.</translation>
+    </message>
 </context>
 <context>
     <name>Networktexts</name>

@@ -6656,6 +6656,38 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <source>&quot;%1&quot; was written, but DOS cannot show some characters of these lines: they were written as question marks.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; was not taken: the link &quot;%2&quot; in it leads to &quot;%3&quot;, a place DOS must not be given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; was not taken: it is, lies in or holds a game&apos;s profile folder &quot;%2&quot;, which DOS must not be given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; was not taken: it is, lies in or holds Morvalinth&apos;s data folder &quot;%2&quot;, which DOS must not be given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; was not taken: it is, lies in or holds the emulator&apos;s settings folder &quot;%2&quot;, where a game could plant commands that every later start of the emulator runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; was not taken: it is, lies in or holds &quot;%2&quot;, where your programs keep their caches.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; was not taken: it is, lies in or holds &quot;%2&quot;, which belongs to your desktop session (the display&apos;s key, the sound server&apos;s cookie or their sockets).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; was not taken: it is, lies in or holds &quot;%2&quot;, the memory your programs share.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; was not taken: it is, lies in or holds &quot;%2&quot;, a game&apos;s captures or key-mapper folder, which its runs write but which is none of its drives.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Networktexts</name>

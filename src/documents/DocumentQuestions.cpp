@@ -117,14 +117,11 @@ enum class FolderVerdict { Given, Refused, WalkStopped };
 
 // Tells the user why the guard keeps the folder from DOS: a folder of the system with the warning
 // about a boot drive, any other place (the program's own folders, an emulator's settings, the
-// caches, the desktop session's files) as the guard tells it where a run would give it DOS.
+// caches, the desktop session's files) by the place it is, lies in or holds.
 FolderVerdict systemLocationVerdict(const QString &path)
 {
     const quint64 stoppedBefore = mounting::stoppedWalks();
-    QString quoted = path;
-    quoted.replace(QLatin1Char('"'), QLatin1Char('_'));
-    const mounting::RefusedLine refused
-        = mounting::refusedMountLineTold(QStringLiteral("mount c \"") + quoted + QLatin1Char('"'));
+    const mounting::RefusedFolder refused = mounting::refusedFolderTold(path);
     if (mounting::stoppedWalks() != stoppedBefore)
         return FolderVerdict::WalkStopped;
     if (!refused.place.refused())

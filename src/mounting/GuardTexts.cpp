@@ -147,6 +147,64 @@ QString placeLeftOutText(const QString &line, const QString &link, const QString
                           "folder it mounts leads to the system folder \"%3\"."));
 }
 
+QString folderRefusedText(const QString &folder, const QString &link, const QString &target,
+                          const RefusedPlace &place, const UserPlaces &places)
+{
+    const QString shownFolder = core::shownName(folder);
+    if (!link.isEmpty())
+        return QCoreApplication::translate("MountModul",
+                                           "The folder \"%1\" was not taken: the link \"%2\" "
+                                           "in it leads to \"%3\", a place DOS must not be "
+                                           "given.")
+            .arg(shownFolder, core::shownName(link),
+                 core::shownName(target.isEmpty() ? place.location : target));
+    const auto told = [&](const char *text) {
+        return QCoreApplication::translate("MountModul", text)
+            .arg(shownFolder, core::shownName(place.location));
+    };
+    switch (place.kind) {
+    case PlaceKind::ProgramData:
+        if (placeNameOf(place, QString(), places) == PlaceName::ProfileFolder)
+            return told(QT_TRANSLATE_NOOP("MountModul",
+                                          "The folder \"%1\" was not taken: it is, lies in or "
+                                          "holds a game's profile folder \"%2\", which DOS must "
+                                          "not be given."));
+        return told(QT_TRANSLATE_NOOP("MountModul",
+                                      "The folder \"%1\" was not taken: it is, lies in or holds "
+                                      "Morvalinth's data folder \"%2\", which DOS must not be "
+                                      "given."));
+    case PlaceKind::EmulatorSettings:
+        return told(QT_TRANSLATE_NOOP("MountModul",
+                                      "The folder \"%1\" was not taken: it is, lies in or holds "
+                                      "the emulator's settings folder \"%2\", where a game could "
+                                      "plant commands that every later start of the emulator "
+                                      "runs."));
+    case PlaceKind::Cache:
+        return told(QT_TRANSLATE_NOOP("MountModul",
+                                      "The folder \"%1\" was not taken: it is, lies in or holds "
+                                      "\"%2\", where your programs keep their caches."));
+    case PlaceKind::DesktopSession:
+        return told(QT_TRANSLATE_NOOP("MountModul",
+                                      "The folder \"%1\" was not taken: it is, lies in or holds "
+                                      "\"%2\", which belongs to your desktop session (the "
+                                      "display's key, the sound server's cookie or their "
+                                      "sockets)."));
+    case PlaceKind::SharedMemory:
+        return told(QT_TRANSLATE_NOOP("MountModul",
+                                      "The folder \"%1\" was not taken: it is, lies in or holds "
+                                      "\"%2\", the memory your programs share."));
+    case PlaceKind::RunFolder:
+        return told(QT_TRANSLATE_NOOP("MountModul",
+                                      "The folder \"%1\" was not taken: it is, lies in or holds "
+                                      "\"%2\", a game's captures or key-mapper folder, which its "
+                                      "runs write but which is none of its drives."));
+    case PlaceKind::System:
+    case PlaceKind::NotLookedThrough:
+        break;
+    }
+    return {};
+}
+
 // What the user is told of a drive line left out for a link in its folder that leads out of the
 // game's own places, where no sandbox holds the run.
 QString linkOutsideGameText(const QString &line, const QString &link, const QString &location)

@@ -16,6 +16,11 @@ namespace mounting {
 // place (the home folder, which holds the display's key) is told as such.
 QString placeLeftOutText(const QString &line, const QString &link, const QString &target,
                          const RefusedPlace &place, const UserPlaces &places);
+// Why a folder dropped on the program or opened with it was not taken: it is, lies in or holds the
+// refused place, or the link `link` in it leads to `target`. Empty for a folder of the system,
+// which the warning about a boot drive tells, and for a walk the user stopped.
+QString folderRefusedText(const QString &folder, const QString &link, const QString &target,
+                          const RefusedPlace &place, const UserPlaces &places);
 // A drive line left out for a link in its folder that leads out of the game's own places, where
 // no sandbox holds the run.
 QString linkOutsideGameText(const QString &line, const QString &link, const QString &location);

@@ -640,14 +640,19 @@ QString refusedMountLine(const QString &line, const QString &home)
     return judgeLine(line, Judge(home, SandboxHolds::Asked)).place.location;
 }
 
-RefusedLine refusedMountLineTold(const QString &line, const QString &home)
+RefusedFolder refusedFolderTold(const QString &folder)
 {
-    const Judge judge(home, SandboxHolds::Asked);
-    const DriveVerdict verdict = judgeLine(line, judge);
+    // Judged as the drive C line a game made of it would be.
+    QString quoted = folder;
+    quoted.replace(QLatin1Char('"'), QLatin1Char('_'));
+    const Judge judge(QString(), SandboxHolds::Asked);
+    const DriveVerdict verdict
+        = judgeLine(QStringLiteral("mount c \"") + quoted + QLatin1Char('"'), judge);
     if (!verdict.place.refused())
         return {};
-    return {verdict.place,
-            placeLeftOutText(line, verdict.link, verdict.linkTarget, verdict.place, judge.places)};
+    return {
+        verdict.place,
+        folderRefusedText(folder, verdict.link, verdict.linkTarget, verdict.place, judge.places)};
 }
 
 bool isDriveCommand(const QString &line)

@@ -39,14 +39,15 @@ QString mountedDrive(const QString &line);
 // Empty when it gives none.
 QString refusedMountLine(const QString &line, const QString &home = {});
 
-// The refused place `line` gives DOS, as refusedMountLine() finds it, and what the guard tells of
-// it (the text a run tells of such a line); an empty place when it gives none.
-struct RefusedLine
+// The refused place a folder dropped on the program or opened with it would give DOS as a game's
+// drive, as refusedMountLine() finds it, and why it was not taken (empty for a folder of the
+// system); an empty place when it gives none.
+struct RefusedFolder
 {
     RefusedPlace place;
     QString told;
 };
-RefusedLine refusedMountLineTold(const QString &line, const QString &home = {});
+RefusedFolder refusedFolderTold(const QString &folder);
 
 // Whether the setting `setting` (a key of DOSBox's configuration) takes a folder or file of the
 // computer: captures, the key-mapper file, language, shaders, fonts, sound fonts, ROM folders,

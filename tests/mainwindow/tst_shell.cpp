@@ -689,6 +689,9 @@ private slots:
                                << QStringLiteral("where your programs keep their caches");
         QTest::newRow("system folder")
             << QStringLiteral("/usr") << QStringLiteral("Please do not mount a boot drive");
+        // The folder dropped is a link to the data folder.
+        QTest::newRow("a link to the data folder")
+            << QStringLiteral("~/LinkedGame") << QStringLiteral("Morvalinth's data folder");
     }
 
     void droppedFolderRefusedByTheGuardIsToldWhy()
@@ -702,6 +705,13 @@ private slots:
             : place.startsWith(u'~')                  ? QDir::homePath() + place.mid(1)
             : place.isEmpty()                         ? own
                                                       : own + u'/' + place;
+        const bool link = place == QLatin1String("~/LinkedGame");
+        if (link)
+            QVERIFY(QFile::link(own, folder));
+        const auto unlink = qScopeGuard([&] {
+            if (link)
+                QFile::remove(folder);
+        });
         QVERIFY(QDir().mkpath(folder));
         if (!place.startsWith(u'/'))
             putFile(folder + QStringLiteral("/keen.exe"), "x");
@@ -710,6 +720,10 @@ private slots:
         QTRY_COMPARE(sink.warnings.size(), 1);
         QVERIFY2(sink.warnings.first().contains(told), qPrintable(sink.warnings.first()));
         QVERIFY2(sink.warnings.first().contains(core::shownName(folder)) || place.startsWith(u'/'),
+                 qPrintable(sink.warnings.first()));
+        // No run was made: nothing was left out of one, and no line of DOS is named.
+        QVERIFY2(!sink.warnings.first().contains(u"out of the run")
+                     && !sink.warnings.first().contains(u"mount c"),
                  qPrintable(sink.warnings.first()));
         QVERIFY(sink.questions.isEmpty());
         QVERIFY(program.quitByCloseButton());
