@@ -6689,6 +6689,14 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>The folder &quot;%1&quot; was not taken: it is, lies in or holds &quot;%2&quot;, a game&apos;s captures or key-mapper folder, which its runs write but which is none of its drives.</source>
         <translation>Der Ordner „%1“ wurde nicht übernommen: Er ist „%2“, liegt darin oder enthält es, und das ist der Aufnahme- oder Key-Mapper-Ordner eines Spiels, in den seine Starts schreiben, der aber keines seiner Laufwerke ist.</translation>
     </message>
+    <message>
+        <source>it holds a FAT32 file system, which this DOSBox cannot read (DOSBox-X can).</source>
+        <translation>Es enthält ein FAT32-Dateisystem, das dieses DOSBox nicht lesen kann (DOSBox-X kann es).</translation>
+    </message>
+    <message>
+        <source>its size is no whole number of cylinders of 16 heads and 63 sectors, so this DOSBox cannot tell its geometry: give it with &quot;Set -size parameters…&quot; on that page, or use DOSBox-X.</source>
+        <translation>Seine Größe ist keine ganze Zahl von Zylindern aus 16 Köpfen und 63 Sektoren, daher kann dieses DOSBox seine Geometrie nicht erkennen: Geben Sie sie auf dieser Seite mit „Parameter für -size festlegen…“ an, oder verwenden Sie DOSBox-X.</translation>
+    </message>
 </context>
 <context>
     <name>Networktexts</name>

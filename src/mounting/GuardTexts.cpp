@@ -344,6 +344,32 @@ QString chosenImageLeftOutText(const QString &drive, const QString &path, ImageF
         .arg(drive, core::shownName(QFileInfo(path).fileName()), reason);
 }
 
+QString refusedHardDiskText(const QString &drive, const QString &path, HardDiskRefusal refusal)
+{
+    const char *reason = nullptr;
+    switch (refusal) {
+    case HardDiskRefusal::None:
+        return {};
+    case HardDiskRefusal::Fat32:
+        reason = QT_TRANSLATE_NOOP("MountModul",
+                                   "it holds a FAT32 file system, which this DOSBox cannot read "
+                                   "(DOSBox-X can).");
+        break;
+    case HardDiskRefusal::NoGeometry:
+        reason = QT_TRANSLATE_NOOP("MountModul",
+                                   "its size is no whole number of cylinders of 16 heads and 63 "
+                                   "sectors, so this DOSBox cannot tell its geometry: give it "
+                                   "with \"Set -size parameters…\" on that page, or use "
+                                   "DOSBox-X.");
+        break;
+    }
+    return QCoreApplication::translate("MountModul",
+                                       "Drive %1 leaves out \"%2\", chosen on its drive page: %3 "
+                                       "Untick it or choose another image there.")
+        .arg(drive, core::shownName(QFileInfo(path).fileName()),
+             QCoreApplication::translate("MountModul", reason));
+}
+
 QString notChosenText(const QString &line, const QString &path, ImageMedium medium,
                       bool besideChosen)
 {

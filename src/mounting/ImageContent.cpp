@@ -357,6 +357,32 @@ ImageFault imageFault(const QString &path, ImageMedium medium)
     return imageFault(path, medium, cueTrackNamesOr(std::nullopt));
 }
 
+HardDiskRefusal hardDiskRefusal(const QString &path, bool sized)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return HardDiskRefusal::None;
+    const QByteArray first = bytesAt(file, 0, 512);
+    if (endsWithBootMark(first)) {
+        // They read the first entry that has sectors; its volume is FAT32 where its parameter
+        // block gives no 16-bit FAT size.
+        for (int entry = 0; entry < 4; ++entry) {
+            const int at = 446 + 16 * entry;
+            if (qFromLittleEndian<quint32>(first.constData() + at + 12) == 0)
+                continue;
+            const qint64 start = qFromLittleEndian<quint32>(first.constData() + at + 8);
+            const QByteArray boot = bytesAt(file, start * 512, 512);
+            if (fatVolumeBytes(boot) > 0 && word(boot, 22) == 0)
+                return HardDiskRefusal::Fat32;
+            break;
+        }
+    }
+    constexpr qint64 kCylinderBytes = 16 * 63 * 512;
+    if (!sized && file.size() % kCylinderBytes != 0)
+        return HardDiskRefusal::NoGeometry;
+    return HardDiskRefusal::None;
+}
+
 ImageFault imageFault(const QString &path, ImageMedium medium, core::CueTrackNames names)
 {
     if (!isPlainFile(path))

@@ -130,6 +130,14 @@ ImageFault imageFault(const QString &path, ImageMedium medium);
 // The same, with a cue sheet's tracks found as `names` says.
 ImageFault imageFault(const QString &path, ImageMedium medium, core::CueTrackNames names);
 
+// Why DOSBox 0.74-3 and Staging refuse to mount the hard-disk image at `path` (one imageFault
+// takes) as a DOS drive, which they say only inside DOS: its first partition is FAT32, which they
+// cannot read ("Can't create drive from file."), or, where the line gives no geometry of its own
+// (`sized` false), its size is no whole number of cylinders of 16 heads and 63 sectors, the only
+// geometry they guess ("Could not extract drive geometry from image."). DOSBox-X mounts both.
+enum class HardDiskRefusal { None, Fat32, NoGeometry };
+HardDiskRefusal hardDiskRefusal(const QString &path, bool sized);
+
 // The track of `tracks` that keeps its sheet out of a run, if any; empty when none does.
 CueTrack firstBadTrack(const QList<CueTrack> &tracks);
 

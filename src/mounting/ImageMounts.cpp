@@ -236,6 +236,14 @@ void addImageDrive(MountState &state, const MountInputs &in, int drive)
     const ImageMedium medium = drive == 0 ? ImageMedium::Floppy
         : drive <= 2                      ? ImageMedium::HardDisk
                                           : ImageMedium::Cd;
+    // DOSBox 0.74-3 and Staging refuse some hard disks as a DOS drive and say so only in DOS;
+    // a booted one (BIOS drive, no file system) is not read that way. Other builds and emulators
+    // not known are not judged.
+    const bool judgedAsDrive = medium == ImageMedium::HardDisk && game.ImgFSys[d] == 0
+        && (sameText(game.ImgMntType[d], "fldr") || bootDrive(game) != drive)
+        && (core::familyOf(in.emulator) == core::EmulatorFamily::Staging
+            || (core::familyOf(in.emulator) == core::EmulatorFamily::PlainDOSBox
+                && in.emulator.variant == core::EmulatorVariant::DOSBox));
     names.removeIf([&](const QString &image) {
         // The image the drive line names (quotedPath), also where its name is stored in the other
         // form of its letters than the disk has.
@@ -247,8 +255,15 @@ void addImageDrive(MountState &state, const MountInputs &in, int drive)
             return false;
         const core::CueTrackNames trackNames = cueTrackNamesOr(state.cueTrackNames);
         const ImageFault fault = imageFault(path, medium, trackNames);
-        if (fault == ImageFault::None)
-            return false;
+        if (fault == ImageFault::None) {
+            if (!judgedAsDrive)
+                return false;
+            const HardDiskRefusal refusal = hardDiskRefusal(path, game.UseSizeParamsimg[d]);
+            if (refusal == HardDiskRefusal::None)
+                return false;
+            state.problems << refusedHardDiskText(name, path, refusal);
+            return true;
+        }
         const CueTrack track = fault == ImageFault::BadTrack
             ? firstBadTrack(cueSheetTrackFiles(path, trackNames))
             : CueTrack {};

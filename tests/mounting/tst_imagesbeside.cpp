@@ -263,6 +263,90 @@ private Q_SLOTS:
         QVERIFY2(told.contains(QLatin1String("Untick it")), qPrintable(told));
     }
 
+    // A hard disk chosen for drive C that DOSBox 0.74-3 and Staging refuse as a DOS drive, and
+    // would say so only inside DOS: one of FAT32 (as DOSBox-X's IMGMAKE makes of 4 GB and more),
+    // given a geometry or not, and one whose size is no whole number of cylinders of 16 heads and
+    // 63 sectors (as IMGMAKE's ST-251 preset makes it), given none. The run leaves it out and
+    // says why; DOSBox-X mounts both, and a booted disk is not read as a drive.
+    void aHardDiskTheEmulatorRefusesIsLeftOut_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<bool>("sized");
+        QTest::addColumn<bool>("booted");
+        QTest::addColumn<QString>("told"); // empty: mounted
+        const int plain = int(core::EmulatorVariant::DOSBox);
+        const int staging = int(core::EmulatorVariant::Staging);
+        const int x = int(core::EmulatorVariant::Dbx);
+        const QString fat32 = QStringLiteral("FAT32 file system");
+        const QString geometry = QStringLiteral("cannot tell its geometry");
+        QTest::newRow("0.74-3, FAT32") << plain << "FAT32.IMG" << false << false << fat32;
+        QTest::newRow("0.74-3, FAT32, sized") << plain << "FAT32.IMG" << true << false << fat32;
+        QTest::newRow("Staging, FAT32") << staging << "FAT32.IMG" << false << false << fat32;
+        QTest::newRow("Staging, FAT32, sized") << staging << "FAT32.IMG" << true << false << fat32;
+        QTest::newRow("DOSBox-X, FAT32") << x << "FAT32.IMG" << false << false << QString();
+        QTest::newRow("no emulator known, FAT32")
+            << int(core::EmulatorVariant::None) << "FAT32.IMG" << false << false << QString();
+        QTest::newRow("0.74-3, FAT32, booted")
+            << plain << "FAT32.IMG" << false << true << QString();
+        QTest::newRow("0.74-3, odd size") << plain << "ODD.IMG" << false << false << geometry;
+        QTest::newRow("Staging, odd size") << staging << "ODD.IMG" << false << false << geometry;
+        QTest::newRow("0.74-3, odd size, sized")
+            << plain << "ODD.IMG" << true << false << QString();
+        QTest::newRow("DOSBox-X, odd size") << x << "ODD.IMG" << false << false << QString();
+        QTest::newRow("0.74-3, whole cylinders")
+            << plain << "HARD.IMG" << false << false << QString();
+        QTest::newRow("Staging, whole cylinders")
+            << staging << "HARD.IMG" << false << false << QString();
+    }
+
+    void aHardDiskTheEmulatorRefusesIsLeftOut()
+    {
+        QFETCH(int, variant);
+        QFETCH(QString, image);
+        QFETCH(bool, sized);
+        QFETCH(bool, booted);
+        QFETCH(QString, told);
+        QFile::remove(at(QStringLiteral("FAT32.IMG")));
+        QFile::remove(at(QStringLiteral("ODD.IMG")));
+        QVERIFY(QFile::copy(at(QStringLiteral("HARD.IMG")), at(QStringLiteral("FAT32.IMG"))));
+        QByteArray fat32 = mvtest::fileBytes(at(QStringLiteral("FAT32.IMG")));
+        // A FAT32 volume's parameter block gives its FAT's size in 32 bits alone.
+        fat32[0x1BE + 4] = char(0x0C);
+        fat32[63 * 512 + 22] = 0;
+        fat32[63 * 512 + 23] = 0;
+        fat32[63 * 512 + 36] = 40;
+        QVERIFY(mvtest::writeFile(at(QStringLiteral("FAT32.IMG")), fat32));
+        QVERIFY(QFile::copy(at(QStringLiteral("HARD.IMG")), at(QStringLiteral("ODD.IMG"))));
+        QFile odd(at(QStringLiteral("ODD.IMG")));
+        QVERIFY(odd.resize(odd.size() + 17 * 512));
+
+        mvtest::MountWorld w({});
+        w.in.emulator.variant = core::EmulatorVariant(variant);
+        w.game.DrivesMntType[1] = 2;
+        w.game.ImgMntType[1] = QStringLiteral("file");
+        w.game.ImgMntPathname[1] = m_docs;
+        w.game.ImgMntHdd[0] = image;
+        w.game.ImgBoot = booted ? QStringLiteral("1") : QStringLiteral("n");
+        w.game.UseSizeParamsimg[1] = sized;
+        w.game.ImgBps[1] = QStringLiteral("512");
+        w.game.ImgSectors[1] = QStringLiteral("63");
+        w.game.ImgHeads[1] = QStringLiteral("16");
+        w.game.ImgCylinders[1] = QStringLiteral("10");
+        addImageDrive(w.state, w.in, 1);
+        const QString lines = w.state.allLines().join(u'\n');
+        const QString problems = w.state.problems.join(u'\n');
+        if (told.isEmpty()) {
+            QVERIFY2(lines.contains(image), qPrintable(lines));
+            QVERIFY2(problems.isEmpty(), qPrintable(problems));
+            return;
+        }
+        QVERIFY2(!lines.contains(image), qPrintable(lines));
+        QVERIFY2(problems.startsWith(QStringLiteral("Drive C: leaves out \"%1\"").arg(image))
+                     && problems.contains(told) && problems.contains(QLatin1String("DOSBox-X")),
+                 qPrintable(problems));
+    }
+
     // An image chosen on the floppy page whose name the list holds in the other form of its
     // letters than the disk (a Mac keeps them decomposed) is the disk's file: judged by its bytes
     // as its twin is, left out and told when it is no image, and the game's own line that names
