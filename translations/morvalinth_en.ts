@@ -6686,6 +6686,7 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     </message>
     <message>
         <source>The folder &quot;%1&quot; was not taken: it is, lies in or holds &quot;%2&quot;, a game&apos;s captures or key-mapper folder, which its runs write but which is none of its drives.</source>
+        <translation></translation>
     </message>
     <message>
         <source>it holds a FAT32 file system, which this DOSBox cannot read (DOSBox-X can).</source>
