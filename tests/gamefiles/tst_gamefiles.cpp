@@ -26,6 +26,7 @@
 
 #include "common/FileDialogs.h"
 #include "common/RecordingSink.h"
+#include "common/RowEdits.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
@@ -609,23 +610,10 @@ private Q_SLOTS:
         QTRY_VERIFY(editor->hasFocus());
         QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(editor, QStringLiteral("typed"));
-        const auto clickOn = [](QWidget *widget, QPoint at = {}) {
-            QTest::mouseClick(widget, Qt::LeftButton, {},
-                              at.isNull() ? widget->rect().center() : at);
-        };
-        if (ending == QLatin1String("Return"))
-            QTest::keyClick(editor, Qt::Key_Return);
-        else if (ending == QLatin1String("Enter"))
-            QTest::keyClick(editor, Qt::Key_Enter, Qt::KeypadModifier);
-        else if (ending == QLatin1String("Tab"))
-            QTest::keyClick(editor, Qt::Key_Tab);
-        else if (ending == QLatin1String("Backtab"))
-            QTest::keyClick(editor, Qt::Key_Backtab, Qt::ShiftModifier);
-        else if (ending == QLatin1String("Escape"))
-            QTest::keyClick(editor, Qt::Key_Escape);
-        else if (ending == QLatin1String("row"))
-            clickOn(rows->viewport(), rows->visualItemRect(rows->item(1)).center());
-        else if (ending == QLatin1String("add")) {
+        using mvtest::clickOn;
+        if (mvtest::endRowEdit(editor, rows, ending)) {
+            // Ended in the list itself.
+        } else if (ending == QLatin1String("add")) {
             clickOn(button(dialog, "DescrEditBtn0"));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         } else if (ending == QLatin1String("ok"))

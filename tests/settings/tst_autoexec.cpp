@@ -15,6 +15,7 @@
 #include "common/DiskImages.h"
 #include "common/FactsFixtures.h"
 #include "common/RecordingSink.h"
+#include "common/RowEdits.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
@@ -591,23 +592,10 @@ private Q_SLOTS:
         QTRY_VERIFY(editor->hasFocus());
         QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(editor, QStringLiteral("typed"));
-        const auto clickOn = [](QWidget *widget, QPoint at = {}) {
-            QTest::mouseClick(widget, Qt::LeftButton, {},
-                              at.isNull() ? widget->rect().center() : at);
-        };
-        if (ending == QLatin1String("Return"))
-            QTest::keyClick(editor, Qt::Key_Return);
-        else if (ending == QLatin1String("Enter"))
-            QTest::keyClick(editor, Qt::Key_Enter, Qt::KeypadModifier);
-        else if (ending == QLatin1String("Tab"))
-            QTest::keyClick(editor, Qt::Key_Tab);
-        else if (ending == QLatin1String("Backtab"))
-            QTest::keyClick(editor, Qt::Key_Backtab, Qt::ShiftModifier);
-        else if (ending == QLatin1String("Escape"))
-            QTest::keyClick(editor, Qt::Key_Escape);
-        else if (ending == QLatin1String("row"))
-            clickOn(list->viewport(), list->visualItemRect(list->item(1)).center());
-        else if (ending == QLatin1String("page")) {
+        using mvtest::clickOn;
+        if (mvtest::endRowEdit(editor, list, ending)) {
+            // Ended in the list itself.
+        } else if (ending == QLatin1String("page")) {
             clickOn(dialog->findChild<QToolButton *>("AeTbPathButton"));
             clickOn(dialog->findChild<QToolButton *>("AeTbAutoButton"));
         } else if (ending == QLatin1String("ok"))
