@@ -6697,6 +6697,16 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>its size is no whole number of cylinders of 16 heads and 63 sectors, so this DOSBox cannot tell its geometry: give it with &quot;Set -size parameters…&quot; on that page, or use DOSBox-X.</source>
         <translation>Seine Größe ist keine ganze Zahl von Zylindern aus 16 Köpfen und 63 Sektoren, daher kann dieses DOSBox seine Geometrie nicht erkennen: Geben Sie sie auf dieser Seite mit „Parameter für -size festlegen…“ an, oder verwenden Sie DOSBox-X.</translation>
     </message>
+    <message>
+        <source>The batch file &quot;#Path&quot; could not be written: #Reason</source>
+        <comment>batchWriteFailedText</comment>
+        <translation>Die Stapeldatei „#Path“ konnte nicht geschrieben werden: #Reason</translation>
+    </message>
+    <message>
+        <source>No batch file was written: a DOS command cannot name the image &quot;#Path&quot;. Give it a name of the letters A to Z, digits and blanks to have one.</source>
+        <comment>batchNameUnreachableText</comment>
+        <translation>Es wurde keine Stapeldatei geschrieben: Ein DOS-Befehl kann das Abbild „#Path“ nicht nennen. Geben Sie ihm einen Namen aus den Buchstaben A bis Z, Ziffern und Leerzeichen, um eine zu erhalten.</translation>
+    </message>
 </context>
 <context>
     <name>Networktexts</name>

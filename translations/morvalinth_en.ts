@@ -6696,6 +6696,16 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <source>its size is no whole number of cylinders of 16 heads and 63 sectors, so this DOSBox cannot tell its geometry: give it with &quot;Set -size parameters…&quot; on that page, or use DOSBox-X.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The batch file &quot;#Path&quot; could not be written: #Reason</source>
+        <comment>batchWriteFailedText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No batch file was written: a DOS command cannot name the image &quot;#Path&quot;. Give it a name of the letters A to Z, digits and blanks to have one.</source>
+        <comment>batchNameUnreachableText</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Networktexts</name>

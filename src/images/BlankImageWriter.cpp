@@ -342,7 +342,8 @@ QString spaceRefusal(const QString &folder, qint64 bytes)
 
 QByteArray batchLine(const BlankImageLayout &target, const QString &dosFileName)
 {
-    const QByteArray name = dosFileName.toLatin1();
+    // A batch file takes "%" for the start of a variable: the name's own is written twice.
+    const QByteArray name = QString(dosFileName).replace(u'%', QStringLiteral("%%")).toLatin1();
     QByteArray line;
     if (target.kind == ImageKind::Floppy)
         line = target.fileSystem ? "imgmount a " + name + " -t floppy"
@@ -415,15 +416,22 @@ WriteResult writeBlankImage(const BlankImageLayout &target, const QString &folde
         QByteArray written;
         for (int round = 0; round < 3; ++round) {
             // Whichever emulator runs the batch file later: a name every way of reading the
-            // folder gives.
-            QString dosName = mounting::enterableShortName(folder, fileName, {});
+            // folder gives. Where there is none (a letter DOS has in no code page the emulators
+            // agree on, a blank or a semicolon in a name of its own), a line would name no file:
+            // none is written, and the user is told why.
+            const QString dosName = mounting::enterableShortName(folder, fileName, {});
+            if (dosName.isEmpty() && round == 0) {
+                result.failure = withPath(batchNameUnreachableText(), result.imagePath);
+                return result;
+            }
             if (dosName.isEmpty())
-                dosName = fileName.toUpper();
+                break;
             const QByteArray line = batchLine(target, dosName);
             if (line == written)
                 break;
             if (const core::SaveResult saved = core::SaveFile::save(batchPath, line); !saved.ok()) {
-                result.failure = writeFailure(batchPath, saved.reason);
+                result.failure = core::replacePlaceholder(
+                    withPath(batchWriteFailedText(), batchPath), u"#Reason", saved.reason);
                 return result;
             }
             written = line;

@@ -118,7 +118,8 @@ QString imagePathFor(const QString &folder, const QString &name);
 QString batchPathFor(const QString &folder, const QString &name);
 
 // Writes the image (and, when asked, its batch file) into `folder` under `name`. An existing file
-// is replaced only when `replaceExisting` is set, and then only by a complete new one.
+// is replaced only when `replaceExisting` is set, and then only by a complete new one. The batch
+// file is written only where a DOS command can name the image (`failure` says so otherwise).
 WriteResult writeBlankImage(const BlankImageLayout &target, const QString &folder,
                             const QString &name, bool withBatchFile, bool replaceExisting);
 

@@ -53,6 +53,8 @@ QString imageTooSmallText() { return QCoreApplication::translate("MountModul", "
 QString imageTooLargeText() { return QCoreApplication::translate("MountModul", "A hard disk image with a file system can hold at most 2047 MB.", "imageTooLargeText"); }
 QString imageWriteFailedText() { return QCoreApplication::translate("MountModul", "The disk image \"#Path\" could not be written: #Reason", "imageWriteFailedText"); }
 QString imageDiskFullText() { return QCoreApplication::translate("MountModul", "the disk has #Free free, the image needs #Size.", "imageDiskFullText"); }
+QString batchWriteFailedText() { return QCoreApplication::translate("MountModul", "The batch file \"#Path\" could not be written: #Reason", "batchWriteFailedText"); }
+QString batchNameUnreachableText() { return QCoreApplication::translate("MountModul", "No batch file was written: a DOS command cannot name the image \"#Path\". Give it a name of the letters A to Z, digits and blanks to have one.", "batchNameUnreachableText"); }
 QString imageWrittenText() { return QCoreApplication::translate("MountModul", "The disk image has been created: #Path", "imageWrittenText"); }
 QString imageSizeInvalidText() { return QCoreApplication::translate("MountModul", "Enter a whole number of megabytes from 3 to 2047.", "imageSizeInvalidText"); }
 QString sizeBytesPerSectorText() { return QCoreApplication::translate("MountModul", "Bytes per sector", "sizeBytesPerSectorText"); }

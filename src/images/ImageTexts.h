@@ -54,6 +54,8 @@ QString imageTooSmallText();
 QString imageTooLargeText();
 QString imageWriteFailedText();
 QString imageDiskFullText();
+QString batchWriteFailedText();
+QString batchNameUnreachableText();
 QString imageWrittenText();
 QString imageSizeInvalidText();
 

@@ -71,6 +71,7 @@ class TestBlankImagesDosbox : public QObject
 private Q_SLOTS:
     void mountedWrittenAndReadBack();
     void batchFilesMountTheirImages();
+    void batchFileOfANameWithAPercentSign();
     void bareDisksMountByNumber();
     void wizardImageInHomeImagesFolder();
 };
@@ -147,6 +148,26 @@ void TestBlankImagesDosbox::batchFilesMountTheirImages()
     const QString out = runLines(dir.path(), c, lines);
     for (const QString &name : names)
         QVERIFY2(out.contains(name + QLatin1Char('\r')), qPrintable(name + ": " + out));
+}
+
+// A batch file reads "%" as the start of a variable: the name must still reach the image.
+void TestBlankImagesDosbox::batchFileOfANameWithAPercentSign()
+{
+    MV_REQUIRE_DOSBOX();
+    QTemporaryDir dir;
+    const QString c = dir.filePath(QStringLiteral("c"));
+    QVERIFY(QDir().mkpath(c));
+    BlankImageLayout fd;
+    fd.kind = ImageKind::Floppy;
+    const WriteResult result = writeBlankImage(fd, dir.path(), QStringLiteral("100%"), true, false);
+    QVERIFY2(result.written && !result.batchPath.isEmpty(), qPrintable(result.failure));
+    // [autoexec] reads "%" as a batch file does.
+    const QString out
+        = runLines(dir.path(), c,
+                   {QStringLiteral("mount y \"%1\"").arg(dir.path()), QStringLiteral("y:"),
+                    QStringLiteral("call 100%%.BAT"), QStringLiteral("md a:\\P"),
+                    QStringLiteral("if exist a:\\P\\nul echo mounted >c:\\OUT.TXT")});
+    QVERIFY2(out.startsWith(QLatin1String("mounted")), qPrintable(out));
 }
 
 void TestBlankImagesDosbox::bareDisksMountByNumber()

@@ -3,11 +3,15 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <cerrno>
+
 #include <sys/stat.h>
 
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
+#include "core/ProgramMessages.h"
 #include "images/BlankImageWriter.h"
+#include "images/ImageTexts.h"
 #include "mounting/ImageContent.h"
 
 using namespace images;
@@ -78,6 +82,9 @@ private Q_SLOTS:
     void typedSizes();
     void batchLines_data();
     void batchLines();
+    void batchFileNames_data();
+    void batchFileNames();
+    void batchFileThatCannotBeWritten();
     void names_data();
     void names();
     void existingFiles();
@@ -321,6 +328,61 @@ void TestBlankImageWriter::batchLines()
     QCOMPARE(result.batchPath, dir.filePath(QStringLiteral("disk.bat")));
     // The lower-case host name is the same name to DOS.
     QCOMPARE(mvtest::fileBytes(result.batchPath), line);
+}
+
+// Names of the user's own: the batch file names the image as a DOS command reads it, or, where
+// no command can name it, there is no batch file and the user is told why.
+void TestBlankImageWriter::batchFileNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("line"); // empty: no batch file
+    QTest::newRow("percent sign") << "100%" << QByteArray("imgmount a 100%%.IMG -t floppy\r\n");
+    QTest::newRow("plus sign") << "ab+c" << QByteArray("imgmount a AB+C.IMG -t floppy\r\n");
+    QTest::newRow("umlaut") << QStringLiteral("Spiel\u00fc") << QByteArray();
+    QTest::newRow("umlaut after a blank") << QStringLiteral("Spiel \u00fc") << QByteArray();
+    QTest::newRow("Cyrillic") << QStringLiteral("\u0451\u0436\u0438\u043a") << QByteArray();
+    QTest::newRow("euro sign") << QStringLiteral("Sp\u20acl") << QByteArray();
+    QTest::newRow("semicolon") << "a;b" << QByteArray();
+    QTest::newRow("comma") << "x,y" << QByteArray();
+    QTest::newRow("equals sign") << "a=b" << QByteArray();
+    QTest::newRow("brackets") << "[x]" << QByteArray();
+}
+
+void TestBlankImageWriter::batchFileNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, line);
+    QTemporaryDir dir;
+    const WriteResult result = writeBlankImage(floppy(1440), dir.path(), name, true, false);
+    QVERIFY2(result.written, qPrintable(result.failure));
+    QVERIFY(QFileInfo::exists(result.imagePath));
+    const QString batch = batchPathFor(dir.path(), name);
+    if (line.isEmpty()) {
+        QVERIFY(result.batchPath.isEmpty());
+        QVERIFY(!QFileInfo::exists(batch));
+        QVERIFY2(result.failure.contains(QDir::toNativeSeparators(result.imagePath)),
+                 qPrintable(result.failure));
+    } else {
+        QVERIFY2(result.failure.isEmpty(), qPrintable(result.failure));
+        QCOMPARE(result.batchPath, batch);
+        QCOMPARE(mvtest::fileBytes(batch), line);
+    }
+}
+
+// The image is there; the report names the batch file as what it is.
+void TestBlankImageWriter::batchFileThatCannotBeWritten()
+{
+    QTemporaryDir dir;
+    const QString batch = dir.filePath(QStringLiteral("Disk.bat"));
+    QVERIFY(QDir().mkdir(batch));
+    const WriteResult result
+        = writeBlankImage(floppy(360), dir.path(), QStringLiteral("Disk"), true, true);
+    QVERIFY(result.written);
+    QVERIFY(QFileInfo::exists(result.imagePath));
+    QCOMPARE(result.failure,
+             core::replacePlaceholder(core::replacePlaceholder(batchWriteFailedText(), u"#Path",
+                                                               QDir::toNativeSeparators(batch)),
+                                      u"#Reason", qt_error_string(EISDIR)));
 }
 
 void TestBlankImageWriter::names_data()

@@ -26,6 +26,7 @@
 #include "common/TestMain.h"
 #include "common/WindowReports.h"
 #include "core/App.h"
+#include "core/ProgramMessages.h"
 #include "images/ImageMakerWizard.h"
 #include "images/ImageTexts.h"
 #include "platform/Sandbox.h"
@@ -163,6 +164,7 @@ private Q_SLOTS:
     void existingFile();
     void badNames_data();
     void badNames();
+    void batchFileDosCannotName();
     void dosboxXImgMake();
     void diskTooFullForTheImage();
     void oneSizeOnItsScreen_data();
@@ -408,6 +410,26 @@ void TestImageMakerWizard::badNames()
     // A refusal warns.
     QCOMPARE(m_sink->warnings, m_sink->messages);
     w->reject();
+}
+
+// The image is made; the user is told why no batch file lies beside it.
+void TestImageMakerWizard::batchFileDosCannotName()
+{
+    ImageMakerWizard *w = open();
+    child<QRadioButton>(w, QStringLiteral("TypeCb1"))->click();
+    press(w, "NextBtn1");
+    press(w, "NextBtn1");
+    child<QLineEdit>(w, QStringLiteral("TextField3"))->setText(QStringLiteral("\u00dcbung"));
+    child<QAbstractButton>(w, QStringLiteral("ImgMakeCb0"))->setChecked(true);
+    press(w, "ImgMakeOkBtn0");
+    QTRY_VERIFY(!w->isVisible());
+    const QString image = m_dir->filePath(QStringLiteral("images/\u00dcbung.img"));
+    QVERIFY(QFileInfo::exists(image));
+    QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("images/\u00dcbung.bat"))));
+    QCOMPARE(m_sink->warnings.size(), 1);
+    QVERIFY2(m_sink->warnings[0].endsWith(core::replacePlaceholder(
+                 batchNameUnreachableText(), u"#Path", QDir::toNativeSeparators(image))),
+             qPrintable(m_sink->warnings[0]));
 }
 
 void TestImageMakerWizard::dosboxXImgMake()
