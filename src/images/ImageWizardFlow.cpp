@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "core/Dialect.h"
+#include "emulator/RunCommands.h"
 #include "platform/TextCompare.h"
 
 using core::EmulatorVariant;
@@ -217,9 +218,11 @@ QString imgMakeType(const ImageRequest &request, const WizardEmulator &emulator)
 
 QStringList imgMakeArguments(const ImageRequest &request, const WizardEmulator &emulator)
 {
-    QString command = QStringLiteral("IMGMAKE \"%1\" -t %2")
-                          .arg(QDir(request.folder).filePath(imageFileNameOf(request)),
-                               imgMakeType(request, emulator));
+    // The emulator's shell reads "%" in a command as the start of a variable, quoted or not.
+    QString command
+        = QStringLiteral("IMGMAKE \"%1\" -t %2")
+              .arg(emulator::dosText(QDir(request.folder).filePath(imageFileNameOf(request))),
+                   imgMakeType(request, emulator));
     if (request.NoFS)
         command += QStringLiteral(" -nofs");
     if (request.AddBatfile)

@@ -8,12 +8,14 @@
 #include <QtTest>
 
 #include "common/RealDosbox.h"
+#include "common/RealForks.h"
 #include "common/RecordingSink.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "images/BlankImageWriter.h"
 #include "images/ImageMakerWizard.h"
+#include "images/ImageWizardFlow.h"
 #include "mounting/DosShortNames.h"
 
 using namespace images;
@@ -72,6 +74,7 @@ private Q_SLOTS:
     void mountedWrittenAndReadBack();
     void batchFilesMountTheirImages();
     void batchFileOfANameWithAPercentSign();
+    void emulatorImgMakeWritesTheNamedFile();
     void bareDisksMountByNumber();
     void wizardImageInHomeImagesFolder();
 };
@@ -168,6 +171,35 @@ void TestBlankImagesDosbox::batchFileOfANameWithAPercentSign()
                     QStringLiteral("call 100%%.BAT"), QStringLiteral("md a:\\P"),
                     QStringLiteral("if exist a:\\P\\nul echo mounted >c:\\OUT.TXT")});
     QVERIFY2(out.startsWith(QLatin1String("mounted")), qPrintable(out));
+}
+
+// DOSBox-X makes its large disks with its own IMGMAKE, from the program's command line: the file
+// is the one the user named, in the folder chosen, "%" and all.
+void TestBlankImagesDosbox::emulatorImgMakeWritesTheNamedFile()
+{
+    MV_REQUIRE_FORK(mvtest::Fork::DosboxX);
+    QTemporaryDir dir;
+    QTemporaryDir home;
+    const QString folder = dir.filePath(QStringLiteral("100% Images"));
+    QVERIFY(QDir().mkpath(folder));
+    ImageRequest request;
+    request.TypeToCreate = QStringLiteral("fd");
+    request.fd_size = 8;
+    request.NameOfTheFile = QStringLiteral("Disk%1");
+    request.folder = folder;
+    QProcess process;
+    process.setProcessEnvironment(mvtest::forkEnvironment(home.path()));
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(mvtest::realFork(mvtest::Fork::DosboxX),
+                  QStringList {QStringLiteral("-nogui"), QStringLiteral("-nomenu"),
+                               QStringLiteral("-fastlaunch"), QStringLiteral("-time-limit"),
+                               QStringLiteral("60")}
+                      + imgMakeArguments(request, WizardEmulator {})
+                      + QStringList {QStringLiteral("-c"), QStringLiteral("exit")});
+    QVERIFY(process.waitForFinished(70000));
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList {QStringLiteral("Disk%1.img")});
+    QCOMPARE(QFileInfo(folder + QStringLiteral("/Disk%1.img")).size(), 1440 * 1024);
 }
 
 void TestBlankImagesDosbox::bareDisksMountByNumber()

@@ -461,20 +461,21 @@ void TestImageMakerWizard::dosboxXImgMake()
     QCOMPARE(child<QLabel>(w, QStringLiteral("ImgMakeLabel20"))->text(),
              QStringLiteral("Click 'Finish' to create the disk image (DOSBox-X runs its IMGMAKE "
                             "command to make it)."));
-    child<QLineEdit>(w, QStringLiteral("TextField3"))->setText(QStringLiteral("My \"Disk\""));
+    // The emulator's shell would take "%" for the start of a variable.
+    child<QLineEdit>(w, QStringLiteral("TextField3"))->setText(QStringLiteral("My 100% Disk"));
     press(w, "ImgMakeOkBtn0");
     QTRY_VERIFY2(QFile::exists(record), qPrintable(m_sink->messages.join(u'\n')));
     // The emulator's version is asked first (recorded too), then the image is made.
     // In the namespace the target folder lies where no path of the computer leads, and the
     // command names it there.
-    const QString path = m_dir->filePath(QStringLiteral("images/My \"Disk\".img"));
+    const QString path = m_dir->filePath(QStringLiteral("images/My 100%% Disk.img"));
     QTRY_VERIFY(recordedArguments(record).size() == 3);
     const QStringList recorded = recordedArguments(record);
     QCOMPARE(recorded.mid(0, 2), (QStringList {"-nopromptfolder", "-c"}));
     if (platform::sandboxMode() == platform::SandboxMode::Namespace)
         QVERIFY2(recorded.at(2).startsWith(QLatin1String("IMGMAKE \"/run/morvalinth/"))
                      && recorded.at(2).endsWith(
-                         QLatin1String("/My \"Disk\".img\" -t hd_8gig -nofs -bat")),
+                         QLatin1String("/My 100%% Disk.img\" -t hd_8gig -nofs -bat")),
                  qPrintable(recorded.at(2)));
     else
         QCOMPARE(recorded.at(2), "IMGMAKE \"" + path + "\" -t hd_8gig -nofs -bat");

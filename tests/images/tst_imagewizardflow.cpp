@@ -307,6 +307,9 @@ void TestImageWizardFlow::imgMakeLines_data()
                                << "IMGMAKE \"/home/a/A.IMG\" -t fd_160";
     QTest::newRow(".ima gets .img") << "folder=/home/a name=A.ima type=fd fd=0"
                                     << "IMGMAKE \"/home/a/A.ima.img\" -t fd_160";
+    // The shell would read "%" as the start of a variable: the file would be "100.img".
+    QTest::newRow("percent sign") << "folder=/home/a/100% name=Disk% type=fd fd=8"
+                                  << "IMGMAKE \"/home/a/100%%/Disk%%.img\" -t fd_1440";
 }
 
 void TestImageWizardFlow::imgMakeLines()
