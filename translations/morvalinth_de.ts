@@ -5972,11 +5972,6 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <translation>Geben Sie einen Namen für das Abbild ein.</translation>
     </message>
     <message>
-        <source>The name may not be &quot;.&quot; or &quot;..&quot; and may hold no &quot;/&quot; and no control characters.</source>
-        <comment>imageNameInvalidText</comment>
-        <translation>Der Name darf nicht „.“ oder „..“ sein und weder „/“ noch Steuerzeichen enthalten.</translation>
-    </message>
-    <message>
         <source>The name is too long for a file name.</source>
         <comment>imageNameTooLongText</comment>
         <translation>Der Name ist zu lang für einen Dateinamen.</translation>
@@ -6706,6 +6701,11 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>No batch file was written: a DOS command cannot name the image &quot;#Path&quot;. Give it a name of the letters A to Z, digits and blanks to have one.</source>
         <comment>batchNameUnreachableText</comment>
         <translation>Es wurde keine Stapeldatei geschrieben: Ein DOS-Befehl kann das Abbild „#Path“ nicht nennen. Geben Sie ihm einen Namen aus den Buchstaben A bis Z, Ziffern und Leerzeichen, um eine zu erhalten.</translation>
+    </message>
+    <message>
+        <source>The name may not be &quot;.&quot; or &quot;..&quot; and may hold no &quot;/&quot;, no double quote and no control characters.</source>
+        <comment>imageNameInvalidText</comment>
+        <translation>Der Name darf nicht „.“ oder „..“ sein und weder „/“ noch doppelte Anführungszeichen noch Steuerzeichen enthalten.</translation>
     </message>
 </context>
 <context>

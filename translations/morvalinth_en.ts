@@ -5971,11 +5971,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The name may not be &quot;.&quot; or &quot;..&quot; and may hold no &quot;/&quot; and no control characters.</source>
-        <comment>imageNameInvalidText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The name is too long for a file name.</source>
         <comment>imageNameTooLongText</comment>
         <translation type="unfinished"></translation>
@@ -6704,6 +6699,11 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>No batch file was written: a DOS command cannot name the image &quot;#Path&quot;. Give it a name of the letters A to Z, digits and blanks to have one.</source>
         <comment>batchNameUnreachableText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name may not be &quot;.&quot; or &quot;..&quot; and may hold no &quot;/&quot;, no double quote and no control characters.</source>
+        <comment>imageNameInvalidText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

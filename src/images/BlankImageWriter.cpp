@@ -306,8 +306,9 @@ QString nameRefusal(const QString &name)
     if (name == QStringLiteral(".") || name == QStringLiteral("..") || name.contains(u'/'))
         return imageNameInvalidText();
     // A name the drive pages and the run refuse as holding a line break (the Unicode separators
-    // among them) would make an image no game can mount.
-    if (core::hasControlCharacter(name))
+    // among them) or a double quote, which no drive command can hold, would make an image no game
+    // can mount; DOSBox-X's IMGMAKE would end its name at the quote.
+    if (core::hasControlCharacter(name) || name.contains(u'"'))
         return imageNameInvalidText();
     // The batch file's name is the longer of the two.
     if (QFile::encodeName(name + QStringLiteral(".bat")).size() > 255

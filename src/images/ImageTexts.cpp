@@ -44,7 +44,7 @@ QString ImgMakeVadiWarnTitleText() { return QCoreApplication::translate("MountMo
 QString ImgMakeVadiWarnDescrText() { return QCoreApplication::translate("MountModul", "Please select a different path which doesn't contain the space character (' ').", "ImgMakeVadiWarnDescrText"); }
 
 QString imageNameEmptyText() { return QCoreApplication::translate("MountModul", "Enter a name for the disk image.", "imageNameEmptyText"); }
-QString imageNameInvalidText() { return QCoreApplication::translate("MountModul", "The name may not be \".\" or \"..\" and may hold no \"/\" and no control characters.", "imageNameInvalidText"); }
+QString imageNameInvalidText() { return QCoreApplication::translate("MountModul", "The name may not be \".\" or \"..\" and may hold no \"/\", no double quote and no control characters.", "imageNameInvalidText"); }
 QString imageNameTooLongText() { return QCoreApplication::translate("MountModul", "The name is too long for a file name.", "imageNameTooLongText"); }
 QString imageFolderMissingText() { return QCoreApplication::translate("MountModul", "The folder \"#Path\" does not exist.", "imageFolderMissingText"); }
 QString imageFolderReadOnlyText() { return QCoreApplication::translate("MountModul", "The folder \"#Path\" cannot be written to.", "imageFolderReadOnlyText"); }

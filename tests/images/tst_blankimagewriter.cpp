@@ -414,6 +414,9 @@ void TestBlankImageWriter::names_data()
     // Pasted from a web page: the run refuses to mount a path with such a break.
     QTest::newRow("line separator") << QStringLiteral("a\u2028b") << "";
     QTest::newRow("paragraph separator") << QStringLiteral("a\u2029b") << "";
+    // No drive command can hold it, and DOSBox-X's IMGMAKE would end the name there.
+    QTest::newRow("double quote") << "My \"Best\" Disk"
+                                  << "";
     QTest::newRow("300 characters") << QString(300, u'x') << "";
     QTest::newRow("250 characters") << QString(250, u'x') << QString(250, u'x') + ".img";
 }

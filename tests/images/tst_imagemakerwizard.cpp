@@ -387,6 +387,7 @@ void TestImageMakerWizard::badNames_data()
     QTest::newRow("dot dot") << "..";
     QTest::newRow("slash") << "a/b";
     QTest::newRow("300 characters") << QString(300, u'n');
+    QTest::newRow("double quote") << "My \"Best\" Disk";
 }
 
 void TestImageMakerWizard::badNames()
