@@ -565,6 +565,10 @@
         <source>it holds a character that looks like a blank or shows nothing (%1), which DOS reads as other letters</source>
         <translation>sie enthält ein Zeichen, das wie ein Leerzeichen aussieht oder nichts zeigt (%1), und DOS liest es als andere Buchstaben</translation>
     </message>
+    <message>
+        <source>The PATH text &quot;%1&quot; holds a character that looks like a blank or shows nothing (%2), which DOS reads as other letters: DOS finds no program in the folder it stands in. Type a plain blank in its place, or take the character out.</source>
+        <translation>Der PATH-Text „%1“ enthält ein Zeichen, das wie ein Leerzeichen aussieht oder nichts zeigt (%2), und DOS liest es als andere Buchstaben: DOS findet in dem Ordner, bei dem es steht, kein Programm. Tippen Sie an seiner Stelle ein gewöhnliches Leerzeichen, oder nehmen Sie das Zeichen heraus.</translation>
+    </message>
 </context>
 <context>
     <name>AutoexecEditorDialog</name>

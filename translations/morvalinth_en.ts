@@ -565,6 +565,10 @@
         <source>it holds a character that looks like a blank or shows nothing (%1), which DOS reads as other letters</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The PATH text &quot;%1&quot; holds a character that looks like a blank or shows nothing (%2), which DOS reads as other letters: DOS finds no program in the folder it stands in. Type a plain blank in its place, or take the character out.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AutoexecEditorDialog</name>

@@ -431,8 +431,13 @@ void writeAutoexecBody(Context &c)
     Section s;
 
     // Opening lines. The PATH text is a list of DOS folders; any text the user typed goes in.
-    if (!g.Pathline.isEmpty())
+    if (!g.Pathline.isEmpty()) {
         s.head << QStringLiteral("PATH=%PATH%;") + g.Pathline.toString();
+        // Kept as typed: the other folders of the text still serve.
+        if (const QString hidden = settings::hiddenPathText(g.Pathline.toString());
+            !hidden.isEmpty())
+            c.problems << hidden;
+    }
     if (core::takesDosVersion(c.vv) && g.DosVerCustom)
         s.head << dosVersionLine(g);
 

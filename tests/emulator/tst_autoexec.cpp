@@ -204,6 +204,8 @@ private slots:
     void hiddenCharacterLineIsLeftOutAndTold_data();
     void hiddenCharacterLineIsLeftOutAndTold();
     void parametersWithAHiddenBlankAreTold();
+    void pathWithAHiddenBlankIsTold_data();
+    void pathWithAHiddenBlankIsTold();
     void systemFilesLetterOfTheToolbox();
     void flagsComeFromMountState();
     void ownInformationProgramStandsInForTolbrek();
@@ -1811,6 +1813,39 @@ void TestAutoexec::parametersWithAHiddenBlankAreTold()
                          && w.conf.problems.at(0).contains(QStringLiteral("U+00A0")),
                      qPrintable(w.conf.problems.at(0)));
     }
+}
+
+// A pasted non-breaking space in the PATH text looks like a blank, yet DOS gets its UTF-8 bytes:
+// measured, a program in the folder it stands next to is not found (an illegal command) in all
+// three emulators. The text is kept, as its other folders still serve, and told before the run.
+void TestAutoexec::pathWithAHiddenBlankIsTold_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("told"); // the character's name, or empty
+    QTest::newRow("plain folders") << "C:\\UTILS;C:\\DOS"
+                                   << "";
+    QTest::newRow("an accent") << QStringLiteral(u"C:\\CAF\u00C9") << "";
+    QTest::newRow("non-breaking space after a semicolon")
+        << QStringLiteral(u"C:\\UTILS;\u00A0C:\\DOS") << "U+00A0";
+    QTest::newRow("trailing narrow non-breaking space")
+        << QStringLiteral(u"C:\\UTILS\u202F") << "U+202F";
+    QTest::newRow("zero-width space, quoted") << QStringLiteral(u"\"C:\\MY\u200BDIR\"") << "U+200B";
+}
+
+void TestAutoexec::pathWithAHiddenBlankIsTold()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, told);
+    AutoexecCase c;
+    c.game = [&path](GameSlot &s) { s.Pathline = path; };
+    const Written w = write(c);
+    QVERIFY2(w.lines.contains(QStringLiteral("PATH=%PATH%;") + path),
+             qPrintable(w.lines.join(u'\n')));
+    QCOMPARE(w.conf.problems.size(), told.isEmpty() ? 0 : 1);
+    if (!told.isEmpty())
+        QVERIFY2(w.conf.problems.at(0).contains(QStringLiteral("PATH"))
+                     && w.conf.problems.at(0).contains(told),
+                 qPrintable(w.conf.problems.at(0)));
 }
 
 // DOS hands a .COM or .EXE 126 bytes of what follows its name, the blank before the parameters

@@ -946,6 +946,47 @@ private Q_SLOTS:
         QCOMPARE(App.Games[kSlot].Pathline, QStringLiteral("C:\\UTIL ;C:\\BIN"));
     }
 
+    // A pasted non-breaking space in the PATH text looks like a blank; DOS finds no program in
+    // the folder it stands in. OK says so, as every run says, and keeps the text; an accent is
+    // DOS's own letter.
+    void pathWithAHiddenBlank_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("told"); // the character's name, or empty
+        QTest::newRow("plain folders") << "C:\\UTIL;C:\\BIN"
+                                       << "";
+        QTest::newRow("an accent") << QStringLiteral(u"C:\\CAF\u00C9") << "";
+        QTest::newRow("a non-breaking space")
+            << QStringLiteral(u"C:\\UTIL;\u00A0C:\\BIN") << "U+00A0";
+        QTest::newRow("a soft hyphen") << QStringLiteral(u"C:\\UT\u00ADIL") << "U+00AD";
+    }
+    void pathWithAHiddenBlank()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, told);
+        mvtest::RecordingSink sink;
+        AutoexecEditorDialog *dialog = AutoexecEditorDialog::openFor(nullptr, kSlot, dosbox074());
+        QPointer<AutoexecEditorDialog> guard(dialog);
+        auto *field = dialog->findChild<QLineEdit *>("AutoEditField0");
+        field->setFocus();
+        field->insert(path);
+        Q_EMIT field->textEdited(field->text());
+        dialog->findChild<QPushButton *>("AutoButton0")->click();
+        QTRY_VERIFY(guard.isNull());
+        QCOMPARE(App.Games[kSlot].Pathline.toString(), path);
+        QCOMPARE(sink.warnings.size(), told.isEmpty() ? 0 : 1);
+        if (!told.isEmpty())
+            QVERIFY2(sink.warnings.at(0).contains(QStringLiteral("PATH"))
+                         && sink.warnings.at(0).contains(told),
+                     qPrintable(sink.warnings.at(0)));
+        // Told at every OK, the text unchanged as well.
+        dialog = AutoexecEditorDialog::openFor(nullptr, kSlot, dosbox074());
+        guard = dialog;
+        dialog->findChild<QPushButton *>("AutoButton0")->click();
+        QTRY_VERIFY(guard.isNull());
+        QCOMPARE(sink.warnings.size(), told.isEmpty() ? 0 : 2);
+    }
+
     void letterField_data()
     {
         QTest::addColumn<QString>("typed");

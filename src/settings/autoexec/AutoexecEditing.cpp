@@ -316,6 +316,20 @@ QStringList linesLeftOut(const QStringList &rows, const QString &home, const QSt
     return texts;
 }
 
+QString hiddenPathText(const QString &path)
+{
+    const QChar hidden = mounting::hiddenCharacterOfLine(path);
+    if (hidden.isNull())
+        return {};
+    return QCoreApplication::translate("AutoexecEditing",
+                                       "The PATH text \"%1\" holds a character that looks like a "
+                                       "blank or shows nothing (%2), which DOS reads as other "
+                                       "letters: DOS finds no program in the folder it stands in. "
+                                       "Type a plain blank in its place, or take the character "
+                                       "out.")
+        .arg(path.left(60), core::codePointName(hidden));
+}
+
 QString systemDriveOfRuns(const QString &letter, const GameSlot &game, const QStringList &rows,
                           const QString &toolboxDrive, const EmulatorFacts &facts)
 {

@@ -70,6 +70,11 @@ QStringList linesLeftOut(const QStringList &rows, const QString &home = {},
                          const QString &systemDrive = {},
                          const std::optional<std::pair<qint64, GameSlot>> &game = std::nullopt);
 
+// What the user is told when the PATH text holds a character that looks like a blank or shows
+// nothing (mounting::hiddenCharacterOfLine): DOS gets its UTF-8 bytes, so the folder it names is
+// another or none, and no program is found there. Empty when it holds none.
+QString hiddenPathText(const QString &path);
+
 // Pages and controls the emulator is offered: the same rules the configuration writer follows.
 struct AutoexecOffers
 {

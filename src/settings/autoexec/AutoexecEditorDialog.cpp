@@ -632,6 +632,7 @@ void AutoexecEditorDialog::accept()
     }
     AutoexecEdit edit;
     edit.systemDrive = m_game.DrivesLttrSysFiles.toString();
+    edit.path = m_game.Pathline.toString();
     readValue(edit);
     // Judged as the runs judge them: against the drive they give DOSBox's own files.
     const QStringList rows = currentRows();
@@ -642,6 +643,9 @@ void AutoexecEditorDialog::accept()
                                              std::pair<qint64, GameSlot>(m_slot, m_game));
     if (!leftOut.isEmpty())
         core::showWarning(AutoeLinesLeftOutText(), leftOut.join(core::lineBreak));
+    // A pasted blank DOS cannot read is said here too, as every run says it; the text is kept.
+    if (const QString hidden = hiddenPathText(edit.path); !hidden.isEmpty())
+        core::showWarning(hidden);
     ValueDialog::accept();
 }
 
