@@ -6711,6 +6711,14 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <comment>imageNameInvalidText</comment>
         <translation>Der Name darf nicht „.“ oder „..“ sein und weder „/“ noch doppelte Anführungszeichen noch Steuerzeichen enthalten.</translation>
     </message>
+    <message>
+        <source>its size is no whole number of cylinders of 16 heads and 63 sectors, so this DOSBox cannot tell its geometry: give it with -size in the line, or use DOSBox-X.</source>
+        <translation>Seine Größe ist keine ganze Zahl von Zylindern aus 16 Köpfen und 63 Sektoren, daher kann dieses DOSBox seine Geometrie nicht erkennen: Geben Sie sie in der Zeile mit -size an, oder verwenden Sie DOSBox-X.</translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; mounts no drive in this DOSBox, which refuses &quot;%2&quot;: %3</source>
+        <translation>Die Zeile „%1“ bindet in diesem DOSBox kein Laufwerk ein, denn es weist „%2“ zurück: %3</translation>
+    </message>
 </context>
 <context>
     <name>Networktexts</name>

@@ -6708,6 +6708,13 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>The name may not be &quot;.&quot; or &quot;..&quot; and may hold no &quot;/&quot;, no double quote and no control characters.</source>
         <comment>imageNameInvalidText</comment>
+    </message>
+    <message>
+        <source>its size is no whole number of cylinders of 16 heads and 63 sectors, so this DOSBox cannot tell its geometry: give it with -size in the line, or use DOSBox-X.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line &quot;%1&quot; mounts no drive in this DOSBox, which refuses &quot;%2&quot;: %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -17,6 +17,7 @@
 #include "emulator/ConfigSections.h"
 #include "emulator/RunCommands.h"
 #include "mounting/DosShortNames.h"
+#include "mounting/ImageMounts.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountPaths.h"
 #include "mounting/MountPoint.h"
@@ -647,8 +648,14 @@ void writeAutoexecBody(Context &c)
     const auto keep = [&](const QString &line) {
         const QString written = core::withControlCharacters(line);
         s.body << written;
-        if (mounting::isDriveCommand(written))
+        if (mounting::isDriveCommand(written)) {
             c.gameDriveLines << written;
+            // A hard disk this DOSBox refuses leaves the line's drive missing, said only inside
+            // DOS: told before the run, the line kept as the user's.
+            if (const QString refused = mounting::ownHardDiskRefusal(line, c.env.home, c.facts);
+                !refused.isEmpty())
+                c.problems << refused;
+        }
     };
     for (qsizetype i = 0; i < secureAt; ++i)
         keep(own.at(i));

@@ -126,6 +126,10 @@ DriveCommand parseDriveCommand(const QString &line, bool expanded)
                         cmd.type = w.at(i + 1).toLower();
                     if (word.compare(QLatin1String("-l"), Qt::CaseInsensitive) == 0)
                         cmd.drive = w.at(i + 1).toLower();
+                    if (word.compare(QLatin1String("-fs"), Qt::CaseInsensitive) == 0)
+                        cmd.fs = w.at(i + 1).toLower();
+                    if (word.compare(QLatin1String("-size"), Qt::CaseInsensitive) == 0)
+                        cmd.sized = true;
                     ++i;
                 }
                 continue;

@@ -23,6 +23,8 @@ struct DriveCommand
     QString drive; // the drive letter or BIOS number, lower case; boot: the -l letter
     QStringList paths; // the host paths as written, "%%" read as "%"
     QString type;
+    QString fs; // the -fs value, lower case
+    bool sized = false; // the line gives a geometry (-size)
 };
 
 // A line as the drive command it runs. DOSBox's shell ends a program name at a blank, a tab, "/"

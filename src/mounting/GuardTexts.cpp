@@ -370,6 +370,31 @@ QString refusedHardDiskText(const QString &drive, const QString &path, HardDiskR
              QCoreApplication::translate("MountModul", reason));
 }
 
+QString ownHardDiskRefusedText(const QString &line, const QString &path, HardDiskRefusal refusal)
+{
+    const char *reason = nullptr;
+    switch (refusal) {
+    case HardDiskRefusal::None:
+        return {};
+    case HardDiskRefusal::Fat32:
+        reason = QT_TRANSLATE_NOOP("MountModul",
+                                   "it holds a FAT32 file system, which this DOSBox cannot read "
+                                   "(DOSBox-X can).");
+        break;
+    case HardDiskRefusal::NoGeometry:
+        reason = QT_TRANSLATE_NOOP("MountModul",
+                                   "its size is no whole number of cylinders of 16 heads and 63 "
+                                   "sectors, so this DOSBox cannot tell its geometry: give it "
+                                   "with -size in the line, or use DOSBox-X.");
+        break;
+    }
+    return QCoreApplication::translate("MountModul",
+                                       "The line \"%1\" mounts no drive in this DOSBox, which "
+                                       "refuses \"%2\": %3")
+        .arg(line, core::shownName(QFileInfo(path).fileName()),
+             QCoreApplication::translate("MountModul", reason));
+}
+
 QString notChosenText(const QString &line, const QString &path, ImageMedium medium,
                       bool besideChosen)
 {

@@ -35,6 +35,9 @@ QString chosenImageLeftOutText(const QString &drive, const QString &path, ImageF
 // A hard-disk image chosen on the page of drive `drive` that the run leaves out because this
 // DOSBox refuses it (hardDiskRefusal); with what the user can do.
 QString refusedHardDiskText(const QString &drive, const QString &path, HardDiskRefusal refusal);
+// A game's own line, kept, that mounts no drive because this DOSBox refuses the hard-disk image
+// `path` it names (hardDiskRefusal); with what the user can do.
+QString ownHardDiskRefusedText(const QString &line, const QString &path, HardDiskRefusal refusal);
 // A game's own line left out because it names the image `path`, of the kind `medium`, that the
 // user did not choose for the game; with the drive page where it can be chosen.
 QString notChosenText(const QString &line, const QString &path, ImageMedium medium,

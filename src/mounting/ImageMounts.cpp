@@ -7,6 +7,7 @@
 
 #include "core/Dialect.h"
 #include "core/GameSlot.h"
+#include "mounting/DriveCommandWords.h"
 #include "mounting/GuardTexts.h"
 #include "mounting/ImageContent.h"
 #include "mounting/MountInputs.h"
@@ -241,9 +242,7 @@ void addImageDrive(MountState &state, const MountInputs &in, int drive)
     // not known are not judged.
     const bool judgedAsDrive = medium == ImageMedium::HardDisk && game.ImgFSys[d] == 0
         && (sameText(game.ImgMntType[d], "fldr") || bootDrive(game) != drive)
-        && (core::familyOf(in.emulator) == core::EmulatorFamily::Staging
-            || (core::familyOf(in.emulator) == core::EmulatorFamily::PlainDOSBox
-                && in.emulator.variant == core::EmulatorVariant::DOSBox));
+        && refusesSomeHardDisks(in.emulator);
     names.removeIf([&](const QString &image) {
         // The image the drive line names (quotedPath), also where its name is stored in the other
         // form of its letters than the disk has.
@@ -361,6 +360,24 @@ void addImageDrives(MountState &state, const MountInputs &in)
 {
     for (int drive = 0; drive < 6; ++drive)
         addImageDrive(state, in, drive);
+}
+
+QString ownHardDiskRefusal(const QString &line, const QString &home, const EmulatorFacts &emulator)
+{
+    if (!refusesSomeHardDisks(emulator))
+        return {};
+    const DriveCommand cmd = parseDriveCommand(line);
+    // A drive number is a BIOS drive, whose file system DOS does not read.
+    if (cmd.kind != CommandKind::ImgMount || cmd.drive.size() != 1 || !cmd.drive.at(0).isLetter()
+        || !(cmd.type.isEmpty() || cmd.type == QLatin1String("hdd"))
+        || cmd.fs == QLatin1String("none"))
+        return {};
+    for (const QString &path : hostPaths(cmd, home)) {
+        if (const HardDiskRefusal refusal = hardDiskRefusal(path, cmd.sized);
+            refusal != HardDiskRefusal::None)
+            return ownHardDiskRefusedText(line, path, refusal);
+    }
+    return {};
 }
 
 } // namespace mounting

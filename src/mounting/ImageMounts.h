@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/EmulatorFacts.h"
+
 struct GameSlot;
 
 namespace mounting {
@@ -38,5 +40,11 @@ void addImageDrive(MountState &state, const MountInputs &in, int drive);
 
 // The lines of every image drive of the game, in drive order.
 void addImageDrives(MountState &state, const MountInputs &in);
+
+// What the user is told of a game's own line that mounts a hard-disk image as a DOS drive that
+// `emulator` refuses (hardDiskRefusal): an IMGMOUNT of a drive letter, of the type hdd (the one
+// it takes when the line gives none) and with a file system. Empty for any other line. DOSBox
+// says so only inside DOS, and the line's drive is missing for the lines after it.
+QString ownHardDiskRefusal(const QString &line, const QString &home, const EmulatorFacts &emulator);
 
 } // namespace mounting

@@ -218,6 +218,13 @@ bool overlayAllowed(const EmulatorFacts &emulator)
         || emulator.buildTag == core::BuildTag::DosboxX;
 }
 
+bool refusesSomeHardDisks(const EmulatorFacts &emulator)
+{
+    return core::familyOf(emulator) == core::EmulatorFamily::Staging
+        || (core::familyOf(emulator) == core::EmulatorFamily::PlainDOSBox
+            && emulator.variant == core::EmulatorVariant::DOSBox);
+}
+
 bool emptyDrivesAllowed(const EmulatorFacts &emulator)
 {
     const int year = emulator.buildYear();

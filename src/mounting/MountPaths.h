@@ -78,6 +78,10 @@ bool multipleFloppyImages(const EmulatorFacts &emulator);
 // refuses the type.
 bool overlayAllowed(const EmulatorFacts &emulator);
 
+// The emulator is DOSBox 0.74-3 or Staging, which refuse some hard-disk images as a DOS drive and
+// say so only inside DOS (hardDiskRefusal). DOSBox-X and emulators not known mount them.
+bool refusesSomeHardDisks(const EmulatorFacts &emulator);
+
 // The emulator mounts empty floppy and CD-ROM drives ("IMGMOUNT 0 empty ...").
 bool emptyDrivesAllowed(const EmulatorFacts &emulator);
 

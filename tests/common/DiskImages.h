@@ -192,6 +192,23 @@ inline bool makeFat16HardDisk(const QString &path, const QList<ImageFile> &files
     return writeAll(path, b);
 }
 
+// The same hard disk with a FAT32 partition: its parameter block gives the FAT's size in 32 bits
+// alone, as DOSBox-X's IMGMAKE writes it from 4 GB on.
+inline bool makeFat32HardDisk(const QString &path)
+{
+    if (!makeFat16HardDisk(path, {}))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray b = file.readAll();
+    b[0x1BE + 4] = char(0x0C);
+    b[63 * 512 + 22] = 0;
+    b[63 * 512 + 23] = 0;
+    b[63 * 512 + 36] = 40;
+    return file.seek(0) && file.write(b) == b.size();
+}
+
 // An ISO 9660 CD image named `volume` with the files in its root folder (each at most 2048 bytes).
 inline bool makeIso9660(const QString &path, const QList<ImageFile> &files,
                         const QByteArray &volume = "GAMECD")

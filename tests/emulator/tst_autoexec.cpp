@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/DiskImages.h"
 #include "common/RecordingSink.h"
 #include "common/SandboxSetups.h"
 #include "common/TestFiles.h"
@@ -206,6 +207,7 @@ private slots:
     void parametersWithAHiddenBlankAreTold();
     void pathWithAHiddenBlankIsTold_data();
     void pathWithAHiddenBlankIsTold();
+    void ownLineToAHardDiskTheEmulatorRefusesIsTold();
     void systemFilesLetterOfTheToolbox();
     void flagsComeFromMountState();
     void ownInformationProgramStandsInForTolbrek();
@@ -1846,6 +1848,45 @@ void TestAutoexec::pathWithAHiddenBlankIsTold()
         QVERIFY2(w.conf.problems.at(0).contains(QStringLiteral("PATH"))
                      && w.conf.problems.at(0).contains(told),
                  qPrintable(w.conf.problems.at(0)));
+}
+
+// A game's own line that mounts a FAT32 hard disk the user chose for drive D mounts nothing in
+// 0.74-3 and Staging, which say so only inside DOS, and the lines after it miss the drive. The run
+// tells it and keeps the line; DOSBox-X mounts the disk. A line secure mode leaves out (after the
+// game's program has started) is told as left out, not as one that mounts nothing.
+void TestAutoexec::ownLineToAHardDiskTheEmulatorRefusesIsTold()
+{
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QString folder = QFileInfo(temp.path()).canonicalFilePath();
+    QVERIFY(mvtest::makeFat32HardDisk(folder + QStringLiteral("/BIG.IMG")));
+    const QString own = QStringLiteral("imgmount d \"%1/BIG.IMG\" -t hdd").arg(folder);
+    const QString told = QStringLiteral("The line \"%1\" mounts no drive").arg(own);
+    const auto toldCount = [&told](const QStringList &problems) {
+        return std::count_if(problems.cbegin(), problems.cend(), [&told](const QString &p) {
+            return p.startsWith(told) && p.contains(QLatin1String("FAT32"));
+        });
+    };
+    for (const EmulatorFacts &emulator :
+         {conftest::dosbox074(), conftest::staging080(), conftest::dosboxX2022()}) {
+        for (const bool afterAProgram : {false, true}) {
+            AutoexecCase c;
+            c.game = [&](GameSlot &s) {
+                s.DrivesMntType[2] = 2;
+                s.ImgMntType[2] = QStringLiteral("file");
+                s.ImgMntPathname[2] = folder;
+                s.ImgMntHdd[1] = QStringLiteral("BIG.IMG");
+                s.Autoexec[0] = afterAProgram ? QStringLiteral("call SETUP.EXE") : own;
+                s.Autoexec[1] = afterAProgram ? own : QStringLiteral("dir d:");
+            };
+            const Written w = write(c, emulator);
+            const QString run = w.lines.join(u'\n') + u'\n' + w.conf.batchFile;
+            QCOMPARE(run.contains(own), !afterAProgram);
+            const bool refused
+                = !afterAProgram && core::familyOf(emulator) != core::EmulatorFamily::DOSBoxX;
+            QCOMPARE(toldCount(w.conf.problems), refused ? 1 : 0);
+        }
+    }
 }
 
 // DOS hands a .COM or .EXE 126 bytes of what follows its name, the blank before the parameters

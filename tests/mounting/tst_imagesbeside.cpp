@@ -347,6 +347,71 @@ private Q_SLOTS:
                  qPrintable(problems));
     }
 
+    // A game's own line that mounts such a disk as a DOS drive mounts nothing in 0.74-3 and
+    // Staging, which say so only inside DOS ("Can't create drive from file.", "Could not extract
+    // drive geometry from image."), and the lines after it miss the drive: told, the line kept.
+    // A line without -t mounts a hard disk there, a floppy image too; a BIOS drive (-fs none)
+    // has no file system they read.
+    void anOwnLineToAHardDiskTheEmulatorRefusesIsTold_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QString>("line"); // %1: the documents folder
+        QTest::addColumn<QString>("told"); // empty: not told
+        const int plain = int(core::EmulatorVariant::DOSBox);
+        const int staging = int(core::EmulatorVariant::Staging);
+        const int x = int(core::EmulatorVariant::Dbx);
+        const QString fat32 = QStringLiteral("FAT32 file system");
+        const QString geometry = QStringLiteral("give it with -size in the line");
+        QTest::newRow("0.74-3, FAT32") << plain << "imgmount d \"%1/OWN32.IMG\" -t hdd" << fat32;
+        QTest::newRow("0.74-3, FAT32, no type") << plain << "imgmount D: %1/OWN32.IMG" << fat32;
+        QTest::newRow("Staging, FAT32, sized")
+            << staging << "IMGMOUNT c \"%1/OWN32.IMG\" -t hdd -size 512,63,16,10" << fat32;
+        QTest::newRow("DOSBox-X, FAT32") << x << "imgmount d \"%1/OWN32.IMG\" -t hdd"
+                                         << "";
+        QTest::newRow("no emulator known, FAT32")
+            << int(core::EmulatorVariant::None) << "imgmount d \"%1/OWN32.IMG\" -t hdd"
+            << "";
+        QTest::newRow("0.74-3, FAT32 as a BIOS drive")
+            << plain << "imgmount 2 \"%1/OWN32.IMG\" -t hdd -fs none"
+            << "";
+        QTest::newRow("0.74-3, odd size")
+            << plain << "imgmount d \"%1/OWNODD.IMG\" -t hdd" << geometry;
+        QTest::newRow("Staging, odd size, sized")
+            << staging << "imgmount d \"%1/OWNODD.IMG\" -t hdd -size 512,63,16,10"
+            << "";
+        QTest::newRow("0.74-3, a floppy without a type")
+            << plain << "imgmount a \"%1/DISK1.IMG\"" << geometry;
+        QTest::newRow("0.74-3, a floppy") << plain << "imgmount a \"%1/DISK1.IMG\" -t floppy"
+                                          << "";
+        QTest::newRow("0.74-3, whole cylinders") << plain << "imgmount d \"%1/HARD.IMG\" -t hdd"
+                                                 << "";
+        QTest::newRow("0.74-3, a remark") << plain << "rem imgmount d \"%1/OWN32.IMG\""
+                                          << "";
+    }
+
+    void anOwnLineToAHardDiskTheEmulatorRefusesIsTold()
+    {
+        QFETCH(int, variant);
+        QFETCH(QString, line);
+        QFETCH(QString, told);
+        QVERIFY(mvtest::makeFat32HardDisk(at(QStringLiteral("OWN32.IMG"))));
+        QFile::remove(at(QStringLiteral("OWNODD.IMG")));
+        QVERIFY(QFile::copy(at(QStringLiteral("HARD.IMG")), at(QStringLiteral("OWNODD.IMG"))));
+        QFile odd(at(QStringLiteral("OWNODD.IMG")));
+        QVERIFY(odd.resize(odd.size() + 17 * 512));
+        line = line.arg(m_docs);
+        EmulatorFacts emulator;
+        emulator.variant = core::EmulatorVariant(variant);
+        const QString text = ownHardDiskRefusal(line, m_docs, emulator);
+        if (told.isEmpty()) {
+            QVERIFY2(text.isEmpty(), qPrintable(text));
+            return;
+        }
+        QVERIFY2(text.startsWith(QStringLiteral("The line \"%1\" mounts no drive").arg(line))
+                     && text.contains(told) && text.contains(QLatin1String("DOSBox-X")),
+                 qPrintable(text));
+    }
+
     // An image chosen on the floppy page whose name the list holds in the other form of its
     // letters than the disk (a Mac keeps them decomposed) is the disk's file: judged by its bytes
     // as its twin is, left out and told when it is no image, and the game's own line that names
