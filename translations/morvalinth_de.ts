@@ -770,6 +770,10 @@
         <source>The line &quot;%1&quot; was left out of the run: it holds a character that looks like a blank or shows nothing (%2), which DOS reads as other letters. Type a plain blank in its place, or take the character out.</source>
         <translation>Die Zeile „%1“ wurde beim Start ausgelassen: Sie enthält ein Zeichen, das wie ein Leerzeichen aussieht oder nichts zeigt (%2), und DOS liest es als andere Buchstaben. Tippen Sie an seiner Stelle ein gewöhnliches Leerzeichen, oder nehmen Sie das Zeichen heraus.</translation>
     </message>
+    <message>
+        <source>The server name &quot;%1&quot; of serial port %2 holds a character that looks like a blank or shows nothing (%3), which DOSBox reads as other letters: the port finds no such server. Type the name again without it.</source>
+        <translation>Der Servername „%1“ der seriellen Schnittstelle %2 enthält ein Zeichen, das wie ein Leerzeichen aussieht oder nichts zeigt (%3), und DOSBox liest es als andere Buchstaben: Die Schnittstelle findet keinen solchen Server. Tippen Sie den Namen ohne das Zeichen neu ein.</translation>
+    </message>
 </context>
 <context>
     <name>ContentViewers</name>

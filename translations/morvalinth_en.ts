@@ -770,6 +770,10 @@
         <source>The line &quot;%1&quot; was left out of the run: it holds a character that looks like a blank or shows nothing (%2), which DOS reads as other letters. Type a plain blank in its place, or take the character out.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The server name &quot;%1&quot; of serial port %2 holds a character that looks like a blank or shows nothing (%3), which DOSBox reads as other letters: the port finds no such server. Type the name again without it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ContentViewers</name>

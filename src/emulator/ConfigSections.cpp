@@ -10,6 +10,7 @@
 #include "core/TextCleanup.h"
 #include "emulator/RunCommands.h"
 #include "emulator/RunReach.h"
+#include "mounting/SystemLocationGuard.h"
 #include "platform/PathForms.h"
 #include "platform/SerialDevices.h"
 #include "settings/cpu/CyclesRules.h"
@@ -724,6 +725,19 @@ QString nullmodemValue(Context &c, std::size_t n)
                              .arg(n);
         else
             value += QStringLiteral(" server:") + server;
+        // A pasted zero-width character or soft hyphen shows nothing, yet DOSBox looks up the
+        // name with its bytes and connects nowhere. Told, not rewritten: the name is the user's.
+        if (const QChar hidden = mounting::hiddenCharacterOfLine(server);
+            !splits && !hidden.isNull())
+            c.problems << QCoreApplication::translate(
+                              "ConfigWriter",
+                              "The server name \"%1\" of serial port %2 holds a character that "
+                              "looks like a blank or shows nothing (%3), which DOSBox reads as "
+                              "other letters: the port finds no such server. Type the name "
+                              "again without it.")
+                              .arg(server)
+                              .arg(n)
+                              .arg(core::codePointName(hidden));
     }
     if (s.NetUseNmRX[n])
         value += QStringLiteral(" rxdelay:") + QString::number(s.NetNmRXDelay[n]);

@@ -117,6 +117,8 @@ private slots:
     void singleLineValues();
     void nullmodemServerNames_data();
     void nullmodemServerNames();
+    void nullmodemServerWithAHiddenCharacter_data();
+    void nullmodemServerWithAHiddenCharacter();
     void headerLine();
 
     void writesIntoProfileFolder();
@@ -2054,6 +2056,39 @@ void TestConfWriter::nullmodemServerNames()
     QCOMPARE(told, problem);
     // The stored name is the user's; only the written line leaves it out.
     QCOMPARE(conf.stored.NetServer[1], server);
+}
+
+// A zero-width character or soft hyphen pasted into the server name shows nothing, yet DOSBox
+// looks the name up with its bytes: measured with 0.74-3, "127.0.0.1<U+200B>" and
+// "local<U+00AD>host" connect nowhere while the plain names connect. The name is kept and told;
+// a non-breaking space counts among the blanks, which leave the server out.
+void TestConfWriter::nullmodemServerWithAHiddenCharacter_data()
+{
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<QString>("told"); // the character's name, or empty
+    QTest::newRow("plain") << "localhost"
+                           << "";
+    QTest::newRow("zero-width space") << QStringLiteral(u"127.0.0.1\u200B") << "U+200B";
+    QTest::newRow("soft hyphen") << QStringLiteral(u"local\u00ADhost") << "U+00AD";
+    QTest::newRow("non-breaking space, a blank") << QStringLiteral(u"local\u00A0host") << "";
+}
+
+void TestConfWriter::nullmodemServerWithAHiddenCharacter()
+{
+    QFETCH(QString, server);
+    QFETCH(QString, told);
+    GameSlot slot = conftest::standardSlot(conftest::dosbox074());
+    slot.Netserial[1] = QStringLiteral("nullmodem");
+    slot.NetUseServer[1] = true;
+    slot.NetServer[1] = server;
+    const ConfText conf = buildConfText(slot, conftest::dosbox074(), conftest::environment());
+    const QStringList problems = conf.problems.filter(QStringLiteral("serial port 1"));
+    QCOMPARE(problems.size(), told.isEmpty() ? 0 : 1);
+    if (!told.isEmpty()) {
+        QVERIFY2(problems.at(0).contains(told), qPrintable(problems.at(0)));
+        QCOMPARE(valueOf(conf.text, QStringLiteral("serial"), QStringLiteral("serial1")),
+                 QStringLiteral("nullmodem server:") + server);
+    }
 }
 
 void TestConfWriter::headerLine()
