@@ -170,6 +170,10 @@ private slots:
     void overlongLineIsLeftOut_data();
     void overlongLineIsLeftOut();
     void lineWithHiddenBlankIsLeftOut();
+    void pathWithHiddenBlankIsTold_data();
+    void pathWithHiddenBlankIsTold();
+    void ownLineToAFat32HardDiskIsTold_data();
+    void ownLineToAFat32HardDiskIsTold();
     void namesQtDoesNotSee_data();
     void namesQtDoesNotSee();
     void secureModeBeforeTheGamesOwnPrograms_data();
@@ -498,6 +502,89 @@ void TestAutoexecDosbox::lineWithHiddenBlankIsLeftOut()
     QVERIFY2(told.contains(QLatin1String("was left out of the run"))
                  && told.contains(QLatin1String("U+00A0")),
              qPrintable(told));
+}
+
+// A pasted non-breaking space in the PATH text looks like a blank, but DOS gets its UTF-8 bytes: a
+// program in the folder beside it is not found. The run keeps the text and says so.
+void TestAutoexecDosbox::pathWithHiddenBlankIsTold_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("plain") << "C:\\TOOLS;C:\\BIN" << true;
+    QTest::newRow("a non-breaking space") << QStringLiteral(u"C:\\TOOLS;\u00A0C:\\BIN") << false;
+}
+
+void TestAutoexecDosbox::pathWithHiddenBlankIsTold()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, found);
+    const QString games = QDir::home().filePath(QStringLiteral("PathText"));
+    QVERIFY(QDir(games).removeRecursively());
+    QVERIFY(QDir().mkpath(games + QStringLiteral("/QUEST")));
+    QVERIFY(QDir().mkpath(games + QStringLiteral("/BIN")));
+    QVERIFY(writeFile(games + QStringLiteral("/QUEST/QUEST.BAT"), questBat));
+    QVERIFY(writeFile(games + QStringLiteral("/BIN/HELLO.BAT"), "echo hello> c:\\HELLO.TXT\r\n"));
+    GameSlot game = questGame(QStringLiteral("~/PathText/QUEST"));
+    game.Pathline = path;
+    game.Autoexec[1] = QStringLiteral("call hello");
+    setUpApp(game, m_dir->filePath(QStringLiteral("Configurations")));
+
+    QPointer<EmulatorRun> run = runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
+    QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
+    VERIFY_GOOD_END(run);
+
+    QCOMPARE(QFileInfo::exists(games + QStringLiteral("/HELLO.TXT")), found);
+    QFile conf(confPath());
+    QVERIFY(conf.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(conf.readAll())
+                .contains(QStringLiteral("\nPATH=%PATH%;") + path + u'\n'));
+    const QString told = m_sink->messages.join('\n');
+    QCOMPARE(told.contains(QLatin1String("U+00A0")) && told.contains(QLatin1String("PATH")),
+             !found);
+}
+
+// DOSBox 0.74-3 mounts no FAT32 hard disk ("Can't create drive from file.", on the DOS screen
+// alone): a game's own line that mounts one the user chose for drive D leaves its drive missing.
+// The run keeps the line and says so before it starts; a FAT16 disk mounts.
+void TestAutoexecDosbox::ownLineToAFat32HardDiskIsTold_data()
+{
+    QTest::addColumn<bool>("fat32");
+    QTest::newRow("FAT16") << false;
+    QTest::newRow("FAT32") << true;
+}
+
+void TestAutoexecDosbox::ownLineToAFat32HardDiskIsTold()
+{
+    QFETCH(bool, fat32);
+    const QString games = QDir::home().filePath(QStringLiteral("BigDisk"));
+    QVERIFY(QDir(games).removeRecursively());
+    QVERIFY(QDir().mkpath(games + QStringLiteral("/QUEST")));
+    QVERIFY(QDir().mkpath(games + QStringLiteral("/DISKS")));
+    QVERIFY(writeFile(games + QStringLiteral("/QUEST/QUEST.BAT"), questBat));
+    const QString image = games + QStringLiteral("/DISKS/DATA.IMG");
+    QVERIFY(fat32 ? mvtest::makeFat32HardDisk(image)
+                  : mvtest::makeFat16HardDisk(image, {{"DATA.TXT", "data"}}));
+    GameSlot game = questGame(QStringLiteral("~/BigDisk/QUEST"));
+    game.DrivesMntType[2] = 2;
+    game.ImgMntType[2] = QStringLiteral("file");
+    game.ImgMntPathname[2] = games + QStringLiteral("/DISKS");
+    game.ImgMntHdd[1] = QStringLiteral("DATA.IMG");
+    const QString own = QStringLiteral("imgmount e \"%1\" -t hdd").arg(image);
+    // First: a line before it that redirects into a file leaves the folder DOS is in unknown.
+    game.Autoexec[0] = own;
+    game.Autoexec[1] = QStringLiteral("dir e:\\ > c:\\DIR.TXT");
+    setUpApp(game, m_dir->filePath(QStringLiteral("Configurations")));
+
+    QPointer<EmulatorRun> run = runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
+    QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
+    QVERIFY2(waitForEnd(run, 20000), qPrintable(run->output()));
+    QVERIFY2(run->endedWell(), qPrintable(run->output()));
+
+    QVERIFY2(readText(confPath()).contains(own), qPrintable(m_sink->messages.join('\n')));
+    const QString dir = readText(games + QStringLiteral("/DIR.TXT"));
+    QCOMPARE(dir.contains(QLatin1String("Illegal Path")), fat32);
+    const QString told = m_sink->messages.join('\n');
+    QCOMPARE(told.contains(QStringLiteral("The line \"%1\" mounts no drive").arg(own)), fat32);
 }
 
 // A program the game's own lines start runs in secure mode: it cannot mount a host folder. The
