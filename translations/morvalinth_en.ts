@@ -6712,6 +6712,7 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>The name may not be &quot;.&quot; or &quot;..&quot; and may hold no &quot;/&quot;, no double quote and no control characters.</source>
         <comment>imageNameInvalidText</comment>
+        <translation></translation>
     </message>
     <message>
         <source>its size is no whole number of cylinders of 16 heads and 63 sectors, so this DOSBox cannot tell its geometry: give it with -size in the line, or use DOSBox-X.</source>
