@@ -32,6 +32,7 @@
 #include "ui/ListToolTips.h"
 #include "ui/NoRowChosen.h"
 #include "ui/RowsChangeTold.h"
+#include "ui/RowsLeftEmpty.h"
 #include "ui/TextSizeControl.h"
 #include "ui/ToolTipText.h"
 
@@ -191,6 +192,7 @@ GameInfoDialog::GameInfoDialog(int page, const QString &gameTitle, bool fullyEdi
     ui::keepCutRowToolTips(m_description, ui::RowWrap::AsText);
     ui::keepRowsInSight(m_genres);
     ui::keepRowsInSight(m_description);
+    ui::dropRowsLeftEmpty(m_description);
     applyTextSize(core::storedTextSize(App.ShTSize[1]));
 
     connect(m_add, &QPushButton::clicked, this, &GameInfoDialog::addRow);
@@ -291,9 +293,13 @@ void GameInfoDialog::readValue(GameInfoValue &value) const
 {
     if (QListWidgetItem *item = m_genres->currentItem(); item && item->isSelected())
         value.genre = m_genres->row(item);
+    // An empty row holds no line: one added and left is not stored as a gap in the text.
     QStringList rows;
-    for (int i = 0; i < m_description->count(); ++i)
-        rows << core::toSingleLine(lineOfRow(m_description->item(i)));
+    for (int i = 0; i < m_description->count(); ++i) {
+        if (const QString line = core::toSingleLine(lineOfRow(m_description->item(i)));
+            !line.isEmpty())
+            rows << line;
+    }
     value.description = rows;
     value.descriptionChanged = m_descriptionChanged;
     if (m_fullyEditable)

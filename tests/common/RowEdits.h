@@ -4,7 +4,9 @@
 
 #include <QListWidget>
 #include <QString>
+#include <QStringList>
 #include <QTest>
+#include <QWindow>
 
 namespace mvtest {
 
@@ -12,6 +14,35 @@ namespace mvtest {
 inline void clickOn(QWidget *widget, QPoint at = {})
 {
     QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
+}
+
+// A click with the left button at `at` (the middle of `widget` where none is given) as the window
+// system hands it over: while it is pressed the program sees the button held, as it does not for
+// the click QTest gives a widget itself.
+inline void clickThroughWindow(QWidget *widget, QPoint at = {})
+{
+    QWidget *window = widget->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                      widget->mapTo(window, at.isNull() ? widget->rect().center() : at));
+}
+
+// The texts of the rows of `list`, in their order.
+inline QStringList rowTexts(const QListWidget *list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+// The shown editor of a row of `list`, if one is open.
+inline QWidget *openRowEditor(const QListWidget *list)
+{
+    for (QWidget *editor : list->viewport()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (editor->isVisible())
+            return editor;
+    }
+    return nullptr;
 }
 
 // Ends the edit in `editor`, of a row of `list`, by `ending`: a key ("Return", "Enter" on the

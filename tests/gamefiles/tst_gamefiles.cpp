@@ -529,7 +529,8 @@ private Q_SLOTS:
         const GameSlot &g = slotAt(kUserGame);
         QCOMPARE(g.GameDescription[0], QStringLiteral("a b c"));
         QCOMPARE(g.GameDescription[1], QString());
-        QCOMPARE(g.GameDescrCount, 28);
+        // The rows added and never typed in are no lines of the description.
+        QCOMPARE(g.GameDescrCount, 0);
         QCOMPARE(slotAt(kTwinGame).GameDescription[0], QString());
     }
 
@@ -633,6 +634,112 @@ private Q_SLOTS:
         QCOMPARE(slotAt(kUserGame).GameDescription[0],
                  kept ? QStringLiteral("typed") : QStringLiteral("one"));
         QCOMPARE(slotAt(kUserGame).GameDescription[1], QStringLiteral("two"));
+    }
+
+    // A row added with + and left before anything was typed in it, or one whose text was all
+    // taken out, goes as its edit ends, however it ends, and is not stored as an empty line. A
+    // click that ends the edit does what it was aimed at: "-" takes the row it was pressed for,
+    // not the one after. A row of blanks stays a line.
+    void descriptionRowLeftEmptyGoes_data()
+    {
+        QTest::addColumn<QString>("start"); // "add": + pressed; "empty", "blanks": row "one" edited
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QStringList>("shown"); // the rows after the ending, the window still open
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QStringList>("stored");
+        const QStringList both {"one", "two"};
+        const QStringList second {"two"};
+        for (const char *ending : {"Escape", "Return", "Tab", "row", "remove", "add"})
+            QTest::addRow("added, then %s", ending) << "add" << ending << both << "two" << both;
+        QTest::newRow("added, then OK") << "add"
+                                        << "ok" << QStringList() << "" << both;
+        QTest::newRow("added, then Cancel") << "add"
+                                            << "cancel" << QStringList() << "" << both;
+        QTest::newRow("emptied, then Return") << "empty"
+                                              << "Return" << second << "two" << second;
+        QTest::newRow("emptied, then Esc") << "empty"
+                                           << "Escape" << both << "one" << both;
+        QTest::newRow("emptied, then another row") << "empty"
+                                                   << "row" << second << "two" << second;
+        QTest::newRow("emptied, then -") << "empty"
+                                         << "remove" << second << "two" << second;
+        QTest::newRow("emptied, then OK") << "empty"
+                                          << "ok" << QStringList() << "" << second;
+        const QStringList blanks {"  ", "two"};
+        QTest::newRow("blanks, then Return") << "blanks"
+                                             << "Return" << blanks << "  " << blanks;
+    }
+    void descriptionRowLeftEmptyGoes()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, ending);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, current);
+        QFETCH(QStringList, stored);
+        slotAt(kUserGame).GameDescription[0] = QStringLiteral("one");
+        slotAt(kUserGame).GameDescription[1] = QStringLiteral("two");
+        slotAt(kUserGame).GameDescrCount = 1;
+        QWidget window;
+        GameInfoDialog *dialog = GameInfoDialog::openFor(&window, kUserGame, 1);
+        QPointer<GameInfoDialog> guard(dialog);
+        QApplication::setActiveWindow(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        auto *rows = child<QListWidget>(dialog, "GameDescrListbox");
+        using mvtest::clickThroughWindow;
+        using mvtest::openRowEditor;
+        rows->setFocus(Qt::TabFocusReason);
+        if (start == QLatin1String("add")) {
+            clickThroughWindow(button(dialog, "DescrEditBtn0"));
+        } else {
+            rows->setCurrentRow(0);
+            QTest::keyClick(rows, Qt::Key_F2);
+        }
+        QTRY_VERIFY(openRowEditor(rows) && openRowEditor(rows)->hasFocus());
+        QWidget *editor = openRowEditor(rows);
+        if (start != QLatin1String("add")) {
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(editor, Qt::Key_Delete);
+            if (start == QLatin1String("blanks"))
+                QTest::keyClicks(editor, QStringLiteral("  "));
+        }
+        if (ending == QLatin1String("Escape"))
+            QTest::keyClick(editor, Qt::Key_Escape);
+        else if (ending == QLatin1String("Return"))
+            QTest::keyClick(editor, Qt::Key_Return);
+        else if (ending == QLatin1String("Tab"))
+            QTest::keyClick(editor, Qt::Key_Tab);
+        else if (ending == QLatin1String("row"))
+            clickThroughWindow(
+                rows->viewport(),
+                rows->visualItemRect(rows->findItems("two", Qt::MatchExactly)[0]).center());
+        else if (ending == QLatin1String("remove"))
+            clickThroughWindow(button(dialog, "DescrEditBtn1"));
+        else if (ending == QLatin1String("add")) {
+            // A second row added, and left too.
+            clickThroughWindow(button(dialog, "DescrEditBtn0"));
+            QTRY_VERIFY(openRowEditor(rows) && openRowEditor(rows)->hasFocus());
+            QTest::keyClick(openRowEditor(rows), Qt::Key_Escape);
+        } else if (ending == QLatin1String("ok"))
+            clickThroughWindow(button(dialog, "GameInfoBtn0"));
+        else
+            clickThroughWindow(button(dialog, "GameInfoBtn1"));
+        QCoreApplication::processEvents();
+        if (!guard.isNull() && guard->isVisible()) {
+            QCOMPARE(mvtest::rowTexts(rows), shown);
+            QVERIFY(rows->currentItem());
+            QCOMPARE(rows->currentItem()->text(), current);
+            QVERIFY(button(dialog, "DescrEditBtn0")->isEnabled());
+            clickThroughWindow(button(dialog, "GameInfoBtn0"));
+        }
+        QTRY_VERIFY(guard.isNull() || !guard->isVisible());
+        const GameSlot &g = slotAt(kUserGame);
+        QStringList lines;
+        for (const SlotText &line : g.GameDescription)
+            lines << line.toString();
+        while (!lines.isEmpty() && lines.constLast().isEmpty())
+            lines.removeLast();
+        QCOMPARE(lines, stored);
+        QCOMPARE(g.GameDescrCount, stored.size() - 1);
     }
 
     // The import fills the working copy, replacing every row; Cancel throws it away, OK stores

@@ -679,6 +679,139 @@ private Q_SLOTS:
             QCOMPARE(App.Games[kSlot].Autoexec[std::size_t(i)].toString(), expected.at(i));
     }
 
+    // A line added with + and left before anything was typed in it, or one whose text was all
+    // taken out, goes as its edit ends, however it ends: it is no line, and it stood as an empty
+    // row that counted against the 31. A click that ends the edit does what it was aimed at: "-"
+    // takes the line it was pressed for, not the one after. A line of blanks stays a line.
+    void lineLeftEmptyGoes_data()
+    {
+        QTest::addColumn<QString>(
+            "start"); // "add": + pressed; "empty", "blanks": line "one" edited
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QStringList>("shown"); // the lines after the ending, the window still open
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QStringList>("stored");
+        const QStringList both {"one", "two"};
+        const QStringList second {"two"};
+        for (const char *ending : {"Escape", "Return", "Tab", "row", "remove", "add"})
+            QTest::addRow("added, then %s", ending) << "add" << ending << both << "two" << both;
+        QTest::newRow("added, then OK") << "add"
+                                        << "ok" << QStringList() << "" << both;
+        QTest::newRow("added, then Cancel") << "add"
+                                            << "cancel" << QStringList() << "" << both;
+        QTest::newRow("emptied, then Return") << "empty"
+                                              << "Return" << second << "two" << second;
+        QTest::newRow("emptied, then Esc") << "empty"
+                                           << "Escape" << both << "one" << both;
+        QTest::newRow("emptied, then another line") << "empty"
+                                                    << "row" << second << "two" << second;
+        QTest::newRow("emptied, then -") << "empty"
+                                         << "remove" << second << "two" << second;
+        QTest::newRow("emptied, then OK") << "empty"
+                                          << "ok" << QStringList() << "" << second;
+        const QStringList blanks {"  ", "two"};
+        QTest::newRow("blanks, then Return") << "blanks"
+                                             << "Return" << blanks << "  " << blanks;
+    }
+    void lineLeftEmptyGoes()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, ending);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, current);
+        QFETCH(QStringList, stored);
+        game().Autoexec[0] = QStringLiteral("one");
+        game().Autoexec[1] = QStringLiteral("two");
+        game().RunAutoexec = true;
+        AutoexecEditorDialog *dialog = AutoexecEditorDialog::openFor(nullptr, kSlot, dosbox074());
+        QPointer<AutoexecEditorDialog> guard(dialog);
+        dialog->show();
+        QApplication::setActiveWindow(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        auto *list = dialog->findChild<QListWidget *>("AutoeListbox");
+        auto *add = dialog->findChild<QPushButton *>("AddLineBtn0");
+        using mvtest::clickThroughWindow;
+        using mvtest::openRowEditor;
+        list->setFocus(Qt::TabFocusReason);
+        if (start == QLatin1String("add")) {
+            clickThroughWindow(add);
+        } else {
+            list->setCurrentRow(0);
+            QTest::keyClick(list, Qt::Key_F2);
+        }
+        QTRY_VERIFY(openRowEditor(list) && openRowEditor(list)->hasFocus());
+        QWidget *editor = openRowEditor(list);
+        if (start != QLatin1String("add")) {
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(editor, Qt::Key_Delete);
+            if (start == QLatin1String("blanks"))
+                QTest::keyClicks(editor, QStringLiteral("  "));
+        }
+        if (ending == QLatin1String("Escape"))
+            QTest::keyClick(editor, Qt::Key_Escape);
+        else if (ending == QLatin1String("Return"))
+            QTest::keyClick(editor, Qt::Key_Return);
+        else if (ending == QLatin1String("Tab"))
+            QTest::keyClick(editor, Qt::Key_Tab);
+        else if (ending == QLatin1String("row"))
+            clickThroughWindow(
+                list->viewport(),
+                list->visualItemRect(list->findItems("two", Qt::MatchExactly)[0]).center());
+        else if (ending == QLatin1String("remove"))
+            clickThroughWindow(dialog->findChild<QPushButton *>("AddLineBtn1"));
+        else if (ending == QLatin1String("add")) {
+            // A second line added, and left too.
+            clickThroughWindow(add);
+            QTRY_VERIFY(openRowEditor(list) && openRowEditor(list)->hasFocus());
+            QTest::keyClick(openRowEditor(list), Qt::Key_Escape);
+        } else if (ending == QLatin1String("ok"))
+            clickThroughWindow(dialog->findChild<QPushButton *>("AutoButton0"));
+        else
+            clickThroughWindow(dialog->findChild<QPushButton *>("AutoButton1"));
+        QCoreApplication::processEvents();
+        if (!guard.isNull() && guard->isVisible()) {
+            QCOMPARE(mvtest::rowTexts(list), shown);
+            QVERIFY(list->currentItem());
+            QCOMPARE(list->currentItem()->text(), current);
+            QVERIFY(add->isEnabled());
+            clickThroughWindow(dialog->findChild<QPushButton *>("AutoButton0"));
+        }
+        QTRY_VERIFY(guard.isNull());
+        QStringList lines;
+        for (const SlotText &line : App.Games[kSlot].Autoexec)
+            lines << line.toString();
+        while (!lines.isEmpty() && lines.constLast().isEmpty())
+            lines.removeLast();
+        QCOMPARE(lines, stored);
+    }
+
+    // A line added and left takes none of the 31 rows a game holds: + stays for the last one.
+    void lineLeftEmptyLeavesTheLastRow()
+    {
+        for (std::size_t i = 0; i < 30; ++i)
+            game().Autoexec[i] = QStringLiteral("echo %1").arg(i);
+        AutoexecEditorDialog *dialog = AutoexecEditorDialog::openFor(nullptr, kSlot, dosbox074());
+        QPointer<AutoexecEditorDialog> guard(dialog);
+        dialog->show();
+        QApplication::setActiveWindow(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        auto *list = dialog->findChild<QListWidget *>("AutoeListbox");
+        auto *add = dialog->findChild<QPushButton *>("AddLineBtn0");
+        mvtest::clickThroughWindow(add);
+        QTRY_VERIFY(mvtest::openRowEditor(list));
+        QVERIFY(!add->isEnabled());
+        QTest::keyClick(mvtest::openRowEditor(list), Qt::Key_Escape);
+        QCOMPARE(list->count(), 30);
+        QVERIFY(add->isEnabled());
+        mvtest::clickThroughWindow(add);
+        QTRY_VERIFY(mvtest::openRowEditor(list));
+        QTest::keyClicks(mvtest::openRowEditor(list), QStringLiteral("echo last"));
+        QTest::keyClick(mvtest::openRowEditor(list), Qt::Key_Return);
+        mvtest::clickThroughWindow(dialog->findChild<QPushButton *>("AutoButton0"));
+        QTRY_VERIFY(guard.isNull());
+        QCOMPARE(App.Games[kSlot].Autoexec[30].toString(), QStringLiteral("echo last"));
+    }
+
     // OK tells which lines runs will leave out, judged as a run judges them: in order, with the
     // variables the SET lines above give; the lines stay stored as typed.
     void okTellsTheLinesRunsLeaveOut_data()

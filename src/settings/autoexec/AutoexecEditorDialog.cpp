@@ -45,6 +45,7 @@
 #include "ui/MeasuredLabel.h"
 #include "ui/Pictures.h"
 #include "ui/RowsChangeTold.h"
+#include "ui/RowsLeftEmpty.h"
 #include "ui/SliderValue.h"
 #include "ui/TextSizeControl.h"
 #include "ui/TileKeys.h"
@@ -235,6 +236,7 @@ QWidget *AutoexecEditorDialog::buildLinesPage()
     m_lines->setDefaultDropAction(Qt::MoveAction);
     ui::moveRowsByKeys(m_lines);
     ui::leaveRowsByTabAtTheEnds(m_lines);
+    ui::dropRowsLeftEmpty(m_lines);
     m_lines->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
                              | QAbstractItemView::EditKeyPressed);
     m_lines->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
