@@ -404,6 +404,70 @@ private slots:
         }
         QVERIFY2(told, qPrintable(QStringLiteral("not told:\n") + heard));
     }
+
+    // A line added with the list's "+" button and left with Esc goes: the reader is told of the
+    // line that is current after it, never of the one that went.
+    void lineLeftEmptyTellsTheLineNowCurrent_data()
+    {
+        QTest::addColumn<OpenDialog>("open");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("add");
+        QTest::newRow("autoexec lines") << OpenDialog([](QWidget *over, qint64 slot) -> QDialog * {
+            return settings::AutoexecEditorDialog::openFor(over, slot, EmulatorFacts::fromApp());
+        }) << "AutoeListbox"
+                                        << "AddLineBtn0";
+        QTest::newRow("description rows")
+            << OpenDialog([](QWidget *over, qint64 slot) -> QDialog * {
+                   return gamefiles::GameInfoDialog::openFor(over, slot, 1);
+               })
+            << "GameDescrListbox"
+            << "DescrEditBtn0";
+    }
+    void lineLeftEmptyTellsTheLineNowCurrent()
+    {
+        QFETCH(OpenDialog, open);
+        QFETCH(QString, list);
+        QFETCH(QString, add);
+        const char *lines[] = {"one", "two", "three"};
+        for (int i = 0; i < 3; ++i) {
+            slotAt(kFirst).Autoexec[std::size_t(i)] = QString::fromLatin1(lines[i]);
+            slotAt(kFirst).GameDescription[std::size_t(i)] = QString::fromLatin1(lines[i]);
+        }
+        const QPointer<QDialog> dialog = open(m_column.get(), kFirst);
+        QVERIFY(dialog);
+        const auto closing = qScopeGuard([&dialog] {
+            if (dialog)
+                dialog->reject();
+        });
+        QApplication::setActiveWindow(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        auto *rows = dialog->findChild<QListWidget *>(list);
+        auto *button = dialog->findChild<QPushButton *>(add);
+        QVERIFY(rows && button && rows->count() == 3);
+        rows->setFocus(Qt::OtherFocusReason);
+        button->click();
+        QTRY_VERIFY(QApplication::focusWidget() && rows->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(rows->count(), 4);
+        const QString gone = reader().cellAt(rows, 3, 0).id;
+        reader().takeEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        const QList<ReadEvent> events = reader().takeEvents();
+        QCOMPARE(rows->count(), 3);
+        QCOMPARE(rows->currentItem() ? rows->currentItem()->text() : QString(),
+                 QStringLiteral("three"));
+        const ReadObject current = reader().cellAt(rows, rows->currentRow(), 0);
+        const QString heard = saidAll(events);
+        bool told = false;
+        for (const ReadEvent &event : events) {
+            if (!tellsOfAnObject(event))
+                continue;
+            QVERIFY2(event.id != gone, qPrintable(QStringLiteral("the gone line:\n") + heard));
+            told = told
+                || (event.type == QLatin1String("object:state-changed:selected")
+                    && event.detail1 == 1 && event.id == current.id && event.name == u"three");
+        }
+        QVERIFY2(told, qPrintable(QStringLiteral("not told:\n") + heard));
+    }
 };
 
 int main(int argc, char **argv)
