@@ -685,33 +685,37 @@ private Q_SLOTS:
     // takes the line it was pressed for, not the one after. A line of blanks stays a line.
     void lineLeftEmptyGoes_data()
     {
-        QTest::addColumn<QString>(
-            "start"); // "add": + pressed; "empty", "blanks": line "one" edited
+        // start: "add", + pressed; "empty" or "blanks", the line "one" edited so.
+        QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("ending");
-        QTest::addColumn<QStringList>("shown"); // the lines after the ending, the window still open
+        // The lines after the ending, the window still open, and the current one.
+        QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QString>("current");
         QTest::addColumn<QStringList>("stored");
-        const QStringList both {"one", "two"};
-        const QStringList second {"two"};
-        for (const char *ending : {"Escape", "Return", "Tab", "row", "remove", "add"})
-            QTest::addRow("added, then %s", ending) << "add" << ending << both << "two" << both;
-        QTest::newRow("added, then OK") << "add"
-                                        << "ok" << QStringList() << "" << both;
-        QTest::newRow("added, then Cancel") << "add"
-                                            << "cancel" << QStringList() << "" << both;
-        QTest::newRow("emptied, then Return") << "empty"
-                                              << "Return" << second << "two" << second;
-        QTest::newRow("emptied, then Esc") << "empty"
-                                           << "Escape" << both << "one" << both;
-        QTest::newRow("emptied, then another line") << "empty"
-                                                    << "row" << second << "two" << second;
-        QTest::newRow("emptied, then -") << "empty"
-                                         << "remove" << second << "two" << second;
-        QTest::newRow("emptied, then OK") << "empty"
-                                          << "ok" << QStringList() << "" << second;
-        const QStringList blanks {"  ", "two"};
-        QTest::newRow("blanks, then Return") << "blanks"
-                                             << "Return" << blanks << "  " << blanks;
+        const auto row
+            = [](const char *name, const char *start, const char *ending, const QStringList &shown,
+                 const char *current, const QStringList &stored) {
+                  QTest::newRow(name) << QString::fromLatin1(start) << QString::fromLatin1(ending)
+                                      << shown << QString::fromLatin1(current) << stored;
+              };
+        const QStringList all {"one", "two", "three"};
+        const QStringList later {"two", "three"};
+        const QStringList blanks {"  ", "two", "three"};
+        row("added, then Esc", "add", "Escape", all, "three", all);
+        row("added, then Return", "add", "Return", all, "three", all);
+        row("added, then Tab", "add", "Tab", all, "three", all);
+        row("added, then a click on another line", "add", "row", all, "two", all);
+        row("added, then -", "add", "remove", all, "three", all);
+        row("added, then + and Esc", "add", "add", all, "three", all);
+        row("added, then OK", "add", "ok", {}, "", all);
+        row("added, then Cancel", "add", "cancel", {}, "", all);
+        row("emptied, then Return", "empty", "Return", later, "two", later);
+        row("emptied, then Esc", "empty", "Escape", all, "one", all);
+        // "two" stands below the line that goes: the click still chooses it.
+        row("emptied, then a click on another line", "empty", "row", later, "two", later);
+        row("emptied, then -", "empty", "remove", later, "two", later);
+        row("emptied, then OK", "empty", "ok", {}, "", later);
+        row("blanks, then Return", "blanks", "Return", blanks, "  ", blanks);
     }
     void lineLeftEmptyGoes()
     {
@@ -722,6 +726,7 @@ private Q_SLOTS:
         QFETCH(QStringList, stored);
         game().Autoexec[0] = QStringLiteral("one");
         game().Autoexec[1] = QStringLiteral("two");
+        game().Autoexec[2] = QStringLiteral("three");
         game().RunAutoexec = true;
         AutoexecEditorDialog *dialog = AutoexecEditorDialog::openFor(nullptr, kSlot, dosbox074());
         QPointer<AutoexecEditorDialog> guard(dialog);
