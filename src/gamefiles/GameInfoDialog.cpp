@@ -209,6 +209,10 @@ GameInfoDialog::GameInfoDialog(int page, const QString &gameTitle, bool fullyEdi
     connect(m_description, &QListWidget::currentRowChanged, this, &GameInfoDialog::updateButtons);
     connect(m_description, &QListWidget::itemSelectionChanged, this,
             &GameInfoDialog::updateButtons);
+    // Qt moves the current row while the row removed is still counted: "+" is judged again once
+    // it is gone.
+    connect(m_description->model(), &QAbstractItemModel::rowsRemoved, this,
+            &GameInfoDialog::updateButtons);
     connect(m_textSize, &ui::TextSizeControl::sizeChosen, this, [this](qint64 points) {
         // The list text size is shared by the dialogs and kept at once, also when cancelled.
         App.ShTSize[1] = points;

@@ -748,6 +748,35 @@ private Q_SLOTS:
         QCOMPARE(g.GameDescrCount, stored.size() - 1);
     }
 
+    // A row added and left takes none of the 31 rows a description holds: + stays for the last.
+    void descriptionRowLeftEmptyLeavesTheLastRow()
+    {
+        for (std::size_t i = 0; i < 30; ++i)
+            slotAt(kUserGame).GameDescription[i] = QStringLiteral("line %1").arg(i);
+        slotAt(kUserGame).GameDescrCount = 29;
+        QWidget window;
+        GameInfoDialog *dialog = GameInfoDialog::openFor(&window, kUserGame, 1);
+        QPointer<GameInfoDialog> guard(dialog);
+        QApplication::setActiveWindow(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        auto *rows = child<QListWidget>(dialog, "GameDescrListbox");
+        QPushButton *add = button(dialog, "DescrEditBtn0");
+        mvtest::clickThroughWindow(add);
+        QTRY_VERIFY(mvtest::openRowEditor(rows));
+        QVERIFY(!add->isEnabled());
+        QTest::keyClick(mvtest::openRowEditor(rows), Qt::Key_Escape);
+        QCOMPARE(rows->count(), 30);
+        QVERIFY(add->isEnabled());
+        mvtest::clickThroughWindow(add);
+        QTRY_VERIFY(mvtest::openRowEditor(rows));
+        QTest::keyClicks(mvtest::openRowEditor(rows), QStringLiteral("the last"));
+        QTest::keyClick(mvtest::openRowEditor(rows), Qt::Key_Return);
+        mvtest::clickThroughWindow(button(dialog, "GameInfoBtn0"));
+        QTRY_VERIFY(guard.isNull() || !guard->isVisible());
+        QCOMPARE(slotAt(kUserGame).GameDescription[30], QStringLiteral("the last"));
+        QCOMPARE(slotAt(kUserGame).GameDescrCount, 30);
+    }
+
     // The import fills the working copy, replacing every row; Cancel throws it away, OK stores
     // the file's lines and the index of the last one.
     void fileIdDizImport()
