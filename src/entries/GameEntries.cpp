@@ -19,10 +19,19 @@ namespace entries {
 
 namespace {
 
-// App.NumberOfGames before each reservation still open, so that giving a slot back restores it.
-QHash<qint64, qint64> &openReservations()
+// What each reservation still open took: App.NumberOfGames, and the game selected and the one
+// edited, which the new slot stands in for while it is filled. Giving the slot back restores them,
+// so that the menus and pages go on with the game the list still shows selected.
+struct Reservation
 {
-    static QHash<qint64, qint64> reservations;
+    qint64 numberOfGames = 0;
+    qint64 selected = 0;
+    qint64 edited = 0;
+};
+
+QHash<qint64, Reservation> &openReservations()
+{
+    static QHash<qint64, Reservation> reservations;
     return reservations;
 }
 
@@ -68,7 +77,7 @@ qint64 reserveNewGameSlot()
     GameSlot &game = slotAt(slot);
     game = GameSlot {};
     game.GameHasBeenDeleted = true;
-    openReservations().insert(slot, numberBefore);
+    openReservations().insert(slot, {numberBefore, App.CurrentSelGame, App.csg});
     data::repairState().FixNumberofGames = App.NumberOfGames + 1;
     App.CurrentSelGame = slot;
     App.csg = slot;
@@ -80,17 +89,17 @@ void giveBackNewGameSlot(qint64 slot)
     const auto reservation = openReservations().constFind(slot);
     if (reservation == openReservations().constEnd())
         return;
-    const qint64 before = reservation.value();
+    const Reservation before = reservation.value();
     openReservations().remove(slot);
     if (hasSlot(slot))
         slotAt(slot) = GameSlot {};
     if (App.NumberOfGames == slot)
-        App.NumberOfGames = before;
+        App.NumberOfGames = before.numberOfGames;
     data::repairState().FixNumberofGames = App.NumberOfGames + 1;
     if (App.CurrentSelGame == slot)
-        App.CurrentSelGame = core::kStandardProfileSlot;
+        App.CurrentSelGame = before.selected;
     if (App.csg == slot)
-        App.csg = core::kStandardProfileSlot;
+        App.csg = before.edited;
 }
 
 void acceptNewGame(qint64 slot)

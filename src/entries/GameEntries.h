@@ -15,8 +15,8 @@ namespace entries {
 // can be had. Returns the slot, or -1.
 qint64 reserveNewGameSlot();
 
-// Gives the reserved `slot` back: it is empty again and App.NumberOfGames what it was before the
-// reservation. Stores nothing.
+// Gives the reserved `slot` back: it is empty again, and App.NumberOfGames and the current game
+// what they were before the reservation. Stores nothing.
 void giveBackNewGameSlot(qint64 slot);
 
 // The game in the reserved `slot` is complete: it is listed, named (its own profile short name,

@@ -954,6 +954,10 @@ private slots:
         if (hasSlot(expected))
             slotAt(expected).GameTitle = QStringLiteral("left over");
         App.GamesHasBeenSaved = true;
+        // The game selected before, as the list shows it (an included game where no game of the
+        // user's is listed).
+        const qint64 selected = std::max<qint64>(numberOfGames, core::kFirstIncludedSlot);
+        App.CurrentSelGame = App.csg = selected;
         const qint64 slot = reserveNewGameSlot();
         QCOMPARE(slot, expected);
         QCOMPARE(App.NumberOfGames, expected);
@@ -962,11 +966,14 @@ private slots:
         QVERIFY(slotAt(slot).GameTitle.isEmpty());
         QVERIFY(slotAt(slot).GameHasBeenDeleted);
 
-        // Given back whole: the count as before, the slot empty, nothing to save.
+        // Given back whole: the count and the current game as before, the slot empty, nothing to
+        // save.
         slotAt(slot).GameTitle = QStringLiteral("Half typed");
         slotAt(slot).capturesfldr = QStringLiteral("/x");
         giveBackNewGameSlot(slot);
         QCOMPARE(App.NumberOfGames, numberOfGames);
+        QCOMPARE(App.CurrentSelGame, selected);
+        QCOMPARE(App.csg, selected);
         QVERIFY(slotAt(slot).GameTitle.isEmpty());
         QVERIFY(slotAt(slot).capturesfldr.isEmpty());
         QVERIFY(App.GamesHasBeenSaved);

@@ -20,6 +20,7 @@
 #include <QSlider>
 #include <QSplitter>
 #include <QSysInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -39,6 +40,7 @@
 #include "core/TextSizes.h"
 #include "data/GamesListReader.h"
 #include "data/SettingsLines.h"
+#include "documents/DocumentActions.h"
 #include "documents/DocumentQuestions.h"
 #include "documents/DocumentRouting.h"
 #include "emulator/EmulatorProcesses.h"
@@ -340,6 +342,49 @@ private slots:
         // A second click keeps the page and its item pressed.
         item(window, name)->trigger();
         QCOMPARE(checkedItems(window), QStringList {QString::fromLatin1(name)});
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // A program dropped to be added that cannot be taken (its folder cannot be mounted, its path is
+    // too long) leaves the game that was selected the current one: the pages and menus edit the
+    // game the list still shows, not the standard profile.
+    void refusedDroppedProgramLeavesTheSelectedGame_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("double quote") << QStringLiteral("Say \"Hi\"");
+        QTest::newRow("line break") << QStringLiteral("Two\nLines");
+        QTest::newRow("path too long") << QString(100, u'x');
+    }
+    void refusedDroppedProgramLeavesTheSelectedGame()
+    {
+        QFETCH(QString, folder);
+        ProgramFixture program;
+        QVERIFY(program.startWithTwoGames());
+        MainWindow &window = *program.window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        documents::startDocumentRoad(&window, window.parts().games, {}, nullptr);
+        const auto roadBack = qScopeGuard([] {
+            documents::setDocumentDialogs({});
+            documents::clearDocuments();
+        });
+        const qint64 second = core::kFirstUserGameSlot + 1;
+        QVERIFY(window.parts().games->selectSlot(second));
+        const QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.path() + u'/' + folder));
+        const QString path = dir.path() + u'/' + folder + QStringLiteral("/NEWGAME.EXE");
+        QVERIFY(mvtest::writeFile(path, "MZ"));
+        const qint64 numberOfGames = App.NumberOfGames;
+
+        program.sink.answers = {1}; // Add
+        QVERIFY(dropUrls(&window, {QUrl::fromLocalFile(path)}));
+        QTRY_COMPARE(program.sink.warnings.size(), 1);
+        QCOMPARE(program.sink.offered.value(0).size(), 3);
+        QCOMPARE(App.NumberOfGames, numberOfGames);
+        QCOMPARE(App.CurrentSelGame, second);
+        item(window, "Tb_Display")->trigger();
+        QCOMPARE(App.csg, second);
+        QCOMPARE(window.pageHost()->page(ShellPage::Display)->shownSlot(), second);
         QVERIFY(program.quitByCloseButton());
     }
 
