@@ -213,6 +213,10 @@ MainWindow::MainWindow(QWidget *parent)
             &MainWindow::refreshShellState);
     connect(m_parts.games, &mainwindow::GamesListWidget::noGameSelected, this,
             &MainWindow::refreshShellState);
+    // The keyboard and network pages are not offered to every emulator: their items follow the
+    // one chosen in the preferences at once, not at the next game selected.
+    connect(&AppEvents::instance(), &AppEvents::emulatorChanged, this,
+            &MainWindow::refreshShellState);
     m_tick = new QTimer(this);
     m_tick->setObjectName(QStringLiteral("Timer1"));
     m_tick->setInterval(1000);

@@ -1965,6 +1965,48 @@ private slots:
         QVERIFY(program.quitByCloseButton());
     }
 
+    // The keyboard and network pages are offered to every emulator but DOSBox 0.65: their items
+    // follow the emulator chosen in the preferences as soon as it is chosen.
+    void pageItemsFollowTheChosenEmulator_data()
+    {
+        QTest::addColumn<bool>("toOldest");
+        QTest::newRow("0.74 to 0.65") << true;
+        QTest::newRow("0.65 to 0.74") << false;
+    }
+    void pageItemsFollowTheChosenEmulator()
+    {
+        QFETCH(bool, toOldest);
+        ProgramFixture program;
+        QVERIFY(program.startWithTwoGames());
+        MainWindow &window = *program.window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString home = QDir::homePath();
+        const QString oldest
+            = writeVersionAnswer(home + QStringLiteral("/emulators/0.65/dosbox"),
+                                 "DOSBox version 0.65, copyright 2002-2006 DOSBox Team.");
+        const QString plain
+            = writeVersionAnswer(home + QStringLiteral("/emulators/dosbox"),
+                                 "DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.");
+        const auto itemsOn = [&window] {
+            QStringList on;
+            for (const char *name : {"TbKbd", "TbNetwork"}) {
+                if (window.findChild<QAction *>(QLatin1String(name))->isEnabled())
+                    on << QLatin1String(name);
+            }
+            return on;
+        };
+        const QStringList offered {"TbKbd", "TbNetwork"};
+        chooseEmulatorByTyping(window, toOldest ? plain : oldest);
+        QVERIFY(window.parts().games->selectSlot(core::kFirstUserGameSlot + 1));
+        QCOMPARE(itemsOn(), toOldest ? offered : QStringList());
+        chooseEmulatorByTyping(window, toOldest ? oldest : plain);
+        QCOMPARE(App.vv, toOldest ? 65 : 74);
+        QCOMPARE(itemsOn(), toOldest ? QStringList() : offered);
+        program.sink.answers = {1};
+        QVERIFY(program.quitByCloseButton());
+    }
+
     // A path typed into the Preferences' emulator field and left with Tab is taken every time, as
     // the keyboard leaves it in the running program: the version is read, and the line under the
     // field names the emulator typed, not the one before.
