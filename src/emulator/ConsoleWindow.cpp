@@ -336,6 +336,8 @@ void ConsoleWindow::checkEmulator()
     m_toFrontButton->setEnabled(!waiting && App.DbCurrentlyRunsVar);
     m_quitButton->setEnabled(App.DbCurrentlyRunsVar);
     m_waitWheel->setVisible(waiting);
+    // The setting is the preferences' too, which may have changed it since.
+    m_closeWhenQuits->setChecked(App.CloseConsoleWndw);
 }
 
 void ConsoleWindow::showRun(EmulatorRun *run)

@@ -187,6 +187,14 @@ QList<qint64> updateUltradirs()
     return changed;
 }
 
+PreferencesValues withChangesMadeMeanwhile(PreferencesValues edited,
+                                           const PreferencesValues &loaded)
+{
+    if (edited.CloseConsoleWndw == loaded.CloseConsoleWndw)
+        edited.CloseConsoleWndw = App.CloseConsoleWndw;
+    return edited;
+}
+
 void applyPreferencesValues(const PreferencesValues &v)
 {
     const EmulatorVariant variantBefore = App.CurrentDOSbName;

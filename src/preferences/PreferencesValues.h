@@ -96,6 +96,12 @@ bool isMountableFolder(const QString &path);
 inline constexpr qsizetype kChosenFolderLengthLimit = 114;
 bool isChoosableFolder(const QString &fullPath);
 
+// `edited`, the values of a window opened on `loaded`, with what App holds now where the window
+// left a setting as it loaded it and another window changed it meanwhile: the console's box for
+// its own closing stays usable while the preferences window is open.
+PreferencesValues withChangesMadeMeanwhile(PreferencesValues edited,
+                                           const PreferencesValues &loaded);
+
 // Writes `values` into App (the keyboard values apart: applyKeyboardDefaults writes them, after
 // this) and brings what depends on them up to date: the base drive C's name,
 // the chosen emulator's check, the key-mapper file name, the emulator menus and every game's GUS

@@ -38,6 +38,7 @@ QPointer<PreferencesWindow> openWindow;
 PreferencesWindow::PreferencesWindow(QWidget *parent)
     : QDialog(parent)
     , m_values(loadPreferencesValues())
+    , m_loaded(m_values)
 {
     setObjectName(QStringLiteral("PrefsWindow"));
     ui::keepTextsWhole(this);
@@ -297,6 +298,7 @@ void PreferencesWindow::accept()
     }
     for (PreferencesPage *editor : m_editors)
         editor->apply(m_values);
+    m_values = withChangesMadeMeanwhile(m_values, m_loaded);
     applyPreferencesValues(m_values);
     applyKeyboardDefaults(m_values);
     QDialog::accept();

@@ -54,6 +54,8 @@ private:
     void forgetTypedText();
 
     PreferencesValues m_values;
+    // As the window opened, to tell the user's changes from those of other windows meanwhile.
+    const PreferencesValues m_loaded;
     QToolBar *m_toolbar;
     QActionGroup *m_pageActions;
     QAction *m_actions[5];

@@ -2007,6 +2007,61 @@ private slots:
         QVERIFY(program.quitByCloseButton());
     }
 
+    // The console's box for its own closing is a setting of the preferences too, and the console
+    // stays usable while the preferences window is open over the main window: a click on either
+    // holds, and both show what holds.
+    void consoleClosingSetBesideThePreferences_data()
+    {
+        QTest::addColumn<bool>("inPreferences"); // else in the console
+        QTest::newRow("ticked in the console") << false;
+        QTest::newRow("ticked in the preferences") << true;
+    }
+    void consoleClosingSetBesideThePreferences()
+    {
+        QFETCH(bool, inPreferences);
+        const auto back = qScopeGuard([] { qunsetenv("MV_FAKE_OUTPUT"); });
+        ProgramFixture program;
+        QAction *run = readyToRunTheFirstGame(program);
+        QVERIFY(run);
+        MainWindow &window = *program.window;
+        App.AddTerminalLayer[0] = true;
+        App.CloseConsoleWndw = false;
+        run->trigger();
+        QPointer<QWidget> console;
+        QTRY_VERIFY(console = windowNamed("ConsoleWndw"));
+        QVERIFY(QTest::qWaitForWindowExposed(console));
+        QTRY_VERIFY(!emulator::isAnyEmulatorRunning());
+        auto *box = console->findChild<QCheckBox *>(QStringLiteral("CheckBox1"));
+        QVERIFY(box && !box->isChecked());
+
+        auto *actions = window.findChild<menus::MenuActions *>(QStringLiteral("MenuActions"));
+        QVERIFY(actions);
+        actions->action(mvtest::menuItemNamed(u"PreferencesMenu"))->trigger();
+        QPointer<QWidget> prefs;
+        QTRY_VERIFY(prefs = windowNamed("PrefsWindow"));
+        if (inPreferences) {
+            QTest::mouseClick(
+                prefs->findChild<QWidget *>(QStringLiteral("PrefsToolitemDbOptionsButton")),
+                Qt::LeftButton);
+            auto *own = prefs->findChild<QWidget *>(QStringLiteral("EmulatorOptionsPage"))
+                            ->findChild<QCheckBox *>(QStringLiteral("PrefCheckbox4"));
+            QVERIFY(own && own->isVisible());
+            QTest::mouseClick(own, Qt::LeftButton, {}, QPoint(5, own->height() / 2));
+            QVERIFY(own->isChecked());
+        } else {
+            // The box's caption wraps inside it: the click goes to its mark.
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+            QVERIFY(box->isChecked());
+        }
+        QTest::mouseClick(prefs->findChild<QPushButton *>(QStringLiteral("OKButton0")),
+                          Qt::LeftButton);
+        QTRY_VERIFY(!prefs);
+        QVERIFY(App.CloseConsoleWndw);
+        QTRY_VERIFY(box->isChecked());
+        program.sink.answers = {1};
+        QVERIFY(program.quitByCloseButton());
+    }
+
     // A path typed into the Preferences' emulator field and left with Tab is taken every time, as
     // the keyboard leaves it in the running program: the version is read, and the line under the
     // field names the emulator typed, not the one before.
