@@ -22,7 +22,6 @@
 #include "mounting/LinkWalk.h"
 #include "mounting/MountTexts.h"
 #include "mounting/SystemLocationGuard.h"
-#include "platform/TextCompare.h"
 
 namespace documents {
 
@@ -428,14 +427,8 @@ bool roomToAdd()
 
 bool addOffered(const QString &programName)
 {
-    if (!roomToAdd())
-        return false;
-    const qint64 last = std::min<qint64>(App.NumberOfGames, qint64(App.Games.size()) - 1);
-    for (qint64 slot = 0; slot <= last; ++slot) {
-        if (platform::sameText(App.Games[std::size_t(slot)].GameExefile, programName))
-            return false;
-    }
-    return true;
+    // Not offered for the program the question says runs as a listed game's.
+    return roomToAdd() && listedGameOfProgram(programName) < 0;
 }
 
 QString bootDriveWarning()

@@ -76,7 +76,8 @@ void openDocuments(const QStringList &paths);
 void clearDocuments();
 
 // "Add…" is offered for a program unless fewer than three slots are free above the last game in
-// use (roomToAdd), or a game of any list starts a program of that name. A batch file needs only
+// use (roomToAdd), or a listed game of any list starts a program of that name (a game removed
+// this session no longer counts, nor the standard profile's program). A batch file needs only
 // the room.
 bool roomToAdd();
 bool addOffered(const QString &programName);

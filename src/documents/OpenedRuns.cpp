@@ -363,7 +363,10 @@ qint64 listedGameOfProgram(const QString &programPath)
     qint64 found = -1;
     const qint64 last = std::min<qint64>(App.NumberOfGames, qint64(App.Games.size()) - 1);
     for (qint64 slot = 1; slot <= last; ++slot) {
-        if (platform::sameText(App.Games[std::size_t(slot)].GameExefile, wanted))
+        // A game removed this session keeps its values in its slot until the list is read again:
+        // it is listed no more, and its folders may be gone.
+        const GameSlot &game = App.Games[std::size_t(slot)];
+        if (!game.GameHasBeenDeleted && platform::sameText(game.GameExefile, wanted))
             found = slot;
     }
     return found;

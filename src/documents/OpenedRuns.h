@@ -60,8 +60,8 @@ emulator::EmulatorRun *runOpenedImage(const QString &image, const MountChoice &c
 // A listed game whose program has this file's name runs with its own settings; any other program
 // runs from its folder on slot 0.
 emulator::EmulatorRun *runOpenedProgramFile(const QString &programPath);
-// The listed game (slots 1 to App.NumberOfGames, the highest that matches) whose program has the
-// name of the file at `programPath`, letter case ignored; -1 when there is none.
+// The listed game (slots 1 to App.NumberOfGames, the highest that matches, none removed) whose
+// program has the name of the file at `programPath`, letter case ignored; -1 when there is none.
 qint64 listedGameOfProgram(const QString &programPath);
 
 } // namespace documents

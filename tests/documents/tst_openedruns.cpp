@@ -664,6 +664,31 @@ private Q_SLOTS:
         QCOMPARE(addOffered(opened), !isListed);
     }
 
+    // A game removed this session keeps its values in its slot until the list is read again, and
+    // the standard profile keeps the program last run outside the lists: neither is a listed
+    // game. Their program is run from its folder, and can be added.
+    void onlyListedGamesClaimTheirProgram_data()
+    {
+        QTest::addColumn<qint64>("slot");
+        QTest::addColumn<bool>("removed");
+        QTest::addColumn<bool>("isListed");
+        QTest::newRow("a game of the user's") << qint64(20) << false << true;
+        QTest::newRow("a game removed") << qint64(20) << true << false;
+        QTest::newRow("an included game") << qint64(7) << false << true;
+        QTest::newRow("the standard profile") << qint64(0) << false << false;
+    }
+    void onlyListedGamesClaimTheirProgram()
+    {
+        QFETCH(qint64, slot);
+        QFETCH(bool, removed);
+        QFETCH(bool, isListed);
+        App.Games[std::size_t(slot)].GameExefile = QStringLiteral("GAME.EXE");
+        App.Games[std::size_t(slot)].GameHasBeenDeleted = removed;
+        QCOMPARE(listedGameOfProgram(QStringLiteral("/elsewhere/game.exe")),
+                 isListed ? slot : qint64(-1));
+        QCOMPARE(addOffered(QStringLiteral("game.exe")), !isListed);
+    }
+
     void addNotOfferedWhenFull()
     {
         App.NumberOfGames = App.MaxNumberOfGames - 3;

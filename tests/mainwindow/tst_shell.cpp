@@ -45,6 +45,7 @@
 #include "documents/DocumentRouting.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
+#include "entries/GameEntries.h"
 #include "mainwindow/DroppedItems.h"
 #include "mainwindow/GamesListWidget.h"
 #include "mainwindow/PageHostWidget.h"
@@ -385,6 +386,45 @@ private slots:
         item(window, "Tb_Display")->trigger();
         QCOMPARE(App.csg, second);
         QCOMPARE(window.pageHost()->page(ShellPage::Display)->shownSlot(), second);
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // The program of a game removed this session, opened again, is no listed game's: "Add…" is
+    // offered, and Run starts it from its own folder, not as the removed game with its folders.
+    void programOfARemovedGameIsNoListedGames()
+    {
+        const auto back = qScopeGuard([] { qunsetenv("MV_FAKE_OUTPUT"); });
+        ProgramFixture program;
+        QVERIFY(program.startWithTwoGames());
+        MainWindow &window = *program.window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        documents::startDocumentRoad(&window, window.parts().games, {}, nullptr);
+        const auto roadBack = qScopeGuard([] {
+            documents::setDocumentDialogs({});
+            documents::clearDocuments();
+        });
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
+        App.PathToDosbox = QStringLiteral(MV_FAKE_EMULATOR);
+        qputenv("MV_FAKE_OUTPUT", "DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.");
+        const qint64 first = core::kFirstUserGameSlot;
+        QVERIFY(window.parts().games->selectSlot(first));
+        const QString name = slotAt(first).GameExefile.toString();
+        QVERIFY(!name.isEmpty());
+        QVERIFY(entries::removeGame(first, QString()));
+        window.parts().games->refill();
+        const QTemporaryDir dir;
+        const QString path = dir.path() + u'/' + name;
+        QVERIFY(mvtest::writeFile(path, "MZ"));
+
+        program.sink.answers = {0}; // Run
+        QVERIFY(dropUrls(&window, {QUrl::fromLocalFile(path)}));
+        QTRY_VERIFY(emulator::Runs::instance().current());
+        QCOMPARE(program.sink.offered.value(0).size(), 3);
+        QCOMPARE(emulator::Runs::instance().current()->gameSlot(), core::kStandardProfileSlot);
+        QVERIFY2(program.sink.messages.isEmpty(), qPrintable(program.sink.messages.join(u'\n')));
+        QVERIFY(mvtest::waitForEnd(emulator::Runs::instance().current()));
+        program.sink.answers = {1};
         QVERIFY(program.quitByCloseButton());
     }
 
