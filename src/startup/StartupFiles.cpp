@@ -102,6 +102,22 @@ QString noCopyReadWholeText()
 
 namespace {
 
+// Empties the recent places of the user's games, the included games' kept, and closes up the
+// rest; whether one was emptied.
+bool forgetRecentPlacesOfUserGames()
+{
+    std::array<qint64, 6> kept {};
+    std::size_t next = 0;
+    for (const qint64 place : App.Remember) {
+        if (place > 0 && place < core::kFirstUserGameSlot)
+            kept[next++] = place;
+    }
+    if (kept == App.Remember)
+        return false;
+    App.Remember = kept;
+    return true;
+}
+
 QString damagedListLines(const GamesListChoice &choice)
 {
     return data::damagedListPlace(choice.list) + u'\n'
@@ -441,6 +457,12 @@ GamesListChoice readUserGamesListOnce(bool &listOnDiskChosen,
             const GamesListReadResult copy = commitGamesList(std::move(*whole));
             if (wholeIsPrevious && copy.revision < 5)
                 startup::repairOutOfRangeValues();
+            // The recent places were those of the list that was lost: the copy holds its games at
+            // places of its own, and which game each place named is not known any more. They
+            // name nothing now, on the disk too before the copy becomes the list there, so that
+            // a program killed once it is starts with no recent game pointing at another.
+            if (forgetRecentPlacesOfUserGames())
+                data::writePreferences();
             data::KeptAside kept;
             if (App.ReadOldPrefs == 2)
                 kept = data::keepDamagedList(listPath);

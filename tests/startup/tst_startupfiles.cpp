@@ -696,6 +696,26 @@ private Q_SLOTS:
         QCOMPARE(App.Games[14].ProfilShortname, QStringLiteral("KEEN4"));
     }
 
+    // The recent games are stored by their places in the list; a damaged list's copy holds its
+    // games at places of its own. Neither the start that takes the copy nor the next one, should
+    // the program be killed in between, names a game of the copy for one of the lost list.
+    void recentPlacesOfADamagedListNameNoGameOfItsCopy()
+    {
+        mvtest::RecordingSink sink;
+        App.Remember = {14, 3, 15, 0, 0, 0};
+        QCOMPARE(data::writePreferences().status, data::SettingsFileStatus::Done);
+        putFile(gamesList(), QByteArray("2\nfifteen\n"));
+        putFile(data::gamesListFolder() + QStringLiteral("/User's Games8 Copy.MvGamesX64"),
+                fixture("gameslist-two-games.MvGamesX64"));
+        const std::array<qint64, 6> includedGameOnly {3, 0, 0, 0, 0, 0};
+        for (const char *start : {"the start that takes the copy", "the next start"}) {
+            launch();
+            QCOMPARE(data::readPreferences().status, data::SettingsFileStatus::Done);
+            startup::readUserGamesList();
+            QVERIFY2(App.Remember == includedGameOnly, start);
+        }
+    }
+
     void newerListIsNotReplaced()
     {
         mvtest::RecordingSink sink;
