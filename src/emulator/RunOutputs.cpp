@@ -41,6 +41,7 @@ struct DeliveryHooks
     QMutex lock;
     DeliveryWindow window;
     std::function<void()> pause;
+    std::function<void()> copied;
     // The homes whose outputs are being put in their places now: a run's start in the meantime
     // (which delivers the homes left behind) must not deliver one a second time beside it.
     QSet<QString> delivering;
@@ -122,11 +123,62 @@ QString freeName(const QString &folder, const QString &name)
     return {};
 }
 
+// The note of a run home being delivered, and the output of it whose files are put in place.
+struct Delivery
+{
+    QString runHome;
+    QJsonArray note;
+    qsizetype output = 0;
+};
+
+constexpr QLatin1StringView kPutting("putting");
+constexpr QLatin1StringView kPuttingOwn("own");
+constexpr QLatin1StringView kPuttingAs("as");
+
+core::SaveResult writeNote(const QString &path, const QJsonArray &note)
+{
+    return core::SaveFile::save(path, QJsonDocument(note).toJson());
+}
+
+// Whether the files at `a` and `b` hold the same bytes, read a piece at a time.
+bool sameBytes(const QString &a, const QString &b)
+{
+    QFile first(a);
+    QFile second(b);
+    if (!first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly)
+        || first.size() != second.size())
+        return false;
+    constexpr qint64 kPiece = qint64(1) << 20;
+    while (!first.atEnd()) {
+        const QByteArray piece = first.read(kPiece);
+        if (piece.isEmpty() || piece != second.read(kPiece))
+            return false;
+    }
+    return second.atEnd();
+}
+
+// The name in `place` an earlier delivery of this run put the file at `from` under, when it was
+// stopped after the copy onto another disk and before the run's own went: its note says so, and
+// the file there holds the same bytes. Empty where no delivery was stopped there.
+QString putBefore(const Delivery &delivery, const QString &from, const QString &place)
+{
+    const QJsonObject putting
+        = delivery.note.at(delivery.output).toObject().value(kPutting).toObject();
+    const QString as = putting.value(kPuttingAs).toString();
+    if (putting.value(kPuttingOwn).toString() != from || as.isEmpty()
+        || QFileInfo(as).absolutePath() != place || !plainFile(as) || !sameBytes(from, as))
+        return {};
+    return QFileInfo(as).fileName();
+}
+
 // Puts the file at `from` under the free name `to`. On the same disk it is renamed. Onto another
 // disk a rename copies, and Qt's copies straight under `to`: a program stopped halfway (a crash, a
 // kill, the computer's end) left half a capture there, which the next start did not know and
 // delivered the whole one beside. The copy bears `to` only whole, and the file here goes after.
-bool putFile(const QString &from, const QString &to)
+// Stopped between the two, the whole copy stands beside the run's own: the note says beforehand
+// where the file goes, so that the next start knows that copy for its own (putBefore) and does
+// not put the file there a second time under another name.
+bool putFile(Delivery &delivery, const QString &from, const QString &to)
 {
     struct stat source
     {
@@ -139,8 +191,20 @@ bool putFile(const QString &from, const QString &to)
         && source.st_dev == target.st_dev;
     if (sameDisk)
         return QFile::rename(from, to);
+    QJsonObject output = delivery.note.at(delivery.output).toObject();
+    output.insert(kPutting, QJsonObject {{kPuttingOwn, from}, {kPuttingAs, to}});
+    delivery.note.replace(delivery.output, output);
+    // Should the note not be written, the copy is made all the same, as it was before notes.
+    writeNote(runOutputsNote(delivery.runHome), delivery.note);
     if (!core::copyFileSafely(from, to).ok())
         return false;
+    std::function<void()> copied;
+    {
+        const QMutexLocker locked(&hooks().lock);
+        copied = hooks().copied;
+    }
+    if (copied)
+        copied();
     if (QFile::remove(from))
         return true;
     // Not delivered twice: the run's own stays, noted, for the next start.
@@ -150,7 +214,8 @@ bool putFile(const QString &from, const QString &to)
 
 // Moves the plain files the run wrote into `own` to `place`, folders with what they hold; links
 // and whatever else is no file stay behind. The names given, as they are in `place`.
-QStringList moveFiles(const QString &own, const QString &place, const QString &below = {})
+QStringList moveFiles(Delivery &delivery, const QString &own, const QString &place,
+                      const QString &below = {})
 {
     QStringList moved;
     const QDir from(own);
@@ -161,13 +226,19 @@ QStringList moveFiles(const QString &own, const QString &place, const QString &b
         if (entry.isDir()) {
             const QString to = place + u'/' + entry.fileName();
             if (QDir().mkpath(to))
-                moved << moveFiles(entry.filePath(), to, below + entry.fileName() + u'/');
+                moved << moveFiles(delivery, entry.filePath(), to, below + entry.fileName() + u'/');
             continue;
         }
         if (!entry.isFile() || !QDir().mkpath(place))
             continue;
+        if (const QString before = putBefore(delivery, entry.filePath(), place);
+            !before.isEmpty()) {
+            if (QFile::remove(entry.filePath()))
+                moved << below + before;
+            continue;
+        }
         const QString name = freeName(place, entry.fileName());
-        if (!name.isEmpty() && putFile(entry.filePath(), place + u'/' + name))
+        if (!name.isEmpty() && putFile(delivery, entry.filePath(), place + u'/' + name))
             moved << below + name;
     }
     return moved;
@@ -198,11 +269,6 @@ Replacement replaceFile(const QString &own, const QString &place)
     before.close();
     return core::SaveFile::save(place, bytes, true).ok() ? Replacement::Replaced
                                                          : Replacement::Failed;
-}
-
-core::SaveResult writeNote(const QString &path, const QJsonArray &note)
-{
-    return core::SaveFile::save(path, QJsonDocument(note).toJson());
 }
 
 QString deliveredText(const QString &place, const QStringList &names)
@@ -306,8 +372,13 @@ QStringList deliverNow(const QString &runHome)
     // What could not be put in its place stays noted, and with the note the home stays
     // (removeRunSettingsHome): nothing the run wrote is lost with it.
     QJsonArray waiting;
-    for (const QJsonValue value : note) {
-        const QJsonObject output = value.toObject();
+    Delivery delivery {runHome, note};
+    for (qsizetype index = 0; index < note.size(); ++index) {
+        delivery.output = index;
+        QJsonObject output = note.at(index).toObject();
+        // A file put in place since is no longer noted as on its way: its run's own is gone.
+        output.remove(kPutting);
+        const QJsonValue value(output);
         const QString place = output.value(QStringLiteral("place")).toString();
         const QString written = output.value(QStringLiteral("own")).toString();
         // Only out of the run's own outputs, whatever the note says.
@@ -323,7 +394,7 @@ QStringList deliverNow(const QString &runHome)
             }
             continue;
         }
-        if (const QStringList names = moveFiles(written, place); !names.isEmpty())
+        if (const QStringList names = moveFiles(delivery, written, place); !names.isEmpty())
             told << deliveredText(place, names);
         if (holdsFiles(written)) {
             waiting.append(value);
@@ -376,6 +447,12 @@ void setDeliveryPauseForTesting(std::function<void()> pause)
 {
     const QMutexLocker locked(&hooks().lock);
     hooks().pause = std::move(pause);
+}
+
+void setDeliveryCopiedForTesting(std::function<void()> copied)
+{
+    const QMutexLocker locked(&hooks().lock);
+    hooks().copied = std::move(copied);
 }
 
 QStringList deliverRunOutputs(const QString &runHome, bool waitOnThread)

@@ -70,6 +70,9 @@ void setDeliveryWindow(DeliveryWindow window);
 
 // Called on the delivering thread before it moves anything: a test holds the delivery there.
 void setDeliveryPauseForTesting(std::function<void()> pause);
+// Called on the delivering thread once a file is copied onto another disk, before the run's own
+// goes: a test takes what is on the disk there.
+void setDeliveryCopiedForTesting(std::function<void()> copied);
 
 // Whether outputs of the run of `runHome` wait to be put in their places.
 bool outputsWait(const QString &runHome);

@@ -1243,6 +1243,86 @@ private Q_SLOTS:
         QVERIFY(mvtest::runHomesLeft().isEmpty());
     }
 
+    // A capture put onto another disk is copied there, and the run's own removed after: the
+    // program killed between the two leaves both. The next start puts each file in its place once,
+    // under the name it got, and no copy of it under another.
+    void captureOntoAnotherDiskIsPutThereOnceWhereverItsDeliveryIsCut_data()
+    {
+        QTest::addColumn<int>("cutAfter");
+        QTest::newRow("killed after the first copy") << 1;
+        QTest::newRow("killed after the second copy") << 2;
+    }
+
+    void captureOntoAnotherDiskIsPutThereOnceWhereverItsDeliveryIsCut()
+    {
+        QFETCH(int, cutAfter);
+        QTemporaryDir other(QStringLiteral("/dev/shm/mv-captures-XXXXXX"));
+        if (!other.isValid())
+            QSKIP("no folder on another disk (/dev/shm)");
+        const QString family = emulator::emulatorSettingsHome(core::EmulatorVariant::Staging);
+        const QString home = emulator::makeRunSettingsHome(family);
+        QVERIFY(!home.isEmpty());
+        struct stat homeDisk
+        {
+        };
+        struct stat otherDisk
+        {
+        };
+        QVERIFY(::stat(QFile::encodeName(home).constData(), &homeDisk) == 0);
+        QVERIFY(::stat(QFile::encodeName(other.path()).constData(), &otherDisk) == 0);
+        if (homeDisk.st_dev == otherDisk.st_dev) {
+            emulator::removeRunSettingsHome(home);
+            QSKIP("/dev/shm is on the disk of the run's home");
+        }
+        const QString captures = other.filePath(QStringLiteral("Captures"));
+        const QString own = home + QStringLiteral("/.outputs/0");
+        QVERIFY(emulator::prepareRunOutputs(home, {{captures, own, false}}));
+        const QMap<QString, QByteArray> written {{QStringLiteral("game_000.avi"), "a video"},
+                                                 {QStringLiteral("notes.txt"), "a text"}};
+        for (auto file = written.cbegin(); file != written.cend(); ++file)
+            QVERIFY(mvtest::writeFile(own + u'/' + file.key(), file.value()));
+
+        // What the folders and the note hold at the cut.
+        const auto filesIn = [](const QString &folder) {
+            QMap<QString, QByteArray> files;
+            for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+                files.insert(name, mvtest::fileBytes(folder + u'/' + name));
+            return files;
+        };
+        QMap<QString, QByteArray> ownAtTheCut;
+        QMap<QString, QByteArray> capturesAtTheCut;
+        QByteArray noteAtTheCut;
+        int copies = 0;
+        emulator::setDeliveryCopiedForTesting([&] {
+            if (++copies != cutAfter)
+                return;
+            ownAtTheCut = filesIn(own);
+            capturesAtTheCut = filesIn(captures);
+            noteAtTheCut = mvtest::fileBytes(emulator::runOutputsNote(home));
+        });
+        const auto unhook = qScopeGuard([] { emulator::setDeliveryCopiedForTesting({}); });
+        emulator::deliverRunOutputs(home, false);
+        QCOMPARE(filesIn(captures), written);
+        QCOMPARE(capturesAtTheCut.size(), cutAfter);
+
+        // The next start, on what the disk held at the cut.
+        QDir(captures).removeRecursively();
+        for (const auto &[folder, files] :
+             {std::pair {captures, capturesAtTheCut}, std::pair {own, ownAtTheCut}}) {
+            for (auto file = files.cbegin(); file != files.cend(); ++file)
+                QVERIFY(mvtest::writeFile(folder + u'/' + file.key(), file.value()));
+        }
+        mvtest::putFile(emulator::runOutputsNote(home), noteAtTheCut);
+        const QStringList told = emulator::deliverRunOutputs(home, false);
+        QCOMPARE(filesIn(captures), written);
+        QVERIFY(filesIn(own).isEmpty());
+        QVERIFY(!emulator::outputsWait(home));
+        for (const QString &name : ownAtTheCut.keys())
+            QVERIFY2(told.join(u'\n').contains(name), qPrintable(told.join(u'\n')));
+        emulator::removeRunSettingsHome(home);
+        QVERIFY(mvtest::runHomesLeft().isEmpty());
+    }
+
     // A capture put onto another disk is copied, and a video takes seconds: at a run's end and
     // at each start that puts the outputs of runs left behind in their places, the window goes on
     // painting meanwhile (a timer of no interval fires at each pass of the event loop, and at none
