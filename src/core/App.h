@@ -126,6 +126,19 @@ struct AppState
     // were made in all.
     qint64 MovedBeforeListSaved = 0;
     quint64 GamesMovedCount = 0;
+    // The highest GamesMovedCount of a list written to the disk: the changes counted up to it are
+    // in the list there.
+    quint64 GamesMovedOnDisk = 0;
+    // The profile folders of games removed, cleaned up once the list on the disk leaves their
+    // games out (GamesMovedOnDisk reaches `moves`): until then the next start may read the game
+    // again, and it finds its folder whole.
+    struct RemovedGameFolder
+    {
+        QString shortName;
+        QString mark;
+        quint64 moves = 0;
+    };
+    QList<RemovedGameFolder> FoldersAwaitingTheList;
 
     // Selection and shared working values
     qint64 CurrentSelGame = 0;

@@ -126,6 +126,7 @@ void movesSaved(quint64 movedBefore)
 {
     if (App.GamesMovedCount == movedBefore)
         App.MovedBeforeListSaved = 0;
+    App.GamesMovedOnDisk = std::max(App.GamesMovedOnDisk, movedBefore);
 }
 
 } // namespace data

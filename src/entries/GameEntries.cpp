@@ -133,14 +133,34 @@ bool removeGame(qint64 slot, const QString &mark)
 {
     if (!isRemovableGame(slot) || !entriesMayChange())
         return false;
-    cleanUpProfileFolder(slot, mark);
     editSlot(slot, [](GameSlot &g) { g.GameHasBeenDeleted = true; });
     data::noteGamesMoved(slot);
+    // The folder goes with the program's files once the list on the disk leaves the game out: a
+    // program killed before would start with the game, its configuration and key maps gone.
+    App.FoldersAwaitingTheList.append(
+        {slotAt(slot).ProfilShortname.toString(), mark, App.GamesMovedCount});
     if (App.CurrentSelGame == slot)
         App.CurrentSelGame = core::kStandardProfileSlot;
     if (App.csg == slot)
         App.csg = core::kStandardProfileSlot;
     return true;
+}
+
+void cleanUpFoldersOfSavedRemovals()
+{
+    QList<AppState::RemovedGameFolder> due;
+    for (auto folder = App.FoldersAwaitingTheList.begin();
+         folder != App.FoldersAwaitingTheList.end();) {
+        if (folder->moves <= App.GamesMovedOnDisk) {
+            due.append(std::move(*folder));
+            folder = App.FoldersAwaitingTheList.erase(folder);
+        } else {
+            ++folder;
+        }
+    }
+    // A game of the list that names the folder now (one read again, a copy restored) keeps it.
+    for (const AppState::RemovedGameFolder &folder : std::as_const(due))
+        cleanUpUnusedProfileFolder(folder.shortName, folder.mark);
 }
 
 } // namespace entries

@@ -34,10 +34,17 @@ QString listProtectedDetail();
 // adding or removing may go on.
 bool entriesMayChange();
 
-// Removes the game in `slot`: cleans up its profile folder (see cleanUpProfileFolder, `mark` the
-// deactivation mark), flags it removed through editSlot and, when it was the current game, makes
-// the standard profile current until the list selects another. Returns false, changing nothing,
-// for a slot isRemovableGame refuses or while the list is protected (with a message).
+// Removes the game in `slot`: flags it removed through editSlot, notes its profile folder for the
+// clean-up once the list on the disk leaves it out (cleanUpFoldersOfSavedRemovals, `mark` the
+// deactivation mark) and, when it was the current game, makes the standard profile current until
+// the list selects another. Returns false, changing nothing, for a slot isRemovableGame refuses
+// or while the list is protected (with a message).
 bool removeGame(qint64 slot, const QString &mark);
+
+// Cleans up the profile folders of the games removed whose removal the list on the disk holds
+// (App.GamesMovedOnDisk), as cleanUpUnusedProfileFolder does: a folder a game of the list names
+// now is left. Failures are told through core/Messages.h. The saves call it once the list is
+// written.
+void cleanUpFoldersOfSavedRemovals();
 
 } // namespace entries

@@ -144,6 +144,7 @@ void AutoSave::listWritten(const core::SaveResult &written)
         data::movesSaved(m_movesComposed);
         if (std::exchange(m_prefsWaitForTheList, false))
             failures.append(savePreferencesAfterTheList());
+        m_untoldWarnings.append(cleanUpFoldersAfterTheList());
     }
     // A change made while the list was on its way waits for the next save.
     if (written.ok() && m_changes == m_changesComposed)
@@ -165,12 +166,14 @@ void AutoSave::finish(const QList<SaveFailure> &failures)
             tellWhenIdle();
         }
     }
+    if (!m_stopping && !m_untoldWarnings.isEmpty())
+        tellWhenIdle();
     Q_EMIT saveRanForTesting(failures);
 }
 
 void AutoSave::tellWhenIdle()
 {
-    if (m_untold.isEmpty())
+    if (m_untold.isEmpty() && m_untoldWarnings.isEmpty())
         return;
     // A message that opens while the user types takes the keys meant for the field (a Return
     // closes it unread), and one inside another question stands over it: it waits for a pause.
@@ -180,9 +183,13 @@ void AutoSave::tellWhenIdle()
         return;
     }
     const QList<SaveFailure> failures = std::exchange(m_untold, {});
+    const QStringList warnings = std::exchange(m_untoldWarnings, {});
     // While the message waits for the user, changes wait for the next save.
     m_saving = true;
-    core::showWarning(failureText(), failureDetail(failures));
+    if (!failures.isEmpty())
+        core::showWarning(failureText(), failureDetail(failures));
+    for (const QString &warning : warnings)
+        core::showWarning(warning);
     m_saving = false;
 }
 

@@ -90,6 +90,9 @@ private:
     QElapsedTimer m_firstChange;
     QElapsedTimer m_lastChange;
     QList<SaveFailure> m_untold;
+    // What the clean-up after a list written would have told (a removed game's folder that could
+    // not be cleaned up), told as the failures are.
+    QStringList m_untoldWarnings;
     bool m_saving = false;
     bool m_stopping = false;
     bool m_told = false;

@@ -19,6 +19,7 @@
 #include "data/SettingsLines.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/VadiConfigFile.h"
+#include "entries/GameEntries.h"
 #include "platform/SpecialFolders.h"
 #include "startup/HookCall.h"
 #include "startup/StartupFiles.h"
@@ -64,6 +65,12 @@ public:
         m_held.resize(from);
         m_warnings.resize(from);
         return taken.join(QLatin1Char('\n'));
+    }
+    // Every report held, each a text of its own, taken out of the store.
+    QStringList takeAll()
+    {
+        m_warnings.clear();
+        return std::exchange(m_held, {});
     }
     // Reports that belong to no failure are passed on once the writing is over.
     void passOnRest()
@@ -209,6 +216,9 @@ QList<SaveFailure> writeStoredFiles(bool quitting, bool withGamesList, bool &gam
         if (prefsWaitForTheList && list.status == data::GamesListSaveResult::Status::Saved)
             failures.append(savePreferencesAfterTheList());
     }
+    // A list written since (by this save, or one on its own thread) may hold removals whose
+    // folders wait for it.
+    entries::cleanUpFoldersOfSavedRemovals();
 
     held.passOnRest();
     return failures;
@@ -235,6 +245,13 @@ QList<SaveFailure> savePreferencesAfterTheList()
         held.takeFrom(0);
     held.passOnRest();
     return failures;
+}
+
+QStringList cleanUpFoldersAfterTheList()
+{
+    HeldMessages held;
+    entries::cleanUpFoldersOfSavedRemovals();
+    return held.takeAll();
 }
 
 QList<SaveFailure> saveChangedFiles(bool withGamesList, bool *gamesListWritten)

@@ -89,6 +89,10 @@ QList<SaveFailure> saveChangedFiles(bool withGamesList, bool *gamesListWritten =
 // out the recent games its save moves (data::recentGamesWaitForTheList). Reports as
 // saveChangedFiles does.
 QList<SaveFailure> savePreferencesAfterTheList();
+// Cleans up the profile folders of the games removed once the games list on the disk leaves them
+// out (entries::cleanUpFoldersOfSavedRemovals), and gives back what it would have told, for the
+// caller to tell when the user pauses.
+QStringList cleanUpFoldersAfterTheList();
 // The failures one a line: "<file>: <reason>".
 QString saveFailureList(const QList<SaveFailure> &failures);
 

@@ -21,6 +21,7 @@
 #include "data/RecentGames.h"
 #include "data/TextLineReader.h"
 #include "emulator/RunCommands.h"
+#include "entries/GameEntries.h"
 #include "entries/ProfileFolder.h"
 #include "entries/ProfileNames.h"
 #include "gamefiles/GameInfoTexts.h"
@@ -223,6 +224,8 @@ RestoreResult restoreGamesListFromCopy(GamesListFormat format, const QString &fi
     if (prefsWaitForTheList)
         data::writePreferences();
     result.status = RestoreResult::Status::Restored;
+    // The folders of games removed before go as the removals asked, unless the copy names them.
+    entries::cleanUpFoldersOfSavedRemovals();
     result.unknownProfileFolders = profileFoldersOfNoGame();
     return result;
 }

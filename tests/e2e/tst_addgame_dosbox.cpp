@@ -29,6 +29,7 @@
 #include "core/NumericVersion.h"
 #include "data/ArraySizing.h"
 #include "data/Defaults.h"
+#include "data/GamesListOnDisk.h"
 #include "data/GamesListWriter.h"
 #include "data/PreferencesFile.h"
 #include "e2e/LibraryFixture.h"
@@ -380,13 +381,33 @@ private slots:
 
         const QString kept = QStringLiteral("Games List and Configurations/Configurations/");
         const QString deactivated = folder + QStringLiteral(" (deactivated)");
-        QVERIFY(!QFileInfo::exists(folder));
+        // The folder is cleaned up once the list on the disk leaves the game out.
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(folder), 10000);
         QCOMPARE(readFile(deactivated + QStringLiteral("/shot0001.png")), QByteArray("picture"));
-        // The listing before, with the profile folder as the removal leaves it.
+        // The listing before, with the profile folder as the removal leaves it and the games list
+        // and the preferences as its save wrote them.
+        const QStringList after = homeListing();
+        const auto savedLine = [](const QStringList &lines, const QString &line) {
+            for (const QString &name : {QString::fromUtf16(data::kGamesListFileName),
+                                        QString::fromLatin1(data::Prefs80FileName)}) {
+                const QString file = u'/' + name + u' ';
+                if (!line.contains(file))
+                    continue;
+                for (const QString &other : lines) {
+                    if (other.contains(file))
+                        return other;
+                }
+            }
+            return line;
+        };
         QStringList expected;
         const QString oldPrefix = QDir(homePath()).relativeFilePath(folder);
         const QString newPrefix = QDir(homePath()).relativeFilePath(deactivated);
         for (const QString &line : before) {
+            if (savedLine(after, line) != line) {
+                expected << savedLine(after, line);
+                continue;
+            }
             if (!line.startsWith(oldPrefix)) {
                 expected << line;
                 continue;
@@ -395,7 +416,7 @@ private slots:
                 expected << newPrefix + line.mid(oldPrefix.size());
         }
         expected.sort();
-        QCOMPARE(homeListing(), expected);
+        QCOMPARE(after, expected);
         Q_UNUSED(kept);
     }
 

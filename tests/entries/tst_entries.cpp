@@ -20,6 +20,7 @@
 #include "core/StoredPathForm.h"
 #include "data/ArraySizing.h"
 #include "data/GamesList7Reader.h"
+#include "data/GamesListWriter.h"
 #include "emulator/RunCommands.h"
 #include "entries/CapturesFolder.h"
 #include "entries/GameEntries.h"
@@ -1036,12 +1037,17 @@ private slots:
         QVERIFY(slotAt(15).GameHasBeenDeleted);
         QCOMPARE(slotAt(15).GameTitle, QStringLiteral("Keen"));
         QCOMPARE(slotAt(15).ProfilShortname, QStringLiteral("Keen"));
-        QVERIFY(!QFileInfo::exists(keen));
+        // The folder waits for the list on the disk to leave the game out.
+        cleanUpFoldersOfSavedRemovals();
+        QCOMPARE(mvtest::fileBytes(keen + QStringLiteral("/Keen.conf")), QByteArray("c"));
         QCOMPARE(App.CurrentSelGame, 0);
         QCOMPARE(App.NumberOfGames, 20);
         QVERIFY(!App.GamesHasBeenSaved);
         QVERIFY(!removeGame(15, kMark)); // removed already
         QVERIFY(sink.messages.isEmpty());
+        QVERIFY(data::saveGamesList().saved());
+        cleanUpFoldersOfSavedRemovals();
+        QVERIFY(!QFileInfo::exists(keen));
         // The next game takes the slot after the last, never the removed one.
         QCOMPARE(reserveNewGameSlot(), 21);
     }

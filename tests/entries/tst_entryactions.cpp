@@ -3,6 +3,7 @@
 // afterwards, and the games list saved and read back.
 
 #include <QDir>
+#include <QDirIterator>
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
@@ -18,6 +19,7 @@
 #include "core/GameSlot.h"
 #include "data/ArraySizing.h"
 #include "data/GamesListCommit.h"
+#include "data/GamesListOnDisk.h"
 #include "data/GamesListReader.h"
 #include "data/GamesListWriter.h"
 #include "emulator/RunCommands.h"
@@ -30,6 +32,7 @@
 #include "mainwindow/PageHostWidget.h"
 #include "mainwindow/WindowPartsActions.h"
 #include "platform/PathForms.h"
+#include "startup/ShutdownSequence.h"
 
 using namespace mainwindow;
 
@@ -298,6 +301,83 @@ private slots:
         QCOMPARE(left, files);
         QCOMPARE(mvtest::fileBytes(shared + QStringLiteral("/mapper-0.74.map")),
                  QByteArray("mapper-0.74.map"));
+    }
+
+    // A game removed keeps its profile folder until the list on the disk leaves it out. The
+    // program killed before starts with the game, its configuration, key map and captures where
+    // they were; killed after, without the game, its captures kept.
+    void removalLosesNothingWhereverItsSaveIsCut()
+    {
+        userGames(2);
+        const QString configurations = emulator::configurationsFolder();
+        const QString folder = entries::profileFolderPath(QStringLiteral("Game0"));
+        const QMap<QString, QByteArray> own {{QStringLiteral("Game0.conf"), "settings"},
+                                             {QStringLiteral("mapper-0.74.map"), "keys"},
+                                             {QStringLiteral("game0_000.png"), "picture"}};
+        for (auto file = own.cbegin(); file != own.cend(); ++file)
+            mvtest::putFile(folder + u'/' + file.key(), file.value());
+        QVERIFY(data::saveGamesList().saved());
+        showWindow();
+        view()->setCurrentIndex(games()->filter()->index(0, 1));
+        click("RemoveGmsBtn");
+        QVERIFY(sheet());
+        QTest::keyClick(sheet(), Qt::Key_Return);
+        QTRY_VERIFY(!sheet());
+        QVERIFY(slotAt(14).GameHasBeenDeleted);
+
+        const auto filesBelow = [&configurations] {
+            QMap<QString, QByteArray> files;
+            QDirIterator it(configurations, QDir::Files | QDir::Hidden,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString path = it.next();
+                files.insert(QDir(configurations).relativeFilePath(path), mvtest::fileBytes(path));
+            }
+            return files;
+        };
+        const QString listPath
+            = data::gamesListFolder() + u'/' + QString::fromUtf16(data::kGamesListFileName);
+        struct Cut
+        {
+            const char *name;
+            bool gameBack;
+            QByteArray list;
+            QMap<QString, QByteArray> files;
+        };
+        QList<Cut> cuts;
+        cuts.append(
+            {"killed before the list is written", true, mvtest::fileBytes(listPath), filesBelow()});
+        QVERIFY(data::saveGamesList().saved());
+        cuts.append(
+            {"killed once the list is written", false, mvtest::fileBytes(listPath), filesBelow()});
+        QVERIFY(startup::saveChangedFiles(true).isEmpty());
+        QVERIFY(!QFileInfo::exists(folder));
+        cuts.append({"not killed", false, mvtest::fileBytes(listPath), filesBelow()});
+
+        m_window.reset();
+        for (const Cut &cut : std::as_const(cuts)) {
+            QDir(configurations).removeRecursively();
+            for (auto file = cut.files.cbegin(); file != cut.files.cend(); ++file)
+                mvtest::putFile(configurations + u'/' + file.key(), file.value());
+            mvtest::putFile(listPath, cut.list);
+            resetAppForTesting();
+            QVERIFY(core::prepareDataFolders());
+            QVERIFY(data::sizeGameSlots());
+            QVERIFY(data::commitGamesList(data::readGamesListFile(listPath)).ok());
+            bool back = false;
+            for (qint64 s = 14; s <= App.NumberOfGames; ++s)
+                back = back || slotAt(s).ProfilShortname == QStringLiteral("Game0");
+            QVERIFY2(back == cut.gameBack, cut.name);
+            if (back) {
+                for (auto file = own.cbegin(); file != own.cend(); ++file)
+                    QVERIFY2(mvtest::fileBytes(folder + u'/' + file.key()) == file.value(),
+                             cut.name);
+            } else {
+                const QStringList kept = filesBelow().keys(QByteArray("picture"));
+                QVERIFY2(kept.size() == 1 && kept.first().endsWith(QLatin1String("/game0_000.png")),
+                         cut.name);
+            }
+        }
     }
 
     void selectionAfterRemoving_data()

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -24,7 +26,9 @@
 #include "data/ArraySizing.h"
 #include "data/GamesListReader.h"
 #include "data/PreferencesFile.h"
+#include "entries/EntryTexts.h"
 #include "entries/GameEntries.h"
+#include "entries/ProfileNames.h"
 #include "startup/AutoSave.h"
 #include "startup/ShutdownSequence.h"
 #include "startup/StartupFiles.h"
@@ -185,6 +189,62 @@ private slots:
             QVERIFY(!gamesListBytes().contains("Changed while held"));
         }
         QTRY_VERIFY_WITH_TIMEOUT(gamesListBytes().contains("Changed while held"), 5000);
+    }
+
+    // A removed game's profile folder goes once the background save has put the list without the
+    // game on the disk, not before: a program killed meanwhile starts with the game and its folder
+    // whole. A folder that cannot be renamed is told when the user pauses, as a failed save is,
+    // in words of its own.
+    void removedGamesFolderGoesOnceItsListIsOnTheDisk_data()
+    {
+        QTest::addColumn<bool>("renameRefused");
+        QTest::newRow("cleaned up") << false;
+        QTest::newRow("rename refused") << true;
+    }
+
+    void removedGamesFolderGoesOnceItsListIsOnTheDisk()
+    {
+        QFETCH(bool, renameRefused);
+        if (renameRefused && ::geteuid() == 0)
+            QSKIP("an administrator may rename in a read-only folder");
+        mvtest::RecordingSink sink;
+        const qint64 first = core::kFirstUserGameSlot;
+        App.NumberOfGames = first + 1;
+        QVERIFY(data::growForNumberOfGames());
+        for (const qint64 s : {first, first + 1}) {
+            slotAt(s).GameTitle = QStringLiteral("Game ") + QString::number(s);
+            slotAt(s).ProfilShortname = QStringLiteral("Game") + QString::number(s);
+        }
+        const QString folder = entries::profileFolderPath(slotAt(first).ProfilShortname.toString());
+        mvtest::putFile(folder + QStringLiteral("/Game14.conf"), "settings");
+        mvtest::putFile(folder + QStringLiteral("/game14_000.png"), "picture");
+        startup::AutoSave save(kWaits);
+        QVERIFY(save.saveNow().isEmpty());
+        save.finishWriting();
+
+        const QString configurations = QFileInfo(folder).absolutePath();
+        const QFile::Permissions open = QFile::permissions(configurations);
+        if (renameRefused)
+            QVERIFY(QFile::setPermissions(configurations, QFile::ReadOwner | QFile::ExeOwner));
+        const auto reopen = qScopeGuard([&] { QFile::setPermissions(configurations, open); });
+        QVERIFY(entries::removeGame(first, QStringLiteral(" (deactivated)")));
+        QVERIFY(save.saveNow().isEmpty());
+        const QByteArray whileOnItsWay = mvtest::fileBytes(folder + QStringLiteral("/Game14.conf"));
+        save.finishWriting();
+        QCOMPARE(whileOnItsWay, QByteArray("settings"));
+        QVERIFY(!gamesListBytes().contains("Game 14"));
+        if (renameRefused) {
+            QTRY_COMPARE(sink.warnings.size(), 1);
+            QVERIFY2(sink.warnings.first().startsWith(entries::ProfileCleanupFailedText()),
+                     qPrintable(sink.warnings.first()));
+            QCOMPARE(mvtest::fileBytes(folder + QStringLiteral("/game14_000.png")),
+                     QByteArray("picture"));
+        } else {
+            QVERIFY(!QFileInfo::exists(folder));
+            QCOMPARE(mvtest::fileBytes(folder + QStringLiteral(" (deactivated)/game14_000.png")),
+                     QByteArray("picture"));
+            QVERIFY(sink.messages.isEmpty());
+        }
     }
 
     // The recent games are stored by their places in the saved list, which leaves out a game

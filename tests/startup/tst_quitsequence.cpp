@@ -18,6 +18,7 @@
 #include "data/StandardSettingsFile.h"
 #include "emulator/EmulatorProcesses.h"
 #include "entries/GameEntries.h"
+#include "entries/ProfileNames.h"
 #include "platform/Sandbox.h"
 #include "platform/SpecialFolders.h"
 #include "startup/ShutdownSequence.h"
@@ -515,6 +516,48 @@ private Q_SLOTS:
                                 + named.join(QStringLiteral(", "))));
             if (qstrcmp(cut.name, "not killed") == 0)
                 QCOMPARE(named, run);
+        }
+    }
+
+    // The quit cleans up a removed game's profile folder once the list without the game is on the
+    // disk. A quit whose list cannot be written leaves the folder whole, for the game the next
+    // start reads again.
+    void removedGamesFolderWaitsForItsListAtTheQuit_data()
+    {
+        QTest::addColumn<bool>("listWritten");
+        QTest::newRow("list written") << true;
+        QTest::newRow("list not written") << false;
+    }
+
+    void removedGamesFolderWaitsForItsListAtTheQuit()
+    {
+        QFETCH(bool, listWritten);
+        started(true);
+        const qint64 first = core::kFirstUserGameSlot;
+        const QString shortName = slotAt(first).ProfilShortname.toString();
+        QVERIFY(!shortName.isEmpty());
+        const QString folder = entries::profileFolderPath(shortName);
+        putFile(folder + QStringLiteral("/mapper-0.74.map"), "keys");
+        putFile(folder + QStringLiteral("/shot0001.png"), "picture");
+        QVERIFY(entries::removeGame(first, QStringLiteral(" removed")));
+        // A text no reader could take back keeps the list from being written.
+        if (!listWritten) {
+            editSlot(first + 1, [](GameSlot &g) {
+                g.GameDescription[0] = QString(data::kLongestFileLine + 1, u'x');
+            });
+        }
+        Answering user;
+        user.answers = {0}; // quit anyway
+        const startup::QuitOutcome outcome = startup::runQuitSequence();
+        QVERIFY(outcome.quit);
+        QCOMPARE(outcome.gamesListWritten, listWritten);
+        if (listWritten) {
+            QVERIFY(!QFileInfo::exists(folder));
+            QCOMPARE(fileBytes(folder + QStringLiteral(" removed/shot0001.png")),
+                     QByteArray("picture"));
+        } else {
+            QCOMPARE(fileBytes(folder + QStringLiteral("/mapper-0.74.map")), QByteArray("keys"));
+            QCOMPARE(fileBytes(folder + QStringLiteral("/shot0001.png")), QByteArray("picture"));
         }
     }
 

@@ -15,6 +15,8 @@
 #include "data/GamesListReader.h"
 #include "data/GamesListWriter.h"
 #include "data/PreferencesFile.h"
+#include "entries/GameEntries.h"
+#include "entries/ProfileNames.h"
 #include "windows/GamesListCopyActions.h"
 
 using core::GamesListFormat;
@@ -218,6 +220,49 @@ private slots:
         data::sizeGameSlots();
         QVERIFY(data::commitGamesList(data::readGamesList()).ok());
         QCOMPARE(titlesInMemory(), QStringList({"Copied 1", "Copied 2"}));
+    }
+
+    // A game removed before a restore leaves its profile folder to the copy: a copy that holds
+    // the game gets it whole, one that does not has it cleaned up as the removal asked. Either
+    // way the folder is none the restore asks about.
+    void removedGamesFolderGoesAsTheRestoredCopySays_data()
+    {
+        QTest::addColumn<bool>("inTheCopy");
+        QTest::newRow("the copy holds the game") << true;
+        QTest::newRow("the copy does not") << false;
+    }
+
+    void removedGamesFolderGoesAsTheRestoredCopySays()
+    {
+        QFETCH(bool, inTheCopy);
+        const auto games = [](const QStringList &titles) {
+            setGames(titles);
+            for (qsizetype i = 0; i < titles.size(); ++i)
+                slotAt(core::kFirstUserGameSlot + i).ProfilShortname = titles.at(i).toUpper();
+            QVERIFY(data::saveGamesList().saved());
+        };
+        games(inTheCopy ? QStringList {"Keen", "Doom"} : QStringList {"Doom"});
+        QCOMPARE(windows::saveGamesListCopy(), windows::CopySaveStatus::Saved);
+        games({"Keen", "Doom"});
+        const QString folder = entries::profileFolderPath(QStringLiteral("KEEN"));
+        mvtest::putFile(folder + QStringLiteral("/KEEN.conf"), "settings");
+        mvtest::putFile(folder + QStringLiteral("/shot0001.png"), "picture");
+        QVERIFY(entries::removeGame(core::kFirstUserGameSlot, QStringLiteral(" (deactivated)")));
+
+        const windows::RestoreResult result
+            = windows::restoreGamesListFromCopy(GamesListFormat::Current, kCopy8);
+        QCOMPARE(result.status, Status::Restored);
+        QVERIFY2(result.unknownProfileFolders.isEmpty(),
+                 qPrintable(result.unknownProfileFolders.join(u',')));
+        if (inTheCopy) {
+            QCOMPARE(titlesInMemory(), QStringList({"Keen", "Doom"}));
+            QCOMPARE(mvtest::fileBytes(folder + QStringLiteral("/KEEN.conf")),
+                     QByteArray("settings"));
+        } else {
+            QVERIFY(!QFileInfo::exists(folder));
+            QCOMPARE(mvtest::fileBytes(folder + QStringLiteral(" (deactivated)/shot0001.png")),
+                     QByteArray("picture"));
+        }
     }
 
     // Every restore keeps the list it replaces under a name of its own: one after a thousand
