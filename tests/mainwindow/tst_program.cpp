@@ -82,6 +82,7 @@
 #include "emulator/VadiConfigFile.h"
 #include "entries/EntryActions.h"
 #include "entries/GameEntries.h"
+#include "gamefiles/GameInfoTexts.h"
 #include "gamefiles/GameParamsDialog.h"
 #include "mainwindow/ConfigFileForViewing.h"
 #include "mainwindow/GameInfoPage.h"
@@ -2838,6 +2839,56 @@ private slots:
         QCOMPARE(started.value("runDelay").toInt(), changed.value("runDelay").toInt());
         QCOMPARE(started.value("storedWidth").toInt(), changed.value("width").toInt());
         QCOMPARE(started.value("storedHeight").toInt(), changed.value("height").toInt());
+    }
+
+    // A game removed in the real program, killed (SIGKILL) a moment after: the next start finds
+    // the game with its profile folder whole, key map and capture, or, when the save came first,
+    // no game and its capture kept. Nothing of the game's is lost either way.
+    void removedGameLosesNothingToAKill()
+    {
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString report = scratch.filePath(QStringLiteral("report.json"));
+        QProcessEnvironment env = drivenProgramEnvironment(scratch.path(), scratch, report);
+        QVERIFY(putTwoGamesList(env, scratch, report));
+        const QString configurations = dataFolderIn(scratch) + QStringLiteral("/Configurations");
+        const QMap<QString, QByteArray> own {{QStringLiteral("mapper-0.74.map"), "keys"},
+                                             {QStringLiteral("shot0001.png"), "picture"}};
+        // Each game's profile folder, by the short name its record starts with.
+        const QJsonObject records
+            = runDrivenProgram(env, report, "report").value("written").toObject();
+        QCOMPARE(records.size(), 2);
+        for (const QJsonValue &record : records) {
+            const QString name = record.toString().section(u'\n', 0, 0);
+            QVERIFY(!name.isEmpty());
+            for (auto file = own.cbegin(); file != own.cend(); ++file)
+                QVERIFY(mvtest::writeFile(configurations + u'/' + name + u'/' + file.key(),
+                                          file.value()));
+        }
+        env.insert("MV_DRIVER_SCENARIO", "remove");
+        QProcess program;
+        const QJsonObject removed = startDrivenProgram(program, env, report);
+        QVERIFY2(removed.value("done").toBool(), qPrintable(QJsonDocument(removed).toJson()));
+        QVERIFY(mvtest::signalRunning(program, SIGKILL));
+        QVERIFY(program.waitForFinished(10000));
+        const QString name = removed.value("removed").toString();
+        QVERIFY(!name.isEmpty());
+
+        const QJsonObject again = runDrivenProgram(env, report, "report");
+        QVERIFY(again.value("done").toBool());
+        const qsizetype shown = again.value("titlesShown").toArray().size();
+        QVERIFY(shown == 1 || shown == 2);
+        const QString folder = configurations + u'/' + name;
+        for (auto file = own.cbegin(); file != own.cend(); ++file) {
+            if (shown == 2) {
+                QCOMPARE(fileBytes(folder + u'/' + file.key()), file.value());
+            } else if (file.key() == QLatin1String("shot0001.png")) {
+                const QString kept = QFileInfo::exists(folder)
+                    ? folder
+                    : folder + u' ' + gamefiles::ProfileDeactivatedText().trimmed();
+                QCOMPARE(fileBytes(kept + u'/' + file.key()), file.value());
+            }
+        }
     }
 
     // The display goes away under the program (the X server or the Wayland compositor ends with

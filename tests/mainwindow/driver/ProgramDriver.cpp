@@ -162,6 +162,8 @@ public:
         }
         if (scenario == QLatin1String("edit"))
             editPublisher(qEnvironmentVariable("MV_DRIVER_TEXT"));
+        if (scenario == QLatin1String("remove"))
+            removeFirstGame();
         if (scenario == QLatin1String("wheel"))
             turnWheel(qEnvironmentVariable("MV_DRIVER_CONTROLS").split(u'|', Qt::SkipEmptyParts));
         if (qEnvironmentVariableIsSet("MV_DRIVER_OPEN"))
@@ -463,6 +465,22 @@ private:
         });
     }
 
+    // Removes the first game of the user's list by "-" and the sheet's Remove, and notes the
+    // short name of its profile folder.
+    void removeFirstGame()
+    {
+        showList(1);
+        chooseFirstGame();
+        m_steps.push_back([this] {
+            note(QStringLiteral("removed"), slotAt(App.CurrentSelGame).ProfilShortname.toString());
+            m_removing = App.CurrentSelGame;
+            return true;
+        });
+        press("RemoveGmsBtn");
+        press("RemoveButton1");
+        m_steps.push_back([this] { return slotAt(m_removing).GameHasBeenDeleted; });
+    }
+
     void runFirstGame(const QString &emulator)
     {
         showList(1);
@@ -695,6 +713,7 @@ private:
     qint64 m_before = 0;
     bool m_busy = false;
     bool m_answersMessages = false;
+    qint64 m_removing = 0; // the slot of the game being removed
 };
 
 } // namespace
