@@ -6723,6 +6723,16 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>The line &quot;%1&quot; mounts no drive in this DOSBox, which refuses &quot;%2&quot;: %3</source>
         <translation>Die Zeile „%1“ bindet in diesem DOSBox kein Laufwerk ein, denn es weist „%2“ zurück: %3</translation>
     </message>
+    <message>
+        <source>The files &apos;#Path&apos; and &apos;#BatchPath&apos; already exist.</source>
+        <comment>ImgMakeBothExistTitleText</comment>
+        <translation>Die Dateien „#Path“ und „#BatchPath“ existieren bereits.</translation>
+    </message>
+    <message>
+        <source>Click &apos;OK&apos; to delete both files before creating the new disk image and its batch file, or &apos;Cancel&apos; to enter a different name for the new files.</source>
+        <comment>ImgMakeBothExistText</comment>
+        <translation>Klicken Sie auf „OK“, um beide Dateien vor dem Anlegen des neuen Abbilds und seiner Stapeldatei zu löschen, oder auf „Abbrechen“, um einen anderen Namen für die neuen Dateien einzugeben.</translation>
+    </message>
 </context>
 <context>
     <name>Networktexts</name>

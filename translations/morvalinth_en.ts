@@ -6722,6 +6722,16 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <source>The line &quot;%1&quot; mounts no drive in this DOSBox, which refuses &quot;%2&quot;: %3</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The files &apos;#Path&apos; and &apos;#BatchPath&apos; already exist.</source>
+        <comment>ImgMakeBothExistTitleText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click &apos;OK&apos; to delete both files before creating the new disk image and its batch file, or &apos;Cancel&apos; to enter a different name for the new files.</source>
+        <comment>ImgMakeBothExistText</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Networktexts</name>

@@ -366,6 +366,12 @@ QString imagePathFor(const QString &folder, const QString &name)
     return QDir(folder).filePath(imageFileName(name));
 }
 
+bool isNameTaken(const QString &path)
+{
+    const QFileInfo item(path);
+    return item.exists() || item.isSymLink();
+}
+
 QString batchPathFor(const QString &folder, const QString &name)
 {
     QString base = imageFileName(name);
@@ -384,17 +390,27 @@ WriteResult writeBlankImage(const BlankImageLayout &target, const QString &folde
             return result;
         }
     const QString batchPath = batchPathFor(folder, name);
-    if (!replaceExisting) {
-        for (const QString &path : {result.imagePath, batchPath})
-            if (QFileInfo::exists(path) && (path == result.imagePath || withBatchFile)) {
-                result.failure = withPath(imageExistsText(), path);
-                return result;
-            }
+    QStringList taken;
+    for (const QString &path : {result.imagePath, batchPath})
+        if (isNameTaken(path) && (path == result.imagePath || withBatchFile))
+            taken << path;
+    if (!replaceExisting && !taken.isEmpty()) {
+        result.failure = withPath(imageExistsText(), taken.constFirst());
+        return result;
     }
 
     if (const QString full = spaceRefusal(folder, imageBytes(target)); !full.isEmpty()) {
         result.failure = writeFailure(result.imagePath, full);
         return result;
+    }
+
+    // Replacing a link takes the link away, not the file it leads to: the new files stand in the
+    // folder the user chose, and nothing elsewhere is written over.
+    for (const QString &path : std::as_const(taken)) {
+        if (QFile link(path); QFileInfo(path).isSymLink() && !link.remove()) {
+            result.failure = writeFailure(path, link.errorString());
+            return result;
+        }
     }
 
     core::SaveFile image(result.imagePath);

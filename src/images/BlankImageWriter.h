@@ -116,10 +116,13 @@ struct WriteResult
 // The paths the files would take, to ask before replacing them.
 QString imagePathFor(const QString &folder, const QString &name);
 QString batchPathFor(const QString &folder, const QString &name);
+// Whether a file would be replaced at `path`: anything stands there, a link leading nowhere too.
+bool isNameTaken(const QString &path);
 
 // Writes the image (and, when asked, its batch file) into `folder` under `name`. An existing file
-// is replaced only when `replaceExisting` is set, and then only by a complete new one. The batch
-// file is written only where a DOS command can name the image (`failure` says so otherwise).
+// is replaced only when `replaceExisting` is set, and then only by a complete new one; a link
+// under either name is replaced itself, never what it leads to. The batch file is written only
+// where a DOS command can name the image (`failure` says so otherwise).
 WriteResult writeBlankImage(const BlankImageLayout &target, const QString &folder,
                             const QString &name, bool withBatchFile, bool replaceExisting);
 

@@ -748,8 +748,8 @@ bool ImageMakerWizard::makeImage()
         }
     const QString imagePath = imagePathFor(m_request.folder, name);
     const QString batchPath = batchPathFor(m_request.folder, name);
-    const bool imageThere = QFileInfo::exists(imagePath);
-    const bool batchThere = m_request.AddBatfile && QFileInfo::exists(batchPath);
+    const bool imageThere = isNameTaken(imagePath);
+    const bool batchThere = m_request.AddBatfile && isNameTaken(batchPath);
 
     if (needsEmulatorImgMake(m_request, m_emulator)) {
         // The emulator's IMGMAKE writes over nothing, and a file it half wrote could not be told
@@ -778,10 +778,17 @@ bool ImageMakerWizard::makeImage()
     }
     bool replace = false;
     if (imageThere || batchThere) {
-        const int answer = core::askBeforeLoss(
-            core::replacePlaceholder(ImgMakeAlreadyExistsTitleText(), u"#Path",
-                                     QDir::toNativeSeparators(imageThere ? imagePath : batchPath)),
-            ImgMakeAlreadyExistsText(), {core::OkButtonText(), core::CancelText()}, 0, 1);
+        // OK replaces both files when both are there: the question names both.
+        const bool both = imageThere && batchThere;
+        QString title = core::replacePlaceholder(
+            both ? ImgMakeBothExistTitleText() : ImgMakeAlreadyExistsTitleText(), u"#Path",
+            QDir::toNativeSeparators(imageThere ? imagePath : batchPath));
+        if (both)
+            title = core::replacePlaceholder(title, u"#BatchPath",
+                                             QDir::toNativeSeparators(batchPath));
+        const int answer
+            = core::askBeforeLoss(title, both ? ImgMakeBothExistText() : ImgMakeAlreadyExistsText(),
+                                  {core::OkButtonText(), core::CancelText()}, 0, 1);
         // Cancel: back to the name, which the user may change.
         if (answer != 0) {
             m_name->setFocus();

@@ -40,6 +40,8 @@ QString ImgMakeWhereToSubtext() { return QCoreApplication::translate("MountModul
 QString ImgMakeWhereToNameText() { return QCoreApplication::translate("MountModul", "Enter the name for the file to be created:", "ImgMakeWhereToNameText"); }
 QString ImgMakeAlreadyExistsTitleText() { return QCoreApplication::translate("MountModul", "The file '#Path' already exists.", "ImgMakeAlreadyExistsTitleText"); }
 QString ImgMakeAlreadyExistsText() { return QCoreApplication::translate("MountModul", "IMGMAKE will not overwrite a file which already exists. Click 'OK' to delete the file before creating a new one, or 'Cancel' to enter a different name for the new file.", "ImgMakeAlreadyExistsText"); }
+QString ImgMakeBothExistTitleText() { return QCoreApplication::translate("MountModul", "The files '#Path' and '#BatchPath' already exist.", "ImgMakeBothExistTitleText"); }
+QString ImgMakeBothExistText() { return QCoreApplication::translate("MountModul", "Click 'OK' to delete both files before creating the new disk image and its batch file, or 'Cancel' to enter a different name for the new files.", "ImgMakeBothExistText"); }
 QString ImgMakeVadiWarnTitleText() { return QCoreApplication::translate("MountModul", "Sorry, the Vadi build doesn't like space characters within the path!", "ImgMakeVadiWarnTitleText"); }
 QString ImgMakeVadiWarnDescrText() { return QCoreApplication::translate("MountModul", "Please select a different path which doesn't contain the space character (' ').", "ImgMakeVadiWarnDescrText"); }
 

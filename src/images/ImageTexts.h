@@ -40,6 +40,8 @@ QString ImgMakeWhereToSubtext();
 QString ImgMakeWhereToNameText();
 QString ImgMakeAlreadyExistsTitleText();
 QString ImgMakeAlreadyExistsText();
+QString ImgMakeBothExistTitleText();
+QString ImgMakeBothExistText();
 QString ImgMakeVadiWarnTitleText();
 QString ImgMakeVadiWarnDescrText();
 

@@ -88,6 +88,8 @@ private Q_SLOTS:
     void names_data();
     void names();
     void existingFiles();
+    void linksUnderTheNames_data();
+    void linksUnderTheNames();
     void unwritableFolders();
     void noFileSystem();
 };
@@ -473,6 +475,51 @@ void TestBlankImageWriter::existingFiles()
     QCOMPARE(mvtest::fileBytes(batch), QByteArray("imgmount a OLD.IMG -t floppy\r\n"));
     // No temporary file is left behind.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 4);
+}
+
+// A link standing under the image's or the batch file's name is a name taken, one that leads
+// nowhere too; replacing it puts the new file in the folder and leaves what it leads to alone.
+void TestBlankImageWriter::linksUnderTheNames_data()
+{
+    QTest::addColumn<QString>("linked"); // the name that is a link
+    QTest::addColumn<bool>("leadsNowhere");
+    QTest::newRow("image to a user's file") << "Old.img" << false;
+    QTest::newRow("batch file to a user's file") << "Old.bat" << false;
+    QTest::newRow("image to nothing") << "Old.img" << true;
+    QTest::newRow("batch file to nothing") << "Old.bat" << true;
+}
+
+void TestBlankImageWriter::linksUnderTheNames()
+{
+    QFETCH(QString, linked);
+    QFETCH(bool, leadsNowhere);
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("games"))));
+    const QString users = dir.filePath(QStringLiteral("thesis.txt"));
+    if (!leadsNowhere)
+        QVERIFY(mvtest::writeFile(users, "the user's"));
+    const QString folder = dir.filePath(QStringLiteral("games"));
+    QVERIFY(QFile::link(users, QDir(folder).filePath(linked)));
+    const auto untouched = [&] {
+        return leadsNowhere ? !QFileInfo::exists(users)
+                            : mvtest::fileBytes(users) == QByteArray("the user's");
+    };
+
+    // Not asked: refused as any file there, nothing written.
+    WriteResult result = writeBlankImage(floppy(360), folder, QStringLiteral("Old"), true, false);
+    QVERIFY(!result.written);
+    QVERIFY2(result.failure.contains(linked), qPrintable(result.failure));
+    QVERIFY(untouched());
+
+    // Agreed: the link is replaced by the new file, what it leads to stays as it was.
+    result = writeBlankImage(floppy(360), folder, QStringLiteral("Old"), true, true);
+    QVERIFY2(result.written && result.failure.isEmpty(), qPrintable(result.failure));
+    QVERIFY(untouched());
+    for (const QString &name : {QStringLiteral("Old.img"), QStringLiteral("Old.bat")}) {
+        const QFileInfo written(QDir(folder).filePath(name));
+        QVERIFY2(written.isFile() && !written.isSymLink(), qPrintable(name));
+    }
+    QCOMPARE(QFileInfo(QDir(folder).filePath(QStringLiteral("Old.img"))).size(), 360 * 1024);
 }
 
 void TestBlankImageWriter::unwritableFolders()

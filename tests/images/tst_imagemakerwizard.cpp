@@ -162,6 +162,8 @@ private Q_SLOTS:
     void returnGoesOn();
     void helpBoxByEmulator();
     void existingFile();
+    void everyFileReplacedIsNamed_data();
+    void everyFileReplacedIsNamed();
     void badNames_data();
     void badNames();
     void batchFileDosCannotName();
@@ -378,6 +380,55 @@ void TestImageMakerWizard::existingFile()
     press(w, "ImgMakeOkBtn0");
     QTRY_VERIFY(!w->isVisible());
     QCOMPARE(QFileInfo(image).size(), 160 * 1024);
+}
+
+// The question before a replacement names every file that OK replaces, a batch file beside the
+// image too, and a link standing under either name; Cancel leaves each as it was.
+void TestImageMakerWizard::everyFileReplacedIsNamed_data()
+{
+    QTest::addColumn<QStringList>("there"); // of Test.img and Test.bat; "->" makes a dangling link
+    QTest::addColumn<QStringList>("named");
+    QTest::newRow("image and batch file")
+        << QStringList {"Test.img", "Test.bat"} << QStringList {"Test.img", "Test.bat"};
+    QTest::newRow("batch file only") << QStringList {"Test.bat"} << QStringList {"Test.bat"};
+    QTest::newRow("a link to nothing as the image")
+        << QStringList {"->Test.img"} << QStringList {"Test.img"};
+}
+
+void TestImageMakerWizard::everyFileReplacedIsNamed()
+{
+    QFETCH(QStringList, there);
+    QFETCH(QStringList, named);
+    const QDir images(m_dir->filePath(QStringLiteral("images")));
+    const QString away = m_dir->filePath(QStringLiteral("away"));
+    for (QString name : there) {
+        if (name.startsWith(QLatin1String("->")))
+            QVERIFY(QFile::link(away, images.filePath(name.remove(0, 2))));
+        else
+            QVERIFY(mvtest::writeFile(images.filePath(name), "the user's"));
+    }
+    ImageMakerWizard *w = open();
+    child<QRadioButton>(w, QStringLiteral("TypeCb1"))->click();
+    press(w, "NextBtn1");
+    press(w, "NextBtn1");
+    child<QCheckBox>(w, QStringLiteral("ImgMakeCb0"))->setChecked(true);
+    m_sink->answers = {1};
+    press(w, "ImgMakeOkBtn0");
+    QCOMPARE(m_sink->lossQuestions.size(), 1);
+    for (const QString &name : named)
+        QVERIFY2(m_sink->lossQuestions[0].contains(images.filePath(name)),
+                 qPrintable(m_sink->lossQuestions[0]));
+    QVERIFY(w->isVisible());
+    QVERIFY(!QFileInfo::exists(away));
+    for (const QString &name : there) {
+        if (!name.startsWith(QLatin1String("->")))
+            QCOMPARE(mvtest::fileBytes(images.filePath(name)), QByteArray("the user's"));
+    }
+    m_sink->answers = {0};
+    press(w, "ImgMakeOkBtn0");
+    QTRY_VERIFY(!w->isVisible());
+    QCOMPARE(mvtest::fileBytes(images.filePath(QStringLiteral("Test.bat"))),
+             QByteArray("imgmount a TEST.IMG -t floppy\r\n"));
 }
 
 void TestImageMakerWizard::badNames_data()
