@@ -8,7 +8,6 @@
 #include "core/App.h"
 #include "core/GameSlot.h"
 #include "core/Messages.h"
-#include "core/StoredPathForm.h"
 #include "emulator/ConfInputs.h"
 #include "emulator/RunCommands.h"
 #include "entries/EntryTexts.h"
@@ -31,7 +30,7 @@ bool isReadOnly(const QFileInfo &item)
 }
 
 // `slot` -1: any game in use counts. A game uses the folder that has its short name, and one it
-// keeps its captures, key map or a drive in.
+// keeps a place in (anyKeptPlace).
 bool usedByAnotherGame(qint64 slot, const QString &shortName)
 {
     const QString folder = profileFolderPath(shortName);
@@ -149,25 +148,26 @@ void lowerShortName(QByteArray &into, QByteArrayView name)
         into = QString::fromUtf8(name).toLower().toUtf8();
 }
 
-// Takes out of `names`, folders directly inside `configurations`, those a slot keeps its
-// captures, key map or a drive in: an empty one stays where the game was pointed. One pass over
-// the slots' paths, most of which a look for the folder's name leaves at once.
+// Takes out of `names`, folders directly inside `configurations`, those a slot keeps a place in
+// (anyKeptPlace): an empty one stays where the game was pointed. One pass over the slots' places,
+// most of which a look for the folder's name leaves at once.
 void keepFoldersOfStoredPaths(QStringList &names, const QString &configurations)
 {
     const QString root = QDir::cleanPath(configurations);
     const QString rootName = QFileInfo(root).fileName();
     for (const GameSlot &game : App.Games) {
-        for (const SlotText &stored : core::storedPaths(game)) {
+        const bool allKept = anyKeptPlace(game, [&](const SlotText &stored) {
             const QString path = stored.toString();
             if (path.isEmpty() || !path.contains(rootName, Qt::CaseInsensitive))
-                continue;
+                return false;
             const QString onHost = QDir::cleanPath(platform::fullHostPath(path));
             if (onHost.size() <= root.size() || !platform::isInsideFolder(onHost, root))
-                continue;
+                return false;
             names.removeAll(onHost.mid(root.size() + 1).section(u'/', 0, 0));
-            if (names.isEmpty())
-                return;
-        }
+            return names.isEmpty();
+        });
+        if (allKept)
+            return;
     }
 }
 

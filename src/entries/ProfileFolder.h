@@ -33,8 +33,9 @@ struct ProfileCleanup
 // renames it to the short name followed by `mark` (" (deactivated)"), with a number when that
 // name is taken. Touches nothing for an empty or unusable short name, a folder outside
 // Configurations or reached through a link, and a folder that another game not removed uses: its
-// short name (compared without letter case), or one it keeps its captures, key map or a drive in
-// (storesPathInside). A failure is reported through core/Messages.h.
+// short name (compared without letter case), or one it keeps its captures, key map, a drive, its
+// images, an overlay or its icon in (storesPathInside). A failure is reported through
+// core/Messages.h.
 ProfileCleanup cleanUpProfileFolder(qint64 slot, const QString &mark);
 
 // The same clean-up for the profile folder `shortName` that no game uses any more (a games list
@@ -43,8 +44,8 @@ ProfileCleanup cleanUpUnusedProfileFolder(const QString &shortName, const QStrin
 
 // A game added just before the program was ended leaves its profile folder, made as it was named,
 // without the list entry that names it. Removes every empty folder in Configurations that no
-// game slot names (short names compared without letter case) or keeps its captures, key map or a
-// drive in, and returns their paths. Only for a list read whole: a game not read would lose its
+// game slot names (short names compared without letter case) or keeps a place in (anyKeptPlace),
+// and returns their paths. Only for a list read whole: a game not read would lose its
 // folder.
 QStringList removeEmptyUnusedProfileFolders();
 

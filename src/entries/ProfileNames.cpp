@@ -112,7 +112,8 @@ QString uniqueShortName(const QString &candidate, qint64 slot)
             && (!onDisk.isDir() || onDisk.isSymLink()
                 || !QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System
                                        | QDir::NoDotAndDotDot));
-        // An empty folder a game keeps its captures, key map or a drive in is that game's: a new
+        // An empty folder a game keeps its captures, key map, a drive or its images in is that
+        // game's: a new
         // game's configuration and captures are not put among them.
         const bool emptyFolder = !taken && onDisk.isDir();
         for (qint64 other = 0; other < qint64(App.Games.size()); ++other) {
@@ -140,24 +141,39 @@ QString profileFolderPath(const QString &shortName)
     return QDir(emulator::configurationsFolder()).filePath(shortName);
 }
 
+bool anyKeptPlace(const GameSlot &game, const std::function<bool(const SlotText &)> &visit)
+{
+    for (const SlotText &stored : core::storedPaths(game)) {
+        if (visit(stored))
+            return true;
+    }
+    for (const SlotText &images : game.ImgMntPathname) {
+        if (visit(images))
+            return true;
+    }
+    for (const SlotText &overlay : game.DrivesOverlay) {
+        if (visit(overlay))
+            return true;
+    }
+    return visit(game.Gameicofile);
+}
+
 bool storesPathInside(const GameSlot &game, const QString &folder)
 {
     const QString inside = QDir::cleanPath(folder);
     const QString name = QFileInfo(inside).fileName();
     const bool asciiName = platform::isAsciiBytes(name.toUtf8());
-    for (const SlotText &stored : core::storedPaths(game)) {
+    return anyKeptPlace(game, [&](const SlotText &stored) {
         if (stored.isEmpty())
-            continue;
+            return false;
         // A path that does not hold the folder's name cannot lie in it; most paths of a big
         // library are left at that. A name beyond ASCII may stand in the path in its other form.
         const QString path = stored.toString();
         if (asciiName && !path.contains(name, Qt::CaseInsensitive))
-            continue;
+            return false;
         const QString onHost = platform::fullHostPath(path);
-        if (!onHost.isEmpty() && platform::isInsideFolder(QDir::cleanPath(onHost), inside))
-            return true;
-    }
-    return false;
+        return !onHost.isEmpty() && platform::isInsideFolder(QDir::cleanPath(onHost), inside);
+    });
 }
 
 QList<qint64> nameUnnamedProfiles()

@@ -4,9 +4,12 @@
 // base name of its DOSBox configuration file. Names are made once, from the game's DOS folder,
 // title or program, and never name two games' folders alike.
 
+#include <functional>
+
 #include <QString>
 
 struct GameSlot;
+class SlotText;
 
 namespace entries {
 
@@ -33,9 +36,15 @@ bool isUsableShortName(const QString &name);
 // The profile folder of a short name: Configurations/<name>.
 QString profileFolderPath(const QString &shortName);
 
-// Whether one of the paths `game` stores (a drive, the key-mapper or captures folder, the game
-// folder) is `folder` or lies inside it: the user may point a game at another game's profile
-// folder, which then holds that game's captures, key map or files as well.
+// Calls `visit` with every place on the disk that `game` keeps in its slot, until it answers true:
+// the stored paths (its drives' folders, the key-mapper and captures folders, the game folder),
+// the folders of its drives' disk images, its drives' overlay folders and its icon. Empty ones
+// too. Whether `visit` answered true.
+bool anyKeptPlace(const GameSlot &game, const std::function<bool(const SlotText &)> &visit);
+
+// Whether one of the places `game` keeps (anyKeptPlace) is `folder` or lies inside it: the user
+// may point a game at another game's profile folder, which then holds that game's captures, key
+// map, images or files as well.
 bool storesPathInside(const GameSlot &game, const QString &folder);
 
 // Gives every titled slot from 1 to App.NumberOfGames without a short name its name, creates its

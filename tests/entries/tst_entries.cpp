@@ -934,6 +934,49 @@ private slots:
         QVERIFY(sink.messages.isEmpty());
     }
 
+    // A folder that another game keeps the folder of a drive's disk images, a drive's overlay or
+    // its icon in is that game's as well: the start leaves it empty, a restored list's clean-up
+    // leaves it whole, and no new game is given its name.
+    void folderOfAnotherGamesDrivePlaceStays_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::newRow("disk images") << "images";
+        QTest::newRow("overlay") << "overlay";
+        QTest::newRow("icon") << "icon";
+    }
+    void folderOfAnotherGamesDrivePlaceStays()
+    {
+        QFETCH(QString, place);
+        mvtest::RecordingSink sink;
+        const QString c = configurations();
+        QDir().mkpath(c + QStringLiteral("/Discs"));
+        for (const QString &name : programFilesOfProfile(QStringLiteral("Keen")))
+            mvtest::putFile(c + QStringLiteral("/Keen/") + name, "prog");
+        GameSlot &other = slotAt(15);
+        other.ProfilShortname = QStringLiteral("Doom");
+        const auto keep = [&](const QString &folder) {
+            const QString stored = platform::shortenHome(c + u'/' + folder);
+            if (place == u"images")
+                other.ImgMntPathname[folder == u"Keen" ? 4 : 3] = stored;
+            else if (place == u"overlay")
+                other.DrivesOverlay[folder == u"Keen" ? 1 : 2] = stored;
+            else if (folder == u"Keen")
+                other.Gameicofile = stored + QStringLiteral("/Keen.conf");
+        };
+        keep(QStringLiteral("Discs"));
+        keep(QStringLiteral("Keen"));
+        const QStringList before = listing(c);
+
+        if (place != u"icon") {
+            QCOMPARE(uniqueShortName(QStringLiteral("Discs"), 16), QStringLiteral("Discs1"));
+            QVERIFY(removeEmptyUnusedProfileFolders().isEmpty());
+        }
+        QCOMPARE(cleanUpUnusedProfileFolder(QStringLiteral("Keen"), kMark).outcome,
+                 ProfileCleanup::Outcome::Untouched);
+        QCOMPARE(listing(c), before);
+        QVERIFY(sink.messages.isEmpty());
+    }
+
     // ---- Reserving, accepting, giving back and removing ----
 
     void reservedSlots_data()

@@ -380,6 +380,54 @@ private slots:
         }
     }
 
+    // The same for the other places a game keeps on the disk: the folder of a drive's disk
+    // images, a drive's overlay folder, its icon. Removing the first game leaves the folder with
+    // its files and its name, so that the second still finds them.
+    void removingLeavesTheFolderAnotherGameKeepsAPlaceIn_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("kept"); // the file of the other game's in the folder
+        QTest::newRow("disk images of drive D") << "images"
+                                                << "disc1.iso";
+        QTest::newRow("overlay of drive C") << "overlay"
+                                            << "changes/SAVE.DAT";
+        QTest::newRow("icon") << "icon"
+                              << "game1.png";
+    }
+    void removingLeavesTheFolderAnotherGameKeepsAPlaceIn()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, kept);
+        userGames(2);
+        const QString shared = entries::profileFolderPath(QStringLiteral("Game0"));
+        const QString stored = platform::shortenHome(shared);
+        GameSlot &other = slotAt(15);
+        if (place == u"images") {
+            other.DrivesMntType[3] = 2;
+            other.ImgMntType[3] = QStringLiteral("file");
+            other.ImgMntPathname[3] = stored;
+            other.ImgMntCD[0][0] = kept;
+        } else if (place == u"overlay") {
+            other.DrivesOverlay[1] = stored + QStringLiteral("/changes");
+        } else {
+            other.Gameicofile = stored + u'/' + kept;
+        }
+        mvtest::putFile(shared + QStringLiteral("/Game0.conf"), "[autoexec]\n");
+        mvtest::putFile(shared + u'/' + kept, "the other game's");
+        showWindow();
+        view()->setCurrentIndex(games()->filter()->index(0, 1));
+
+        click("RemoveGmsBtn");
+        QVERIFY(sheet());
+        QTest::keyClick(sheet(), Qt::Key_Return);
+        QTRY_VERIFY(!sheet());
+        QVERIFY(slotAt(14).GameHasBeenDeleted);
+        QVERIFY(data::saveGamesList().saved());
+        QVERIFY(startup::saveChangedFiles(true).isEmpty());
+        QCOMPARE(mvtest::fileBytes(shared + u'/' + kept), QByteArray("the other game's"));
+        QVERIFY(QFileInfo::exists(shared + QStringLiteral("/Game0.conf")));
+    }
+
     void selectionAfterRemoving_data()
     {
         QTest::addColumn<int>("rows");

@@ -9,12 +9,14 @@
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/AppSupportFolders.h"
+#include "core/GameSlot.h"
 #include "data/ArraySizing.h"
 #include "data/GamesListCommit.h"
 #include "data/GamesListCopies.h"
 #include "data/GamesListReader.h"
 #include "data/GamesListWriter.h"
 #include "data/PreferencesFile.h"
+#include "emulator/RunCommands.h"
 #include "entries/GameEntries.h"
 #include "entries/ProfileNames.h"
 #include "windows/GamesListCopyActions.h"
@@ -374,6 +376,24 @@ private slots:
         QCOMPARE(App.DontSaveGames, before.DontSaveGames);
         QCOMPARE(App.Gamesfilename, before.Gamesfilename);
         QCOMPARE(App.GamesHasBeenSaved, false);
+    }
+
+    // After a restore, a profile folder that a game of the restored list keeps a place in (its
+    // captures, a drive's images or overlay, its icon) is known, and never offered for removal.
+    void foldersGamesKeepAPlaceInAreKnown()
+    {
+        setGames({"Quest"});
+        GameSlot &game = slotAt(core::kFirstUserGameSlot);
+        game.ProfilShortname = QStringLiteral("Quest");
+        const QString c = emulator::configurationsFolder();
+        QDir(c).removeRecursively();
+        for (const char *name : {"Quest", "Shots", "Discs", "Changes", "Icons", "Stray"})
+            QVERIFY(QDir().mkpath(c + u'/' + QLatin1String(name)));
+        game.capturesfldr = c + QStringLiteral("/Shots");
+        game.ImgMntPathname[3] = c + QStringLiteral("/Discs");
+        game.DrivesOverlay[1] = c + QStringLiteral("/Changes/C");
+        game.Gameicofile = c + QStringLiteral("/Icons/quest.png");
+        QCOMPARE(windows::profileFoldersOfNoGame(), QStringList {"Stray"});
     }
 
     void deletesOnlyListedRegularCopies_data()
