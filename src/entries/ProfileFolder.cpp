@@ -1,5 +1,7 @@
 #include "entries/ProfileFolder.h"
 
+#include <cerrno>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -127,8 +129,13 @@ ProfileCleanup cleanUpFolderOfShortName(const QString &shortName, const QString 
          ++number)
         marked = shortName + mark + u' ' + QString::number(number);
     const QString target = QDir(configurations).filePath(marked);
-    if (!QDir(configurations).rename(shortName, marked))
-        return failed(result, folder, QString());
+    errno = 0;
+    if (!QDir(configurations).rename(shortName, marked)) {
+        // The system's reason, for the user to act on: a folder another disk is mounted on, a
+        // name too long for its mark, a Configurations folder made read-only.
+        const int error = errno;
+        return failed(result, folder, error != 0 ? qt_error_string(error) : QString());
+    }
     result.outcome = ProfileCleanup::Outcome::Marked;
     result.folder = target;
     return result;

@@ -1,5 +1,7 @@
 #include "windows/ProfileFolders.h"
 
+#include <cerrno>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -30,6 +32,19 @@ QStringList visibleEntries(const QString &folder)
 QString native(const QString &path)
 {
     return QDir::toNativeSeparators(path);
+}
+
+// Removes the file or link `path`; empty, or the system's reason it could not.
+QString removalFailure(const QString &path)
+{
+    QFile item(path);
+    return item.remove() ? QString() : item.errorString();
+}
+
+// `problem`, with the system's reason on a line of its own when there is one.
+QString withReason(const QString &problem, const QString &reason)
+{
+    return reason.isEmpty() ? problem : problem + u'\n' + reason;
 }
 
 // Whether `path` lies directly in `configurations`, both taken with their links resolved.
@@ -125,11 +140,13 @@ RemovalResult removeProfileFolder(const QString &configurations, const QString &
     }
     if (info.isSymLink()) {
         // The link is the item listed; where it points is none of the pane's business.
-        result.removed = QFile::remove(path);
+        const QString failure = removalFailure(path);
+        result.removed = failure.isEmpty();
         if (!result.removed)
-            result.problem
-                = QCoreApplication::translate("AppSupportPane", "\"%1\" could not be removed.")
-                      .arg(native(path));
+            result.problem = withReason(
+                QCoreApplication::translate("AppSupportPane", "\"%1\" could not be removed.")
+                    .arg(native(path)),
+                failure);
         return result;
     }
     if (!info.isDir() || !directlyInside(configurations, path)) {
@@ -164,18 +181,23 @@ RemovalResult removeProfileFolder(const QString &configurations, const QString &
         }
     }
     for (const QString &name : all) {
-        if (!QFile::remove(dir.filePath(name))) {
-            result.problem
-                = QCoreApplication::translate("AppSupportPane", "\"%1\" could not be removed.")
-                      .arg(native(dir.filePath(name)));
+        if (const QString failure = removalFailure(dir.filePath(name)); !failure.isEmpty()) {
+            result.problem = withReason(
+                QCoreApplication::translate("AppSupportPane", "\"%1\" could not be removed.")
+                    .arg(native(dir.filePath(name))),
+                failure);
             return result;
         }
     }
+    errno = 0;
     result.removed = QDir(configurations).rmdir(folder);
-    if (!result.removed)
-        result.problem = QCoreApplication::translate("AppSupportPane",
-                                                     "The folder \"%1\" could not be removed.")
-                             .arg(native(path));
+    if (!result.removed) {
+        const int error = errno;
+        result.problem = withReason(
+            QCoreApplication::translate("AppSupportPane", "The folder \"%1\" could not be removed.")
+                .arg(native(path)),
+            error != 0 ? qt_error_string(error) : QString());
+    }
     return result;
 }
 
@@ -200,11 +222,13 @@ RemovalResult removeProfileFile(const QString &configurations, const QString &fo
                              .arg(native(path));
         return result;
     }
-    result.removed = QFile::remove(path);
+    const QString failure = removalFailure(path);
+    result.removed = failure.isEmpty();
     if (!result.removed)
-        result.problem
-            = QCoreApplication::translate("AppSupportPane", "\"%1\" could not be removed.")
-                  .arg(native(path));
+        result.problem = withReason(
+            QCoreApplication::translate("AppSupportPane", "\"%1\" could not be removed.")
+                .arg(native(path)),
+            failure);
     return result;
 }
 

@@ -2,6 +2,7 @@
 // paths, the old ":" form, a game from a DOS program, the clean-up of a removed game's profile
 // folder and the reserving, giving back, accepting and removing of slots.
 
+#include <cerrno>
 #include <unistd.h>
 
 #include <array>
@@ -837,6 +838,39 @@ private slots:
         QCOMPARE(result.outcome, ProfileCleanup::Outcome::Failed);
         QCOMPARE(sink.messages.size(), 1);
         QVERIFY(QFileInfo::exists(keen + QStringLiteral("/shot.png")));
+    }
+
+    // A rename the system refuses is told with the system's reason: a short name from an older
+    // list too long to take the mark, a Configurations folder made read-only.
+    void failedRenameTellsWhy_data()
+    {
+        QTest::addColumn<QString>("shortName");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<int>("error");
+        QTest::newRow("name too long for its mark") << QString(245, u'K') << false << ENAMETOOLONG;
+        QTest::newRow("read-only Configurations") << "Keen" << true << EACCES;
+    }
+    void failedRenameTellsWhy()
+    {
+        QFETCH(QString, shortName);
+        QFETCH(bool, readOnly);
+        QFETCH(int, error);
+        if (readOnly && ::geteuid() == 0)
+            QSKIP("an administrator may rename in a read-only folder");
+        mvtest::RecordingSink sink;
+        const QString c = configurations();
+        const QString folder = c + u'/' + shortName;
+        slotAt(15).ProfilShortname = shortName;
+        mvtest::putFile(folder + u'/' + shortName + QStringLiteral(".conf"), "c");
+        mvtest::putFile(folder + QStringLiteral("/shot.png"), "s");
+        if (readOnly)
+            makeReadOnly(c);
+        const ProfileCleanup result = cleanUpProfileFolder(15, kMark);
+        makeWritable(c);
+        QCOMPARE(result.outcome, ProfileCleanup::Outcome::Failed);
+        QCOMPARE(sink.messages.size(), 1);
+        QVERIFY2(sink.messages[0].contains(qt_error_string(error)), qPrintable(sink.messages[0]));
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/shot.png")));
     }
 
     // ---- Empty profile folders no game names ----

@@ -1,3 +1,5 @@
+#include <cerrno>
+
 #include <QtTest>
 
 #include "common/TestFiles.h"
@@ -162,6 +164,54 @@ private slots:
         r = windows::removeProfileFile(conf, QStringLiteral("GAME"), QStringLiteral("../GAME"));
         QVERIFY(!r.removed);
         QVERIFY(QFileInfo::exists(outside + QStringLiteral("/keep.txt")));
+    }
+
+    // A removal the system refuses says why, in the system's words, for every item the pane
+    // removes: a file, a hidden file of a folder, a link, the folder itself.
+    void failedRemovalsTellWhy_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("file"); // empty: the folder is removed
+        QTest::addColumn<QString>("readOnly"); // the folder made read-only, in Configurations
+        QTest::newRow("a file") << "GAME"
+                                << "GAME.conf"
+                                << "GAME";
+        QTest::newRow("a hidden file") << "HIDDEN"
+                                       << ""
+                                       << "HIDDEN";
+        QTest::newRow("a link") << "LINKED"
+                                << ""
+                                << ".";
+        QTest::newRow("the folder") << "EMPTY"
+                                    << ""
+                                    << ".";
+    }
+    void failedRemovalsTellWhy()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, file);
+        QFETCH(QString, readOnly);
+        QTemporaryDir dir;
+        const QString conf = dir.filePath(QStringLiteral("Configurations"));
+        QVERIFY(QDir().mkpath(conf + QStringLiteral("/EMPTY")));
+        mvtest::putFile(conf + QStringLiteral("/GAME/GAME.conf"), "x");
+        mvtest::putFile(conf + QStringLiteral("/HIDDEN/.DS_Store"), "x");
+        QVERIFY(QFile::link(dir.path(), conf + QStringLiteral("/LINKED")));
+        const QString locked = QDir(conf).filePath(readOnly);
+        QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const auto unlock = qScopeGuard([&] {
+            QFile::setPermissions(
+                locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        });
+        if (QFile(locked + QStringLiteral("/probe")).open(QIODevice::WriteOnly))
+            QSKIP("running as root: every folder is writable");
+
+        const windows::RemovalResult r = file.isEmpty()
+            ? windows::removeProfileFolder(conf, folder)
+            : windows::removeProfileFile(conf, folder, file);
+        QVERIFY(!r.removed);
+        QVERIFY2(r.problem.contains(qt_error_string(EACCES)), qPrintable(r.problem));
+        QVERIFY(QFileInfo::exists(QDir(conf).filePath(folder)));
     }
 
     // An unreadable Configurations folder lists nothing and removes nothing.
