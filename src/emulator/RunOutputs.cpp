@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -252,6 +253,19 @@ bool holdsFiles(const QString &own)
     return it.hasNext();
 }
 
+// What a file a run writes in place of one of the user's holds, to tell later whether the run
+// changed it: the hash of its bytes; empty when there is no plain file.
+QByteArray fileStamp(const QString &path)
+{
+    QFile file(path);
+    if (!plainFile(path) || !file.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file))
+        return {};
+    return hash.result().toHex();
+}
+
 enum class Replacement { Replaced, Unchanged, Failed };
 
 // Puts the file the run left at `own` in place of `place` where it differs.
@@ -346,9 +360,12 @@ bool prepareRunOutputs(const QString &runHome, const QList<RunOutput> &outputs, 
             if (copy.status == core::FileCopyResult::Status::WriteFailed)
                 failed(output.own, copy.errorText);
         }
-        note.append(QJsonObject {{QStringLiteral("place"), output.place},
-                                 {QStringLiteral("own"), output.own},
-                                 {QStringLiteral("file"), output.file}});
+        QJsonObject noted {{QStringLiteral("place"), output.place},
+                           {QStringLiteral("own"), output.own},
+                           {QStringLiteral("file"), output.file}};
+        if (output.file)
+            noted.insert(QStringLiteral("given"), QString::fromLatin1(fileStamp(output.own)));
+        note.append(noted);
     }
     const core::SaveResult noted = writeNote(runOutputsNote(runHome), note);
     if (!noted.ok())
@@ -385,6 +402,12 @@ QStringList deliverNow(const QString &runHome)
         if (place.isEmpty() || !written.startsWith(own) || written.contains(QLatin1String("/..")))
             continue;
         if (output.value(QStringLiteral("file")).toBool()) {
+            // A map the run left as it was given goes back nowhere: meanwhile the user may have
+            // saved another one in its place, or removed it. Notes of older versions tell nothing
+            // of what the run was given.
+            const QJsonValue given = output.value(QStringLiteral("given"));
+            if (given.isString() && fileStamp(written) == given.toString().toLatin1())
+                continue;
             const Replacement replaced = replaceFile(written, place);
             if (replaced == Replacement::Replaced)
                 told << replacedText(place);

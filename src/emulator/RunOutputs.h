@@ -5,9 +5,10 @@
 // folder, a folder with a copy of the file for a file. Nothing of the user's lies there, so no
 // path the run learns (its environment, its command line, the kernel's tables of its mounts)
 // leads to the user's files. When the run ends, what it wrote is put where the user chose: new
-// files into the folder under names that are free there, a file that changed in place of the one
-// it copies. A run the program did not see end (the program was killed) has its outputs put in
-// their places at the next start, from a note beside its home that the run cannot reach.
+// files into the folder under names that are free there, a file the run changed in place of the
+// one it copies (a file the run left as it was given goes back nowhere). A run the program did not
+// see end (the program was killed) has its outputs put in their places at the next start, from a
+// note beside its home that the run cannot reach.
 
 #include <QList>
 #include <QString>

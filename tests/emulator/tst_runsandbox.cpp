@@ -1463,6 +1463,55 @@ private Q_SLOTS:
         QVERIFY(mvtest::runHomesLeft().isEmpty());
     }
 
+    // A run's key map goes back in place of the user's only when the run changed it: a map the
+    // run left as it was given does not undo what the user did to the file meanwhile (another
+    // run saved a newer map there, the user removed it).
+    void keyMapGoesBackOnlyWhenTheRunChangedIt_data()
+    {
+        QTest::addColumn<QByteArray>("atStart"); // empty: no map
+        QTest::addColumn<QByteArray>("runSaves"); // empty: the run leaves its copy
+        QTest::addColumn<QByteArray>("meanwhile"); // empty: untouched; "-": removed
+        QTest::addColumn<QByteArray>("expected"); // empty: no map
+        QTest::newRow("left by the run, saved anew meanwhile")
+            << QByteArray("old keys") << QByteArray() << QByteArray("newer keys")
+            << QByteArray("newer keys");
+        QTest::newRow("left by the run, removed meanwhile")
+            << QByteArray("old keys") << QByteArray() << QByteArray("-") << QByteArray();
+        QTest::newRow("saved by the run") << QByteArray("old keys") << QByteArray("run's keys")
+                                          << QByteArray() << QByteArray("run's keys");
+        QTest::newRow("the first map, made by the run")
+            << QByteArray() << QByteArray("run's keys") << QByteArray() << QByteArray("run's keys");
+    }
+    void keyMapGoesBackOnlyWhenTheRunChangedIt()
+    {
+        QFETCH(QByteArray, atStart);
+        QFETCH(QByteArray, runSaves);
+        QFETCH(QByteArray, meanwhile);
+        QFETCH(QByteArray, expected);
+        const QString family = emulator::emulatorSettingsHome(core::EmulatorVariant::Staging);
+        const QString home = emulator::makeRunSettingsHome(family);
+        QVERIFY(!home.isEmpty());
+        const QString mapFolder = m_home + QStringLiteral("/Shared maps");
+        QVERIFY(QDir(mapFolder).removeRecursively() && QDir().mkpath(mapFolder));
+        const QString map = mapFolder + QStringLiteral("/mapper.map");
+        if (!atStart.isEmpty())
+            QVERIFY(mvtest::writeFile(map, atStart));
+        const QString own = home + QStringLiteral("/.outputs/0/mapper.map");
+        QVERIFY(emulator::prepareRunOutputs(home, {{map, own, true}}));
+        if (!runSaves.isEmpty())
+            QVERIFY(mvtest::writeFile(own, runSaves));
+        if (meanwhile == "-")
+            QVERIFY(QFile::remove(map));
+        else if (!meanwhile.isEmpty())
+            QVERIFY(mvtest::writeFile(map, meanwhile));
+
+        emulator::deliverRunOutputs(home);
+        emulator::removeRunSettingsHome(home);
+        QCOMPARE(mvtest::fileBytesOrMissing(map),
+                 expected.isEmpty() ? QByteArray("<missing>") : expected);
+        QVERIFY(mvtest::runHomesLeft().isEmpty());
+    }
+
     // A disk that takes only part of a run's new key map leaves the user's map as it was, whole:
     // the new one waits in the run's home, as what cannot be put in place does, until the disk
     // takes it.
