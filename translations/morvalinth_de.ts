@@ -3031,6 +3031,10 @@
         <source>Every name to keep it under is taken: &quot;%1&quot;.</source>
         <translation>Jeder Name, unter dem sie aufbewahrt werden könnte, ist vergeben: „%1“.</translation>
     </message>
+    <message>
+        <source>The games list it replaced is kept as &quot;%1&quot;.</source>
+        <translation>Die ersetzte Spieleliste liegt als „%1“ bereit.</translation>
+    </message>
 </context>
 <context>
     <name>GamesListReader</name>

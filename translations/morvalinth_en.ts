@@ -3031,6 +3031,10 @@
         <source>Every name to keep it under is taken: &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The games list it replaced is kept as &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GamesListReader</name>

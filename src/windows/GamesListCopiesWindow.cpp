@@ -339,7 +339,7 @@ void GamesListCopiesWindow::restoreCopy()
     if (result.ok()) {
         m_stamp = stampOfGamesList();
         fillLists();
-        core::showMessage(startup::gamesListRestoredText());
+        core::showMessage(startup::gamesListRestoredText(), restoredDetail(result));
         askAboutUnknownProfileFolders(result.unknownProfileFolders);
         return;
     }

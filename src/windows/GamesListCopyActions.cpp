@@ -320,6 +320,15 @@ QString restoreFailureText(const RestoreResult &result, const QString &fileName)
     return {};
 }
 
+QString restoredDetail(const RestoreResult &result)
+{
+    if (!result.ok() || result.keptAs.isEmpty())
+        return {};
+    return QCoreApplication::translate("GamesListCopies",
+                                       "The games list it replaced is kept as \"%1\".")
+        .arg(QDir::toNativeSeparators(result.keptAs));
+}
+
 CopyDeleteResult deleteGamesListCopy(GamesListFormat format, const QString &fileName)
 {
     CopyDeleteResult result;

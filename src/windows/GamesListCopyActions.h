@@ -77,7 +77,7 @@ struct RestoreResult
 };
 
 // The profile folders of the Configurations folder (real folders, not marked as deactivated) that
-// no game in use names as its profile or keeps its captures, key map or a drive in.
+// no game in use names as its profile or keeps a place in (entries::anyKeptPlace).
 QStringList profileFoldersOfNoGame();
 
 // The question after a restore that left such folders, and its answers: 0 keeps them, 1 removes
@@ -100,6 +100,10 @@ RestoreResult restoreGamesListFromCopy(core::GamesListFormat format, const QStri
 // The text that tells the user why a restore changed nothing; empty for a restore that worked and
 // for a failure the reader or writer told already.
 QString restoreFailureText(const RestoreResult &result, const QString &fileName);
+
+// The detail of a restore that worked: where the list it replaced was kept, so that the user can
+// have it back; empty where there was no list on the disk to keep.
+QString restoredDetail(const RestoreResult &result);
 
 struct CopyDeleteResult
 {

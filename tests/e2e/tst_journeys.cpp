@@ -1072,8 +1072,10 @@ private slots:
         QVERIFY(restore);
         const qsizetype told = m_program->sink.messages.size();
         press(restore, QStringLiteral("SaveGmsBtn1"));
-        QCOMPARE(m_program->sink.messages.mid(told),
-                 QStringList {startup::gamesListRestoredText()});
+        QCOMPARE(m_program->sink.messages.mid(told).size(), 1);
+        QVERIFY(m_program->sink.messages.constLast().startsWith(
+            startup::gamesListRestoredText()
+            + QStringLiteral("\nThe games list it replaced is kept as")));
         press(restore, QStringLiteral("SaveGmsBtn0"));
         QTRY_VERIFY(!window()->findChild<windows::GamesListCopiesWindow *>());
 

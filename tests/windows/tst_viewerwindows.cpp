@@ -751,10 +751,18 @@ private slots:
         slotAt(14).GameTitle = QStringLiteral("Renamed");
         App.GamesHasBeenSaved = false;
         QSignalSpy listReset(&AppEvents::instance(), &AppEvents::gamesListReset);
+        const QString list = windows::gamesListFilePath(core::GamesListFormat::Current);
+        const QByteArray replaced = mvtest::fileBytes(list);
         button(&restore, "SaveGmsBtn1")->click();
         QCOMPARE(listReset.count(), 1); // the main window shows the restored list
         QCOMPARE(slotAt(14).GameTitle, QStringLiteral("Quest for Glory"));
-        QCOMPARE(m_program->sink.messages, QStringList {startup::gamesListRestoredText()});
+        // It says where the list it replaced is kept, which holds that list.
+        const QString kept = list + QStringLiteral(".before-restore");
+        QCOMPARE(m_program->sink.messages,
+                 QStringList {startup::gamesListRestoredText()
+                              + QStringLiteral("\nThe games list it replaced is kept as \"%1\".")
+                                    .arg(QDir::toNativeSeparators(kept))});
+        QCOMPARE(mvtest::fileBytes(kept), replaced);
 
         // Delete, confirmed.
         QTRY_VERIFY(!restore.findChild<ui::ResetSettingsSheet *>());
