@@ -33,21 +33,18 @@ bool isReadOnly(const QFileInfo &item)
 
 // `slot` -1: any game in use counts. A game uses the folder that has its short name, and one it
 // keeps a place in (anyKeptPlace).
-bool usedByAnotherGame(qint64 slot, const QString &shortName)
+bool usedByAGame(const QString &shortName)
 {
     const QString folder = profileFolderPath(shortName);
     for (qint64 other = 0; other < qint64(App.Games.size()); ++other) {
         const GameSlot &game = slotAt(other);
-        if (other != slot && !game.GameHasBeenDeleted
+        if (!game.GameHasBeenDeleted
             && (platform::sameText(game.ProfilShortname, shortName)
                 || storesPathInside(game, folder)))
             return true;
     }
     return false;
 }
-
-// Both clean-ups: `slot` the game removed, whose own name does not count as a use; -1 for none.
-ProfileCleanup cleanUpFolderOfShortName(const QString &shortName, const QString &mark, qint64 slot);
 
 ProfileCleanup failed(ProfileCleanup result, const QString &path, const QString &why)
 {
@@ -68,24 +65,10 @@ QStringList programFilesOfProfile(const QString &shortName)
             QStringLiteral("mapper-0.75.map"),   QStringLiteral("mapper-SVN.map")};
 }
 
-ProfileCleanup cleanUpProfileFolder(qint64 slot, const QString &mark)
-{
-    if (!hasSlot(slot))
-        return {};
-    return cleanUpFolderOfShortName(slotAt(slot).ProfilShortname.toString(), mark, slot);
-}
-
 ProfileCleanup cleanUpUnusedProfileFolder(const QString &shortName, const QString &mark)
 {
-    return cleanUpFolderOfShortName(shortName, mark, -1);
-}
-
-namespace {
-
-ProfileCleanup cleanUpFolderOfShortName(const QString &shortName, const QString &mark, qint64 slot)
-{
     ProfileCleanup result;
-    if (!isUsableShortName(shortName) || usedByAnotherGame(slot, shortName))
+    if (!isUsableShortName(shortName) || usedByAGame(shortName))
         return result;
 
     const QString configurations = QDir::cleanPath(emulator::configurationsFolder());
@@ -140,8 +123,6 @@ ProfileCleanup cleanUpFolderOfShortName(const QString &shortName, const QString 
     result.folder = target;
     return result;
 }
-
-} // namespace
 
 namespace {
 

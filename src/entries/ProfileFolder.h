@@ -28,18 +28,15 @@ struct ProfileCleanup
     QString errorText;
 };
 
-// Cleans up the profile folder of `slot` as its removal asks: deletes the regular files among
-// programFilesOfProfile (read-only ones stay), then deletes the folder when it is empty, else
-// renames it to the short name followed by `mark` (" (deactivated)"), with a number when that
-// name is taken. Touches nothing for an empty or unusable short name, a folder outside
-// Configurations or reached through a link, and a folder that another game not removed uses: its
-// short name (compared without letter case), or one it keeps its captures, key map, a drive, its
-// images, an overlay or its icon in (storesPathInside). A failure is reported through
-// core/Messages.h.
-ProfileCleanup cleanUpProfileFolder(qint64 slot, const QString &mark);
-
-// The same clean-up for the profile folder `shortName` that no game uses any more (a games list
-// restored from a copy that does not know it); a folder that a game in use names is untouched.
+// Cleans up the profile folder `shortName` of a game removed, once the list on the disk leaves it
+// out, or one no game uses any more (a games list restored from a copy that does not know it):
+// deletes the regular files among programFilesOfProfile (read-only ones stay), then deletes the
+// folder when it is empty, else renames it to the short name followed by `mark`
+// (" (deactivated)"), with a number when that name is taken. Touches nothing for an empty or
+// unusable short name, a folder outside Configurations or reached through a link, and a folder
+// that a game not removed uses: its short name (compared without letter case), or one it keeps
+// its captures, key map, a drive, its images, an overlay or its icon in (storesPathInside). A
+// failure is reported through core/Messages.h.
 ProfileCleanup cleanUpUnusedProfileFolder(const QString &shortName, const QString &mark);
 
 // A game added just before the program was ended leaves its profile folder, made as it was named,

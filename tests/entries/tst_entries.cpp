@@ -83,6 +83,14 @@ void makeWritable(const QString &path)
                               | QFile::WriteUser | QFile::ExeUser);
 }
 
+// The clean-up of a removed game's folder as the program runs it once the list on the disk leaves
+// the game out: the slot is marked removed and the folder is looked at by its short name.
+ProfileCleanup cleanUpRemovedGame(qint64 slot)
+{
+    slotAt(slot).GameHasBeenDeleted = true;
+    return cleanUpUnusedProfileFolder(slotAt(slot).ProfilShortname.toString(), kMark);
+}
+
 } // namespace
 
 class EntriesTest : public QObject
@@ -787,7 +795,7 @@ private slots:
         const QStringList homeBefore = listing(home());
         const QStringList outsideBefore = listing(outside);
 
-        const ProfileCleanup result = cleanUpProfileFolder(15, kMark);
+        const ProfileCleanup result = cleanUpRemovedGame(15);
         makeWritable(keen);
         for (const QString &name : QDir(c).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
             makeWritable(c + u'/' + name);
@@ -833,7 +841,7 @@ private slots:
         mvtest::putFile(keen + QStringLiteral("/Keen.conf"), "c");
         mvtest::putFile(keen + QStringLiteral("/shot.png"), "s");
         makeReadOnly(c);
-        const ProfileCleanup result = cleanUpProfileFolder(15, kMark);
+        const ProfileCleanup result = cleanUpRemovedGame(15);
         makeWritable(c);
         QCOMPARE(result.outcome, ProfileCleanup::Outcome::Failed);
         QCOMPARE(sink.messages.size(), 1);
@@ -865,7 +873,7 @@ private slots:
         mvtest::putFile(folder + QStringLiteral("/shot.png"), "s");
         if (readOnly)
             makeReadOnly(c);
-        const ProfileCleanup result = cleanUpProfileFolder(15, kMark);
+        const ProfileCleanup result = cleanUpRemovedGame(15);
         makeWritable(c);
         QCOMPARE(result.outcome, ProfileCleanup::Outcome::Failed);
         QCOMPARE(sink.messages.size(), 1);
