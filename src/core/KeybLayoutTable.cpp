@@ -225,6 +225,11 @@ bool layoutSettingLoadsLayout(const EmulatorFacts &facts, const QString &layout)
     return familyOf(facts) != EmulatorFamily::Staging || !sameText(layout.trimmed(), "nl");
 }
 
+bool keybMayReplaceSettingLayout(const EmulatorFacts &facts)
+{
+    return familyOf(facts) != EmulatorFamily::PlainDOSBox;
+}
+
 bool keybCodePageLoads(const EmulatorFacts &facts, const QString &layout, const QString &codePage)
 {
     if (const KeybLayoutPages *row = forkKeybRow(facts, layout)) {

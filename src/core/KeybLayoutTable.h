@@ -21,6 +21,11 @@ bool keybLoadsLayoutAlone(const EmulatorFacts &facts, const QString &layout);
 // language and keeps US with code page 850 ("Loaded codepage 850 for detected language nl"), while
 // "keyb nl" loads the Dutch layout; the setting takes no code page beside the layout there.
 bool layoutSettingLoadsLayout(const EmulatorFacts &facts, const QString &layout);
+// Whether "keyb" may load a layout over the one the [dos] setting loaded. DOSBox 0.74-3 frees the
+// replaced layout wrongly and crashes as it quits ("free(): invalid pointer"); a layout that keyb
+// alone loads, the setting at "none", it quits from as usual. Plain DOSBox and the builds on it
+// share that code: false for them.
+bool keybMayReplaceSettingLayout(const EmulatorFacts &facts);
 // Whether "keyb <layout> <code page>" loads. The checked release has no file for a few code pages
 // ("None or invalid codepage file") and then keeps the layout it had. DOSBox-X 2023.03.31 and
 // Staging 0.80.1 load the pairs they were found to load as asked; Staging says "loaded" for some

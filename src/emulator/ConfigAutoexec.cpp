@@ -426,6 +426,17 @@ QString runLanguage(const Context &c)
 
 } // namespace
 
+QString gameKeybLine(const Context &c)
+{
+    const GameSlot &g = c.w;
+    if (!core::takesKeyboardLayout(c.vv) || g.KbdLayoutlistindex != 2
+        || c.env.KbdShortname.isEmpty() || core::pc98OnDosboxX(g.machinetype.toString(), c.facts))
+        return {};
+    return settings::keybCommandForLayout(
+        g.kbdlayout.toString(), g.KbdLayoutNmbr, c.env.KbdShortname,
+        g.KbdUseCodepage ? QString(g.KbdCodpageString) : QString(), true, c.facts);
+}
+
 void writeAutoexecBody(Context &c)
 {
     const GameSlot &g = c.w;
@@ -485,14 +496,8 @@ void writeAutoexecBody(Context &c)
     // fo, ml, yu) gets the first one of its group that loads, and one the [dos] setting alone
     // does not load (Staging's nl) gets its own line. DOSBox-X's PC-98 machine has no keyb.
     const bool pc98 = core::pc98OnDosboxX(g.machinetype.toString(), c.facts);
-    if (core::takesKeyboardLayout(c.vv) && g.KbdLayoutlistindex == 2
-        && !c.env.KbdShortname.isEmpty() && !pc98) {
-        const QString keyb = settings::keybCommandForLayout(
-            g.kbdlayout.toString(), g.KbdLayoutNmbr, c.env.KbdShortname,
-            g.KbdUseCodepage ? QString(g.KbdCodpageString) : QString(), true, c.facts);
-        if (!keyb.isEmpty())
-            s.body << keyb;
-    }
+    if (const QString keyb = gameKeybLine(c); !keyb.isEmpty())
+        s.body << keyb;
 
     // A game that boots its drive C has no DOS drive C to change down in; a game on floppy alone
     // starts on A:, where the folders of its drive C are not.

@@ -7,6 +7,7 @@
 
 #include "core/Adaptation.h"
 #include "core/Dialect.h"
+#include "core/KeybLayoutTable.h"
 #include "core/TextCleanup.h"
 #include "emulator/RunCommands.h"
 #include "emulator/RunReach.h"
@@ -889,7 +890,11 @@ void writeDos(Context &c)
 
     if (core::takesKeyboardLayout(c.vv)) {
         const qint64 mode = c.setting<ConfSetting::Keyboardlayout>();
-        const QString value = emulator::keyboardLayoutSetting(mode, c.facts, c.env.KbdShortname);
+        QString value = emulator::keyboardLayoutSetting(mode, c.facts, c.env.KbdShortname);
+        // The layout then comes with the keyb line alone, where a layout replaced by it would
+        // crash the emulator as it quits.
+        if (mode == 2 && !core::keybMayReplaceSettingLayout(c.facts) && !gameKeybLine(c).isEmpty())
+            value = QStringLiteral("none");
         // The key is spelt as the versions without an automatic layout have always had it.
         const bool capital = mode == 1 || (mode == 0 && core::keyboardLayoutLacksAuto(c.vv));
         if (!value.isEmpty())

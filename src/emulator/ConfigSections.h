@@ -163,5 +163,8 @@ void writeNe2000(Context &c);
 // The lines after the "[autoexec]" header: mounts, drive change, the game's own lines and its
 // start.
 void writeAutoexecBody(Context &c);
+// The "keyb" line [autoexec] gets for the game's layout chosen by the setting (mode 2), with its
+// code page; empty when the [dos] setting alone loads what was chosen.
+QString gameKeybLine(const Context &c);
 
 } // namespace emulator::conf

@@ -71,11 +71,13 @@ const QList<Case> &cases()
          false,
          QStringLiteral("Key maps ü")},
         {QStringLiteral("No Layout"), 1, {}, {}, QStringLiteral("none"), {}, true, {}},
+        // With a code page the layout comes with the keyb line alone: 0.74-3 crashes as it quits
+        // when keyb replaces a layout its setting loaded.
         {QStringLiteral("German Layout"),
          2,
          QStringLiteral("Germany (Standard)"),
          QStringLiteral("850"),
-         QStringLiteral("gr"),
+         QStringLiteral("none"),
          QStringLiteral("Codepage 850 has been loaded for layout gr"),
          true,
          {}},

@@ -1074,6 +1074,31 @@ void TestConfWriter::sectionGates_data()
         << facts("DbxApp", 83, "2023.03.31", "DBox-X", "2023") << keyboard(2)
         << EnvChange([](ConfEnvironment &e) { e.KbdShortname = QStringLiteral("cf501"); }) << "dos"
         << QStringList {"keyboardlayout=us"} << QStringList {};
+    // With a code page the layout comes with the keyb line; DOSBox 0.74-3 crashes as it quits
+    // when keyb replaces the layout its setting loaded. The forks take both; a code page the
+    // emulator has no file for leaves the setting alone.
+    const auto withCodePage = [](const QString &page) {
+        return SlotChange([page](GameSlot &s) {
+            s.KbdLayoutlistindex = 2;
+            s.KbdUseCodepage = true;
+            s.KbdCodpageString = page;
+        });
+    };
+    QTest::newRow("dos chosen layout with a code page")
+        << wrap(74) << withCodePage("850") << sameEnv << "dos"
+        << QStringList {"keyboardlayout=none"} << QStringList {"keyboardlayout=gr"};
+    QTest::newRow("dos chosen layout with code page 437")
+        << wrap(74) << withCodePage("437") << sameEnv << "dos"
+        << QStringList {"keyboardlayout=none"} << QStringList {"keyboardlayout=gr"};
+    QTest::newRow("dos chosen layout with a code page 0.74-3 lacks")
+        << plain("MB6", "2019") << withCodePage("859") << sameEnv << "dos"
+        << QStringList {"keyboardlayout=gr"} << QStringList {};
+    QTest::newRow("dos chosen layout with a code page, DOSBox-X")
+        << facts("DbxApp", 83, "2023.03.31", "DBox-X", "2023") << withCodePage("850") << sameEnv
+        << "dos" << QStringList {"keyboardlayout=gr"} << QStringList {};
+    QTest::newRow("dos chosen layout with a code page, Staging")
+        << facts("Staging", 80, "80.1", "Staging", "2023") << withCodePage("850") << sameEnv
+        << "dos" << QStringList {"keyboardlayout=gr"} << QStringList {};
     QTest::newRow("dos no layout") << wrap(74) << keyboard(1) << sameEnv << "dos"
                                    << QStringList {"Keyboardlayout=none"} << QStringList {};
     QTest::newRow("dos chosen layout") << wrap(74) << keyboard(2) << sameEnv << "dos"
