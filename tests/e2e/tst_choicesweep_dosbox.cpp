@@ -6,18 +6,23 @@
 // it was given is a finding.
 //
 // Each choice is made on the listed game and on a new game's settings. The pages of the drives and
-// of the game's facts are left out, and so are the windows the pages open (their lists are swept
-// by the choice routines in tst_forks_dosbox).
+// of the game's facts are left out.
 //
 // Without MV_FULL_SWEEP=1 only the choices of the table below run (the ones the sweep found
-// wanting, and their neighbours); with it every choice of every page on each emulator (about a
-// hundred runs a game and emulator, some minutes in all).
+// wanting, and their neighbours); with it every choice of every page on each emulator, and every
+// choice of each window a button of a page opens, made there and taken with OK (about 160 runs a
+// game and emulator, some minutes in all).
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -26,6 +31,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "common/ProgramFixture.h"
 #include "common/RealDosbox.h"
@@ -87,7 +93,8 @@ QString nameOf(const QWidget *control)
 }
 
 // The controls of `page` that offer choices, shown and enabled, in the page's own order.
-QList<QWidget *> choiceControls(QWidget *page)
+// With `opening` also the push buttons that may open a window of choices.
+QList<QWidget *> choiceControls(QWidget *page, bool opening = false)
 {
     QList<QWidget *> found;
     for (QWidget *w : page->findChildren<QWidget *>()) {
@@ -98,12 +105,100 @@ QList<QWidget *> choiceControls(QWidget *page)
             found << w;
         else if (auto *button = qobject_cast<QAbstractButton *>(w); button && button->isCheckable())
             found << w;
+        else if (auto *push = qobject_cast<QPushButton *>(w);
+                 push && opening && !qobject_cast<QDialogButtonBox *>(push->parentWidget()))
+            found << w;
     }
     return found;
 }
 
+// The window of choices a press of `button` opened and shows now; none where it opened none.
+// A window that would wait for an answer before the press returns (a file chooser, a question)
+// is closed unanswered.
+QDialog *dialogOpenedBy(QAbstractButton *button)
+{
+    QWidgetList before;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->isVisible())
+            before << top;
+    }
+    QTimer guard;
+    guard.setInterval(500);
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        if (QWidget *waiting = QApplication::activeModalWidget())
+            waiting->close();
+    });
+    guard.start();
+    button->click();
+    guard.stop();
+    QApplication::processEvents();
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        auto *dialog = qobject_cast<QDialog *>(top);
+        if (dialog && dialog->isVisible() && !before.contains(top)) {
+            // Runs of the emulator and texts to edit are not choices.
+            const QString kind = QString::fromLatin1(dialog->metaObject()->className());
+            if (kind.contains(QLatin1String("Run")) || kind.contains(QLatin1String("Autoexec"))
+                || qobject_cast<QFileDialog *>(dialog) || qobject_cast<QMessageBox *>(dialog)) {
+                dialog->reject();
+                return nullptr;
+            }
+            return dialog;
+        }
+    }
+    return nullptr;
+}
+
+// Every window the sweep opened, closed unanswered.
+void closeOpenedDialogs(const QWidget *main)
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *dialog = qobject_cast<QDialog *>(top);
+            dialog && dialog != main && dialog->isVisible())
+            dialog->reject();
+    }
+    QApplication::processEvents();
+}
+
+// The OK of a window of choices.
+void accept(QDialog *dialog)
+{
+    QPushButton *ok = nullptr;
+    if (auto *box = dialog->findChild<QDialogButtonBox *>())
+        ok = box->button(QDialogButtonBox::Ok);
+    if (!ok) {
+        for (QPushButton *push : dialog->findChildren<QPushButton *>()) {
+            if (push->isDefault() && push->isVisible())
+                ok = push;
+        }
+    }
+    if (ok && ok->isEnabled())
+        ok->click();
+    QApplication::processEvents();
+}
+
+int choiceCount(QWidget *control);
+
+// The choices of the window `button` opens, as (control of the window, its choice).
+QList<std::pair<int, int>> dialogChoices(QPushButton *button)
+{
+    QList<std::pair<int, int>> all;
+    QDialog *dialog = dialogOpenedBy(button);
+    if (!dialog)
+        return all;
+    const QList<QWidget *> controls = choiceControls(dialog);
+    for (int c = 0; c < controls.size(); ++c) {
+        for (int k = 0; k < choiceCount(controls[c]); ++k)
+            all.append({c, k});
+    }
+    dialog->reject();
+    QApplication::processEvents();
+    return all;
+}
+
 int choiceCount(QWidget *control)
 {
+    if (auto *push = qobject_cast<QPushButton *>(control); push && !push->isCheckable())
+        return int(dialogChoices(push).size());
     if (auto *combo = qobject_cast<QComboBox *>(control))
         return combo->count();
     if (qobject_cast<QAbstractSlider *>(control) || qobject_cast<QAbstractSpinBox *>(control))
@@ -123,6 +218,23 @@ void keyInto(QWidget *widget, Qt::Key key)
 // there is nothing to choose (the row is the one shown, a disabled row).
 QString choose(QWidget *control, int k)
 {
+    if (auto *push = qobject_cast<QPushButton *>(control); push && !push->isCheckable()) {
+        const QList<std::pair<int, int>> all = dialogChoices(push);
+        QDialog *dialog = k < all.size() ? dialogOpenedBy(push) : nullptr;
+        if (!dialog)
+            return {};
+        const QList<QWidget *> controls = choiceControls(dialog);
+        const auto [c, kk] = all[k];
+        if (c >= controls.size()) {
+            dialog->reject();
+            return {};
+        }
+        const QString what = choose(controls[c], kk);
+        QApplication::processEvents();
+        const QString name = dialog->objectName() + u' ' + nameOf(controls[c]);
+        accept(dialog);
+        return what.isEmpty() ? QString() : name + u' ' + what;
+    }
     if (auto *combo = qobject_cast<QComboBox *>(control)) {
         const auto *model = qobject_cast<const QStandardItemModel *>(combo->model());
         if (k == combo->currentIndex() || (model && model->item(k) && !model->item(k)->isEnabled()))
@@ -265,7 +377,7 @@ class ChoiceSweepTest : public QObject
     // the choices leave that differ from it and from each other. Those `keep` refuses are not
     // made.
     QList<Choice> choicesOnPages(const QString &emulator,
-                                 const std::function<bool(const QString &)> &keep)
+                                 const std::function<bool(const QString &)> &keep, bool dialogs)
     {
         QList<Choice> choices;
         const GameSlot before = slotAt(kGame);
@@ -290,16 +402,16 @@ class ChoiceSweepTest : public QObject
             }
             for (const View &view : std::as_const(views)) {
                 shown = putBack(entry.page, before, view.tabs, view.tab);
-                const qsizetype controls = choiceControls(shown).size();
+                const qsizetype controls = choiceControls(shown, dialogs).size();
                 for (qsizetype c = 0; c < controls; ++c) {
                     shown = putBack(entry.page, before, view.tabs, view.tab);
-                    QList<QWidget *> now = choiceControls(shown);
+                    QList<QWidget *> now = choiceControls(shown, dialogs);
                     if (c >= now.size())
                         break;
                     const int count = choiceCount(now[c]);
                     for (int k = 0; k < count; ++k) {
                         shown = putBack(entry.page, before, view.tabs, view.tab);
-                        now = choiceControls(shown);
+                        now = choiceControls(shown, dialogs);
                         if (c >= now.size())
                             break;
                         const QString where = QStringLiteral("%1 %2 ").arg(
@@ -309,10 +421,7 @@ class ChoiceSweepTest : public QObject
                         const QString what = choose(now[c], k);
                         QApplication::processEvents();
                         // A window the choice opened is closed unanswered.
-                        for (QWidget *top : QApplication::topLevelWidgets()) {
-                            if (top != &window() && top->isVisible() && top->isModal())
-                                top->close();
-                        }
+                        closeOpenedDialogs(&window());
                         const GameSlot &after = slotAt(kGame);
                         if (what.isEmpty() || after == before
                             || std::any_of(choices.cbegin(), choices.cend(),
@@ -340,8 +449,8 @@ class ChoiceSweepTest : public QObject
 
     // Each choice's game run through the program's road, a few side by side: a copy of the game
     // of its own (its own profile and folder, GAME.BAT as its program, ending at once), as the
-    // program runs a copy of a slot.
-    std::vector<Ran> runAll(const QList<Choice> &choices)
+    // program runs a copy of a slot; `windowed` runs it in a window.
+    std::vector<Ran> runAll(const QList<Choice> &choices, bool windowed)
     {
         std::vector<Ran> ran(std::size_t(choices.size()));
         constexpr qsizetype together = 6;
@@ -366,6 +475,8 @@ class ChoiceSweepTest : public QObject
                 copy.Mntnumber = 0;
                 // The key mapper waits for the user.
                 copy.startmapper = false;
+                if (windowed)
+                    copy.fullscreen = false;
                 m_program->sink.messages.clear();
                 emulator::EmulatorRun *run = emulator::runGame(
                     emulator::RunRequest::game(kGame, App.CurrentSelList), copy);
@@ -482,13 +593,15 @@ private slots:
                                                            + QLatin1String(h.choice));
                                });
         };
-        QList<Choice> choices = choicesOnPages(emulator, keep);
+        QList<Choice> choices = choicesOnPages(emulator, keep, full);
         choices.prepend({emulator + QStringLiteral(" as it was"), slotAt(kGame)});
         if (newGame) {
             for (Choice &choice : choices)
                 choice.what.insert(emulator.size(), QStringLiteral(" (new game)"));
         }
-        const std::vector<Ran> ran = runAll(choices);
+        // Without a screen DOSBox-X crashes in full screen with a scaler not forced, which it
+        // shows on a screen (an X server): its runs are in a window.
+        const std::vector<Ran> ran = runAll(choices, emulator == QLatin1String("DOSBox-X"));
         QVERIFY(!ran.empty());
         const QStringList asItWas = complaints(ran.front().output);
         QStringList wrong;
@@ -506,12 +619,20 @@ private slots:
                 found << QStringLiteral("crashed");
             if (!found.isEmpty())
                 wrong << r.what + QStringLiteral(":\n  ") + found.join(QStringLiteral("\n  "));
-            if (qEnvironmentVariableIsSet("MV_SWEEP_KEEP"))
+            if (!found.isEmpty() && qEnvironmentVariableIsSet("MV_SWEEP_KEEP"))
                 writeFile(
                     QStringLiteral("%1/%2.txt")
                         .arg(qEnvironmentVariable("MV_SWEEP_KEEP"))
                         .arg(&r - ran.data()),
                     (r.what + u'\n' + r.told.join(u'\n') + u'\n' + r.conf + r.output).toUtf8());
+        }
+        if (qEnvironmentVariableIsSet("MV_SWEEP_KEEP")) {
+            QStringList made;
+            for (const Ran &r : ran)
+                made << r.what;
+            writeFile(QStringLiteral("%1/choices-%2.txt")
+                          .arg(qEnvironmentVariable("MV_SWEEP_KEEP"), QTest::currentDataTag()),
+                      made.join(u'\n').toUtf8());
         }
         qInfo("%s: %d choices run; as it was: %s", qPrintable(emulator), int(ran.size()),
               qPrintable(asItWas.join(QStringLiteral(" | "))));
