@@ -379,6 +379,35 @@ QString batchPathFor(const QString &folder, const QString &name)
     return QDir(folder).filePath(base + QStringLiteral(".bat"));
 }
 
+QString writeBatchFile(const BlankImageLayout &target, const QString &folder, const QString &name)
+{
+    const QString imagePath = imagePathFor(folder, name);
+    const QString batchPath = batchPathFor(folder, name);
+    // DOSBox numbers the short names of long ones by all the names of the folder, the batch
+    // file's own among them: the line is written again until it names the image as DOS will.
+    const QString fileName = QFileInfo(imagePath).fileName();
+    QByteArray written;
+    for (int round = 0; round < 3; ++round) {
+        // Whichever emulator runs the batch file later: a name every way of reading the folder
+        // gives. Where there is none (a letter DOS has in no code page the emulators agree on, a
+        // blank or a semicolon in a name of its own), a line would name no file: none is
+        // written, and the user is told why.
+        const QString dosName = mounting::enterableShortName(folder, fileName, {});
+        if (dosName.isEmpty() && round == 0)
+            return withPath(batchNameUnreachableText(), imagePath);
+        if (dosName.isEmpty())
+            break;
+        const QByteArray line = batchLine(target, dosName);
+        if (line == written)
+            break;
+        if (const core::SaveResult saved = core::SaveFile::save(batchPath, line); !saved.ok())
+            return core::replacePlaceholder(withPath(batchWriteFailedText(), batchPath), u"#Reason",
+                                            saved.reason);
+        written = line;
+    }
+    return {};
+}
+
 WriteResult writeBlankImage(const BlankImageLayout &target, const QString &folder,
                             const QString &name, bool withBatchFile, bool replaceExisting)
 {
@@ -427,33 +456,9 @@ WriteResult writeBlankImage(const BlankImageLayout &target, const QString &folde
     result.written = true;
 
     if (withBatchFile) {
-        // DOSBox numbers the short names of long ones by all the names of the folder, the batch
-        // file's own among them: the line is written again until it names the image as DOS will.
-        const QString fileName = QFileInfo(result.imagePath).fileName();
-        QByteArray written;
-        for (int round = 0; round < 3; ++round) {
-            // Whichever emulator runs the batch file later: a name every way of reading the
-            // folder gives. Where there is none (a letter DOS has in no code page the emulators
-            // agree on, a blank or a semicolon in a name of its own), a line would name no file:
-            // none is written, and the user is told why.
-            const QString dosName = mounting::enterableShortName(folder, fileName, {});
-            if (dosName.isEmpty() && round == 0) {
-                result.failure = withPath(batchNameUnreachableText(), result.imagePath);
-                return result;
-            }
-            if (dosName.isEmpty())
-                break;
-            const QByteArray line = batchLine(target, dosName);
-            if (line == written)
-                break;
-            if (const core::SaveResult saved = core::SaveFile::save(batchPath, line); !saved.ok()) {
-                result.failure = core::replacePlaceholder(
-                    withPath(batchWriteFailedText(), batchPath), u"#Reason", saved.reason);
-                return result;
-            }
-            written = line;
-        }
-        result.batchPath = batchPath;
+        result.failure = writeBatchFile(target, folder, name);
+        if (result.failure.isEmpty())
+            result.batchPath = batchPathFor(folder, name);
     }
     return result;
 }

@@ -119,6 +119,11 @@ QString batchPathFor(const QString &folder, const QString &name);
 // Whether a file would be replaced at `path`: anything stands there, a link leading nowhere too.
 bool isNameTaken(const QString &path);
 
+// Writes the batch file beside the image of `name` in `folder` (one there already) that mounts it,
+// called from that folder. Only where a DOS command can name the image; why none was written, or
+// empty.
+QString writeBatchFile(const BlankImageLayout &target, const QString &folder, const QString &name);
+
 // Writes the image (and, when asked, its batch file) into `folder` under `name`. An existing file
 // is replaced only when `replaceExisting` is set, and then only by a complete new one; a link
 // under either name is replaced itself, never what it leads to. The batch file is written only

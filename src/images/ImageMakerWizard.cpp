@@ -78,6 +78,28 @@ emulator::AuxiliaryRun *applicationRun()
     return run;
 }
 
+// Once the run of `process` has ended and what it wrote is in the user's folder, the batch file
+// beside the image the emulator's IMGMAKE made, as beside the program's own: the wizard is gone by
+// then. An image that is not there (IMGMAKE failed, or the run was quit before it ran) or not of
+// the size the line would give gets none.
+void writeBatchFileAfterRun(QProcess *process, const ImageRequest &request,
+                            const WizardEmulator &emulator)
+{
+    const std::optional<BlankImageLayout> target = emulatorImageLayoutOf(request, emulator);
+    if (!process || !target)
+        return;
+    // After the run's own end, which puts the image in its place.
+    QObject::connect(process, &QProcess::finished, process,
+                     [target = *target, folder = request.folder, name = request.NameOfTheFile] {
+                         const QFileInfo image(imagePathFor(folder, name));
+                         if (!image.isFile() || image.size() != imageBytes(target))
+                             return;
+                         if (const QString failure = writeBatchFile(target, folder, name);
+                             !failure.isEmpty())
+                             core::showWarning(failure);
+                     });
+}
+
 QString withColon(const QString &text)
 {
     return text + QLatin1Char(':');
@@ -764,6 +786,8 @@ bool ImageMakerWizard::makeImage()
         commandLine.writableFolders << m_request.folder;
         if (!m_run->start(commandLine))
             return false;
+        if (m_request.AddBatfile)
+            writeBatchFileAfterRun(m_run->process(), m_request, m_emulator);
         return true;
     }
 

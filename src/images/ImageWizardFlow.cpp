@@ -198,6 +198,25 @@ bool needsEmulatorImgMake(const ImageRequest &request, const WizardEmulator &emu
     return preset && preset->mb == 0;
 }
 
+std::optional<BlankImageLayout> emulatorImageLayoutOf(const ImageRequest &request,
+                                                      const WizardEmulator &emulator)
+{
+    if (!needsEmulatorImgMake(request, emulator))
+        return std::nullopt;
+    // The geometry DOSBox-X gives these disks: it says "1023 cylinders, 130 heads and 63 sectors"
+    // as it makes one.
+    const QString type = chosenPreset(request, emulator)->typeName;
+    BlankImageLayout target;
+    target.fileSystem = !request.NoFS;
+    if (type == QLatin1String("hd_4gig"))
+        target.geometry = {1023, 130, 63};
+    else if (type == QLatin1String("hd_8gig"))
+        target.geometry = {1023, 255, 63};
+    else
+        return std::nullopt;
+    return target;
+}
+
 QString imageMakerName(const ImageRequest &request, const WizardEmulator &emulator)
 {
     return needsEmulatorImgMake(request, emulator) ? emulator.name : QStringLiteral("Morvalinth");
@@ -225,8 +244,9 @@ QStringList imgMakeArguments(const ImageRequest &request, const WizardEmulator &
                    imgMakeType(request, emulator));
     if (request.NoFS)
         command += QStringLiteral(" -nofs");
-    if (request.AddBatfile)
-        command += QStringLiteral(" -bat");
+    // No "-bat": its batch file would name the image where the run wrote it, a path of the run
+    // alone, and mount a disk without a file system on a letter. The wizard writes its own once
+    // the image is in its folder.
     return {QStringLiteral("-c"), command};
 }
 

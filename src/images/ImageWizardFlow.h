@@ -93,6 +93,10 @@ std::optional<BlankImageLayout> blankImageLayoutOf(const ImageRequest &request,
                                                    const WizardEmulator &emulator);
 // Whether the request goes to the emulator's IMGMAKE: a DOSBox-X preset of 4 or 8 GB.
 bool needsEmulatorImgMake(const ImageRequest &request, const WizardEmulator &emulator);
+// The disk the emulator's IMGMAKE makes for such a request, for the batch file beside it; nothing
+// for any other request.
+std::optional<BlankImageLayout> emulatorImageLayoutOf(const ImageRequest &request,
+                                                      const WizardEmulator &emulator);
 // What stands in for "#CurrentDosbName" on page 8: the emulator whose IMGMAKE runs, else the
 // program.
 QString imageMakerName(const ImageRequest &request, const WizardEmulator &emulator);
@@ -101,7 +105,7 @@ QString imageMakerName(const ImageRequest &request, const WizardEmulator &emulat
 // outside the tables.
 QString imgMakeType(const ImageRequest &request, const WizardEmulator &emulator);
 // The emulator's arguments for its IMGMAKE run: "-c" and one command line
-// IMGMAKE "<path>" -t <type>[ -nofs][ -bat]; given to the process as a list, never a shell.
+// IMGMAKE "<path>" -t <type>[ -nofs]; given to the process as a list, never a shell.
 QStringList imgMakeArguments(const ImageRequest &request, const WizardEmulator &emulator);
 // The arguments of IMGMAKE's help screen.
 QStringList imgMakeHelpArguments();

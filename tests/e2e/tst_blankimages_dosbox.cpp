@@ -13,6 +13,9 @@
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
+#include "emulator/AuxiliaryRuns.h"
+#include "emulator/EmulatorProcesses.h"
+#include "emulator/EmulatorSettingsHome.h"
 #include "images/BlankImageWriter.h"
 #include "images/ImageMakerWizard.h"
 #include "images/ImageWizardFlow.h"
@@ -75,6 +78,8 @@ private Q_SLOTS:
     void batchFilesMountTheirImages();
     void batchFileOfANameWithAPercentSign();
     void emulatorImgMakeWritesTheNamedFile();
+    void batchFileOfTheEmulatorsImage_data();
+    void batchFileOfTheEmulatorsImage();
     void bareDisksMountByNumber();
     void wizardImageInHomeImagesFolder();
 };
@@ -200,6 +205,109 @@ void TestBlankImagesDosbox::emulatorImgMakeWritesTheNamedFile()
     QVERIFY(process.waitForFinished(70000));
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList {QStringLiteral("Disk%1.img")});
     QCOMPARE(QFileInfo(folder + QStringLiteral("/Disk%1.img")).size(), 1440 * 1024);
+}
+
+// DOSBox-X's 4 and 8 GB disks, made by its own IMGMAKE in the program's sandboxed run: the batch
+// file beside the delivered image, called from the user's folder in a fresh DOSBox-X, mounts it.
+void TestBlankImagesDosbox::batchFileOfTheEmulatorsImage_data()
+{
+    QTest::addColumn<int>("row"); // of the list of DOSBox-X's sizes in GB from 2020
+    QTest::addColumn<bool>("noFileSystem");
+    // "#": the number of the short name, which DOSBox counts over the folder's names.
+    QTest::addColumn<QString>("line");
+    QTest::newRow("4 GB") << 2 << false << "imgmount d BIGDIS~#.IMG -t hdd -size 512,63,130,1023";
+    QTest::newRow("8 GB") << 3 << false << "imgmount d BIGDIS~#.IMG -t hdd -size 512,63,255,1023";
+    QTest::newRow("4 GB without file system")
+        << 2 << true << "imgmount 2 BIGDIS~#.IMG -t hdd -size 512,63,130,1023 -fs none";
+    QTest::newRow("8 GB without file system")
+        << 3 << true << "imgmount 2 BIGDIS~#.IMG -t hdd -size 512,63,255,1023 -fs none";
+}
+
+void TestBlankImagesDosbox::batchFileOfTheEmulatorsImage()
+{
+    QFETCH(int, row);
+    QFETCH(bool, noFileSystem);
+    QFETCH(QString, line);
+    MV_REQUIRE_FORK(mvtest::Fork::DosboxX);
+    resetAppForTesting();
+    mvtest::RecordingSink sink;
+    QTemporaryDir dir;
+    App.PathToimages = dir.path();
+    App.CurrentDOSbName = core::EmulatorVariant::DbxExec;
+    App.DosbMbStr = core::BuildTag::DosboxX;
+    App.dbCreationdate = QStringLiteral("2021");
+    App.PathToDbx = mvtest::realFork(mvtest::Fork::DosboxX);
+    emulator::AuxiliaryRun run;
+    run.setEnvironment(mvtest::forkEnvironment(QDir::homePath()));
+
+    QWidget window;
+    auto *wizard = new ImageMakerWizard(EmulatorFacts::fromApp(), &window, &run);
+    wizard->setAttribute(Qt::WA_DeleteOnClose);
+    wizard->open();
+    wizard->next();
+    wizard->next();
+    QCOMPARE(wizard->currentId(), 3);
+    wizard->findChild<QComboBox *>(QStringLiteral("HddSizePopupmenuDbx1"))->setCurrentIndex(1);
+    wizard->findChild<QComboBox *>(QStringLiteral("HddSizePopupmenuDbx3"))->setCurrentIndex(row);
+    wizard->findChild<QAbstractButton *>(QStringLiteral("NoFs_Cb1"))->setChecked(noFileSystem);
+    wizard->next();
+    QCOMPARE(wizard->currentId(), 8);
+    wizard->findChild<QAbstractButton *>(QStringLiteral("ImgMakeCb0"))->setChecked(true);
+    wizard->findChild<QLineEdit *>(QStringLiteral("TextField3"))
+        ->setText(QStringLiteral("Big Disk"));
+    QTest::mouseClick(wizard->findChild<QAbstractButton *>(QStringLiteral("ImgMakeOkBtn0")),
+                      Qt::LeftButton);
+    QTRY_VERIFY2(run.isRunning(), qPrintable(sink.messages.join(u'\n')));
+    // DOSBox-X waits at its prompt once IMGMAKE is done: it is quit as the program quits it, once
+    // the image is in the run's own outputs.
+    const QString runs = emulator::emulatorSettingsHome(App.CurrentDOSbName);
+    const auto made = [&runs] {
+        QDirIterator it(runs, {QStringLiteral("Big Disk.img")}, QDir::Files | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        return it.hasNext();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(made(), 60000);
+    QVERIFY(emulator::quitAllEmulators(20000));
+    QTRY_VERIFY(!run.isRunning());
+    QVERIFY2(QFileInfo::exists(dir.filePath(QStringLiteral("Big Disk.img"))),
+             qPrintable(sink.messages.join(u'\n')));
+    const QString batch
+        = QString::fromLatin1(mvtest::fileBytes(dir.filePath(QStringLiteral("Big Disk.bat"))));
+    const QStringList around = line.split(u'#');
+    QVERIFY2(batch.size() == line.size() + 2 && batch.startsWith(around[0])
+                 && batch.at(around[0].size()).isDigit()
+                 && batch.endsWith(around[1] + QStringLiteral("\r\n")),
+             qPrintable(batch));
+
+    // Reported as DOS 7.10, which FAT32 needs, DOSBox-X asks no question before it mounts one.
+    QTemporaryDir c;
+    const QString conf = c.filePath(QStringLiteral("run.conf"));
+    QVERIFY(mvtest::writeFile(
+        conf,
+        QStringLiteral("[dos]\nver=7.1\n[autoexec]\nmount c \"%1\"\nmount y \"%2\"\ny:\n"
+                       "call \"Big Disk.bat\"\nimgmount >c:\\OUT.TXT\n"
+                       "if exist d:\\nul echo D >>c:\\OUT.TXT\nexit\n")
+            .arg(c.path(), dir.path())
+            .toUtf8()));
+    const mvtest::ForkRun fresh = mvtest::runFork(mvtest::Fork::DosboxX, conf, dir.path());
+    QVERIFY2(fresh.finished, qPrintable(fresh.output.right(2000)));
+    const QString out = mvtest::dosFileText(c.filePath(QStringLiteral("OUT.TXT")));
+    if (!noFileSystem) {
+        QVERIFY2(out.trimmed().endsWith(QLatin1String("\nD")), qPrintable(out));
+        return;
+    }
+    QVERIFY2(out.contains(QRegularExpression(QStringLiteral("\n2 {3,}\\S"))), qPrintable(out));
+    // 0.74-3 reads no FAT32, but mounts the bare disk by its number from the same line; it tells
+    // no more than its answer to the line itself.
+    if (mvtest::realDosbox().isEmpty())
+        return;
+    const mvtest::DosboxRun plain = mvtest::runDosboxConf(
+        QStringLiteral("[autoexec]\nmount c \"%1\"\nmount y \"%2\"\ny:\n%3 >c:\\OUT.TXT\nexit\n")
+            .arg(c.path(), dir.path(), batch.trimmed()),
+        c.path(), 60000);
+    QVERIFY2(plain.finished, qPrintable(plain.output));
+    const QString told = mvtest::dosFileText(c.filePath(QStringLiteral("OUT.TXT")));
+    QVERIFY2(told.startsWith(QLatin1String("Drive number 2 mounted as")), qPrintable(told));
 }
 
 void TestBlankImagesDosbox::bareDisksMountByNumber()

@@ -525,12 +525,12 @@ void TestImageMakerWizard::dosboxXImgMake()
     const QStringList recorded = recordedArguments(record);
     QCOMPARE(recorded.mid(0, 2), (QStringList {"-nopromptfolder", "-c"}));
     if (platform::sandboxMode() == platform::SandboxMode::Namespace)
-        QVERIFY2(recorded.at(2).startsWith(QLatin1String("IMGMAKE \"/run/morvalinth/"))
-                     && recorded.at(2).endsWith(
-                         QLatin1String("/My 100%% Disk.img\" -t hd_8gig -nofs -bat")),
-                 qPrintable(recorded.at(2)));
+        QVERIFY2(
+            recorded.at(2).startsWith(QLatin1String("IMGMAKE \"/run/morvalinth/"))
+                && recorded.at(2).endsWith(QLatin1String("/My 100%% Disk.img\" -t hd_8gig -nofs")),
+            qPrintable(recorded.at(2)));
     else
-        QCOMPARE(recorded.at(2), "IMGMAKE \"" + path + "\" -t hd_8gig -nofs -bat");
+        QCOMPARE(recorded.at(2), "IMGMAKE \"" + path + "\" -t hd_8gig -nofs");
     QTRY_VERIFY(!started || !started->isVisible());
 
     // The help screen instead.

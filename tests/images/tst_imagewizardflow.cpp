@@ -289,7 +289,8 @@ void TestImageWizardFlow::requests()
     }
 }
 
-// The emulator's IMGMAKE line: the image's path quoted, the type, then the switches.
+// The emulator's IMGMAKE line: the image's path quoted, the type, then the switches. Never "-bat":
+// the batch file is the program's own.
 void TestImageWizardFlow::imgMakeLines_data()
 {
     QTest::addColumn<QString>("settings");
@@ -298,7 +299,7 @@ void TestImageWizardFlow::imgMakeLines_data()
                             << "IMGMAKE \"/data/Images/Test.img\" -t fd_1440";
     QTest::newRow("geometry")
         << "folder=/data/Images name=Disk.img type=hd hd=1 kind=1 chs=1023,16,63 nofs bat"
-        << "IMGMAKE \"/data/Images/Disk.img\" -t hd -chs 1023,16,63 -nofs -bat";
+        << "IMGMAKE \"/data/Images/Disk.img\" -t hd -chs 1023,16,63 -nofs";
     QTest::newRow("preset") << "folder=/home/player/Images name=Boot type=hd hd=0 other=2"
                             << "IMGMAKE \"/home/player/Images/Boot.img\" -t hd_520";
     QTest::newRow("size") << "folder=/data/Images name=Test type=hd hd=1 kind=0 mb=10"
