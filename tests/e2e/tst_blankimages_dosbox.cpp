@@ -10,6 +10,7 @@
 #include "common/RealDosbox.h"
 #include "common/RealForks.h"
 #include "common/RecordingSink.h"
+#include "common/SandboxSetups.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
@@ -207,28 +208,42 @@ void TestBlankImagesDosbox::emulatorImgMakeWritesTheNamedFile()
     QCOMPARE(QFileInfo(folder + QStringLiteral("/Disk%1.img")).size(), 1440 * 1024);
 }
 
-// DOSBox-X's 4 and 8 GB disks, made by its own IMGMAKE in the program's sandboxed run: the batch
-// file beside the delivered image, called from the user's folder in a fresh DOSBox-X, mounts it.
+// DOSBox-X's 4 and 8 GB disks, made by its own IMGMAKE in the program's run, held each way: the
+// batch file beside the delivered image, called from the user's folder in a fresh DOSBox-X, mounts
+// it.
 void TestBlankImagesDosbox::batchFileOfTheEmulatorsImage_data()
 {
+    QTest::addColumn<platform::SandboxMode>("mode");
     QTest::addColumn<int>("row"); // of the list of DOSBox-X's sizes in GB from 2020
     QTest::addColumn<bool>("noFileSystem");
     // "#": the number of the short name, which DOSBox counts over the folder's names.
     QTest::addColumn<QString>("line");
-    QTest::newRow("4 GB") << 2 << false << "imgmount d BIGDIS~#.IMG -t hdd -size 512,63,130,1023";
-    QTest::newRow("8 GB") << 3 << false << "imgmount d BIGDIS~#.IMG -t hdd -size 512,63,255,1023";
-    QTest::newRow("4 GB without file system")
-        << 2 << true << "imgmount 2 BIGDIS~#.IMG -t hdd -size 512,63,130,1023 -fs none";
-    QTest::newRow("8 GB without file system")
-        << 3 << true << "imgmount 2 BIGDIS~#.IMG -t hdd -size 512,63,255,1023 -fs none";
+    for (const auto &[modeName, mode] : mvtest::everyRunMode()) {
+        // Held by the kernel's ruleset, the run's outputs lie at a path too long for the
+        // emulator's command line, and IMGMAKE makes no image at all.
+        if (mode == platform::SandboxMode::KernelRuleset)
+            continue;
+        const auto row = [modeName = modeName](const char *disk) -> QTestData & {
+            return QTest::addRow("%s, %s", modeName, disk);
+        };
+        row("4 GB") << mode << 2 << false << "imgmount d BIGDIS~#.IMG -t hdd -size 512,63,130,1023";
+        row("8 GB") << mode << 3 << false << "imgmount d BIGDIS~#.IMG -t hdd -size 512,63,255,1023";
+        row("4 GB without file system")
+            << mode << 2 << true << "imgmount 2 BIGDIS~#.IMG -t hdd -size 512,63,130,1023 -fs none";
+        row("8 GB without file system")
+            << mode << 3 << true << "imgmount 2 BIGDIS~#.IMG -t hdd -size 512,63,255,1023 -fs none";
+    }
 }
 
 void TestBlankImagesDosbox::batchFileOfTheEmulatorsImage()
 {
+    QFETCH(platform::SandboxMode, mode);
     QFETCH(int, row);
     QFETCH(bool, noFileSystem);
     QFETCH(QString, line);
     MV_REQUIRE_FORK(mvtest::Fork::DosboxX);
+    mvtest::holdRunsIn(mode);
+    const auto back = qScopeGuard([] { mvtest::holdRunsIn(std::nullopt); });
     resetAppForTesting();
     mvtest::RecordingSink sink;
     QTemporaryDir dir;
@@ -259,12 +274,12 @@ void TestBlankImagesDosbox::batchFileOfTheEmulatorsImage()
                       Qt::LeftButton);
     QTRY_VERIFY2(run.isRunning(), qPrintable(sink.messages.join(u'\n')));
     // DOSBox-X waits at its prompt once IMGMAKE is done: it is quit as the program quits it, once
-    // the image is in the run's own outputs.
+    // the image is in the user's folder (without a sandbox) or in the run's own outputs.
     const QString runs = emulator::emulatorSettingsHome(App.CurrentDOSbName);
-    const auto made = [&runs] {
+    const auto made = [&runs, &dir] {
         QDirIterator it(runs, {QStringLiteral("Big Disk.img")}, QDir::Files | QDir::Hidden,
                         QDirIterator::Subdirectories);
-        return it.hasNext();
+        return it.hasNext() || QFileInfo::exists(dir.filePath(QStringLiteral("Big Disk.img")));
     };
     QTRY_VERIFY_WITH_TIMEOUT(made(), 60000);
     QVERIFY(emulator::quitAllEmulators(20000));
