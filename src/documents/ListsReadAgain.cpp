@@ -4,6 +4,7 @@
 
 #include "core/AppEvents.h"
 #include "toolbox/ToolboxListChoice.h"
+#include "toolbox/ToolboxLists.h"
 
 namespace documents {
 
@@ -33,6 +34,10 @@ void readListAgain(DocumentRoute route)
         || route == DocumentRoute::ReadBothToolboxLists;
     const bool included
         = route == DocumentRoute::ReadIncludedGames || route == DocumentRoute::ReadBothToolboxLists;
+    // Changes not yet written are saved first, as for the games list, so that the reading loses
+    // none of them; when they cannot be saved (the writer has told the user why) nothing is read.
+    if ((programs || included) && !toolbox::saveToolboxLists().isEmpty())
+        return;
     if (programs)
         toolbox::chooseToolboxList(toolbox::ToolboxList::Programs);
     if (included)

@@ -15,7 +15,8 @@ namespace documents {
 void setGamesListReadingAgain(std::function<void()> read);
 
 // Reads again the list of `route` (a ReadGamesList or Read…Toolbox… route): the user's games list,
-// or the Toolbox lists it names, which every view of the games then shows anew.
+// or the Toolbox lists it names, which every view of the games then shows anew. Toolbox changes not
+// yet written are saved first; when they cannot be saved, nothing is read.
 void readListAgain(DocumentRoute route);
 
 } // namespace documents

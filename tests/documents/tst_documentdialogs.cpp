@@ -22,9 +22,11 @@
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "core/AppSupportFolders.h"
 #include "data/ArraySizing.h"
 #include "data/Defaults.h"
+#include "data/GameRecordLayout.h"
 #include "documents/BatchFileDialog.h"
 #include "documents/DocumentActions.h"
 #include "documents/DocumentQuestions.h"
@@ -748,6 +750,48 @@ private Q_SLOTS:
         QVERIFY(openDocument(opened));
         QCOMPARE(gamesListReadings, 1);
         QCOMPARE(slotAt(1).GameTitle, QStringLiteral("Changed"));
+    }
+
+    // A Toolbox entry changed and not yet written is saved before its list is read again, as the
+    // games list is: the reading loses nothing. One that cannot be saved keeps the list unread.
+    void toolboxChangesSavedBeforeTheListIsRead_data()
+    {
+        QTest::addColumn<qint64>("slot");
+        QTest::addColumn<int>("route");
+        QTest::addColumn<bool>("savable");
+        QTest::newRow("program") << qint64(1) << int(DocumentRoute::ReadToolboxPrograms) << true;
+        QTest::newRow("included game")
+            << qint64(6) << int(DocumentRoute::ReadIncludedGames) << true;
+        QTest::newRow("both lists")
+            << qint64(6) << int(DocumentRoute::ReadBothToolboxLists) << true;
+        QTest::newRow("cannot be saved")
+            << qint64(1) << int(DocumentRoute::ReadToolboxPrograms) << false;
+    }
+    void toolboxChangesSavedBeforeTheListIsRead()
+    {
+        QFETCH(qint64, slot);
+        QFETCH(int, route);
+        QFETCH(bool, savable);
+        mvtest::RecordingSink sink;
+        data::sizeGameSlots();
+        slotAt(1).GameTitle = QStringLiteral("From the list");
+        slotAt(6).GameTitle = QStringLiteral("Included from the list");
+        QVERIFY(toolbox::writeToolboxList(toolbox::ToolboxList::Programs).saved());
+        QVERIFY(toolbox::writeToolboxList(toolbox::ToolboxList::IncludedGames).saved());
+        const QString edited = savable ? QStringLiteral("Edited")
+                                       : QString(data::kLongestFileLine + 1, QLatin1Char('x'));
+        QVERIFY(editSlot(slot, [&edited](GameSlot &game) { game.GameTitle = edited; }));
+        QVERIFY(App.NowSaveToolbox);
+        readListAgain(DocumentRoute(route));
+        QCOMPARE(slotAt(slot).GameTitle, edited);
+        QCOMPARE(App.NowSaveToolbox, !savable);
+        QCOMPARE(sink.warnings.size(), savable ? 0 : 1);
+        if (savable) {
+            // What is shown is what the list on the disk now holds.
+            slotAt(slot).GameTitle = QStringLiteral("Not read");
+            readListAgain(DocumentRoute::ReadBothToolboxLists);
+            QCOMPARE(slotAt(slot).GameTitle, edited);
+        }
     }
 };
 
