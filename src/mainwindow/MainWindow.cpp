@@ -747,6 +747,13 @@ void MainWindow::refreshShellState()
         m_pageAction[std::size_t(mainwindow::ShellPage::Keyboard)]->setEnabled(false);
         m_pageAction[std::size_t(mainwindow::ShellPage::Network)]->setEnabled(false);
     }
+    // A page whose item went off (the keyboard and network pages under an emulator that takes
+    // none of their settings) gives way to the game's information, as a list switch does: left
+    // shown, it would go on editing what its item no longer offers.
+    if (const std::optional<mainwindow::ShellPage> shown = m_pages->shownPage(); shown
+        && !m_pageAction[std::size_t(*shown)]->isEnabled()
+        && m_pageAction[std::size_t(mainwindow::ShellPage::GameInfo)]->isEnabled())
+        showToolbarPage(mainwindow::ShellPage::GameInfo);
     if (QAbstractButton *info = tool("GmsinfoBtn0"))
         info->setEnabled(enabling.infoButton);
     if (QAbstractButton *favourites = tool("ListFavsCanvas");

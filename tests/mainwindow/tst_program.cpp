@@ -2063,6 +2063,50 @@ private slots:
         QVERIFY(program.quitByCloseButton());
     }
 
+    // The keyboard or network page shown as DOSBox 0.65 is chosen gives way to the game's
+    // information, as a list switch does: its item is off, and the page would go on editing
+    // settings the emulator does not take.
+    void pageShownGivesWayWhenItsItemGoesOff_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("page");
+        QTest::newRow("keyboard") << QStringLiteral("TbKbd")
+                                  << int(mainwindow::ShellPage::Keyboard);
+        QTest::newRow("network") << QStringLiteral("TbNetwork")
+                                 << int(mainwindow::ShellPage::Network);
+    }
+    void pageShownGivesWayWhenItsItemGoesOff()
+    {
+        QFETCH(QString, item);
+        QFETCH(int, page);
+        ProgramFixture program;
+        QVERIFY(program.startWithTwoGames());
+        MainWindow &window = *program.window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString home = QDir::homePath();
+        const QString oldest
+            = writeVersionAnswer(home + QStringLiteral("/emulators/0.65/dosbox"),
+                                 "DOSBox version 0.65, copyright 2002-2006 DOSBox Team.");
+        const QString plain
+            = writeVersionAnswer(home + QStringLiteral("/emulators/dosbox"),
+                                 "DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.");
+        using Shown = std::optional<mainwindow::ShellPage>;
+        chooseEmulatorByTyping(window, plain);
+        QVERIFY(window.parts().games->selectSlot(core::kFirstUserGameSlot + 1));
+        window.findChild<QAction *>(item)->trigger();
+        QCOMPARE(window.pageHost()->shownPage(), Shown(mainwindow::ShellPage(page)));
+        chooseEmulatorByTyping(window, oldest);
+        QCOMPARE(App.vv, 65);
+        QCOMPARE(window.pageHost()->shownPage(), Shown(mainwindow::ShellPage::GameInfo));
+        QVERIFY(window.findChild<QAction *>(QStringLiteral("Tb_Gameinfo"))->isChecked());
+        // Another game chosen under 0.65 keeps the page away.
+        QVERIFY(window.parts().games->selectSlot(core::kFirstUserGameSlot));
+        QCOMPARE(window.pageHost()->shownPage(), Shown(mainwindow::ShellPage::GameInfo));
+        program.sink.answers = {1};
+        QVERIFY(program.quitByCloseButton());
+    }
+
     // A path typed into the Preferences' emulator field and left with Tab is taken every time, as
     // the keyboard leaves it in the running program: the version is read, and the line under the
     // field names the emulator typed, not the one before.
