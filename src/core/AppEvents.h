@@ -54,6 +54,10 @@ signals:
     void smallMessageSheetRequested();
     // The emulator was quit: the console window closes when it is open.
     void consoleCloseRequested();
+    // The stored frames of the file viewer, the shortcuts window and the console were set back
+    // (View > Reset window size): an open one takes its frame at once, as the main window does,
+    // rather than storing the frame it had again as it closes.
+    void windowFramesReset();
     // The start-up progress moved to `position` (0 to 141); reported during start-up only.
     void startupProgressChanged(qint64 position);
 

@@ -140,6 +140,8 @@ ConsoleWindow::ConsoleWindow(QWidget *parent)
     buildControls();
     retranslate();
     restoreStoredState();
+    connect(&AppEvents::instance(), &AppEvents::windowFramesReset, this,
+            &ConsoleWindow::applyStoredFrame);
     // The buttons act on the newest run, so a console left open from an earlier one shows the
     // newest run too, not the earlier run's text and end.
     connect(&Runs::instance(), &Runs::runStarted, this, &ConsoleWindow::showRun);
@@ -259,9 +261,8 @@ void ConsoleWindow::changeEvent(QEvent *event)
         updateLeastSize();
 }
 
-void ConsoleWindow::restoreStoredState()
+void ConsoleWindow::applyStoredFrame()
 {
-    App.ConsoleWndwisOpen = true;
     if (App.WndwWidth[2] < kLeastSize.width())
         App.WndwWidth[2] = kLeastSize.width();
     // Values a stored preferences file could hold that no window can take.
@@ -270,6 +271,12 @@ void ConsoleWindow::restoreStoredState()
     setGeometry(bounded(App.WndwPosH[2], -32000, 32000), bounded(App.WndwPosV[2], -32000, 32000),
                 bounded(App.WndwWidth[2], kLeastSize.width(), 32000),
                 bounded(App.WndwHeight[2], 0, 32000));
+}
+
+void ConsoleWindow::restoreStoredState()
+{
+    App.ConsoleWndwisOpen = true;
+    applyStoredFrame();
     // A console never placed (no position stored) opens beside the main window rather than in
     // the screen's corner, where its title bar would stand above the screen and it would cover
     // the main window's menus; a stored place is kept as far as the screen shows it whole.

@@ -91,6 +91,7 @@ protected:
 private:
     void buildControls();
     void restoreStoredState();
+    void applyStoredFrame();
     void placeBesideMainWindow();
     void updateLeastSize();
     void storeCloseSetting();

@@ -661,6 +661,7 @@ void MainWindow::resetWindowSize()
         App.WndwWidth[i] = kInitialFrames[i].width;
         App.WndwHeight[i] = kInitialFrames[i].height;
     }
+    emit AppEvents::instance().windowFramesReset();
 }
 
 void MainWindow::buildToolbar()

@@ -163,13 +163,19 @@ ShortcutsWindow::ShortcutsWindow(QWidget *parent)
     });
 
     retranslate();
+    applyStoredFrame();
+    connect(&AppEvents::instance(), &AppEvents::windowFramesReset, this,
+            &ShortcutsWindow::applyStoredFrame);
+    applyTextSize(core::storedTextSize(App.ShTSize[1]));
+}
+
+void ShortcutsWindow::applyStoredFrame()
+{
     // The stored position, the size of the text size; a size none of the six is the smallest.
-    const qint64 points = core::storedTextSize(App.ShTSize[1]);
-    const QSize size = sizeForTextSize(points);
+    const QSize size = sizeForTextSize(core::storedTextSize(App.ShTSize[1]));
     setGeometry(onVisibleScreen(QRect(int(std::clamp<qint64>(App.WndwPosH[1], -32000, 32000)),
                                       int(std::clamp<qint64>(App.WndwPosV[1], -32000, 32000)),
                                       size.width(), size.height())));
-    applyTextSize(points);
 }
 
 QSize ShortcutsWindow::sizeForTextSize(qint64 points)

@@ -50,6 +50,8 @@ private:
     // user and a screen reader are on a row, not in a table that names none.
     void chooseFirstRowForTheKeyboard();
     void applyTextSize(qint64 points);
+    // The stored place, at the size of the text size.
+    void applyStoredFrame();
     // The columns fit the keys and the longest word of the rows at the list's text size.
     void fitColumns();
     void fillList();

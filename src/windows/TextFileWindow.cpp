@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/TextSizes.h"
@@ -63,23 +64,29 @@ TextFileWindow::TextFileWindow(QWidget *parent)
         App.ShTSize[2] = points;
         applyTextSize();
     });
+    applyStoredFrame();
+    connect(&AppEvents::instance(), &AppEvents::windowFramesReset, this,
+            &TextFileWindow::applyStoredFrame);
+    applyTextSize();
+    retranslate();
+}
+
+void TextFileWindow::applyStoredFrame()
+{
     // The frame of the last window, as stored; the window system keeps it on a screen. Without
     // one the window is as large as its text (see showFile).
     m_storedFrame = App.WndwWidth[0] > 0 && App.WndwHeight[0] > 0;
-    if (m_storedFrame) {
-        // Values a stored preferences file could hold that no window can take.
-        const auto bounded = [](qint64 value, int low, int high) {
-            return int(std::clamp<qint64>(value, low, high));
-        };
-        move(bounded(App.WndwPosH[0], -32000, 32000), bounded(App.WndwPosV[0], -32000, 32000));
-        // A size stored on a larger screen than this one: the window comes up whole on this
-        // one, its edges within reach (as it shows, it comes back onto the screen where its
-        // place lies off it).
-        ui::resizeWithinScreen(
-            this, QSize(bounded(App.WndwWidth[0], 0, 32000), bounded(App.WndwHeight[0], 0, 32000)));
-    }
-    applyTextSize();
-    retranslate();
+    if (!m_storedFrame)
+        return;
+    // Values a stored preferences file could hold that no window can take.
+    const auto bounded
+        = [](qint64 value, int low, int high) { return int(std::clamp<qint64>(value, low, high)); };
+    move(bounded(App.WndwPosH[0], -32000, 32000), bounded(App.WndwPosV[0], -32000, 32000));
+    // A size stored on a larger screen than this one: the window comes up whole on this one, its
+    // edges within reach (as it shows, it comes back onto the screen where its place lies off
+    // it).
+    ui::resizeWithinScreen(
+        this, QSize(bounded(App.WndwWidth[0], 0, 32000), bounded(App.WndwHeight[0], 0, 32000)));
 }
 
 TextFileWindow *TextFileWindow::instance(QWidget *parent)

@@ -46,6 +46,8 @@ private:
     static constexpr int kShortTextLines = 12;
 
     void applyTextSize();
+    // The frame of the last window, as stored.
+    void applyStoredFrame();
 
     QPlainTextEdit *m_text;
     QPushButton *m_ok;

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -36,6 +37,7 @@
 #include "core/MorvalinthTexts.h"
 #include "core/Translations.h"
 #include "data/GamesListReader.h"
+#include "emulator/ConsoleWindow.h"
 #include "emulator/EmulatorRun.h"
 #include "entries/GameEntries.h"
 #include "mainwindow/GamesFilter.h"
@@ -60,6 +62,8 @@
 #include "ui/Mnemonics.h"
 #include "ui/Pictures.h"
 #include "ui/TextSizeControl.h"
+#include "windows/ShortcutsWindow.h"
+#include "windows/TextFileWindow.h"
 
 using namespace mvtest;
 using mainwindow::ShellPage;
@@ -1205,6 +1209,92 @@ private Q_SLOTS:
             sheet->reject();
         QApplication::processEvents();
         QCOMPARE(window.size() == QSize(860, 480), ok);
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // Reset window size sets back the frames of the file viewer, the shortcuts window and the
+    // console: one open as it is chosen takes its frame at once, as the main window does, and
+    // closing it keeps the reset, as if it had been opened after it.
+    void resetReachesTheOpenWindows()
+    {
+        ProgramFixture program;
+        startWithTwoGames(program);
+        MainWindow &window = *program.window;
+        const QString text = m_dir->filePath(QStringLiteral("README.TXT"));
+        QVERIFY(mvtest::writeFile(text, "Read me.\n"));
+        const auto openAll = [&window, &text] {
+            QList<QPointer<QWidget>> open;
+            windows::TextFileWindow *viewer = windows::TextFileWindow::instance(&window);
+            if (!viewer->showFile(text) || !windows::toggleShortcutsWindow(&window))
+                return open;
+            auto *console = new emulator::ConsoleWindow;
+            console->setAttribute(Qt::WA_DeleteOnClose);
+            console->show();
+            open << viewer << console;
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (qobject_cast<windows::ShortcutsWindow *>(top) && top->isVisible())
+                    open << top;
+            }
+            // Each takes the width its text asks for as it shows.
+            QApplication::processEvents();
+            return open;
+        };
+        const auto reset = [&window] {
+            window.resize(1000, 700);
+            if (!choose(window, QStringLiteral("FileResetWndwSizeMenuitem")))
+                return false;
+            QDialog *sheet = nullptr;
+            if (!QTest::qWaitFor([&sheet] {
+                    return (sheet = qobject_cast<QDialog *>(QApplication::activeModalWidget()));
+                }))
+                return false;
+            sheet->accept();
+            QApplication::processEvents();
+            return true;
+        };
+        const auto closedFrames = [](const QList<QPointer<QWidget>> &open) {
+            for (const QPointer<QWidget> &other : open) {
+                if (other)
+                    other->close();
+            }
+            // Closed windows go before others of their kind open.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QList<QRect> all;
+            for (std::size_t i = 0; i < App.WndwPosH.size(); ++i)
+                all << QRect(int(App.WndwPosH[i]), int(App.WndwPosV[i]), int(App.WndwWidth[i]),
+                             int(App.WndwHeight[i]));
+            return all;
+        };
+        // As the windows are after a reset, opened with nothing open at the reset.
+        QVERIFY(reset());
+        QList<QPointer<QWidget>> open = openAll();
+        QCOMPARE(open.size(), 3);
+        const QList<QRect> afterReset = closedFrames(open);
+
+        open = openAll();
+        QCOMPARE(open.size(), 3);
+        for (QWidget *other : std::as_const(open))
+            other->setGeometry(QRect(310, 260, 700, 520));
+        QVERIFY(reset());
+        const QList<QRect> given = closedFrames({});
+        const QList<QRect> closed = closedFrames(open);
+        // As the reset gave it, or as a window opened after the reset took it (fitted to the
+        // screen with the frame the window system now tells, or to its text's columns).
+        const auto near = [](const QRect &a, const QRect &b) {
+            return std::max({std::abs(a.left() - b.left()), std::abs(a.top() - b.top()),
+                             std::abs(a.width() - b.width()), std::abs(a.height() - b.height())})
+                <= 8;
+        };
+        for (qsizetype i = 0; i < closed.size(); ++i) {
+            const QRect &frame = closed[i];
+            QVERIFY2(near(frame, afterReset[i]) || near(frame, given[i]),
+                     qPrintable(QStringLiteral("%1: %2,%3 %4x%5")
+                                    .arg(i)
+                                    .arg(frame.x())
+                                    .arg(frame.y())
+                                    .arg(frame.width())
+                                    .arg(frame.height())));
+        }
         QVERIFY(program.quitByCloseButton());
     }
 
