@@ -774,6 +774,10 @@
         <source>The server name &quot;%1&quot; of serial port %2 holds a character that looks like a blank or shows nothing (%3), which DOSBox reads as other letters: the port finds no such server. Type the name again without it.</source>
         <translation>Der Servername „%1“ der seriellen Schnittstelle %2 enthält ein Zeichen, das wie ein Leerzeichen aussieht oder nichts zeigt (%3), und DOSBox liest es als andere Buchstaben: Die Schnittstelle findet keinen solchen Server. Tippen Sie den Namen ohne das Zeichen neu ein.</translation>
     </message>
+    <message>
+        <source>The line &quot;%1&quot; mounts no drive: drive %2: is mounted already when it runs, and DOSBox mounts no drive over another, so %2: stays as it was. Give the line a free letter, or choose its folder or image for %2: on the game&apos;s drive pages.</source>
+        <translation>Die Zeile „%1“ bindet kein Laufwerk ein: Laufwerk %2: ist schon eingebunden, wenn sie läuft, und DOSBox bindet kein Laufwerk über ein anderes ein, so bleibt %2:, wie es war. Geben Sie der Zeile einen freien Buchstaben, oder wählen Sie ihren Ordner oder ihr Abbild für %2: auf einer der Laufwerksseiten des Spiels.</translation>
+    </message>
 </context>
 <context>
     <name>ContentViewers</name>

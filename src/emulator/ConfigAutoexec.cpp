@@ -17,6 +17,7 @@
 #include "emulator/ConfigSections.h"
 #include "emulator/RunCommands.h"
 #include "mounting/DosShortNames.h"
+#include "mounting/DriveCommandWords.h"
 #include "mounting/ImageMounts.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountPaths.h"
@@ -646,6 +647,26 @@ void writeAutoexecBody(Context &c)
                 folder.clear();
         }
     }
+    // DOSBox mounts no drive over another and says so only inside DOS: a game's own line to a
+    // letter the run's drives or a line above hold leaves that drive as it was. Told before the
+    // run, the line kept as the user's; a "mount -u" above lets the letter go.
+    QString heldLetters;
+    const auto mountedLetter = [](const mounting::DriveCommand &cmd) {
+        const bool mounts = cmd.kind == mounting::CommandKind::Mount
+            || cmd.kind == mounting::CommandKind::ImgMount;
+        return mounts && cmd.drive.size() == 1 && cmd.drive.at(0) >= u'a' && cmd.drive.at(0) <= u'z'
+            ? cmd.drive
+            : QString();
+    };
+    const auto holds = [&](const mounting::DriveCommand &cmd) {
+        if (const QString letter = mountedLetter(cmd);
+            !letter.isEmpty() && !heldLetters.contains(letter))
+            heldLetters += letter;
+        if (!cmd.unmounted.isEmpty())
+            heldLetters.remove(cmd.unmounted);
+    };
+    for (const QString &line : std::as_const(s.body))
+        holds(mounting::parseDriveCommand(line));
     // The glyphs of control bytes (an imported AUTOEXEC.BAT keeps ESC so) stand for those bytes,
     // which no line of the file can hold: the writer leaves them out, as it always has, rather
     // than hand DOS the glyphs' own characters. The run is given the places of the drive commands
@@ -653,6 +674,17 @@ void writeAutoexecBody(Context &c)
     const auto keep = [&](const QString &line) {
         const QString written = core::withControlCharacters(line);
         s.body << written;
+        const mounting::DriveCommand cmd = mounting::parseDriveCommand(written);
+        if (const QString letter = mountedLetter(cmd);
+            !letter.isEmpty() && heldLetters.contains(letter))
+            c.problems << QCoreApplication::translate(
+                              "ConfigWriter",
+                              "The line \"%1\" mounts no drive: drive %2: is mounted already "
+                              "when it runs, and DOSBox mounts no drive over another, so %2: "
+                              "stays as it was. Give the line a free letter, or choose its "
+                              "folder or image for %2: on the game's drive pages.")
+                              .arg(line, cmd.drive.toUpper());
+        holds(cmd);
         if (mounting::isDriveCommand(written)) {
             c.gameDriveLines << written;
             // A hard disk this DOSBox refuses leaves the line's drive missing, said only inside

@@ -116,6 +116,8 @@ DriveCommand parseDriveCommand(const QString &line, bool expanded)
                     && cmd.kind != CommandKind::Boot) {
                     if (i + 1 < w.size()) {
                         cmd.kind = CommandKind::None;
+                        // DOSBox reads the drive from the word's first letter ("d", "D:").
+                        cmd.unmounted = w.at(i + 1).left(1).toLower();
                         return cmd;
                     }
                     continue;

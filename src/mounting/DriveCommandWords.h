@@ -25,6 +25,7 @@ struct DriveCommand
     QString type;
     QString fs; // the -fs value, lower case
     bool sized = false; // the line gives a geometry (-size)
+    QString unmounted; // MOUNT or IMGMOUNT -u: the drive letter it lets go, lower case
 };
 
 // A line as the drive command it runs. DOSBox's shell ends a program name at a blank, a tab, "/"

@@ -174,6 +174,8 @@ private slots:
     void pathWithHiddenBlankIsTold();
     void ownLineToAFat32HardDiskIsTold_data();
     void ownLineToAFat32HardDiskIsTold();
+    void ownLineToADriveTheRunMountsIsTold_data();
+    void ownLineToADriveTheRunMountsIsTold();
     void namesQtDoesNotSee_data();
     void namesQtDoesNotSee();
     void secureModeBeforeTheGamesOwnPrograms_data();
@@ -585,6 +587,58 @@ void TestAutoexecDosbox::ownLineToAFat32HardDiskIsTold()
     QCOMPARE(dir.contains(QLatin1String("Illegal Path")), fat32);
     const QString told = m_sink->messages.join('\n');
     QCOMPARE(told.contains(QStringLiteral("The line \"%1\" mounts no drive").arg(own)), fat32);
+}
+
+// DOSBox mounts no drive over another ("Drive D already mounted with local directory ...", on the
+// DOS screen alone): a game's own line that mounts a letter the drive pages gave leaves that
+// drive on the page's folder. The run keeps the line and says so before it starts; where the
+// pages leave the letter free the line mounts its folder, and nothing is told.
+void TestAutoexecDosbox::ownLineToADriveTheRunMountsIsTold_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("pageGivesD");
+    QTest::newRow("over the page's drive") << QStringLiteral("mount d \"%1\"") << true;
+    QTest::newRow("upper case with a colon") << QStringLiteral("MOUNT D: \"%1\"") << true;
+    QTest::newRow("a letter the pages leave free") << QStringLiteral("mount d \"%1\"") << false;
+}
+
+void TestAutoexecDosbox::ownLineToADriveTheRunMountsIsTold()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, pageGivesD);
+    const QString games = QDir::home().filePath(QStringLiteral("Clash"));
+    QVERIFY(QDir(games).removeRecursively());
+    const QString page = games + QStringLiteral("/QUEST/PAGE");
+    const QString other = games + QStringLiteral("/QUEST/OTHER");
+    QVERIFY(QDir().mkpath(page));
+    QVERIFY(QDir().mkpath(other));
+    QVERIFY(writeFile(page + QStringLiteral("/PAGE.TXT"), "page\r\n"));
+    QVERIFY(writeFile(other + QStringLiteral("/OTHER.TXT"), "other\r\n"));
+    QVERIFY(writeFile(games + QStringLiteral("/QUEST/QUEST.BAT"), questBat));
+    GameSlot game = questGame(QStringLiteral("~/Clash/QUEST"));
+    if (pageGivesD) {
+        game.DrivesMntType[2] = 1;
+        game.Drivepathes[2] = page;
+    }
+    const QString own = line.arg(other);
+    game.Autoexec[0] = own;
+    // DOSBox opens a line's file before it tests the IF: each line adds to it.
+    game.Autoexec[1] = QStringLiteral("if exist d:\\OTHER.TXT echo other>> c:\\WHICH.TXT");
+    game.Autoexec[2] = QStringLiteral("if exist d:\\PAGE.TXT echo page>> c:\\WHICH.TXT");
+    setUpApp(game, m_dir->filePath(QStringLiteral("Configurations")));
+
+    QPointer<EmulatorRun> run = runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
+    QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
+    VERIFY_GOOD_END(run);
+
+    const QString conf = readText(confPath());
+    QVERIFY2(conf.contains(own), qPrintable(conf.mid(conf.indexOf("[autoexec]"))));
+    QCOMPARE(readText(games + QStringLiteral("/WHICH.TXT")).trimmed(),
+             pageGivesD ? QStringLiteral("page") : QStringLiteral("other"));
+    const QString told = m_sink->messages.join('\n');
+    QVERIFY2(told.contains(QStringLiteral("The line \"%1\" mounts no drive").arg(own))
+                 == pageGivesD,
+             qPrintable(told));
 }
 
 // A program the game's own lines start runs in secure mode: it cannot mount a host folder. The

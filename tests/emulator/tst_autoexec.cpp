@@ -208,6 +208,8 @@ private slots:
     void pathWithAHiddenBlankIsTold_data();
     void pathWithAHiddenBlankIsTold();
     void ownLineToAHardDiskTheEmulatorRefusesIsTold();
+    void ownLineToALetterTheRunHoldsIsTold_data();
+    void ownLineToALetterTheRunHoldsIsTold();
     void systemFilesLetterOfTheToolbox();
     void flagsComeFromMountState();
     void ownInformationProgramStandsInForTolbrek();
@@ -1887,6 +1889,78 @@ void TestAutoexec::ownLineToAHardDiskTheEmulatorRefusesIsTold()
             QCOMPARE(toldCount(w.conf.problems), refused ? 1 : 0);
         }
     }
+}
+
+// DOSBox mounts no drive over another ("Drive D already mounted with ..." on the DOS screen
+// alone): a game's own line to a letter the run's drives, the Toolbox of the run or a line above
+// hold leaves that drive as it was. Told, the line kept; a "mount -u" above lets the letter go.
+void TestAutoexec::ownLineToALetterTheRunHoldsIsTold_data()
+{
+    QTest::addColumn<QStringList>("own");
+    QTest::addColumn<AutoexecCase>("setup");
+    QTest::addColumn<QStringList>("told");
+    const QString other = QStringLiteral(" \"/home/ann/Games/OTHER\"");
+    const QString pageD = QStringLiteral("mount d \"/home/ann/Games/DATA\"");
+    AutoexecCase withD;
+    withD.game = [](GameSlot &s) {
+        s.DrivesMntType[2] = 1;
+        s.Drivepathes[2] = QStringLiteral("~/Games/DATA");
+    };
+    withD.flags = [pageD](ConfRunFlags &f) { f.Mountlinestr.insert(1, pageD); };
+    const auto row = [](const char *name, const QStringList &own, const AutoexecCase &setup,
+                        const QStringList &told) { QTest::newRow(name) << own << setup << told; };
+    const QString overD = QStringLiteral("mount d") + other;
+    row("the page's letter", {overD}, withD, {overD});
+    const QString upperD = QStringLiteral("MOUNT D:") + other;
+    row("upper case and a colon", {upperD}, withD, {upperD});
+    const QString imageD = QStringLiteral("imgmount d \"/home/ann/Games/CD.ISO\" -t iso");
+    row("an image to a folder's letter", {imageD}, withD, {imageD});
+    const QString overC = QStringLiteral("mount c") + other;
+    row("drive C", {overC}, {}, {overC});
+    const QString firstE = QStringLiteral("mount e") + other;
+    const QString secondE = QStringLiteral("mount e \"/home/ann/Games/DATA\"");
+    row("a letter a line above mounts", {firstE, secondE}, {}, {secondE});
+    row("a free letter", {firstE}, withD, {});
+    row("the words of an echo", {QStringLiteral("echo mount d") + other}, withD, {});
+    AutoexecCase information;
+    information.flags = [](ConfRunFlags &f) {
+        f.startsProgram = false;
+        f.startsInformationProgram = true;
+    };
+    const QString overT = QStringLiteral("mount t") + other;
+    row("the Toolbox letter", {overT}, information, {overT});
+    // A boot game gets no secure mode: all of its lines run.
+    AutoexecCase boots = withD;
+    boots.flags = [pageD](ConfRunFlags &f) {
+        f.Mountlinestr.insert(1, pageD);
+        f.bootLines = {QStringLiteral("boot -l a")};
+    };
+    row("after mount -u", {QStringLiteral("mount -u d"), overD}, boots, {});
+    row("after imgmount -u", {QStringLiteral("imgmount -u D:"), overD}, boots, {});
+}
+
+void TestAutoexec::ownLineToALetterTheRunHoldsIsTold()
+{
+    QFETCH(QStringList, own);
+    QFETCH(AutoexecCase, setup);
+    QFETCH(QStringList, told);
+    AutoexecCase c = setup;
+    c.game = [&own, &setup](GameSlot &s) {
+        setup.game(s);
+        for (qsizetype i = 0; i < own.size(); ++i)
+            s.Autoexec.at(std::size_t(i)) = own.at(i);
+    };
+    const Written w = write(c);
+    const QString run = w.lines.join(u'\n') + u'\n' + w.conf.batchFile;
+    for (const QString &line : std::as_const(own))
+        QVERIFY2(run.contains(line), qPrintable(run));
+    QStringList toldLines;
+    static const QRegularExpression text(QStringLiteral("^The line \"(.*)\" mounts no drive: "));
+    for (const QString &problem : w.conf.problems) {
+        if (const QRegularExpressionMatch m = text.match(problem); m.hasMatch())
+            toldLines << m.captured(1);
+    }
+    QVERIFY2(toldLines == told, qPrintable(w.conf.problems.join(u'\n')));
 }
 
 // DOS hands a .COM or .EXE 126 bytes of what follows its name, the blank before the parameters
