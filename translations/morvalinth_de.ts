@@ -778,6 +778,10 @@
         <source>The line &quot;%1&quot; mounts no drive: drive %2: is mounted already when it runs, and DOSBox mounts no drive over another, so %2: stays as it was. Give the line a free letter, or choose its folder or image for %2: on the game&apos;s drive pages.</source>
         <translation>Die Zeile „%1“ bindet kein Laufwerk ein: Laufwerk %2: ist schon eingebunden, wenn sie läuft, und DOSBox bindet kein Laufwerk über ein anderes ein, so bleibt %2:, wie es war. Geben Sie der Zeile einen freien Buchstaben, oder wählen Sie ihren Ordner oder ihr Abbild für %2: auf einer der Laufwerksseiten des Spiels.</translation>
     </message>
+    <message>
+        <source>The line &quot;%1&quot; lets go of drive %2:, which the game&apos;s program is started from, so DOSBox finds nothing to start there. Take the line out; to give %2: another folder or image, choose it on the game&apos;s drive pages.</source>
+        <translation>Die Zeile „%1“ gibt Laufwerk %2: frei, von dem das Programm des Spiels gestartet wird, so findet DOSBox dort nichts zu starten. Nehmen Sie die Zeile heraus; um %2: einen anderen Ordner oder ein anderes Abbild zu geben, wählen Sie es auf einer der Laufwerksseiten des Spiels.</translation>
+    </message>
 </context>
 <context>
     <name>ContentViewers</name>

@@ -778,6 +778,10 @@
         <source>The line &quot;%1&quot; mounts no drive: drive %2: is mounted already when it runs, and DOSBox mounts no drive over another, so %2: stays as it was. Give the line a free letter, or choose its folder or image for %2: on the game&apos;s drive pages.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The line &quot;%1&quot; lets go of drive %2:, which the game&apos;s program is started from, so DOSBox finds nothing to start there. Take the line out; to give %2: another folder or image, choose it on the game&apos;s drive pages.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ContentViewers</name>

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -70,6 +71,12 @@ bool changesDrive(const QString &line)
 {
     static const QRegularExpression change(QStringLiteral("^[\\s@]*[A-Za-z]:[\\\\/]?\\s*$"));
     return change.match(line).hasMatch();
+}
+
+// The drive a line that changesDrive() goes to, lower case.
+QString changedDrive(const QString &line)
+{
+    return line.trimmed().remove(u'@').trimmed().left(1).toLower();
 }
 
 // One of the program's own lines with its drive command (MOUNT, IMGMOUNT, BOOT) named by its path
@@ -413,6 +420,17 @@ QStringList fitIntoAutoexec(Context &c, const Section &s)
     return shortest;
 }
 
+// The line of the game's own that lets go of `drive`, which the start line runs from.
+QString startLetGoText(const QString &line, const QString &drive)
+{
+    return QCoreApplication::translate(
+               "ConfigWriter",
+               "The line \"%1\" lets go of drive %2:, which the game's program is started from, "
+               "so DOSBox finds nothing to start there. Take the line out; to give %2: another "
+               "folder or image, choose it on the game's drive pages.")
+        .arg(line, drive.left(1).toUpper());
+}
+
 // The language of the run's messages: the translation the [dosbox] section names (Staging's, by
 // its name), else the host's.
 QString runLanguage(const Context &c)
@@ -665,8 +683,34 @@ void writeAutoexecBody(Context &c)
         if (!cmd.unmounted.isEmpty())
             heldLetters.remove(cmd.unmounted);
     };
-    for (const QString &line : std::as_const(s.body))
+    // A "mount -u" of the drive the start line runs from (the drive DOS is on, or the Toolbox
+    // drive of the information program) leaves DOSBox nothing to start, said only inside DOS:
+    // told with the start, unless a line after it mounts the letter again or changes drive. A
+    // boot never comes back to the start line.
+    QString currentDrive;
+    QHash<QString, QString> letGo; // letter, the line that let it go
+    QString currentLetGo;
+    for (const QString &line : std::as_const(s.body)) {
         holds(mounting::parseDriveCommand(line));
+        if (changesDrive(line))
+            currentDrive = changedDrive(line);
+    }
+    const auto follows = [&](const QString &line, const mounting::DriveCommand &cmd) {
+        if (changesDrive(line)) {
+            currentDrive = changedDrive(line);
+            currentLetGo.clear();
+        }
+        if (!cmd.unmounted.isEmpty() && mountCheck.bootLines.isEmpty()) {
+            letGo.insert(cmd.unmounted, line);
+            if (cmd.unmounted == currentDrive)
+                currentLetGo = line;
+        }
+        if (const QString letter = mountedLetter(cmd); !letter.isEmpty()) {
+            letGo.remove(letter);
+            if (letter == currentDrive)
+                currentLetGo.clear();
+        }
+    };
     // The glyphs of control bytes (an imported AUTOEXEC.BAT keeps ESC so) stand for those bytes,
     // which no line of the file can hold: the writer leaves them out, as it always has, rather
     // than hand DOS the glyphs' own characters. The run is given the places of the drive commands
@@ -685,6 +729,7 @@ void writeAutoexecBody(Context &c)
                               "folder or image for %2: on the game's drive pages.")
                               .arg(line, cmd.drive.toUpper());
         holds(cmd);
+        follows(line, cmd);
         if (mounting::isDriveCommand(written)) {
             c.gameDriveLines << written;
             // A hard disk this DOSBox refuses leaves the line's drive missing, said only inside
@@ -777,6 +822,8 @@ void writeAutoexecBody(Context &c)
             const QString copy = mounting::fullHostPath(c.env.PathToToolbox, c.env.home);
             const bool withoutTolbrek = !copy.isEmpty() && QFileInfo(copy).isDir()
                 && mounting::findInFolder(copy, QStringLiteral("TOLBREK.EXE")).isEmpty();
+            if (const QString line = letGo.value(toolboxLetter(c).toLower()); !line.isEmpty())
+                c.problems << startLetGoText(line, toolboxLetter(c));
             if (sameText(g.GameTitle, "db-info.bat") || withoutTolbrek)
                 s.tail << QStringLiteral("call ") + c.env.MountToolboxasdrive
                         + QStringLiteral("db-info.bat");
@@ -801,6 +848,8 @@ void writeAutoexecBody(Context &c)
                 if (const QString hidden = hiddenParametersText(program, parameters);
                     !hidden.isEmpty())
                     c.problems << hidden;
+                if (!currentLetGo.isEmpty())
+                    c.problems << startLetGoText(currentLetGo, currentDrive);
                 s.tail << start;
                 started = true;
             }

@@ -176,6 +176,8 @@ private slots:
     void ownLineToAFat32HardDiskIsTold();
     void ownLineToADriveTheRunMountsIsTold_data();
     void ownLineToADriveTheRunMountsIsTold();
+    void ownLineLettingGoOfTheStartDriveIsTold_data();
+    void ownLineLettingGoOfTheStartDriveIsTold();
     void namesQtDoesNotSee_data();
     void namesQtDoesNotSee();
     void secureModeBeforeTheGamesOwnPrograms_data();
@@ -638,6 +640,43 @@ void TestAutoexecDosbox::ownLineToADriveTheRunMountsIsTold()
     const QString told = m_sink->messages.join('\n');
     QVERIFY2(told.contains(QStringLiteral("The line \"%1\" mounts no drive").arg(own))
                  == pageGivesD,
+             qPrintable(told));
+}
+
+// A game's own "mount -u c" lets go of the drive DOS is on: the game's program does not start,
+// and the run ends as well as ever. The run keeps the line and says so before it starts; a line
+// letting go of another drive leaves the start alone.
+void TestAutoexecDosbox::ownLineLettingGoOfTheStartDriveIsTold_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("drive C") << QStringLiteral("mount -u c") << false;
+    QTest::newRow("imgmount, upper case") << QStringLiteral("imgmount -u C:") << false;
+    QTest::newRow("a drive the run has not") << QStringLiteral("mount -u d") << true;
+}
+
+void TestAutoexecDosbox::ownLineLettingGoOfTheStartDriveIsTold()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, starts);
+    const QString games = QDir::home().filePath(QStringLiteral("LetGo"));
+    QVERIFY(QDir(games).removeRecursively());
+    QVERIFY(QDir().mkpath(games + QStringLiteral("/QUEST")));
+    QVERIFY(writeFile(games + QStringLiteral("/QUEST/QUEST.BAT"), questBat));
+    GameSlot game = questGame(QStringLiteral("~/LetGo/QUEST"));
+    game.Autoexec[0] = line;
+    setUpApp(game, m_dir->filePath(QStringLiteral("Configurations")));
+
+    QPointer<EmulatorRun> run = runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
+    QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
+    VERIFY_GOOD_END(run);
+
+    QVERIFY(readText(confPath()).contains(u'\n' + line + u'\n'));
+    QCOMPARE(readText(games + QStringLiteral("/PARAMS.TXT")).contains(QLatin1String("one two")),
+             starts);
+    const QString told = m_sink->messages.join('\n');
+    QVERIFY2(told.contains(QStringLiteral("The line \"%1\" lets go of drive C:").arg(line))
+                 != starts,
              qPrintable(told));
 }
 

@@ -210,6 +210,8 @@ private slots:
     void ownLineToAHardDiskTheEmulatorRefusesIsTold();
     void ownLineToALetterTheRunHoldsIsTold_data();
     void ownLineToALetterTheRunHoldsIsTold();
+    void ownLineLettingGoOfTheStartDriveIsTold_data();
+    void ownLineLettingGoOfTheStartDriveIsTold();
     void systemFilesLetterOfTheToolbox();
     void flagsComeFromMountState();
     void ownInformationProgramStandsInForTolbrek();
@@ -1961,6 +1963,82 @@ void TestAutoexec::ownLineToALetterTheRunHoldsIsTold()
             toldLines << m.captured(1);
     }
     QVERIFY2(toldLines == told, qPrintable(w.conf.problems.join(u'\n')));
+}
+
+// A game's own "mount -u" of the drive DOS is on leaves the start line nothing to start (measured:
+// the game does not start, the run ends well), as one of the Toolbox drive does for the
+// information program. Told, the line kept; not where a line after it changes drive or mounts
+// the letter again, nor where no start line follows.
+void TestAutoexec::ownLineLettingGoOfTheStartDriveIsTold_data()
+{
+    QTest::addColumn<QStringList>("own");
+    QTest::addColumn<AutoexecCase>("setup");
+    QTest::addColumn<EmulatorFacts>("emulator");
+    QTest::addColumn<QString>("told");
+    const EmulatorFacts plain = conftest::dosbox074();
+    // Before secure mode: every line runs.
+    const EmulatorFacts older = conftest::facts("DOSBox", 72, "72", "", "2007");
+    const QString other = QStringLiteral("mount c \"/home/ann/Games/OTHER\"");
+    AutoexecCase game;
+    AutoexecCase withD;
+    withD.game = [](GameSlot &s) {
+        s.DrivesMntType[2] = 1;
+        s.Drivepathes[2] = QStringLiteral("~/Games/DATA");
+    };
+    withD.flags = [](ConfRunFlags &f) {
+        f.Mountlinestr.insert(1, QStringLiteral("mount d \"/home/ann/Games/DATA\""));
+    };
+    AutoexecCase information;
+    information.flags = [](ConfRunFlags &f) {
+        f.startsProgram = false;
+        f.startsInformationProgram = true;
+    };
+    AutoexecCase boots;
+    boots.flags = [](ConfRunFlags &f) { f.bootLines = {QStringLiteral("boot -l a")}; };
+    const auto row = [](const char *name, const QStringList &own, const AutoexecCase &setup,
+                        const EmulatorFacts &emulator, const QString &told) {
+        QTest::newRow(name) << own << setup << emulator << told;
+    };
+    const QString c = QStringLiteral("mount -u c");
+    row("drive C", {c}, game, plain, c);
+    row("upper case and a colon", {QStringLiteral("mount -u C:")}, game, plain,
+        QStringLiteral("mount -u C:"));
+    row("imgmount -u", {QStringLiteral("imgmount -u c")}, game, plain,
+        QStringLiteral("imgmount -u c"));
+    row("another drive", {QStringLiteral("mount -u d")}, withD, plain, {});
+    row("a drive change after it", {c, QStringLiteral("d:")}, withD, plain, {});
+    row("the Toolbox drive", {QStringLiteral("mount -u t")}, information, plain,
+        QStringLiteral("mount -u t"));
+    row("drive C of the information program", {c}, information, plain, {});
+    row("a boot", {c}, boots, plain, {});
+    row("before secure mode", {c}, game, older, c);
+    row("mounted again", {c, other}, game, older, {});
+}
+
+void TestAutoexec::ownLineLettingGoOfTheStartDriveIsTold()
+{
+    QFETCH(QStringList, own);
+    QFETCH(AutoexecCase, setup);
+    QFETCH(EmulatorFacts, emulator);
+    QFETCH(QString, told);
+    AutoexecCase c = setup;
+    c.game = [&own, &setup](GameSlot &s) {
+        setup.game(s);
+        for (qsizetype i = 0; i < own.size(); ++i)
+            s.Autoexec.at(std::size_t(i)) = own.at(i);
+    };
+    const Written w = write(c, emulator);
+    const QString run = w.lines.join(u'\n') + u'\n' + w.conf.batchFile;
+    for (const QString &line : std::as_const(own))
+        QVERIFY2(run.contains(line), qPrintable(run));
+    QStringList toldLines;
+    static const QRegularExpression text(QStringLiteral("^The line \"(.*)\" lets go of drive "));
+    for (const QString &problem : w.conf.problems) {
+        if (const QRegularExpressionMatch m = text.match(problem); m.hasMatch())
+            toldLines << m.captured(1);
+    }
+    QVERIFY2(toldLines == (told.isEmpty() ? QStringList() : QStringList {told}),
+             qPrintable(w.conf.problems.join(u'\n') + u'\n' + run));
 }
 
 // DOS hands a .COM or .EXE 126 bytes of what follows its name, the blank before the parameters
