@@ -782,6 +782,10 @@
         <source>The line &quot;%1&quot; lets go of drive %2:, which the game&apos;s program is started from, so DOSBox finds nothing to start there. Take the line out; to give %2: another folder or image, choose it on the game&apos;s drive pages.</source>
         <translation>Die Zeile „%1“ gibt Laufwerk %2: frei, von dem das Programm des Spiels gestartet wird, so findet DOSBox dort nichts zu starten. Nehmen Sie die Zeile heraus; um %2: einen anderen Ordner oder ein anderes Abbild zu geben, wählen Sie es auf einer der Laufwerksseiten des Spiels.</translation>
     </message>
+    <message>
+        <source>Drive %1: is mounted by one of the game&apos;s own lines, so the system files stay on drive Z: for this run. Choose another letter for them in the AUTOEXEC editor.</source>
+        <translation>Laufwerk %1: wird von einer der eigenen Zeilen des Spiels eingebunden, daher bleiben die Systemdateien bei diesem Start auf Laufwerk Z:. Wählen Sie im AUTOEXEC-Editor einen anderen Buchstaben für sie.</translation>
+    </message>
 </context>
 <context>
     <name>ContentViewers</name>

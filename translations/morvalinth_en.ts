@@ -782,6 +782,10 @@
         <source>The line &quot;%1&quot; lets go of drive %2:, which the game&apos;s program is started from, so DOSBox finds nothing to start there. Take the line out; to give %2: another folder or image, choose it on the game&apos;s drive pages.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Drive %1: is mounted by one of the game&apos;s own lines, so the system files stay on drive Z: for this run. Choose another letter for them in the AUTOEXEC editor.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ContentViewers</name>

@@ -582,6 +582,22 @@ void writeAutoexecBody(Context &c)
                                  "stay on drive Z: for this run. Choose another letter for them "
                                  "in the AUTOEXEC editor.")
                                  .arg(letter.toUpper());
+            } else if (g.RunAutoexec
+                       && std::any_of(
+                           ownLines.cbegin(), ownLines.cend(), [&letter](const QString &line) {
+                               const mounting::DriveCommand cmd = mounting::parseDriveCommand(line);
+                               return (cmd.kind == mounting::CommandKind::Mount
+                                       || cmd.kind == mounting::CommandKind::ImgMount)
+                                   && cmd.drive == letter.toLower();
+                           })) {
+                // Its own drive cannot move onto a letter the game's line mounted first, and the
+                // programs named on that letter, secure mode among them, would not be found.
+                c.changes << QCoreApplication::translate(
+                                 "ConfigWriter",
+                                 "Drive %1: is mounted by one of the game's own lines, so the "
+                                 "system files stay on drive Z: for this run. Choose another "
+                                 "letter for them in the AUTOEXEC editor.")
+                                 .arg(letter.toUpper());
             } else {
                 moveSystemDrive = QStringLiteral("mount -z ") + letter;
                 systemDrive = letter.toLower();

@@ -178,6 +178,8 @@ private slots:
     void ownLineToADriveTheRunMountsIsTold();
     void ownLineLettingGoOfTheStartDriveIsTold_data();
     void ownLineLettingGoOfTheStartDriveIsTold();
+    void systemFilesOnALetterAnOwnLineMounts_data();
+    void systemFilesOnALetterAnOwnLineMounts();
     void namesQtDoesNotSee_data();
     void namesQtDoesNotSee();
     void secureModeBeforeTheGamesOwnPrograms_data();
@@ -677,6 +679,53 @@ void TestAutoexecDosbox::ownLineLettingGoOfTheStartDriveIsTold()
     const QString told = m_sink->messages.join('\n');
     QVERIFY2(told.contains(QStringLiteral("The line \"%1\" lets go of drive C:").arg(line))
                  != starts,
+             qPrintable(told));
+}
+
+// DOSBox's own drive does not move onto a letter a game's own line mounted first: secure mode,
+// named on that letter, was not found, and the game's batch file could mount a host folder. The
+// system files stay on Z: then, told, and secure mode holds.
+void TestAutoexecDosbox::systemFilesOnALetterAnOwnLineMounts_data()
+{
+    QTest::addColumn<QString>("own");
+    QTest::newRow("no own drive line") << QStringLiteral("rem x");
+    QTest::newRow("the letter") << QStringLiteral("mount x \"%1\"");
+    QTest::newRow("upper case with a colon") << QStringLiteral("MOUNT X: \"%1\"");
+}
+
+void TestAutoexecDosbox::systemFilesOnALetterAnOwnLineMounts()
+{
+    QFETCH(QString, own);
+    const QString games = QDir::home().filePath(QStringLiteral("SysLetter"));
+    const QString data = games + QStringLiteral("/QUEST/SDATA");
+    const QString other = games + QStringLiteral("/QUEST/OTHER");
+    QVERIFY(QDir(games).removeRecursively());
+    QVERIFY(QDir().mkpath(data));
+    QVERIFY(QDir().mkpath(other));
+    QVERIFY(writeFile(data + QStringLiteral("/DATA.TXT"), "data\r\n"));
+    QVERIFY(writeFile(games + QStringLiteral("/QUEST/QUEST.BAT"), questBat));
+    // DOSBox opens a line's file before it tests the IF: each line adds to it.
+    QVERIFY(writeFile(games + QStringLiteral("/QUEST/TRY.BAT"),
+                      "@echo off\r\nmount n \"" + data.toUtf8()
+                          + "\"\r\nif exist n:\\DATA.TXT echo mounted>> c:\\TRY.TXT\r\n"
+                            "if not exist n:\\DATA.TXT echo refused>> c:\\TRY.TXT\r\n"));
+    GameSlot game = questGame(QStringLiteral("~/SysLetter/QUEST"));
+    game.DrivesLttrSysFiles = QStringLiteral("X");
+    game.Autoexec[0] = QString(own).replace(QLatin1String("%1"), other);
+    game.Autoexec[1] = QStringLiteral("call TRY.BAT");
+    setUpApp(game, m_dir->filePath(QStringLiteral("Configurations")));
+
+    QPointer<EmulatorRun> run = runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
+    QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
+    VERIFY_GOOD_END(run);
+    const QString conf = readText(confPath());
+    QCOMPARE(readText(games + QStringLiteral("/TRY.TXT")).trimmed(), QStringLiteral("refused"));
+    QVERIFY(readText(games + QStringLiteral("/PARAMS.TXT")).contains(QLatin1String("one two")));
+    const bool ownLine = own.contains(QLatin1String("%1"));
+    QVERIFY2(conf.contains(QLatin1String("mount.com -z X")) != ownLine, qPrintable(conf));
+    const QString told = m_sink->messages.join('\n');
+    QVERIFY2(told.contains(QLatin1String("Drive X: is mounted by one of the game's own lines"))
+                 == ownLine,
              qPrintable(told));
 }
 

@@ -806,6 +806,19 @@ void TestAutoexec::lines_data()
         << mounts + QStringList {"cd QUEST",        "z:\\system\\mount.com -z Y",
                                  "date 11/24/2001", "y:\\system\\config.com -securemode",
                                  "call QUEST.EXE",  "call exit"};
+    // DOSBox's own drive does not move onto a letter a game's own line mounted first, and secure
+    // mode named on that letter would not be found: the system files stay on Z:.
+    for (const char *own :
+         {"mount Y \"/home/ann/Games/Data\"", "imgmount y: \"/home/ann/Games/CD.ISO\" -t iso"}) {
+        QTest::newRow(qPrintable(QStringLiteral("system drive an own line mounts: %1").arg(own)))
+            << release << game([sysAndDate, own](GameSlot &s) {
+                   sysAndDate(s);
+                   s.Autoexec[0] = QString::fromLatin1(own);
+               })
+            << mounts
+                + QStringList {"cd QUEST", QString::fromLatin1(own), "z:\\config.com -securemode",
+                               "call QUEST.EXE", "call exit"};
+    }
     AutoexecCase movedSecure = game(sysAndDate);
     movedSecure.env = secure;
     QTest::newRow("secure mode from the moved system drive") << dbx75 << movedSecure
