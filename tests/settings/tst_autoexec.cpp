@@ -316,6 +316,13 @@ private Q_SLOTS:
         QVERIFY(!systemDriveProblem(QStringLiteral("C"), g, {}).isEmpty());
         QVERIFY(!systemDriveProblem(QStringLiteral("D"), g, {}).isEmpty());
         QVERIFY(!systemDriveProblem(QStringLiteral("G"), g, {"mount g /tmp"}).isEmpty());
+        // Any row that mounts the letter holds it: DOSBox's own drive would not move there.
+        for (const char *row : {"imgmount g /tmp/cd.iso -t iso", "IMGMOUNT G: /tmp/a.img",
+                                "mount G: /tmp", "z:\\mount.com g /tmp"})
+            QVERIFY2(
+                !systemDriveProblem(QStringLiteral("G"), g, {QString::fromLatin1(row)}).isEmpty(),
+                row);
+        QVERIFY(systemDriveProblem(QStringLiteral("G"), g, {"echo mount g /tmp"}).isEmpty());
         QVERIFY(!systemDriveProblem(QStringLiteral("ab"), g, {}).isEmpty());
         QVERIFY(systemDriveProblem(QStringLiteral("Y"), g, {}).isEmpty());
         // The Toolbox drive is in use where the game's runs mount the Toolbox.

@@ -9,6 +9,7 @@
 #include "core/EmulatorFacts.h"
 #include "core/ProgramMessages.h"
 #include "core/TextCleanup.h"
+#include "mounting/DriveCommandWords.h"
 #include "mounting/MountPaths.h"
 #include "mounting/MountPreview.h"
 #include "mounting/MountState.h"
@@ -434,8 +435,13 @@ QString gameDriveLetters(const GameSlot &game, const QStringList &rows, const QS
             ++next;
         }
     }
+    // A row's image drive holds its letter as a folder does.
     for (const QString &line : storedRows(rows)) {
-        const QString drive = mounting::mountedDrive(line).toUpper();
+        const mounting::DriveCommand cmd = mounting::parseDriveCommand(line);
+        const QString drive = cmd.kind == mounting::CommandKind::Mount
+                || cmd.kind == mounting::CommandKind::ImgMount
+            ? cmd.drive.toUpper()
+            : QString();
         if (drive.size() == 1 && !letters.contains(drive))
             letters += drive;
     }
