@@ -6749,6 +6749,16 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <comment>ImgMakeBothExistText</comment>
         <translation>Klicken Sie auf „OK“, um beide Dateien vor dem Anlegen des neuen Abbilds und seiner Stapeldatei zu löschen, oder auf „Abbrechen“, um einen anderen Namen für die neuen Dateien einzugeben.</translation>
     </message>
+    <message>
+        <source>#Emulator made no disk image &quot;#Path&quot;.</source>
+        <comment>emulatorMadeNoImageText</comment>
+        <translation>#Emulator hat kein Abbild „#Path“ angelegt.</translation>
+    </message>
+    <message>
+        <source>Its IMGMAKE command makes none, and says nothing of it, when the path it is given for the image has #Limit bytes or more; a shorter name helps. The run may also have ended before IMGMAKE ran.</source>
+        <comment>emulatorMadeNoImageReasonText</comment>
+        <translation>Sein Befehl IMGMAKE legt keines an und sagt nichts davon, wenn der Pfad, den er für das Abbild bekommt, #Limit Bytes oder mehr hat; ein kürzerer Name hilft. Der Start kann auch geendet haben, bevor IMGMAKE lief.</translation>
+    </message>
 </context>
 <context>
     <name>Networktexts</name>

@@ -6748,6 +6748,16 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <comment>ImgMakeBothExistText</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>#Emulator made no disk image &quot;#Path&quot;.</source>
+        <comment>emulatorMadeNoImageText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its IMGMAKE command makes none, and says nothing of it, when the path it is given for the image has #Limit bytes or more; a shorter name helps. The run may also have ended before IMGMAKE ran.</source>
+        <comment>emulatorMadeNoImageReasonText</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Networktexts</name>

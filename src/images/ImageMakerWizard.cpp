@@ -78,26 +78,38 @@ emulator::AuxiliaryRun *applicationRun()
     return run;
 }
 
-// Once the run of `process` has ended and what it wrote is in the user's folder, the batch file
-// beside the image the emulator's IMGMAKE made, as beside the program's own: the wizard is gone by
-// then. An image that is not there (IMGMAKE failed, or the run was quit before it ran) or not of
-// the size the line would give gets none.
-void writeBatchFileAfterRun(QProcess *process, const ImageRequest &request,
-                            const WizardEmulator &emulator)
+// Once the run of `process` has ended and what it wrote is in the user's folder: the image the
+// emulator's IMGMAKE made, and the batch file beside it when asked for, as beside the program's
+// own; the wizard is gone by then. An image that is not there or not of the size the line would
+// give is told, as IMGMAKE itself tells nothing where it fails on a long path, and gets no batch
+// file.
+void checkImageAfterRun(QProcess *process, const ImageRequest &request,
+                        const WizardEmulator &emulator)
 {
     const std::optional<BlankImageLayout> target = emulatorImageLayoutOf(request, emulator);
     if (!process || !target)
         return;
     // After the run's own end, which puts the image in its place.
-    QObject::connect(process, &QProcess::finished, process,
-                     [target = *target, folder = request.folder, name = request.NameOfTheFile] {
-                         const QFileInfo image(imagePathFor(folder, name));
-                         if (!image.isFile() || image.size() != imageBytes(target))
-                             return;
-                         if (const QString failure = writeBatchFile(target, folder, name);
-                             !failure.isEmpty())
-                             core::showWarning(failure);
-                     });
+    QObject::connect(
+        process, &QProcess::finished, process,
+        [target = *target, folder = request.folder, name = request.NameOfTheFile,
+         batch = request.AddBatfile, maker = emulator.name, limit = imgMakePathLimit(emulator)] {
+            const QString path = imagePathFor(folder, name);
+            const QFileInfo image(path);
+            if (!image.isFile() || image.size() != imageBytes(target)) {
+                core::showWarning(
+                    core::replacePlaceholder(
+                        core::replacePlaceholder(emulatorMadeNoImageText(), u"#Emulator", maker),
+                        u"#Path", QDir::toNativeSeparators(path)),
+                    core::replacePlaceholder(emulatorMadeNoImageReasonText(), u"#Limit",
+                                             QString::number(limit)));
+                return;
+            }
+            if (!batch)
+                return;
+            if (const QString failure = writeBatchFile(target, folder, name); !failure.isEmpty())
+                core::showWarning(failure);
+        });
 }
 
 QString withColon(const QString &text)
@@ -786,8 +798,7 @@ bool ImageMakerWizard::makeImage()
         commandLine.writableFolders << m_request.folder;
         if (!m_run->start(commandLine))
             return false;
-        if (m_request.AddBatfile)
-            writeBatchFileAfterRun(m_run->process(), m_request, m_emulator);
+        checkImageAfterRun(m_run->process(), m_request, m_emulator);
         return true;
     }
 

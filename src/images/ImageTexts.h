@@ -59,6 +59,8 @@ QString imageDiskFullText();
 QString batchWriteFailedText();
 QString batchNameUnreachableText();
 QString imageWrittenText();
+QString emulatorMadeNoImageText();
+QString emulatorMadeNoImageReasonText();
 QString imageSizeInvalidText();
 
 // The -size dialog's field captions and its help for an image.

@@ -222,6 +222,11 @@ QString imageMakerName(const ImageRequest &request, const WizardEmulator &emulat
     return needsEmulatorImgMake(request, emulator) ? emulator.name : QStringLiteral("Morvalinth");
 }
 
+qint64 imgMakePathLimit(const WizardEmulator &emulator)
+{
+    return emulator.dosboxX ? 113 : 0;
+}
+
 QString imgMakeType(const ImageRequest &request, const WizardEmulator &emulator)
 {
     if (isFloppy(request))

@@ -100,6 +100,11 @@ std::optional<BlankImageLayout> emulatorImageLayoutOf(const ImageRequest &reques
 // What stands in for "#CurrentDosbName" on page 8: the emulator whose IMGMAKE runs, else the
 // program.
 QString imageMakerName(const ImageRequest &request, const WizardEmulator &emulator);
+// DOSBox-X's IMGMAKE makes no image, and says nothing of it, when the host path it is to write
+// has this many bytes or more (each "%" once, as the file is named): measured with 2023.03.31 on
+// every type the wizard gives it, with and without "-nofs", the same for a long folder or a long
+// name. 0 for no known limit.
+qint64 imgMakePathLimit(const WizardEmulator &emulator);
 
 // IMGMAKE's type text: "fd_1440", "hd_520", "hd -size 10", "hd -chs 615,4,17"; empty for values
 // outside the tables.

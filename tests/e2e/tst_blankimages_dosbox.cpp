@@ -81,6 +81,8 @@ private Q_SLOTS:
     void emulatorImgMakeWritesTheNamedFile();
     void batchFileOfTheEmulatorsImage_data();
     void batchFileOfTheEmulatorsImage();
+    void noImageOfTheEmulatorIsTold_data();
+    void noImageOfTheEmulatorIsTold();
     void bareDisksMountByNumber();
     void wizardImageInHomeImagesFolder();
 };
@@ -323,6 +325,80 @@ void TestBlankImagesDosbox::batchFileOfTheEmulatorsImage()
     QVERIFY2(plain.finished, qPrintable(plain.output));
     const QString told = mvtest::dosFileText(c.filePath(QStringLiteral("OUT.TXT")));
     QVERIFY2(told.startsWith(QLatin1String("Drive number 2 mounted as")), qPrintable(told));
+}
+
+// DOSBox-X's IMGMAKE makes no image, and tells nothing, where the path it writes is too long for
+// it: the user is told that no image came, held each way.
+void TestBlankImagesDosbox::noImageOfTheEmulatorIsTold_data()
+{
+    QTest::addColumn<platform::SandboxMode>("mode");
+    QTest::addColumn<QString>("folder"); // below the test's own
+    QTest::addColumn<QString>("name");
+    const QString longName = QStringLiteral("Disk ") + QString(104, u'x'); // 113 bytes with ".img"
+    const QString longLetters = QString(55, QChar(0xfc)); // 114 bytes with ".img", 59 letters
+    for (const auto &[modeName, mode] : mvtest::everyRunMode()) {
+        QTest::addRow("%s, long name", modeName) << mode << QString() << longName;
+        QTest::addRow("%s, long name of letters outside ASCII", modeName)
+            << mode << QString() << longLetters;
+    }
+    // Only a run without a sandbox writes into the user's folder itself.
+    QTest::newRow("none, long folder")
+        << platform::SandboxMode::None << QString(100, u'f') << QStringLiteral("Big Disk");
+}
+
+void TestBlankImagesDosbox::noImageOfTheEmulatorIsTold()
+{
+    QFETCH(platform::SandboxMode, mode);
+    QFETCH(QString, folder);
+    QFETCH(QString, name);
+    MV_REQUIRE_FORK(mvtest::Fork::DosboxX);
+    mvtest::holdRunsIn(mode);
+    const auto back = qScopeGuard([] { mvtest::holdRunsIn(std::nullopt); });
+    resetAppForTesting();
+    mvtest::RecordingSink sink;
+    QTemporaryDir dir;
+    const QString images = folder.isEmpty() ? dir.path() : dir.filePath(folder);
+    QVERIFY(QDir().mkpath(images));
+    App.PathToimages = images;
+    App.CurrentDOSbName = core::EmulatorVariant::DbxExec;
+    App.DosbMbStr = core::BuildTag::DosboxX;
+    App.dbCreationdate = QStringLiteral("2021");
+    App.PathToDbx = mvtest::realFork(mvtest::Fork::DosboxX);
+    emulator::AuxiliaryRun run;
+    run.setEnvironment(mvtest::forkEnvironment(QDir::homePath()));
+
+    QWidget window;
+    auto *wizard = new ImageMakerWizard(EmulatorFacts::fromApp(), &window, &run);
+    wizard->setAttribute(Qt::WA_DeleteOnClose);
+    wizard->open();
+    wizard->next();
+    wizard->next();
+    wizard->findChild<QComboBox *>(QStringLiteral("HddSizePopupmenuDbx1"))->setCurrentIndex(1);
+    wizard->findChild<QComboBox *>(QStringLiteral("HddSizePopupmenuDbx3"))->setCurrentIndex(2);
+    wizard->next();
+    QCOMPARE(wizard->currentId(), 8);
+    wizard->findChild<QAbstractButton *>(QStringLiteral("ImgMakeCb0"))->setChecked(true);
+    wizard->findChild<QLineEdit *>(QStringLiteral("TextField3"))->setText(name);
+    QTest::mouseClick(wizard->findChild<QAbstractButton *>(QStringLiteral("ImgMakeOkBtn0")),
+                      Qt::LeftButton);
+    QTRY_VERIFY2(run.isRunning(), qPrintable(sink.messages.join(u'\n')));
+    // DOSBox-X is at its prompt within a second, IMGMAKE's try made: it is quit as the program
+    // quits it. A run quit before IMGMAKE ran is told the same.
+    QTest::qWait(5000);
+    QVERIFY(emulator::quitAllEmulators(20000));
+    QTRY_VERIFY(!run.isRunning());
+    const QString image = QDir(images).filePath(name + QStringLiteral(".img"));
+    QVERIFY(!QFileInfo::exists(image));
+    QVERIFY(!QFileInfo::exists(QDir(images).filePath(name + QStringLiteral(".bat"))));
+    // A run without a sandbox is told first that it has none.
+    const QString told
+        = QStringLiteral("DOSBox-X made no disk image \"%1\".\nIts IMGMAKE command makes none, "
+                         "and says nothing of it, when the path it is given for the image has "
+                         "113 bytes or more; a shorter name helps. The run may also have "
+                         "ended before IMGMAKE ran.")
+              .arg(image);
+    QTRY_VERIFY2(sink.warnings.contains(told), qPrintable(sink.warnings.join(u'\n')));
+    QCOMPARE(sink.warnings.filter(QStringLiteral("IMGMAKE")).size(), 1);
 }
 
 void TestBlankImagesDosbox::bareDisksMountByNumber()
