@@ -6759,6 +6759,16 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <comment>emulatorMadeNoImageReasonText</comment>
         <translation>Sein Befehl IMGMAKE legt keines an und sagt nichts davon, wenn der Pfad, den er für das Abbild bekommt, #Limit Bytes oder mehr hat; ein kürzerer Name hilft. Der Start kann auch geendet haben, bevor IMGMAKE lief.</translation>
     </message>
+    <message>
+        <source>The path is too long.</source>
+        <comment>imagePathTooLongText</comment>
+        <translation>Der Pfad ist zu lang.</translation>
+    </message>
+    <message>
+        <source>The disk image&apos;s path is too long for the IMGMAKE command of #Emulator (#Bytes bytes as the run names it; it takes fewer than #Limit). Enter a shorter name.</source>
+        <comment>imagePathTooLongForImgMakeText</comment>
+        <translation>Der Pfad des Abbilds ist zu lang für den Befehl IMGMAKE von #Emulator (#Bytes Bytes, wie der Start ihn nennt; er nimmt weniger als #Limit). Geben Sie einen kürzeren Namen ein.</translation>
+    </message>
 </context>
 <context>
     <name>Networktexts</name>

@@ -6758,6 +6758,16 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <comment>emulatorMadeNoImageReasonText</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The path is too long.</source>
+        <comment>imagePathTooLongText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk image&apos;s path is too long for the IMGMAKE command of #Emulator (#Bytes bytes as the run names it; it takes fewer than #Limit). Enter a shorter name.</source>
+        <comment>imagePathTooLongForImgMakeText</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Networktexts</name>

@@ -277,6 +277,12 @@ void AuxiliaryRun::setEnvironment(const QProcessEnvironment &environment)
     m_hasEnvironment = true;
 }
 
+QString longestRunPathOf(const QString &folder, const QString &fileName)
+{
+    return longestRunPathOf(folder, fileName, platform::runsSandbox().modeOfRuns(),
+                            emulatorSettingsHome(App.CurrentDOSbName));
+}
+
 bool AuxiliaryRun::start(const CommandLine &commandLine)
 {
     if (!commandLine.canStart()) {

@@ -36,6 +36,10 @@ void runUnlistedProgramInVadi();
 // a build that is not there is reported.
 bool startVadi();
 
+// The longest path by which an auxiliary run started now names the file `fileName` of `folder`, a
+// folder it writes into, held as the program's runs are (longestRunPathOf).
+QString longestRunPathOf(const QString &folder, const QString &fileName);
+
 // One auxiliary run at a time per owner: started from a command line that the caller has just
 // built (never one kept from an earlier run), asynchronous, and tracked with the emulators this
 // program started, so that quitting the program ends it. A run still going when the next starts is

@@ -346,6 +346,25 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
     return start;
 }
 
+QString longestRunPathOf(const QString &folder, const QString &fileName, platform::SandboxMode mode,
+                         const QString &settingsHome)
+{
+    // The outputs' folders as runOutputs() and runPlaces() name them: "<home>/.outputs/0", the
+    // home "run-" and 13 letters in the settings home (makeRunSettingsHome), or
+    // "/run/morvalinth/<token>/home" in the namespace (sessionToken).
+    const QString outputs = QStringLiteral("/.outputs/0/") + fileName;
+    switch (mode) {
+    case platform::SandboxMode::None:
+        return QDir(folder).filePath(fileName);
+    case platform::SandboxMode::Namespace:
+        return QStringLiteral("/run/morvalinth/") + QString(26, u'x') + QStringLiteral("/home")
+            + outputs;
+    case platform::SandboxMode::KernelRuleset:
+        break;
+    }
+    return realRunPath(settingsHome) + QStringLiteral("/run-") + QString(13, u'x') + outputs;
+}
+
 QStringList outputsToldOf(const QProcess &process)
 {
     return process.property(kOutputsTold).toStringList();

@@ -57,6 +57,14 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
                             const QProcessEnvironment &environment,
                             const platform::SandboxSetup &setup, const QString &settingsHome = {});
 
+// The longest path by which a run held as `mode` can name the file `fileName` of `folder`, a
+// folder it writes into (CommandLine::writableFolders), with its settings home in `settingsHome`:
+// the file's own path without a sandbox, else the file in the run's first output (RunOutputs.h),
+// in its home; the namespace and the home's name hold random parts of up to 26 and 13 letters,
+// counted at their longest.
+QString longestRunPathOf(const QString &folder, const QString &fileName, platform::SandboxMode mode,
+                         const QString &settingsHome);
+
 // Where what the run of `process` wrote besides its drives was put when it ended, one line for
 // each place that got something (RunOutputs.h); empty before its end.
 QStringList outputsToldOf(const QProcess &process);

@@ -793,6 +793,22 @@ bool ImageMakerWizard::makeImage()
                                                        imageThere ? imagePath : batchPath));
             return false;
         }
+        // IMGMAKE would make no image and say nothing: the user changes the name here instead.
+        const qint64 limit = imgMakePathLimit(m_emulator);
+        const qsizetype bytes
+            = emulator::longestRunPathOf(m_request.folder, imageFileName(name)).toUtf8().size();
+        if (limit > 0 && bytes >= limit) {
+            core::showWarning(imagePathTooLongText(),
+                              core::replacePlaceholder(
+                                  core::replacePlaceholder(
+                                      core::replacePlaceholder(imagePathTooLongForImgMakeText(),
+                                                               u"#Emulator", m_emulator.name),
+                                      u"#Bytes", QString::number(bytes)),
+                                  u"#Limit", QString::number(limit)));
+            m_name->setFocus();
+            m_name->selectAll();
+            return false;
+        }
         emulator::CommandLine commandLine = emulator::executableForCurrentVariant();
         commandLine.arguments << imgMakeArguments(m_request, m_emulator);
         commandLine.writableFolders << m_request.folder;

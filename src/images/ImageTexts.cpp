@@ -57,6 +57,8 @@ QString imageWriteFailedText() { return QCoreApplication::translate("MountModul"
 QString imageDiskFullText() { return QCoreApplication::translate("MountModul", "the disk has #Free free, the image needs #Size.", "imageDiskFullText"); }
 QString batchWriteFailedText() { return QCoreApplication::translate("MountModul", "The batch file \"#Path\" could not be written: #Reason", "batchWriteFailedText"); }
 QString batchNameUnreachableText() { return QCoreApplication::translate("MountModul", "No batch file was written: a DOS command cannot name the image \"#Path\". Give it a name of the letters A to Z, digits and blanks to have one.", "batchNameUnreachableText"); }
+QString imagePathTooLongText() { return QCoreApplication::translate("MountModul", "The path is too long.", "imagePathTooLongText"); }
+QString imagePathTooLongForImgMakeText() { return QCoreApplication::translate("MountModul", "The disk image's path is too long for the IMGMAKE command of #Emulator (#Bytes bytes as the run names it; it takes fewer than #Limit). Enter a shorter name.", "imagePathTooLongForImgMakeText"); }
 QString emulatorMadeNoImageText() { return QCoreApplication::translate("MountModul", "#Emulator made no disk image \"#Path\".", "emulatorMadeNoImageText"); }
 QString emulatorMadeNoImageReasonText() { return QCoreApplication::translate("MountModul", "Its IMGMAKE command makes none, and says nothing of it, when the path it is given for the image has #Limit bytes or more; a shorter name helps. The run may also have ended before IMGMAKE ran.", "emulatorMadeNoImageReasonText"); }
 QString imageWrittenText() { return QCoreApplication::translate("MountModul", "The disk image has been created: #Path", "imageWrittenText"); }

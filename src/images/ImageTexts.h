@@ -59,6 +59,8 @@ QString imageDiskFullText();
 QString batchWriteFailedText();
 QString batchNameUnreachableText();
 QString imageWrittenText();
+QString imagePathTooLongText();
+QString imagePathTooLongForImgMakeText();
 QString emulatorMadeNoImageText();
 QString emulatorMadeNoImageReasonText();
 QString imageSizeInvalidText();

@@ -83,6 +83,8 @@ private Q_SLOTS:
     void batchFileOfTheEmulatorsImage();
     void noImageOfTheEmulatorIsTold_data();
     void noImageOfTheEmulatorIsTold();
+    void nameTooLongForTheEmulatorIsRefused_data();
+    void nameTooLongForTheEmulatorIsRefused();
     void bareDisksMountByNumber();
     void wizardImageInHomeImagesFolder();
 };
@@ -327,45 +329,38 @@ void TestBlankImagesDosbox::batchFileOfTheEmulatorsImage()
     QVERIFY2(told.startsWith(QLatin1String("Drive number 2 mounted as")), qPrintable(told));
 }
 
-// DOSBox-X's IMGMAKE makes no image, and tells nothing, where the path it writes is too long for
-// it: the user is told that no image came, held each way.
+// A run that ends before IMGMAKE has made the image (here DOSBox-X cannot start its video, and
+// quits at once), held each way: the user is told that no image came.
 void TestBlankImagesDosbox::noImageOfTheEmulatorIsTold_data()
 {
     QTest::addColumn<platform::SandboxMode>("mode");
-    QTest::addColumn<QString>("folder"); // below the test's own
-    QTest::addColumn<QString>("name");
-    const QString longName = QStringLiteral("Disk ") + QString(104, u'x'); // 113 bytes with ".img"
-    const QString longLetters = QString(55, QChar(0xfc)); // 114 bytes with ".img", 59 letters
-    for (const auto &[modeName, mode] : mvtest::everyRunMode()) {
-        QTest::addRow("%s, long name", modeName) << mode << QString() << longName;
-        QTest::addRow("%s, long name of letters outside ASCII", modeName)
-            << mode << QString() << longLetters;
-    }
-    // Only a run without a sandbox writes into the user's folder itself.
-    QTest::newRow("none, long folder")
-        << platform::SandboxMode::None << QString(100, u'f') << QStringLiteral("Big Disk");
+    for (const auto &[modeName, mode] : mvtest::everyRunMode())
+        QTest::newRow(modeName) << mode;
 }
 
 void TestBlankImagesDosbox::noImageOfTheEmulatorIsTold()
 {
     QFETCH(platform::SandboxMode, mode);
-    QFETCH(QString, folder);
-    QFETCH(QString, name);
     MV_REQUIRE_FORK(mvtest::Fork::DosboxX);
     mvtest::holdRunsIn(mode);
     const auto back = qScopeGuard([] { mvtest::holdRunsIn(std::nullopt); });
     resetAppForTesting();
     mvtest::RecordingSink sink;
     QTemporaryDir dir;
-    const QString images = folder.isEmpty() ? dir.path() : dir.filePath(folder);
-    QVERIFY(QDir().mkpath(images));
+    const QString images = dir.path();
+    const QString name = QStringLiteral("Big Disk");
+    // In the kernel's ruleset the run's home holds the image: at a short path, for the name to fit.
+    QTemporaryDir support(QStringLiteral("/tmp/mvs-XXXXXX"));
+    App.PathToAppSupport = support.path();
     App.PathToimages = images;
     App.CurrentDOSbName = core::EmulatorVariant::DbxExec;
     App.DosbMbStr = core::BuildTag::DosboxX;
     App.dbCreationdate = QStringLiteral("2021");
     App.PathToDbx = mvtest::realFork(mvtest::Fork::DosboxX);
     emulator::AuxiliaryRun run;
-    run.setEnvironment(mvtest::forkEnvironment(QDir::homePath()));
+    QProcessEnvironment environment = mvtest::forkEnvironment(QDir::homePath());
+    environment.insert(QStringLiteral("SDL_VIDEODRIVER"), QStringLiteral("nosuchdriver"));
+    run.setEnvironment(environment);
 
     QWidget window;
     auto *wizard = new ImageMakerWizard(EmulatorFacts::fromApp(), &window, &run);
@@ -381,16 +376,11 @@ void TestBlankImagesDosbox::noImageOfTheEmulatorIsTold()
     wizard->findChild<QLineEdit *>(QStringLiteral("TextField3"))->setText(name);
     QTest::mouseClick(wizard->findChild<QAbstractButton *>(QStringLiteral("ImgMakeOkBtn0")),
                       Qt::LeftButton);
-    QTRY_VERIFY2(run.isRunning(), qPrintable(sink.messages.join(u'\n')));
-    // DOSBox-X is at its prompt within a second, IMGMAKE's try made: it is quit as the program
-    // quits it. A run quit before IMGMAKE ran is told the same.
-    QTest::qWait(5000);
-    QVERIFY(emulator::quitAllEmulators(20000));
-    QTRY_VERIFY(!run.isRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(!run.isRunning(), 60000);
     const QString image = QDir(images).filePath(name + QStringLiteral(".img"));
     QVERIFY(!QFileInfo::exists(image));
     QVERIFY(!QFileInfo::exists(QDir(images).filePath(name + QStringLiteral(".bat"))));
-    // A run without a sandbox is told first that it has none.
+    // Told besides how DOSBox-X ended, and that a run without a sandbox has none.
     const QString told
         = QStringLiteral("DOSBox-X made no disk image \"%1\".\nIts IMGMAKE command makes none, "
                          "and says nothing of it, when the path it is given for the image has "
@@ -399,6 +389,93 @@ void TestBlankImagesDosbox::noImageOfTheEmulatorIsTold()
               .arg(image);
     QTRY_VERIFY2(sink.warnings.contains(told), qPrintable(sink.warnings.join(u'\n')));
     QCOMPARE(sink.warnings.filter(QStringLiteral("IMGMAKE")).size(), 1);
+}
+
+// Before the run, the wizard refuses a name whose image's path would be too long for IMGMAKE as
+// the run names it, and keeps the user on the page: the longest name it takes makes the image.
+void TestBlankImagesDosbox::nameTooLongForTheEmulatorIsRefused_data()
+{
+    QTest::addColumn<platform::SandboxMode>("mode");
+    QTest::addColumn<bool>("oneByteMore");
+    QTest::addColumn<bool>("outsideAscii"); // the name ends in "ü", two bytes of UTF-8
+    for (const auto &[modeName, mode] : mvtest::everyRunMode()) {
+        QTest::addRow("%s, longest name", modeName) << mode << false << false;
+        QTest::addRow("%s, one byte more", modeName) << mode << true << false;
+        QTest::addRow("%s, one byte more, outside ASCII", modeName) << mode << true << true;
+    }
+}
+
+void TestBlankImagesDosbox::nameTooLongForTheEmulatorIsRefused()
+{
+    QFETCH(platform::SandboxMode, mode);
+    QFETCH(bool, oneByteMore);
+    QFETCH(bool, outsideAscii);
+    MV_REQUIRE_FORK(mvtest::Fork::DosboxX);
+    mvtest::holdRunsIn(mode);
+    const auto back = qScopeGuard([] { mvtest::holdRunsIn(std::nullopt); });
+    resetAppForTesting();
+    mvtest::RecordingSink sink;
+    QTemporaryDir dir;
+    // In the kernel's ruleset the run's home holds the image: at a short path, to leave room for
+    // a name.
+    QTemporaryDir support(QStringLiteral("/tmp/mvs-XXXXXX"));
+    App.PathToAppSupport = support.path();
+    App.PathToimages = dir.path();
+    App.CurrentDOSbName = core::EmulatorVariant::DbxExec;
+    App.DosbMbStr = core::BuildTag::DosboxX;
+    App.dbCreationdate = QStringLiteral("2021");
+    App.PathToDbx = mvtest::realFork(mvtest::Fork::DosboxX);
+    emulator::AuxiliaryRun run;
+    run.setEnvironment(mvtest::forkEnvironment(QDir::homePath()));
+    // DOSBox-X makes the image from a path of 112 bytes, and none from one of 113.
+    const qsizetype around
+        = emulator::longestRunPathOf(dir.path(), QStringLiteral(".img")).toUtf8().size();
+    const qsizetype bytes = 112 - around + (oneByteMore ? 1 : 0);
+    if (bytes < 3)
+        QSKIP("The run's home lies at too long a path here for any name.");
+    const QString name
+        = outsideAscii ? QString(bytes - 2, u'D') + QChar(0xfc) : QString(bytes, u'D');
+
+    QWidget window;
+    auto *wizard = new ImageMakerWizard(EmulatorFacts::fromApp(), &window, &run);
+    wizard->setAttribute(Qt::WA_DeleteOnClose);
+    wizard->open();
+    wizard->next();
+    wizard->next();
+    wizard->findChild<QComboBox *>(QStringLiteral("HddSizePopupmenuDbx1"))->setCurrentIndex(1);
+    wizard->findChild<QComboBox *>(QStringLiteral("HddSizePopupmenuDbx3"))->setCurrentIndex(2);
+    wizard->next();
+    QCOMPARE(wizard->currentId(), 8);
+    auto *nameField = wizard->findChild<QLineEdit *>(QStringLiteral("TextField3"));
+    nameField->setText(name);
+    QTest::mouseClick(wizard->findChild<QAbstractButton *>(QStringLiteral("ImgMakeOkBtn0")),
+                      Qt::LeftButton);
+    const QString image = dir.filePath(name + QStringLiteral(".img"));
+    if (oneByteMore) {
+        QVERIFY(!run.isRunning());
+        QVERIFY(wizard->isVisible());
+        QCOMPARE(wizard->currentId(), 8);
+        QCOMPARE(nameField->selectedText(), name);
+        QCOMPARE(sink.warnings.filter(QStringLiteral("IMGMAKE")),
+                 QStringList {QStringLiteral("The path is too long.\nThe disk image's path is too "
+                                             "long for the IMGMAKE command of DOSBox-X (113 bytes "
+                                             "as the run names it; it takes fewer than 113). "
+                                             "Enter a shorter name.")});
+        return;
+    }
+    QTRY_VERIFY2(run.isRunning(), qPrintable(sink.messages.join(u'\n')));
+    const QString runs = emulator::emulatorSettingsHome(App.CurrentDOSbName);
+    const auto made = [&runs, &name, &image] {
+        QDirIterator it(runs, {name + QStringLiteral(".img")}, QDir::Files | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        return it.hasNext() || QFileInfo::exists(image);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(made(), 60000);
+    QVERIFY(emulator::quitAllEmulators(20000));
+    QTRY_VERIFY(!run.isRunning());
+    QCOMPARE(QFileInfo(image).size(), qint64(1023) * 130 * 63 * 512);
+    QVERIFY2(sink.warnings.filter(QStringLiteral("IMGMAKE")).isEmpty(),
+             qPrintable(sink.warnings.join(u'\n')));
 }
 
 void TestBlankImagesDosbox::bareDisksMountByNumber()
