@@ -223,10 +223,6 @@ void TestBlankImagesDosbox::batchFileOfTheEmulatorsImage_data()
     // "#": the number of the short name, which DOSBox counts over the folder's names.
     QTest::addColumn<QString>("line");
     for (const auto &[modeName, mode] : mvtest::everyRunMode()) {
-        // Held by the kernel's ruleset, the run's outputs lie at a path too long for the
-        // emulator's command line, and IMGMAKE makes no image at all.
-        if (mode == platform::SandboxMode::KernelRuleset)
-            continue;
         const auto row = [modeName = modeName](const char *disk) -> QTestData & {
             return QTest::addRow("%s, %s", modeName, disk);
         };
@@ -251,6 +247,10 @@ void TestBlankImagesDosbox::batchFileOfTheEmulatorsImage()
     resetAppForTesting();
     mvtest::RecordingSink sink;
     QTemporaryDir dir;
+    // Held by the kernel's ruleset, IMGMAKE writes into the run's home: at a short path, for the
+    // name to fit.
+    QTemporaryDir support(QStringLiteral("/tmp/mvs-XXXXXX"));
+    App.PathToAppSupport = support.path();
     App.PathToimages = dir.path();
     App.CurrentDOSbName = core::EmulatorVariant::DbxExec;
     App.DosbMbStr = core::BuildTag::DosboxX;
