@@ -20,6 +20,8 @@
 #include "core/AppSupportFolders.h"
 #include "data/SettingsLines.h"
 #include "emulator/RunOutputs.h"
+#include "emulator/RunReach.h"
+#include "platform/PathForms.h"
 #include "platform/RegularFile.h"
 
 namespace emulator {
@@ -335,6 +337,31 @@ void removeLeftRunHomes()
         if (!family.isSymLink())
             removeLeftHomesIn(family.absoluteFilePath());
     }
+}
+
+bool runOutputsWaitInside(const QString &folder)
+{
+    const QString families = emulatorSettingsHome(core::EmulatorVariant::None);
+    if (families.isEmpty() || folder.isEmpty())
+        return false;
+    // The note names its places as the kernel sees them.
+    const QString real = realRunPath(folder);
+    const QDir all(QFileInfo(families).absolutePath());
+    for (const QFileInfo &family : all.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (family.isSymLink())
+            continue;
+        for (const QFileInfo &home : QDir(family.absoluteFilePath())
+                                         .entryInfoList({kRunHomePrefix + QLatin1Char('*')},
+                                                        QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (home.isSymLink() || !outputsWait(home.absoluteFilePath()))
+                continue;
+            for (const QString &place : waitingPlaces(home.absoluteFilePath())) {
+                if (platform::isInsideFolder(place, real))
+                    return true;
+            }
+        }
+    }
+    return false;
 }
 
 } // namespace emulator

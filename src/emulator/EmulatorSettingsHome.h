@@ -63,4 +63,8 @@ void removeRunSettingsHome(const QString &runHome);
 // start.
 void removeLeftRunHomes();
 
+// Whether outputs of a run wait to be put into `folder` or a place inside it, by the note beside
+// the run's home (RunOutputs.h): a run going on, or one whose outputs could not all be put there.
+bool runOutputsWaitInside(const QString &folder);
+
 } // namespace emulator

@@ -43,6 +43,7 @@ struct DeliveryHooks
     DeliveryWindow window;
     std::function<void()> pause;
     std::function<void()> copied;
+    std::function<void()> put;
     // The homes whose outputs are being put in their places now: a run's start in the meantime
     // (which delivers the homes left behind) must not deliver one a second time beside it.
     QSet<QString> delivering;
@@ -433,8 +434,9 @@ QStringList deliverNow(const QString &runHome)
     return told;
 }
 
-// The places the note of `runHome` names.
-QStringList notedPlaces(const QString &runHome)
+} // namespace
+
+QStringList waitingPlaces(const QString &runHome)
 {
     QStringList places;
     QFile noteFile(runOutputsNote(runHome));
@@ -447,8 +449,6 @@ QStringList notedPlaces(const QString &runHome)
     }
     return places;
 }
-
-} // namespace
 
 DeliveriesAtOnce::DeliveriesAtOnce()
 {
@@ -464,6 +464,25 @@ void setDeliveryWindow(DeliveryWindow window)
 {
     const QMutexLocker locked(&hooks().lock);
     hooks().window = std::move(window);
+}
+
+void setRunOutputsPutHook(std::function<void()> put)
+{
+    const QMutexLocker locked(&hooks().lock);
+    hooks().put = std::move(put);
+}
+
+void runOutputsPut()
+{
+    if (!onApplicationThread() || hooks().atOnce.load() > 0)
+        return;
+    std::function<void()> put;
+    {
+        const QMutexLocker locked(&hooks().lock);
+        put = hooks().put;
+    }
+    if (put)
+        put();
 }
 
 void setDeliveryPauseForTesting(std::function<void()> pause)
@@ -519,7 +538,7 @@ QStringList deliverRunOutputs(const QString &runHome, bool waitOnThread)
         },
         kWindowAfterMs,
         window ? std::function<std::function<void()>()>(
-            [&window, &runHome] { return window(notedPlaces(runHome)); })
+            [&window, &runHome] { return window(waitingPlaces(runHome)); })
                : std::function<std::function<void()>()>(),
         false);
     return delivered(std::move(told));

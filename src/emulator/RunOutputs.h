@@ -78,6 +78,16 @@ void setDeliveryCopiedForTesting(std::function<void()> copied);
 // Whether outputs of the run of `runHome` wait to be put in their places.
 bool outputsWait(const QString &runHome);
 
+// The places the note beside `runHome` names, where its run's outputs wait to be put.
+QStringList waitingPlaces(const QString &runHome);
+
+// Called on the application's thread once a run has ended and its outputs are put in their
+// places (runOutputsPut), so that what waited for them may go on: a removed game's profile folder
+// is cleaned up only once its captures are in it. Not where no event may run (DeliveriesAtOnce).
+void setRunOutputsPutHook(std::function<void()> put);
+// Calls the hook of setRunOutputsPutHook where it may run.
+void runOutputsPut();
+
 // The note of the outputs of the run home `runHome`.
 QString runOutputsNote(const QString &runHome);
 

@@ -237,6 +237,8 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
         if (process)
             process->setProperty(kOutputsTold, told);
         removeRunSettingsHome(home);
+        if (process)
+            runOutputsPut();
     };
     if (!runHome.isEmpty()) {
         const std::shared_ptr<const QString> home(new QString(runHome),

@@ -11,6 +11,7 @@
 #include "data/ArraySizing.h"
 #include "data/RecentGames.h"
 #include "data/RepairState.h"
+#include "emulator/EmulatorSettingsHome.h"
 #include "entries/EntryTexts.h"
 #include "entries/ProfileFolder.h"
 #include "entries/ProfileNames.h"
@@ -151,7 +152,11 @@ void cleanUpFoldersOfSavedRemovals()
     QList<AppState::RemovedGameFolder> due;
     for (auto folder = App.FoldersAwaitingTheList.begin();
          folder != App.FoldersAwaitingTheList.end();) {
-        if (folder->moves <= App.GamesMovedOnDisk) {
+        // A run going on writes its captures into a place of its own, put into the folder when
+        // it ends: cleaned up meanwhile, the folder would come back under the game's name then,
+        // apart from the rest and in no list. It waits for that run's end (runOutputsPut).
+        if (folder->moves <= App.GamesMovedOnDisk
+            && !emulator::runOutputsWaitInside(profileFolderPath(folder->shortName))) {
             due.append(std::move(*folder));
             folder = App.FoldersAwaitingTheList.erase(folder);
         } else {

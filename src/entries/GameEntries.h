@@ -43,8 +43,9 @@ bool removeGame(qint64 slot, const QString &mark);
 
 // Cleans up the profile folders of the games removed whose removal the list on the disk holds
 // (App.GamesMovedOnDisk), as cleanUpUnusedProfileFolder does: a folder a game of the list names
-// now is left. Failures are told through core/Messages.h. The saves call it once the list is
-// written.
+// now is left, and one a run's outputs wait to be put into (emulator::runOutputsWaitInside) waits
+// for the run's end. Failures are told through core/Messages.h. The saves call it once the list is
+// written, and the end of a run once its outputs are put in their places.
 void cleanUpFoldersOfSavedRemovals();
 
 } // namespace entries

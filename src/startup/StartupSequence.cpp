@@ -32,8 +32,10 @@
 #include "emulator/EmulatorSettingsHome.h"
 #include "emulator/MenuState.h"
 #include "emulator/PlainDosboxCheck.h"
+#include "emulator/RunOutputs.h"
 #include "emulator/VariantRevalidation.h"
 #include "emulator/VersionQuery.h"
+#include "entries/GameEntries.h"
 #include "entries/HomePaths.h"
 #include "entries/ProfileFolder.h"
 #include "entries/ProfileNames.h"
@@ -267,6 +269,8 @@ void installProgramHooks()
     s.aboutOwnerName = [] { entries::shortenHomePaths(); };
     // An opened games list of the program's own is read again as the start reads it.
     documents::setGamesListReadingAgain([] { readUserGamesListAgain(); });
+    // A removed game's folder waits for the captures of a run going on: cleaned up at its end.
+    emulator::setRunOutputsPutHook([] { entries::cleanUpFoldersOfSavedRemovals(); });
     // Every list is read and written with the layout names of the language the program runs in.
     App.KeyboardLayoutNames = settings::layoutNamesInUse();
 }

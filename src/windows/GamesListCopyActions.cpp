@@ -20,6 +20,7 @@
 #include "data/PreferencesFile.h"
 #include "data/RecentGames.h"
 #include "data/TextLineReader.h"
+#include "emulator/EmulatorSettingsHome.h"
 #include "emulator/RunCommands.h"
 #include "entries/GameEntries.h"
 #include "entries/ProfileFolder.h"
@@ -239,6 +240,12 @@ QStringList profileFoldersOfNoGame()
         const QFileInfo item(folder.filePath(name));
         if (item.isSymLink() || !item.isDir() || carriesDeactivationMark(name))
             continue;
+        // A removed game's folder waiting for a run's end is cleaned up then, as its removal asked.
+        if (std::any_of(App.FoldersAwaitingTheList.cbegin(), App.FoldersAwaitingTheList.cend(),
+                        [&name](const AppState::RemovedGameFolder &awaiting) {
+                            return platform::sameText(awaiting.shortName, name);
+                        }))
+            continue;
         // A game pointed at the folder for its captures, key map or a drive uses it as well.
         const QString path = item.filePath();
         const bool used
@@ -281,6 +288,12 @@ QStringList removeUnknownProfileFolders(const QStringList &folders)
 {
     QStringList stayed;
     for (const QString &name : folders) {
+        // A run going on puts its captures into the folder when it ends: the folder is cleaned up
+        // after that, with them (entries::cleanUpFoldersOfSavedRemovals at the run's end).
+        if (emulator::runOutputsWaitInside(entries::profileFolderPath(name))) {
+            App.FoldersAwaitingTheList.append({name, gamefiles::ProfileDeactivatedText(), 0});
+            continue;
+        }
         const entries::ProfileCleanup cleanup
             = entries::cleanUpUnusedProfileFolder(name, gamefiles::ProfileDeactivatedText());
         using Outcome = entries::ProfileCleanup::Outcome;

@@ -77,7 +77,8 @@ struct RestoreResult
 };
 
 // The profile folders of the Configurations folder (real folders, not marked as deactivated) that
-// no game in use names as its profile or keeps a place in (entries::anyKeptPlace).
+// no game in use names as its profile or keeps a place in (entries::anyKeptPlace), nor one of a
+// removed game that waits to be cleaned up (App.FoldersAwaitingTheList).
 QStringList profileFoldersOfNoGame();
 
 // The question after a restore that left such folders, and its answers: 0 keeps them, 1 removes
@@ -86,7 +87,8 @@ QStringList profileFoldersOfNoGame();
 QString unknownProfileFoldersText();
 QString unknownProfileFoldersDetail(const QStringList &folders);
 QStringList unknownProfileFoldersButtons();
-// Removes `folders` as the answer 1 says; returns the folders that stayed as they were.
+// Removes `folders` as the answer 1 says; returns the folders that stayed as they were. A folder
+// a run's outputs wait to be put into is cleaned up once they are there, at the run's end.
 QStringList removeUnknownProfileFolders(const QStringList &folders);
 
 // Restores the games list from the copy `fileName` of `format` (a format 7 copy is stored in the

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableView>
@@ -12,6 +13,7 @@
 #include <QToolButton>
 
 #include "common/RecordingSink.h"
+#include "common/SandboxSetups.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
@@ -22,17 +24,25 @@
 #include "data/GamesListOnDisk.h"
 #include "data/GamesListReader.h"
 #include "data/GamesListWriter.h"
+#include "emulator/CommandLine.h"
+#include "emulator/EmulatorSettingsHome.h"
 #include "emulator/RunCommands.h"
+#include "emulator/RunOutputs.h"
+#include "emulator/RunSandbox.h"
 #include "entries/EntryActions.h"
 #include "entries/ProfileNames.h"
 #include "entries/RemoveRequestSheet.h"
+#include "gamefiles/GameInfoTexts.h"
 #include "mainwindow/GamesFilter.h"
 #include "mainwindow/GamesListRules.h"
 #include "mainwindow/GamesListWidget.h"
 #include "mainwindow/PageHostWidget.h"
 #include "mainwindow/WindowPartsActions.h"
 #include "platform/PathForms.h"
+#include "platform/Sandbox.h"
 #include "startup/ShutdownSequence.h"
+#include "startup/StartupSequence.h"
+#include "windows/GamesListCopyActions.h"
 
 using namespace mainwindow;
 
@@ -122,6 +132,8 @@ private slots:
     {
         m_window.reset();
         entries::setNewGameWizard({});
+        startup::resetStartupHooks();
+        emulator::setRunOutputsPutHook({});
     }
 
     void addingWithTheWizard()
@@ -378,6 +390,105 @@ private slots:
                          cut.name);
             }
         }
+    }
+
+    // A game removed while its run goes on, or left out by a games list restored from a copy and
+    // its folder removed: what the run captures is put into the game's folder when it ends, and
+    // the folder is cleaned up after that, the captures in it; a restore does not ask about the
+    // folder meanwhile. Before, the folder was cleaned up at once, and the run's end made it again
+    // under the game's name for its capture alone.
+    void removedWhileItsRunGoesOn_data()
+    {
+        QTest::addColumn<platform::SandboxMode>("mode");
+        QTest::addColumn<QString>("how");
+        QTest::newRow("removed, namespace") << platform::SandboxMode::Namespace << "removed";
+        QTest::newRow("removed, kernel ruleset")
+            << platform::SandboxMode::KernelRuleset << "removed";
+        QTest::newRow("removed, a copy restored")
+            << platform::SandboxMode::KernelRuleset << "removed, restored";
+        QTest::newRow("left out by a restored copy")
+            << platform::SandboxMode::KernelRuleset << "restored";
+    }
+    void removedWhileItsRunGoesOn()
+    {
+        QFETCH(platform::SandboxMode, mode);
+        QFETCH(QString, how);
+        const bool offered = mode == platform::SandboxMode::Namespace
+            ? platform::SandboxDetection::ofThisComputer().bestMode() == mode
+            : platform::sandboxAvailable();
+        if (!offered)
+            QSKIP("the computer offers no such sandbox");
+        startup::installProgramHooks();
+        const QString configurations = emulator::configurationsFolder();
+        // No folder of an earlier removal takes the marked name.
+        QVERIFY(QDir(configurations).removeRecursively() && QDir().mkpath(configurations));
+        // The copy knows the second game alone.
+        userGames(1);
+        slotAt(14).ProfilShortname = QStringLiteral("Game1");
+        QVERIFY(data::saveGamesList().saved());
+        QCOMPARE(windows::saveGamesListCopy(), windows::CopySaveStatus::Saved);
+        userGames(2);
+        const QString folder = entries::profileFolderPath(QStringLiteral("Game0"));
+        const QString conf = folder + QStringLiteral("/Game0.conf");
+        mvtest::putFile(conf, "[dosbox]\ncaptures=" + folder.toUtf8() + "/capture\n");
+        mvtest::putFile(folder + QStringLiteral("/capture/game0_000.png"), "earlier");
+        QVERIFY(data::saveGamesList().saved());
+
+        // The stand-in for the emulator captures, says so and goes on until its input ends.
+        emulator::CommandLine line;
+        line.program = QStringLiteral("/bin/sh");
+        line.arguments = {QStringLiteral("-conf"), conf};
+        QProcess run;
+        run.setProgram(line.program);
+        run.setArguments(
+            QStringList {QStringLiteral("-c"),
+                         QStringLiteral("caps=$(sed -n 's/^captures=//p' \"$2\"); echo new > "
+                                        "\"$caps/game0_000.png\" && echo captured; cat"),
+                         QStringLiteral("sh")}
+            + line.arguments);
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("HOME"), mvtest::homePath());
+        const emulator::SandboxStart start = emulator::sandboxProcess(
+            run, line, env, mvtest::testSandbox(mode),
+            emulator::emulatorSettingsHome(core::EmulatorVariant::Staging));
+        QVERIFY(start.ok() && start.sandboxed);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start();
+        QByteArray said;
+        QTRY_VERIFY2((said += run.readAll()).contains("captured")
+                         || run.state() == QProcess::NotRunning,
+                     said.constData());
+        QVERIFY2(run.state() == QProcess::Running, said.constData());
+
+        if (how.startsWith(u"removed")) {
+            showWindow();
+            view()->setCurrentIndex(games()->filter()->index(0, 1));
+            click("RemoveGmsBtn");
+            QVERIFY(sheet());
+            QTest::keyClick(sheet(), Qt::Key_Return);
+            QTRY_VERIFY(!sheet());
+            QVERIFY(startup::saveChangedFiles(true).isEmpty());
+        }
+        if (how.endsWith(u"restored")) {
+            const windows::RestoreResult restored = windows::restoreGamesListFromCopy(
+                core::GamesListFormat::Current, QStringLiteral("User's Games8 Copy.MvGamesX64"));
+            QCOMPARE(restored.status, windows::RestoreResult::Status::Restored);
+            QCOMPARE(restored.unknownProfileFolders,
+                     how == u"restored" ? QStringList {"Game0"} : QStringList());
+            windows::removeUnknownProfileFolders(restored.unknownProfileFolders);
+        }
+        // The list leaves the game out; its folder waits whole for the run's captures.
+        QCOMPARE(mvtest::fileBytes(conf), "[dosbox]\ncaptures=" + folder.toUtf8() + "/capture\n");
+
+        run.closeWriteChannel();
+        QVERIFY(run.waitForFinished(10000));
+        QTRY_VERIFY(!QFileInfo::exists(folder));
+        const QString marked
+            = configurations + u'/' + QStringLiteral("Game0") + gamefiles::ProfileDeactivatedText();
+        QCOMPARE(mvtest::fileBytes(marked + QStringLiteral("/capture/game0_000.png")), "earlier");
+        QCOMPARE(mvtest::fileBytes(marked + QStringLiteral("/capture/game0_001.png")), "new\n");
+        QVERIFY(!QFileInfo::exists(marked + QStringLiteral("/Game0.conf")));
+        QVERIFY2(mvtest::runHomesLeft().isEmpty(), qPrintable(mvtest::runHomesLeft().join(u' ')));
     }
 
     // The same for the other places a game keeps on the disk: the folder of a drive's disk
