@@ -640,46 +640,9 @@ private Q_SLOTS:
     // taken out, goes as its edit ends, however it ends, and is not stored as an empty line. A
     // click that ends the edit does what it was aimed at: "-" takes the row it was pressed for,
     // not the one after. A row of blanks stays a line.
-    void descriptionRowLeftEmptyGoes_data()
-    {
-        // start: "add", + pressed; "empty" or "blanks", the row "one" edited so.
-        QTest::addColumn<QString>("start");
-        QTest::addColumn<QString>("ending");
-        // The rows after the ending, the window still open, and the current one.
-        QTest::addColumn<QStringList>("shown");
-        QTest::addColumn<QString>("current");
-        QTest::addColumn<QStringList>("stored");
-        const auto row
-            = [](const char *name, const char *start, const char *ending, const QStringList &shown,
-                 const char *current, const QStringList &stored) {
-                  QTest::newRow(name) << QString::fromLatin1(start) << QString::fromLatin1(ending)
-                                      << shown << QString::fromLatin1(current) << stored;
-              };
-        const QStringList all {"one", "two", "three"};
-        const QStringList later {"two", "three"};
-        const QStringList blanks {"  ", "two", "three"};
-        row("added, then Esc", "add", "Escape", all, "three", all);
-        row("added, then Return", "add", "Return", all, "three", all);
-        row("added, then Tab", "add", "Tab", all, "three", all);
-        row("added, then a click on another row", "add", "row", all, "two", all);
-        row("added, then -", "add", "remove", all, "three", all);
-        row("added, then + and Esc", "add", "add", all, "three", all);
-        row("added, then OK", "add", "ok", {}, "", all);
-        row("added, then Cancel", "add", "cancel", {}, "", all);
-        row("emptied, then Return", "empty", "Return", later, "two", later);
-        row("emptied, then Esc", "empty", "Escape", all, "one", all);
-        // "two" stands below the row that goes: the click still chooses it.
-        row("emptied, then a click on another row", "empty", "row", later, "two", later);
-        row("emptied, then -", "empty", "remove", later, "two", later);
-        row("emptied, then OK", "empty", "ok", {}, "", later);
-        row("blanks, then Return", "blanks", "Return", blanks, "  ", blanks);
-    }
+    void descriptionRowLeftEmptyGoes_data() { mvtest::rowsLeftEmptyTable(); }
     void descriptionRowLeftEmptyGoes()
     {
-        QFETCH(QString, start);
-        QFETCH(QString, ending);
-        QFETCH(QStringList, shown);
-        QFETCH(QString, current);
         QFETCH(QStringList, stored);
         slotAt(kUserGame).GameDescription[0] = QStringLiteral("one");
         slotAt(kUserGame).GameDescription[1] = QStringLiteral("two");
@@ -687,57 +650,13 @@ private Q_SLOTS:
         slotAt(kUserGame).GameDescrCount = 2;
         QWidget window;
         GameInfoDialog *dialog = GameInfoDialog::openFor(&window, kUserGame, 1);
-        QPointer<GameInfoDialog> guard(dialog);
         QApplication::setActiveWindow(dialog);
         QVERIFY(QTest::qWaitForWindowActive(dialog));
-        auto *rows = child<QListWidget>(dialog, "GameDescrListbox");
-        using mvtest::clickThroughWindow;
-        using mvtest::openRowEditor;
-        rows->setFocus(Qt::TabFocusReason);
-        if (start == QLatin1String("add")) {
-            clickThroughWindow(button(dialog, "DescrEditBtn0"));
-        } else {
-            rows->setCurrentRow(0);
-            QTest::keyClick(rows, Qt::Key_F2);
-        }
-        QTRY_VERIFY(openRowEditor(rows) && openRowEditor(rows)->hasFocus());
-        QWidget *editor = openRowEditor(rows);
-        if (start != QLatin1String("add")) {
-            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(editor, Qt::Key_Delete);
-            if (start == QLatin1String("blanks"))
-                QTest::keyClicks(editor, QStringLiteral("  "));
-        }
-        if (ending == QLatin1String("Escape"))
-            QTest::keyClick(editor, Qt::Key_Escape);
-        else if (ending == QLatin1String("Return"))
-            QTest::keyClick(editor, Qt::Key_Return);
-        else if (ending == QLatin1String("Tab"))
-            QTest::keyClick(editor, Qt::Key_Tab);
-        else if (ending == QLatin1String("row"))
-            clickThroughWindow(
-                rows->viewport(),
-                rows->visualItemRect(rows->findItems("two", Qt::MatchExactly)[0]).center());
-        else if (ending == QLatin1String("remove"))
-            clickThroughWindow(button(dialog, "DescrEditBtn1"));
-        else if (ending == QLatin1String("add")) {
-            // A second row added, and left too.
-            clickThroughWindow(button(dialog, "DescrEditBtn0"));
-            QTRY_VERIFY(openRowEditor(rows) && openRowEditor(rows)->hasFocus());
-            QTest::keyClick(openRowEditor(rows), Qt::Key_Escape);
-        } else if (ending == QLatin1String("ok"))
-            clickThroughWindow(button(dialog, "GameInfoBtn0"));
-        else
-            clickThroughWindow(button(dialog, "GameInfoBtn1"));
-        QCoreApplication::processEvents();
-        if (!guard.isNull() && guard->isVisible()) {
-            QCOMPARE(mvtest::rowTexts(rows), shown);
-            QVERIFY(rows->currentItem());
-            QCOMPARE(rows->currentItem()->text(), current);
-            QVERIFY(button(dialog, "DescrEditBtn0")->isEnabled());
-            clickThroughWindow(button(dialog, "GameInfoBtn0"));
-        }
-        QTRY_VERIFY(guard.isNull() || !guard->isVisible());
+        mvtest::leaveARowEmpty(dialog, child<QListWidget>(dialog, "GameDescrListbox"),
+                               {button(dialog, "DescrEditBtn0"), button(dialog, "DescrEditBtn1"),
+                                button(dialog, "GameInfoBtn0"), button(dialog, "GameInfoBtn1")});
+        if (QTest::currentTestFailed())
+            return;
         const GameSlot &g = slotAt(kUserGame);
         QStringList lines;
         for (const SlotText &line : g.GameDescription)

@@ -690,104 +690,26 @@ private Q_SLOTS:
     // taken out, goes as its edit ends, however it ends: it is no line, and it stood as an empty
     // row that counted against the 31. A click that ends the edit does what it was aimed at: "-"
     // takes the line it was pressed for, not the one after. A line of blanks stays a line.
-    void lineLeftEmptyGoes_data()
-    {
-        // start: "add", + pressed; "empty" or "blanks", the line "one" edited so.
-        QTest::addColumn<QString>("start");
-        QTest::addColumn<QString>("ending");
-        // The lines after the ending, the window still open, and the current one.
-        QTest::addColumn<QStringList>("shown");
-        QTest::addColumn<QString>("current");
-        QTest::addColumn<QStringList>("stored");
-        const auto row
-            = [](const char *name, const char *start, const char *ending, const QStringList &shown,
-                 const char *current, const QStringList &stored) {
-                  QTest::newRow(name) << QString::fromLatin1(start) << QString::fromLatin1(ending)
-                                      << shown << QString::fromLatin1(current) << stored;
-              };
-        const QStringList all {"one", "two", "three"};
-        const QStringList later {"two", "three"};
-        const QStringList blanks {"  ", "two", "three"};
-        row("added, then Esc", "add", "Escape", all, "three", all);
-        row("added, then Return", "add", "Return", all, "three", all);
-        row("added, then Tab", "add", "Tab", all, "three", all);
-        row("added, then a click on another line", "add", "row", all, "two", all);
-        row("added, then -", "add", "remove", all, "three", all);
-        row("added, then + and Esc", "add", "add", all, "three", all);
-        row("added, then OK", "add", "ok", {}, "", all);
-        row("added, then Cancel", "add", "cancel", {}, "", all);
-        row("emptied, then Return", "empty", "Return", later, "two", later);
-        row("emptied, then Esc", "empty", "Escape", all, "one", all);
-        // "two" stands below the line that goes: the click still chooses it.
-        row("emptied, then a click on another line", "empty", "row", later, "two", later);
-        row("emptied, then -", "empty", "remove", later, "two", later);
-        row("emptied, then OK", "empty", "ok", {}, "", later);
-        row("blanks, then Return", "blanks", "Return", blanks, "  ", blanks);
-    }
+    void lineLeftEmptyGoes_data() { mvtest::rowsLeftEmptyTable(); }
     void lineLeftEmptyGoes()
     {
-        QFETCH(QString, start);
-        QFETCH(QString, ending);
-        QFETCH(QStringList, shown);
-        QFETCH(QString, current);
         QFETCH(QStringList, stored);
         game().Autoexec[0] = QStringLiteral("one");
         game().Autoexec[1] = QStringLiteral("two");
         game().Autoexec[2] = QStringLiteral("three");
         game().RunAutoexec = true;
         AutoexecEditorDialog *dialog = AutoexecEditorDialog::openFor(nullptr, kSlot, dosbox074());
-        QPointer<AutoexecEditorDialog> guard(dialog);
+        const QPointer<AutoexecEditorDialog> guard(dialog);
         dialog->show();
         QApplication::setActiveWindow(dialog);
         QVERIFY(QTest::qWaitForWindowActive(dialog));
-        auto *list = dialog->findChild<QListWidget *>("AutoeListbox");
-        auto *add = dialog->findChild<QPushButton *>("AddLineBtn0");
-        using mvtest::clickThroughWindow;
-        using mvtest::openRowEditor;
-        list->setFocus(Qt::TabFocusReason);
-        if (start == QLatin1String("add")) {
-            clickThroughWindow(add);
-        } else {
-            list->setCurrentRow(0);
-            QTest::keyClick(list, Qt::Key_F2);
-        }
-        QTRY_VERIFY(openRowEditor(list) && openRowEditor(list)->hasFocus());
-        QWidget *editor = openRowEditor(list);
-        if (start != QLatin1String("add")) {
-            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(editor, Qt::Key_Delete);
-            if (start == QLatin1String("blanks"))
-                QTest::keyClicks(editor, QStringLiteral("  "));
-        }
-        if (ending == QLatin1String("Escape"))
-            QTest::keyClick(editor, Qt::Key_Escape);
-        else if (ending == QLatin1String("Return"))
-            QTest::keyClick(editor, Qt::Key_Return);
-        else if (ending == QLatin1String("Tab"))
-            QTest::keyClick(editor, Qt::Key_Tab);
-        else if (ending == QLatin1String("row"))
-            clickThroughWindow(
-                list->viewport(),
-                list->visualItemRect(list->findItems("two", Qt::MatchExactly)[0]).center());
-        else if (ending == QLatin1String("remove"))
-            clickThroughWindow(dialog->findChild<QPushButton *>("AddLineBtn1"));
-        else if (ending == QLatin1String("add")) {
-            // A second line added, and left too.
-            clickThroughWindow(add);
-            QTRY_VERIFY(openRowEditor(list) && openRowEditor(list)->hasFocus());
-            QTest::keyClick(openRowEditor(list), Qt::Key_Escape);
-        } else if (ending == QLatin1String("ok"))
-            clickThroughWindow(dialog->findChild<QPushButton *>("AutoButton0"));
-        else
-            clickThroughWindow(dialog->findChild<QPushButton *>("AutoButton1"));
-        QCoreApplication::processEvents();
-        if (!guard.isNull() && guard->isVisible()) {
-            QCOMPARE(mvtest::rowTexts(list), shown);
-            QVERIFY(list->currentItem());
-            QCOMPARE(list->currentItem()->text(), current);
-            QVERIFY(add->isEnabled());
-            clickThroughWindow(dialog->findChild<QPushButton *>("AutoButton0"));
-        }
+        mvtest::leaveARowEmpty(dialog, dialog->findChild<QListWidget *>("AutoeListbox"),
+                               {dialog->findChild<QPushButton *>("AddLineBtn0"),
+                                dialog->findChild<QPushButton *>("AddLineBtn1"),
+                                dialog->findChild<QPushButton *>("AutoButton0"),
+                                dialog->findChild<QPushButton *>("AutoButton1")});
+        if (QTest::currentTestFailed())
+            return;
         QTRY_VERIFY(guard.isNull());
         QStringList lines;
         for (const SlotText &line : App.Games[kSlot].Autoexec)
