@@ -344,55 +344,59 @@ QString chosenImageLeftOutText(const QString &drive, const QString &path, ImageF
         .arg(drive, core::shownName(QFileInfo(path).fileName()), reason);
 }
 
-QString refusedHardDiskText(const QString &drive, const QString &path, HardDiskRefusal refusal)
+namespace {
+
+// Why this DOSBox refuses a hard disk image; `where` tells how to give its geometry: on the drive
+// page or in the user's own line.
+enum class GeometryGiven { OnThePage, InTheLine };
+
+QString hardDiskReasonText(HardDiskRefusal refusal, GeometryGiven where)
 {
-    const char *reason = nullptr;
     switch (refusal) {
     case HardDiskRefusal::None:
-        return {};
+        break;
     case HardDiskRefusal::Fat32:
-        reason = QT_TRANSLATE_NOOP("MountModul",
-                                   "it holds a FAT32 file system, which this DOSBox cannot read "
-                                   "(DOSBox-X can).");
-        break;
+        return QCoreApplication::translate("MountModul",
+                                           "it holds a FAT32 file system, which this DOSBox "
+                                           "cannot read (DOSBox-X can).");
     case HardDiskRefusal::NoGeometry:
-        reason = QT_TRANSLATE_NOOP("MountModul",
-                                   "its size is no whole number of cylinders of 16 heads and 63 "
-                                   "sectors, so this DOSBox cannot tell its geometry: give it "
-                                   "with \"Set -size parameters…\" on that page, or use "
-                                   "DOSBox-X.");
-        break;
+        return where == GeometryGiven::OnThePage
+            ? QCoreApplication::translate("MountModul",
+                                          "its size is no whole number of cylinders of 16 heads "
+                                          "and 63 sectors, so this DOSBox cannot tell its "
+                                          "geometry: give it with \"Set -size parameters…\" on "
+                                          "that page, or use DOSBox-X.")
+            : QCoreApplication::translate("MountModul",
+                                          "its size is no whole number of cylinders of 16 heads "
+                                          "and 63 sectors, so this DOSBox cannot tell its "
+                                          "geometry: give it with -size in the line, or use "
+                                          "DOSBox-X.");
     }
+    return {};
+}
+
+} // namespace
+
+QString refusedHardDiskText(const QString &drive, const QString &path, HardDiskRefusal refusal)
+{
+    if (refusal == HardDiskRefusal::None)
+        return {};
     return QCoreApplication::translate("MountModul",
                                        "Drive %1 leaves out \"%2\", chosen on its drive page: %3 "
                                        "Untick it or choose another image there.")
         .arg(drive, core::shownName(QFileInfo(path).fileName()),
-             QCoreApplication::translate("MountModul", reason));
+             hardDiskReasonText(refusal, GeometryGiven::OnThePage));
 }
 
 QString ownHardDiskRefusedText(const QString &line, const QString &path, HardDiskRefusal refusal)
 {
-    const char *reason = nullptr;
-    switch (refusal) {
-    case HardDiskRefusal::None:
+    if (refusal == HardDiskRefusal::None)
         return {};
-    case HardDiskRefusal::Fat32:
-        reason = QT_TRANSLATE_NOOP("MountModul",
-                                   "it holds a FAT32 file system, which this DOSBox cannot read "
-                                   "(DOSBox-X can).");
-        break;
-    case HardDiskRefusal::NoGeometry:
-        reason = QT_TRANSLATE_NOOP("MountModul",
-                                   "its size is no whole number of cylinders of 16 heads and 63 "
-                                   "sectors, so this DOSBox cannot tell its geometry: give it "
-                                   "with -size in the line, or use DOSBox-X.");
-        break;
-    }
     return QCoreApplication::translate("MountModul",
                                        "The line \"%1\" mounts no drive in this DOSBox, which "
                                        "refuses \"%2\": %3")
         .arg(line, core::shownName(QFileInfo(path).fileName()),
-             QCoreApplication::translate("MountModul", reason));
+             hardDiskReasonText(refusal, GeometryGiven::InTheLine));
 }
 
 QString notChosenText(const QString &line, const QString &path, ImageMedium medium,
