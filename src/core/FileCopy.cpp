@@ -30,7 +30,8 @@ std::pair<qint64, qint64> nextDataOf(const QFile &file, qint64 from, qint64 size
 
 } // namespace
 
-FileCopyResult copyFileSafely(const QString &from, const QString &to, qint64 maxBytes)
+FileCopyResult copyFileSafely(const QString &from, const QString &to, qint64 maxBytes,
+                              const std::function<void(const QString &)> &opened)
 {
     using Status = FileCopyResult::Status;
     QFile source;
@@ -43,6 +44,8 @@ FileCopyResult copyFileSafely(const QString &from, const QString &to, qint64 max
     SaveFile target(to);
     if (!target.open())
         return {Status::WriteFailed, target.result().reason};
+    if (opened)
+        opened(target.newFileName());
     constexpr qint64 kChunk = 64 * 1024;
     const qint64 size = source.size();
     // Only the parts that hold data are read and written: the holes of a sparse file (a disk

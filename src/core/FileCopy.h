@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace core {
 
 struct FileCopyResult
@@ -17,6 +19,9 @@ struct FileCopyResult
 
 // Copies `from` to `to`, replacing `to` in one step. A source larger than `maxBytes` (when not
 // negative) is not copied and counts as unreadable. Memory use does not grow with the file size.
-FileCopyResult copyFileSafely(const QString &from, const QString &to, qint64 maxBytes = -1);
+// `opened` (when given) is told the name the copy bears while it is written, before its first
+// byte: empty where it is nameless until whole (SaveFile.h).
+FileCopyResult copyFileSafely(const QString &from, const QString &to, qint64 maxBytes = -1,
+                              const std::function<void(const QString &)> &opened = {});
 
 } // namespace core

@@ -66,6 +66,9 @@ public:
     // The system's handle of the new file while it is open, else -1.
     int handle() const { return m_open ? m_file.handle() : -1; }
     const SaveResult &result() const { return m_result; }
+    // The name the new file bears beside the old one while it is written; empty while it is
+    // nameless (or not open).
+    QString newFileName() const { return m_open ? m_newName : QString(); }
 
     // Writes `bytes` as the whole new content of `path`.
     static SaveResult save(const QString &path, QByteArrayView bytes, bool makeFolder = false);

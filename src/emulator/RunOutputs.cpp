@@ -136,6 +136,7 @@ struct Delivery
 constexpr QLatin1StringView kPutting("putting");
 constexpr QLatin1StringView kPuttingOwn("own");
 constexpr QLatin1StringView kPuttingAs("as");
+constexpr QLatin1StringView kPuttingNew("new");
 
 core::SaveResult writeNote(const QString &path, const QJsonArray &note)
 {
@@ -173,6 +174,20 @@ QString putBefore(const Delivery &delivery, const QString &from, const QString &
     return QFileInfo(as).fileName();
 }
 
+// The copy an earlier delivery was making when it was stopped, where it bore a name of its own
+// beside the file it was to become: the note names it, and only a file it names goes.
+void removeCutCopy(const QJsonObject &putting)
+{
+    const QString copy = putting.value(kPuttingNew).toString();
+    const QString as = putting.value(kPuttingAs).toString();
+    if (copy.isEmpty() || as.isEmpty()
+        || QFileInfo(copy).absolutePath() != QFileInfo(as).absolutePath()
+        || !core::SaveFile::leftOverFiles(QFileInfo(copy).absolutePath()).contains(copy)
+        || !plainFile(copy))
+        return;
+    QFile::remove(copy);
+}
+
 // Puts the file at `from` under the free name `to`. On the same disk it is renamed. Onto another
 // disk a rename copies, and Qt's copies straight under `to`: a program stopped halfway (a crash, a
 // kill, the computer's end) left half a capture there, which the next start did not know and
@@ -193,12 +208,24 @@ bool putFile(Delivery &delivery, const QString &from, const QString &to)
         && source.st_dev == target.st_dev;
     if (sameDisk)
         return QFile::rename(from, to);
-    QJsonObject output = delivery.note.at(delivery.output).toObject();
-    output.insert(kPutting, QJsonObject {{kPuttingOwn, from}, {kPuttingAs, to}});
-    delivery.note.replace(delivery.output, output);
-    // Should the note not be written, the copy is made all the same, as it was before notes.
-    writeNote(runOutputsNote(delivery.runHome), delivery.note);
-    if (!core::copyFileSafely(from, to).ok())
+    // Where the disk has no nameless files (FAT, exFAT: a USB stick), the copy bears a name of
+    // its own beside `to` while it is written, and a copy cut there stays in the user's folder.
+    // The note names it too before its first byte, so that the next start removes exactly it.
+    const auto note = [&delivery, &from, &to](const QString &copy) {
+        QJsonObject putting {{kPuttingOwn, from}, {kPuttingAs, to}};
+        if (!copy.isEmpty())
+            putting.insert(kPuttingNew, copy);
+        QJsonObject output = delivery.note.at(delivery.output).toObject();
+        output.insert(kPutting, putting);
+        delivery.note.replace(delivery.output, output);
+        // Should the note not be written, the copy is made all the same, as it was before notes.
+        writeNote(runOutputsNote(delivery.runHome), delivery.note);
+    };
+    note({});
+    if (!core::copyFileSafely(from, to, -1, [&note](const QString &copy) {
+             if (!copy.isEmpty())
+                 note(copy);
+         }).ok())
         return false;
     std::function<void()> copied;
     {
@@ -394,6 +421,7 @@ QStringList deliverNow(const QString &runHome)
     for (qsizetype index = 0; index < note.size(); ++index) {
         delivery.output = index;
         QJsonObject output = note.at(index).toObject();
+        removeCutCopy(output.value(kPutting).toObject());
         // A file put in place since is no longer noted as on its way: its run's own is gone.
         output.remove(kPutting);
         const QJsonValue value(output);

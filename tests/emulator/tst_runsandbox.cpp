@@ -1323,6 +1323,75 @@ private Q_SLOTS:
         QVERIFY(mvtest::runHomesLeft().isEmpty());
     }
 
+    // Onto a disk that has no nameless files (FAT, exFAT: a USB stick) the copy bears a name of
+    // its own in the user's folder while it is written: the program killed half way leaves it
+    // there. The next start removes exactly that copy, which the run's note names, and puts the
+    // capture in its place once; a file of the user's that merely looks like such a copy stays.
+    void captureCopyCutHalfWayOntoADiskWithoutNamelessFilesGoesAtTheNextStart()
+    {
+        QTemporaryDir other(QStringLiteral("/dev/shm/mv-captures-XXXXXX"));
+        if (!other.isValid())
+            QSKIP("no folder on another disk (/dev/shm)");
+        const QString family = emulator::emulatorSettingsHome(core::EmulatorVariant::Staging);
+        const QString home = emulator::makeRunSettingsHome(family);
+        QVERIFY(!home.isEmpty());
+        struct stat homeDisk
+        {
+        };
+        struct stat otherDisk
+        {
+        };
+        QVERIFY(::stat(QFile::encodeName(home).constData(), &homeDisk) == 0);
+        QVERIFY(::stat(QFile::encodeName(other.path()).constData(), &otherDisk) == 0);
+        if (homeDisk.st_dev == otherDisk.st_dev) {
+            emulator::removeRunSettingsHome(home);
+            QSKIP("/dev/shm is on the disk of the run's home");
+        }
+        core::SaveFile::useNamelessFilesForTesting(false);
+        const auto nameless = qScopeGuard([] { core::SaveFile::useNamelessFilesForTesting(true); });
+        const QString captures = other.filePath(QStringLiteral("Captures"));
+        const QString own = home + QStringLiteral("/.outputs/0");
+        QVERIFY(emulator::prepareRunOutputs(home, {{captures, own, false}}));
+        const QString capture = QStringLiteral("game_000.avi");
+        const QByteArray video = "a video of some length";
+        QVERIFY(mvtest::writeFile(own + u'/' + capture, video));
+
+        // The note as it was while the copy was written: it is written before the first byte.
+        QByteArray noteAtTheCut;
+        emulator::setDeliveryCopiedForTesting(
+            [&] { noteAtTheCut = mvtest::fileBytes(emulator::runOutputsNote(home)); });
+        const auto unhook = qScopeGuard([] { emulator::setDeliveryCopiedForTesting({}); });
+        emulator::deliverRunOutputs(home, false);
+        QVERIFY(!noteAtTheCut.isEmpty());
+
+        // The next start, on what the disk held half way through the copy: the run's own file,
+        // the note, and half the copy under the name it bore.
+        QDir(captures).removeRecursively();
+        QVERIFY(QDir().mkpath(captures));
+        static const QRegularExpression copyName(
+            QStringLiteral("[^\"]*\\.morvalinth-new-[A-Za-z]{6}"));
+        const QRegularExpressionMatch noted = copyName.match(QString::fromUtf8(noteAtTheCut));
+        const QString cutCopy = noted.hasMatch()
+            ? noted.captured()
+            : captures + u'/' + capture + QStringLiteral(".morvalinth-new-abcdef");
+        QCOMPARE(QFileInfo(cutCopy).absolutePath(), QFileInfo(captures).absoluteFilePath());
+        QVERIFY(mvtest::writeFile(cutCopy, video.left(video.size() / 2)));
+        const QString lookalike = capture + QStringLiteral(".morvalinth-new-MyCopy");
+        QVERIFY(mvtest::writeFile(captures + u'/' + lookalike, "the user's"));
+        QVERIFY(mvtest::writeFile(own + u'/' + capture, video));
+        mvtest::putFile(emulator::runOutputsNote(home), noteAtTheCut);
+        emulator::deliverRunOutputs(home, false);
+
+        QMap<QString, QByteArray> left;
+        for (const QString &name : QDir(captures).entryList(QDir::Files | QDir::Hidden))
+            left.insert(name, mvtest::fileBytes(captures + u'/' + name));
+        const QMap<QString, QByteArray> expected {{capture, video}, {lookalike, "the user's"}};
+        QCOMPARE(left, expected);
+        QVERIFY(!emulator::outputsWait(home));
+        emulator::removeRunSettingsHome(home);
+        QVERIFY(mvtest::runHomesLeft().isEmpty());
+    }
+
     // A capture put onto another disk is copied, and a video takes seconds: at a run's end and
     // at each start that puts the outputs of runs left behind in their places, the window goes on
     // painting meanwhile (a timer of no interval fires at each pass of the event loop, and at none
