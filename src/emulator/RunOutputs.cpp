@@ -174,16 +174,24 @@ QString putBefore(const Delivery &delivery, const QString &from, const QString &
     return QFileInfo(as).fileName();
 }
 
-// The copy an earlier delivery was making when it was stopped, where it bore a name of its own
-// beside the file it was to become: the note names it, and only a file it names goes.
+// Notes in the run's note what the delivery of its current output is putting in place now.
+void notePutting(Delivery &delivery, const QJsonObject &putting)
+{
+    QJsonObject output = delivery.note.at(delivery.output).toObject();
+    output.insert(kPutting, putting);
+    delivery.note.replace(delivery.output, output);
+    // Should the note not be written, the file is put in place all the same, as before notes.
+    writeNote(runOutputsNote(delivery.runHome), delivery.note);
+}
+
+// The new file an earlier delivery was writing in a folder of the user's when it was stopped,
+// where it bore a name of its own while it was written: the note names it, and only a file it
+// names, that bears the save file's mark, goes.
 void removeCutCopy(const QJsonObject &putting)
 {
     const QString copy = putting.value(kPuttingNew).toString();
-    const QString as = putting.value(kPuttingAs).toString();
-    if (copy.isEmpty() || as.isEmpty()
-        || QFileInfo(copy).absolutePath() != QFileInfo(as).absolutePath()
-        || !core::SaveFile::leftOverFiles(QFileInfo(copy).absolutePath()).contains(copy)
-        || !plainFile(copy))
+    if (copy.isEmpty() || !plainFile(copy)
+        || !core::SaveFile::leftOverFiles(QFileInfo(copy).absolutePath()).contains(copy))
         return;
     QFile::remove(copy);
 }
@@ -215,11 +223,7 @@ bool putFile(Delivery &delivery, const QString &from, const QString &to)
         QJsonObject putting {{kPuttingOwn, from}, {kPuttingAs, to}};
         if (!copy.isEmpty())
             putting.insert(kPuttingNew, copy);
-        QJsonObject output = delivery.note.at(delivery.output).toObject();
-        output.insert(kPutting, putting);
-        delivery.note.replace(delivery.output, output);
-        // Should the note not be written, the copy is made all the same, as it was before notes.
-        writeNote(runOutputsNote(delivery.runHome), delivery.note);
+        notePutting(delivery, putting);
     };
     note({});
     if (!core::copyFileSafely(from, to, -1, [&note](const QString &copy) {
@@ -296,8 +300,11 @@ QByteArray fileStamp(const QString &path)
 
 enum class Replacement { Replaced, Unchanged, Failed };
 
-// Puts the file the run left at `own` in place of `place` where it differs.
-Replacement replaceFile(const QString &own, const QString &place)
+// Puts the file the run left at `own` in place of `place` where it differs. Where the disk has
+// no nameless files the new file bears a name of its own beside the user's while it is written:
+// the note names it before its first byte, so that a delivery cut there has the next one remove
+// it (removeCutCopy).
+Replacement replaceFile(Delivery &delivery, const QString &own, const QString &place)
 {
     if (!plainFile(own))
         return Replacement::Unchanged;
@@ -309,8 +316,13 @@ Replacement replaceFile(const QString &own, const QString &place)
     if (before.open(QIODevice::ReadOnly) && before.readAll() == bytes)
         return Replacement::Unchanged;
     before.close();
-    return core::SaveFile::save(place, bytes, true).ok() ? Replacement::Replaced
-                                                         : Replacement::Failed;
+    core::SaveFile file(place);
+    if (file.open(true)) {
+        if (const QString copy = file.newFileName(); !copy.isEmpty())
+            notePutting(delivery, {{kPuttingNew, copy}});
+        file.write(bytes);
+    }
+    return file.commit().ok() ? Replacement::Replaced : Replacement::Failed;
 }
 
 QString deliveredText(const QString &place, const QStringList &names)
@@ -437,7 +449,7 @@ QStringList deliverNow(const QString &runHome)
             const QJsonValue given = output.value(QStringLiteral("given"));
             if (given.isString() && fileStamp(written) == given.toString().toLatin1())
                 continue;
-            const Replacement replaced = replaceFile(written, place);
+            const Replacement replaced = replaceFile(delivery, written, place);
             if (replaced == Replacement::Replaced)
                 told << replacedText(place);
             else if (replaced == Replacement::Failed) {

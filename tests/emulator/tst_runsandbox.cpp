@@ -8,7 +8,9 @@
 #include <thread>
 #include <vector>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "common/DiskImages.h"
@@ -1323,13 +1325,22 @@ private Q_SLOTS:
         QVERIFY(mvtest::runHomesLeft().isEmpty());
     }
 
-    // Onto a disk that has no nameless files (FAT, exFAT: a USB stick) the copy bears a name of
-    // its own in the user's folder while it is written: the program killed half way leaves it
-    // there. The next start removes exactly that copy, which the run's note names, and puts the
-    // capture in its place once; a file of the user's that merely looks like such a copy stays.
-    void captureCopyCutHalfWayOntoADiskWithoutNamelessFilesGoesAtTheNextStart()
+    // Where a disk has no nameless files (FAT, exFAT: a USB stick), what a run's end writes into
+    // a folder of the user's (a capture put onto that disk, a key map put back) bears a name of
+    // its own there while it is written: the program killed half way leaves it beside the user's
+    // files. The next start removes exactly that file, which the run's note names, and puts the
+    // run's file in its place once; a file of the user's that merely looks like such a one stays.
+    void fileCutHalfWayIntoAUsersFolderGoesAtTheNextStart_data()
     {
-        QTemporaryDir other(QStringLiteral("/dev/shm/mv-captures-XXXXXX"));
+        QTest::addColumn<bool>("keyMap");
+        QTest::newRow("a capture put onto another disk") << false;
+        QTest::newRow("a key map put back") << true;
+    }
+
+    void fileCutHalfWayIntoAUsersFolderGoesAtTheNextStart()
+    {
+        QFETCH(bool, keyMap);
+        QTemporaryDir other(QStringLiteral("/dev/shm/mv-users-XXXXXX"));
         if (!other.isValid())
             QSKIP("no folder on another disk (/dev/shm)");
         const QString family = emulator::emulatorSettingsHome(core::EmulatorVariant::Staging);
@@ -1347,45 +1358,46 @@ private Q_SLOTS:
             emulator::removeRunSettingsHome(home);
             QSKIP("/dev/shm is on the disk of the run's home");
         }
-        core::SaveFile::useNamelessFilesForTesting(false);
-        const auto nameless = qScopeGuard([] { core::SaveFile::useNamelessFilesForTesting(true); });
-        const QString captures = other.filePath(QStringLiteral("Captures"));
-        const QString own = home + QStringLiteral("/.outputs/0");
-        QVERIFY(emulator::prepareRunOutputs(home, {{captures, own, false}}));
-        const QString capture = QStringLiteral("game_000.avi");
-        const QByteArray video = "a video of some length";
-        QVERIFY(mvtest::writeFile(own + u'/' + capture, video));
+        const QString folder = other.filePath(QStringLiteral("Mine"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString name = keyMap ? QStringLiteral("mapper.map") : QStringLiteral("game_000.avi");
+        const QString own
+            = home + QStringLiteral("/.outputs/0") + (keyMap ? u'/' + name : QString());
+        QVERIFY(emulator::prepareRunOutputs(
+            home, {{keyMap ? folder + u'/' + name : folder, own, keyMap}}));
+        if (keyMap)
+            QVERIFY(mvtest::writeFile(folder + u'/' + name, "the user's keys"));
+        const QString written = keyMap ? own : own + u'/' + name;
+        constexpr rlim_t kDiskTakes = 4 * 1024;
+        const QByteArray bytes(int(kDiskTakes) * 4, 'v');
+        QVERIFY(mvtest::writeFile(written, bytes));
 
-        // The note as it was while the copy was written: it is written before the first byte.
-        QByteArray noteAtTheCut;
-        emulator::setDeliveryCopiedForTesting(
-            [&] { noteAtTheCut = mvtest::fileBytes(emulator::runOutputsNote(home)); });
-        const auto unhook = qScopeGuard([] { emulator::setDeliveryCopiedForTesting({}); });
+        // The program killed half way through the file: a file grown past the limit ends the
+        // process, as a kill does, with the note and the files as they are at that byte.
+        const pid_t delivery = ::fork();
+        QVERIFY(delivery >= 0);
+        if (delivery == 0) {
+            core::SaveFile::useNamelessFilesForTesting(false);
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit none {0, 0};
+            setrlimit(RLIMIT_CORE, &none);
+            rlimit limit {kDiskTakes, kDiskTakes};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            emulator::deliverRunOutputs(home, false);
+            ::_exit(0);
+        }
+        int status = 0;
+        QVERIFY(::waitpid(delivery, &status, 0) == delivery);
+        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ, "the delivery was not cut");
+        QCOMPARE(core::SaveFile::leftOverFiles(folder).size(), 1);
+        const QString lookalike = name + QStringLiteral(".morvalinth-new-MyCopy");
+        QVERIFY(mvtest::writeFile(folder + u'/' + lookalike, "the user's"));
+
         emulator::deliverRunOutputs(home, false);
-        QVERIFY(!noteAtTheCut.isEmpty());
-
-        // The next start, on what the disk held half way through the copy: the run's own file,
-        // the note, and half the copy under the name it bore.
-        QDir(captures).removeRecursively();
-        QVERIFY(QDir().mkpath(captures));
-        static const QRegularExpression copyName(
-            QStringLiteral("[^\"]*\\.morvalinth-new-[A-Za-z]{6}"));
-        const QRegularExpressionMatch noted = copyName.match(QString::fromUtf8(noteAtTheCut));
-        const QString cutCopy = noted.hasMatch()
-            ? noted.captured()
-            : captures + u'/' + capture + QStringLiteral(".morvalinth-new-abcdef");
-        QCOMPARE(QFileInfo(cutCopy).absolutePath(), QFileInfo(captures).absoluteFilePath());
-        QVERIFY(mvtest::writeFile(cutCopy, video.left(video.size() / 2)));
-        const QString lookalike = capture + QStringLiteral(".morvalinth-new-MyCopy");
-        QVERIFY(mvtest::writeFile(captures + u'/' + lookalike, "the user's"));
-        QVERIFY(mvtest::writeFile(own + u'/' + capture, video));
-        mvtest::putFile(emulator::runOutputsNote(home), noteAtTheCut);
-        emulator::deliverRunOutputs(home, false);
-
         QMap<QString, QByteArray> left;
-        for (const QString &name : QDir(captures).entryList(QDir::Files | QDir::Hidden))
-            left.insert(name, mvtest::fileBytes(captures + u'/' + name));
-        const QMap<QString, QByteArray> expected {{capture, video}, {lookalike, "the user's"}};
+        for (const QString &file : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+            left.insert(file, mvtest::fileBytes(folder + u'/' + file));
+        const QMap<QString, QByteArray> expected {{name, bytes}, {lookalike, "the user's"}};
         QCOMPARE(left, expected);
         QVERIFY(!emulator::outputsWait(home));
         emulator::removeRunSettingsHome(home);
