@@ -8,10 +8,15 @@
 // Each choice is made on the listed game and on a new game's settings. The pages of the drives and
 // of the game's facts are left out.
 //
-// Without MV_FULL_SWEEP=1 only the choices of the table below run (the ones the sweep found
+// The preferences window's choices are swept the same way: each made in the window on the
+// preferences as they were and taken with OK, the listed game and a new game's settings run with
+// them, one run at a time (the preferences hold for every run), the preferences put back after.
+//
+// Without MV_FULL_SWEEP=1 only the choices of the tables below run (the ones the sweep found
 // wanting, and their neighbours); with it every choice of every page on each emulator, and every
 // choice of each window a button of a page opens, made there and taken with OK (about 160 runs a
-// game and emulator, some minutes in all).
+// game and emulator, some minutes in all; the preferences' runs one by one take longer than a
+// test function may, so QTEST_FUNCTION_TIMEOUT=2000000 goes with it).
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -20,6 +25,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -27,6 +33,7 @@
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -45,6 +52,7 @@
 #include "e2e/ProgramRoad.h"
 #include "emulator/EmulatorRun.h"
 #include "emulator/RunGame.h"
+#include "entries/NewGameCommit.h"
 #include "entries/ProfileNames.h"
 #include "mainwindow/GamesListWidget.h"
 #include "mainwindow/MainWindow.h"
@@ -52,6 +60,8 @@
 #include "mainwindow/ShellPageTable.h"
 #include "platform/EmulatorLocations.h"
 #include "platform/ModifierKeys.h"
+#include "preferences/KeyboardDefaults.h"
+#include "preferences/PreferencesValues.h"
 #include "preferences/PreferencesWindow.h"
 #include "ui/AccessibleNames.h"
 #include "ui/GamePage.h"
@@ -101,6 +111,7 @@ QList<QWidget *> choiceControls(QWidget *page, bool opening = false)
         if (!w->isVisibleTo(page->window()) || !w->isEnabled())
             continue;
         if (qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w)
+            || qobject_cast<QListWidget *>(w)
             || (qobject_cast<QAbstractSlider *>(w) && !qobject_cast<QScrollBar *>(w)))
             found << w;
         else if (auto *button = qobject_cast<QAbstractButton *>(w); button && button->isCheckable())
@@ -148,12 +159,12 @@ QDialog *dialogOpenedBy(QAbstractButton *button)
     return nullptr;
 }
 
-// Every window the sweep opened, closed unanswered.
-void closeOpenedDialogs(const QWidget *main)
+// Every window the sweep opened but `kept`, closed unanswered.
+void closeOpenedDialogs(const QWidget *kept)
 {
     for (QWidget *top : QApplication::topLevelWidgets()) {
         if (auto *dialog = qobject_cast<QDialog *>(top);
-            dialog && dialog != main && dialog->isVisible())
+            dialog && dialog != kept && dialog->isVisible())
             dialog->reject();
     }
     QApplication::processEvents();
@@ -201,6 +212,8 @@ int choiceCount(QWidget *control)
         return int(dialogChoices(push).size());
     if (auto *combo = qobject_cast<QComboBox *>(control))
         return combo->count();
+    if (auto *list = qobject_cast<QListWidget *>(control))
+        return list->count();
     if (qobject_cast<QAbstractSlider *>(control) || qobject_cast<QAbstractSpinBox *>(control))
         return 2;
     return 1;
@@ -242,6 +255,12 @@ QString choose(QWidget *control, int k)
         combo->setCurrentIndex(k);
         Q_EMIT combo->activated(k);
         return QStringLiteral("row %1 \"%2\"").arg(k).arg(combo->itemText(k));
+    }
+    if (auto *list = qobject_cast<QListWidget *>(control)) {
+        if (k == list->currentRow() || !(list->item(k)->flags() & Qt::ItemIsEnabled))
+            return {};
+        list->setCurrentRow(k);
+        return QStringLiteral("row %1 \"%2\"").arg(k).arg(list->item(k)->text());
     }
     if (auto *slider = qobject_cast<QAbstractSlider *>(control)) {
         keyInto(slider, k == 0 ? Qt::Key_Home : Qt::Key_End);
@@ -319,6 +338,13 @@ const Held heldChoices[] = {
     {"DOSBox 0.74-3", "TbKbd KbdSegmCtrl"},
     {"DOSBox-X", "TbKbd KbdSegmCtrl"},
     {"Staging", "TbKbd KbdSegmCtrl"},
+};
+
+// The same for the preferences window's choices, by emulator and page with the control.
+const Held heldPreferences[] = {
+    {"DOSBox 0.74-3", "EmulatorOptions"},
+    {"DOSBox-X", "EmulatorOptions"},
+    {"Staging", "EmulatorOptions"},
 };
 
 } // namespace
@@ -446,6 +472,140 @@ class ChoiceSweepTest : public QObject
         bool ended = false;
         bool crashed = false;
     };
+
+    // The preferences window opened on `page`; its page shown.
+    std::pair<preferences::PreferencesWindow *, QWidget *> preferencesOn(preferences::Page page)
+    {
+        preferences::PreferencesWindow *prefs = preferences::openPreferencesWindow(&window(), page);
+        if (!prefs || !QTest::qWaitForWindowExposed(prefs))
+            return {};
+        auto *panel = road::control<QStackedWidget>(prefs, QStringLiteral("PagePanel1"));
+        return {prefs, panel ? panel->currentWidget() : nullptr};
+    }
+
+    // The preferences as the program holds them, with the standard profile and the game their
+    // OK changes; and all of it put back.
+    struct KeptPreferences
+    {
+        preferences::PreferencesValues values;
+        GameSlot standard;
+        GameSlot game;
+    };
+    static KeptPreferences keptPreferences()
+    {
+        return {preferences::loadPreferencesValues(), slotAt(0), slotAt(kGame)};
+    }
+    static void restorePreferences(const KeptPreferences &kept)
+    {
+        // The keyboard values live in the standard profile too: they go in after it.
+        editSlot(0, [&kept](GameSlot &g) { g = kept.standard; });
+        editSlot(kGame, [&kept](GameSlot &g) { g = kept.game; });
+        preferences::applyPreferencesValues(kept.values);
+        preferences::applyKeyboardDefaults(kept.values);
+    }
+
+    // Every choice of the preferences window's pages, each made on the preferences as they were
+    // and taken with OK, and the game as the preferences then leave it (`newGame`: a new game's
+    // settings made then) run at once, the preferences put back after it. The first run is of
+    // the preferences as they were. Those `keep` refuses are not made.
+    std::vector<Ran> preferencesRun(const QString &emulator, bool newGame,
+                                    const std::function<bool(const QString &)> &keep, bool dialogs,
+                                    bool windowed)
+    {
+        static const char *const pageNames[]
+            = {"EmulatorPaths", "EmulatorOptions", "ProgramSettings", "Keyboard", "BaseDriveC"};
+        const KeptPreferences before = keptPreferences();
+        const auto back = qScopeGuard([&before] { restorePreferences(before); });
+        const auto gameNow = [&before, newGame] {
+            if (newGame) {
+                data::applyStandardSettings(kGame, EmulatorFacts::fromApp());
+                // A new game takes the layout the preferences give games added from now on.
+                editSlot(kGame, [&before](GameSlot &g) {
+                    g.GameTitle = before.game.GameTitle;
+                    g.ProfilShortname = before.game.ProfilShortname;
+                    g.kbdlayout = entries::currentCommitContext().keyboardLayout;
+                });
+            }
+            return slotAt(kGame);
+        };
+        std::vector<Ran> ran
+            = runAll({{emulator + QStringLiteral(" as it was"), gameNow()}}, windowed);
+        restorePreferences(before);
+        QList<preferences::PreferencesValues> seen = {before.values};
+        // The keyboard page's list and code pages are offered only with the list's layout chosen:
+        // its page is swept again from there, and from there with a code page (each row then
+        // brings its own, 850 where it has it).
+        KeptPreferences fromList = before;
+        fromList.values.KbdLayoutlistindex = 2;
+        KeptPreferences withCodePage = fromList;
+        withCodePage.values.KbdUseCodepage = true;
+        withCodePage.values.KbdCodpageString = QStringLiteral("850");
+        const std::pair<const KeptPreferences *, int> starts[]
+            = {{&before, -1},
+               {&fromList, int(preferences::Page::Keyboard)},
+               {&withCodePage, int(preferences::Page::Keyboard)}};
+        for (const auto &[start, only] : starts) {
+            for (int p = 0; p < int(std::size(pageNames)); ++p) {
+                if (only >= 0 && p != only)
+                    continue;
+                const auto page = static_cast<preferences::Page>(p);
+                bool pageDone = false;
+                for (qsizetype c = 0; !pageDone; ++c) {
+                    int count = -1;
+                    for (int k = 0; count < 0 || k < count; ++k) {
+                        restorePreferences(*start);
+                        auto [prefs, shown] = preferencesOn(page);
+                        if (!prefs || !shown) {
+                            qWarning("the preferences did not open on %s", pageNames[p]);
+                            return {};
+                        }
+                        QPointer<preferences::PreferencesWindow> open(prefs);
+                        const QList<QWidget *> now = choiceControls(shown, dialogs);
+                        QString what;
+                        QString where;
+                        if (c >= now.size()) {
+                            pageDone = true;
+                        } else {
+                            // The emulator is the row's own choice.
+                            if (count < 0)
+                                count = nameOf(now[c]) == QLatin1String("PrefsEmulatorPopup")
+                                    ? 0
+                                    : choiceCount(now[c]);
+                            where = QStringLiteral("%1 %2 %3 ")
+                                        .arg(emulator, QLatin1String(pageNames[p]), nameOf(now[c]));
+                            if (k < count && keep(where))
+                                what = choose(now[c], k);
+                            QApplication::processEvents();
+                            closeOpenedDialogs(prefs);
+                        }
+                        if (open && !what.isEmpty())
+                            road::press(prefs, QStringLiteral("OKButton0"));
+                        else if (open)
+                            prefs->reject();
+                        QApplication::processEvents();
+                        QTest::qWait(0);
+                        for (int wait = 0; wait < 100 && open; ++wait)
+                            QTest::qWait(10);
+                        closeOpenedDialogs(&window());
+                        if (pageDone || count <= 0)
+                            break;
+                        const preferences::PreferencesValues values
+                            = preferences::loadPreferencesValues();
+                        // A run the emulator stays open after waits for its user.
+                        if (what.isEmpty() || seen.contains(values) || !App.QuitDbwhengquits) {
+                            restorePreferences(before);
+                            continue;
+                        }
+                        seen << values;
+                        std::vector<Ran> one = runAll({{where + what, gameNow()}}, windowed);
+                        ran.push_back(std::move(one.front()));
+                        restorePreferences(before);
+                    }
+                }
+            }
+        }
+        return ran;
+    }
 
     // Each choice's game run through the program's road, a few side by side: a copy of the game
     // of its own (its own profile and folder, GAME.BAT as its program, ending at once), as the
@@ -601,7 +761,52 @@ private slots:
         }
         // Without a screen DOSBox-X crashes in full screen with a scaler not forced, which it
         // shows on a screen (an X server): its runs are in a window.
-        const std::vector<Ran> ran = runAll(choices, emulator == QLatin1String("DOSBox-X"));
+        judge(emulator, runAll(choices, emulator == QLatin1String("DOSBox-X")));
+    }
+
+    // Each emulator chosen in the preferences window; each choice of the preferences window
+    // made and run, with the listed game and with a new game's settings. No run has a complaint
+    // of the emulator that the run with the preferences as they were has not.
+    void everyPreferenceIsTaken_data() { everyChoiceIsTaken_data(); }
+    void everyPreferenceIsTaken()
+    {
+        QFETCH(QString, emulator);
+        QFETCH(bool, newGame);
+        const QString program = programOf(emulator);
+        if (program.isEmpty()) {
+            if (qEnvironmentVariableIntValue("MORVALINTH_REQUIRE_DOSBOX"))
+                QFAIL(qPrintable(emulator + QStringLiteral(" is not here")));
+            QSKIP("the emulator is not here");
+        }
+        chooseInPreferences(program);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(window().parts().games->selectSlot(kGame));
+        App.QuitDbwhengquits = true;
+        const bool full = qEnvironmentVariableIntValue("MV_FULL_SWEEP");
+        const auto keep = [full](const QString &where) {
+            if (full)
+                return true;
+            return std::any_of(std::begin(heldPreferences), std::end(heldPreferences),
+                               [&where](const Held &h) {
+                                   return where.startsWith(QLatin1String(h.emulator) + u' '
+                                                           + QLatin1String(h.choice));
+                               });
+        };
+        std::vector<Ran> ran
+            = preferencesRun(emulator, newGame, keep, full, emulator == QLatin1String("DOSBox-X"));
+        if (newGame) {
+            for (Ran &r : ran)
+                r.what.insert(emulator.size(), QStringLiteral(" (new game)"));
+        }
+        judge(emulator, ran);
+    }
+
+private:
+    // The runs' findings: complaints the first run has not, a run that did not start, end or
+    // end well.
+    void judge(const QString &emulator, const std::vector<Ran> &ran)
+    {
         QVERIFY(!ran.empty());
         const QStringList asItWas = complaints(ran.front().output);
         QStringList wrong;
