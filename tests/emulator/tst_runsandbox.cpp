@@ -169,6 +169,36 @@ qsizetype processesLeftNaming(const QString &token)
     return left.size();
 }
 
+// A run's home of Staging on a disk other than `other`'s (a folder of /dev/shm), for a delivery
+// that copies. Empty, with `skip` saying why, where `other` is no folder or lies on the home's
+// disk; empty without a reason where the home could not be made or looked at.
+QString runHomeBesideAnotherDisk(const QTemporaryDir &other, QString *skip)
+{
+    if (!other.isValid()) {
+        *skip = QStringLiteral("no folder on another disk (/dev/shm)");
+        return {};
+    }
+    const QString home = emulator::makeRunSettingsHome(
+        emulator::emulatorSettingsHome(core::EmulatorVariant::Staging));
+    struct stat homeDisk
+    {
+    };
+    struct stat otherDisk
+    {
+    };
+    if (home.isEmpty() || ::stat(QFile::encodeName(home).constData(), &homeDisk) != 0
+        || ::stat(QFile::encodeName(other.path()).constData(), &otherDisk) != 0) {
+        emulator::removeRunSettingsHome(home);
+        return {};
+    }
+    if (homeDisk.st_dev == otherDisk.st_dev) {
+        emulator::removeRunSettingsHome(home);
+        *skip = QStringLiteral("/dev/shm is on the disk of the run's home");
+        return {};
+    }
+    return home;
+}
+
 } // namespace
 
 // Skips a case whose sandbox this computer does not offer; fails it where the emulators' tests
@@ -1198,23 +1228,11 @@ private Q_SLOTS:
     void captureOntoAnotherDiskBearsItsNameOnlyWhole()
     {
         QTemporaryDir other(QStringLiteral("/dev/shm/mv-captures-XXXXXX"));
-        if (!other.isValid())
-            QSKIP("no folder on another disk (/dev/shm)");
-        const QString family = emulator::emulatorSettingsHome(core::EmulatorVariant::Staging);
-        const QString home = emulator::makeRunSettingsHome(family);
+        QString skip;
+        const QString home = runHomeBesideAnotherDisk(other, &skip);
+        if (!skip.isEmpty())
+            QSKIP(qPrintable(skip));
         QVERIFY(!home.isEmpty());
-        struct stat homeDisk
-        {
-        };
-        struct stat otherDisk
-        {
-        };
-        QVERIFY(::stat(QFile::encodeName(home).constData(), &homeDisk) == 0);
-        QVERIFY(::stat(QFile::encodeName(other.path()).constData(), &otherDisk) == 0);
-        if (homeDisk.st_dev == otherDisk.st_dev) {
-            emulator::removeRunSettingsHome(home);
-            QSKIP("/dev/shm is on the disk of the run's home");
-        }
         const QString captures = other.filePath(QStringLiteral("Captures"));
         const QString own = home + QStringLiteral("/.outputs/");
         QVERIFY(emulator::prepareRunOutputs(home, {{captures, own + QStringLiteral("0"), false}}));
@@ -1259,23 +1277,11 @@ private Q_SLOTS:
     {
         QFETCH(int, cutAfter);
         QTemporaryDir other(QStringLiteral("/dev/shm/mv-captures-XXXXXX"));
-        if (!other.isValid())
-            QSKIP("no folder on another disk (/dev/shm)");
-        const QString family = emulator::emulatorSettingsHome(core::EmulatorVariant::Staging);
-        const QString home = emulator::makeRunSettingsHome(family);
+        QString skip;
+        const QString home = runHomeBesideAnotherDisk(other, &skip);
+        if (!skip.isEmpty())
+            QSKIP(qPrintable(skip));
         QVERIFY(!home.isEmpty());
-        struct stat homeDisk
-        {
-        };
-        struct stat otherDisk
-        {
-        };
-        QVERIFY(::stat(QFile::encodeName(home).constData(), &homeDisk) == 0);
-        QVERIFY(::stat(QFile::encodeName(other.path()).constData(), &otherDisk) == 0);
-        if (homeDisk.st_dev == otherDisk.st_dev) {
-            emulator::removeRunSettingsHome(home);
-            QSKIP("/dev/shm is on the disk of the run's home");
-        }
         const QString captures = other.filePath(QStringLiteral("Captures"));
         const QString own = home + QStringLiteral("/.outputs/0");
         QVERIFY(emulator::prepareRunOutputs(home, {{captures, own, false}}));
@@ -1341,23 +1347,11 @@ private Q_SLOTS:
     {
         QFETCH(bool, keyMap);
         QTemporaryDir other(QStringLiteral("/dev/shm/mv-users-XXXXXX"));
-        if (!other.isValid())
-            QSKIP("no folder on another disk (/dev/shm)");
-        const QString family = emulator::emulatorSettingsHome(core::EmulatorVariant::Staging);
-        const QString home = emulator::makeRunSettingsHome(family);
+        QString skip;
+        const QString home = runHomeBesideAnotherDisk(other, &skip);
+        if (!skip.isEmpty())
+            QSKIP(qPrintable(skip));
         QVERIFY(!home.isEmpty());
-        struct stat homeDisk
-        {
-        };
-        struct stat otherDisk
-        {
-        };
-        QVERIFY(::stat(QFile::encodeName(home).constData(), &homeDisk) == 0);
-        QVERIFY(::stat(QFile::encodeName(other.path()).constData(), &otherDisk) == 0);
-        if (homeDisk.st_dev == otherDisk.st_dev) {
-            emulator::removeRunSettingsHome(home);
-            QSKIP("/dev/shm is on the disk of the run's home");
-        }
         const QString folder = other.filePath(QStringLiteral("Mine"));
         QVERIFY(QDir().mkpath(folder));
         const QString name = keyMap ? QStringLiteral("mapper.map") : QStringLiteral("game_000.avi");
