@@ -116,6 +116,8 @@ bool copyRunHomeFile(const QString &from, const QString &to, QString *reason)
 namespace {
 
 const QLatin1String kRunHomePrefix("run-");
+// The random letters of a run's home's name, after the prefix.
+constexpr int kRunHomeLetters = 13;
 
 // The mark of a run home that is in use: a lock beside it that the program holds while the run
 // lasts, which the kernel lets go when the program ends, however it ends. A home whose lock can
@@ -266,6 +268,11 @@ QString runEtcFile(const QString &runHome, const char *name)
     return !runHome.isEmpty() && QFileInfo(file).isFile() ? file : QString();
 }
 
+QString longestRunHomeName()
+{
+    return kRunHomePrefix + QString(kRunHomeLetters, u'x');
+}
+
 QString makeRunSettingsHome(const QString &familyHome, QString *problem)
 {
     int osError = 0;
@@ -286,8 +293,8 @@ QString makeRunSettingsHome(const QString &familyHome, QString *problem)
     const QDir family(familyHome);
     QRandomGenerator *random = QRandomGenerator::system();
     for (int attempt = 0; attempt < 8; ++attempt) {
-        const QString name
-            = kRunHomePrefix + QString::number(random->generate64(), 36).rightJustified(13, u'0');
+        const QString name = kRunHomePrefix
+            + QString::number(random->generate64(), 36).rightJustified(kRunHomeLetters, u'0');
         const QString home = family.filePath(name);
         // The mark is held before the home is made: a home without it is one left behind, and
         // another start, of this program or of another thread here, removes such homes as it

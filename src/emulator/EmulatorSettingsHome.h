@@ -47,6 +47,9 @@ bool copyRunHomeFile(const QString &from, const QString &to, QString *reason = n
 // <reason>".
 QString makeRunSettingsHome(const QString &familyHome, QString *problem = nullptr);
 
+// A name as long as the longest makeRunSettingsHome() gives a home.
+QString longestRunHomeName();
+
 // The files a run's own home holds for the namespace's /etc ("passwd", "group", "machine-id"):
 // the entries of root and of the user running it, and a machine identity of the run alone, made by
 // makeRunSettingsHome(), so that the run learns no other account of the computer and nothing that

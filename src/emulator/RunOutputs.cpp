@@ -86,6 +86,12 @@ QString outputsFolder(const QString &runHome)
     return runHome + QStringLiteral("/.outputs");
 }
 
+// The folder of a home's output `number`, in runOutputs()'s order.
+QString outputFolder(const QString &runHome, qsizetype number)
+{
+    return outputsFolder(runHome) + u'/' + QString::number(number);
+}
+
 // A regular file at `path` itself, not a link to one.
 bool plainFile(const QString &path)
 {
@@ -366,7 +372,7 @@ QList<RunOutput> runOutputs(const RunReach &reach)
             if (output.place == real)
                 return;
         }
-        QString own = outputsFolder(reach.settingsHome) + u'/' + QString::number(outputs.size());
+        QString own = outputFolder(reach.settingsHome, outputs.size());
         // A file keeps its name: the emulator may tell it by its ending.
         if (file)
             own += u'/' + QFileInfo(real).fileName();
@@ -587,6 +593,11 @@ QStringList deliverRunOutputs(const QString &runHome, bool waitOnThread)
 bool outputsWait(const QString &runHome)
 {
     return !runHome.isEmpty() && QFileInfo::exists(runOutputsNote(runHome));
+}
+
+QString firstOutputFolder(const QString &runHome)
+{
+    return outputFolder(runHome, 0);
 }
 
 } // namespace emulator

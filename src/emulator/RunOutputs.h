@@ -33,6 +33,9 @@ struct RunOutput
 // settings name to write that may be written at all; none without a home.
 QList<RunOutput> runOutputs(const RunReach &reach);
 
+// The folder of the first of the outputs runOutputs() gives a run of the home `runHome`.
+QString firstOutputFolder(const QString &runHome);
+
 // Makes the outputs' places in the run's home, empty or with the file's copy, and notes them
 // beside the home. False where one could not be made; `failure` (when given) then gets the first
 // place or file that could not be made and why: "<path>\n<reason>".

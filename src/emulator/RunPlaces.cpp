@@ -116,6 +116,26 @@ bool readsProfileFolder(const RunReach &reach)
     return !profilePlaces(reach).folders.isEmpty();
 }
 
+namespace {
+
+// The folder, unlisted, that holds each run's session in the namespace.
+QString sessionsFolder()
+{
+    return QStringLiteral("/run/morvalinth");
+}
+
+} // namespace
+
+QString namespaceSession(const QString &sessionName)
+{
+    return sessionsFolder() + u'/' + sessionName;
+}
+
+QString namespaceRunHome(const QString &sessionName)
+{
+    return namespaceSession(sessionName) + QStringLiteral("/home");
+}
+
 RunPlaces runPlaces(const RunReach &reach, const QString &sessionName)
 {
     RunPlaces plan;
@@ -225,11 +245,10 @@ RunPlaces runPlaces(const RunReach &reach, const QString &sessionName)
     const bool ownHome = !reach.settingsHome.isEmpty();
     QString startFolder = home;
     if (!reach.xauthority.isEmpty() || !reach.soundCookie.isEmpty() || ownHome) {
-        const QString hidden = QStringLiteral("/run/morvalinth");
-        const QString session = hidden + QLatin1Char('/') + sessionName;
+        const QString session = namespaceSession(sessionName);
         out.append({Kind::Folder, {}, session});
         if (ownHome) {
-            const QString inside = session + QStringLiteral("/home");
+            const QString inside = namespaceRunHome(sessionName);
             out.append({Kind::ReadWrite, reach.settingsHome, inside});
             for (const RunOutput &output : runOutputs(reach))
                 plan.moved.append(
@@ -252,7 +271,7 @@ RunPlaces runPlaces(const RunReach &reach, const QString &sessionName)
             plan.environment.append(
                 {QStringLiteral("PULSE_COOKIE"), session + QStringLiteral("/cookie")});
         }
-        out.append({Kind::Unlisted, {}, hidden});
+        out.append({Kind::Unlisted, {}, sessionsFolder()});
     }
     // The user's choices of sound and input, in the home the emulator gets.
     if (!homeIsRoot || ownHome)

@@ -30,4 +30,9 @@ bool readsProfileFolder(const RunReach &reach);
 // the run, leads to them.
 platform::RunPlaces runPlaces(const RunReach &reach, const QString &sessionName);
 
+// The folder of the session `sessionName` in the namespace ("/run/morvalinth/<session>"), and the
+// run's own home as the namespace names it there.
+QString namespaceSession(const QString &sessionName);
+QString namespaceRunHome(const QString &sessionName);
+
 } // namespace emulator

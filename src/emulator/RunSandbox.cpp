@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 #include <memory>
 
 #include <QCoreApplication>
@@ -182,6 +183,12 @@ QString sessionToken()
     return QString::number(random->generate64(), 36) + QString::number(random->generate64(), 36);
 }
 
+// A token as long as the longest sessionToken() gives: two of the longest numbers it writes.
+QString longestSessionToken()
+{
+    return QString(2 * QString::number(std::numeric_limits<quint64>::max(), 36).size(), u'x');
+}
+
 // Why the kernel would refuse to run `program` at all, empty when it would run it: the file is
 // no program, one for another processor, or the loader or interpreter it names is missing. The
 // helpers the emulator starts through (bubblewrap, the line buffering) would run such a file as a
@@ -351,20 +358,20 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
 QString longestRunPathOf(const QString &folder, const QString &fileName, platform::SandboxMode mode,
                          const QString &settingsHome)
 {
-    // The outputs' folders as runOutputs() and runPlaces() name them: "<home>/.outputs/0", the
-    // home "run-" and 13 letters in the settings home (makeRunSettingsHome), or
-    // "/run/morvalinth/<token>/home" in the namespace (sessionToken).
-    const QString outputs = QStringLiteral("/.outputs/0/") + fileName;
+    // The first output's folder as runOutputs() names it in the run's home, and the home as
+    // runPlaces() names it in the namespace, or as makeRunSettingsHome() makes it.
+    QString home;
     switch (mode) {
     case platform::SandboxMode::None:
         return QDir(folder).filePath(fileName);
     case platform::SandboxMode::Namespace:
-        return QStringLiteral("/run/morvalinth/") + QString(26, u'x') + QStringLiteral("/home")
-            + outputs;
+        home = namespaceRunHome(longestSessionToken());
+        break;
     case platform::SandboxMode::KernelRuleset:
+        home = realRunPath(settingsHome) + u'/' + longestRunHomeName();
         break;
     }
-    return realRunPath(settingsHome) + QStringLiteral("/run-") + QString(13, u'x') + outputs;
+    return firstOutputFolder(home) + u'/' + fileName;
 }
 
 QStringList outputsToldOf(const QProcess &process)
