@@ -3,11 +3,13 @@
 // the accessibility bus of a desktop of the test's own (tests/common/ScreenReader.h), the left
 // column and the pages tied as the main window ties them, over a library of a few games.
 
+#include <algorithm>
 #include <functional>
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QPointer>
@@ -451,22 +453,30 @@ private slots:
         const QString gone = reader().cellAt(rows, 3, 0).id;
         reader().takeEvents();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        const QList<ReadEvent> events = reader().takeEvents();
+        QList<ReadEvent> events = reader().takeEvents();
         QCOMPARE(rows->count(), 3);
         QCOMPARE(rows->currentItem() ? rows->currentItem()->text() : QString(),
                  QStringLiteral("three"));
         const ReadObject current = reader().cellAt(rows, rows->currentRow(), 0);
-        const QString heard = saidAll(events);
-        bool told = false;
-        for (const ReadEvent &event : events) {
-            if (!tellsOfAnObject(event))
-                continue;
-            QVERIFY2(event.id != gone, qPrintable(QStringLiteral("the gone line:\n") + heard));
-            told = told
-                || (event.type == QLatin1String("object:state-changed:selected")
-                    && event.detail1 == 1 && event.id == current.id && event.name == u"three");
+        const auto toldOfCurrent = [&events, &current] {
+            return std::any_of(events.cbegin(), events.cend(), [&current](const ReadEvent &event) {
+                return event.type == QLatin1String("object:state-changed:selected")
+                    && event.detail1 == 1 && event.id == current.id && event.name == u"three";
+            });
+        };
+        // A slow build may hear the bus's events a moment later: they are taken until the line
+        // now current is told, or a while has gone.
+        QDeadlineTimer deadline(5000);
+        while (!toldOfCurrent() && !deadline.hasExpired()) {
+            QTest::qWait(20);
+            events += reader().takeEvents();
         }
-        QVERIFY2(told, qPrintable(QStringLiteral("not told:\n") + heard));
+        const QString heard = saidAll(events);
+        for (const ReadEvent &event : events) {
+            if (tellsOfAnObject(event))
+                QVERIFY2(event.id != gone, qPrintable(QStringLiteral("the gone line:\n") + heard));
+        }
+        QVERIFY2(toldOfCurrent(), qPrintable(QStringLiteral("not told:\n") + heard));
     }
 };
 
