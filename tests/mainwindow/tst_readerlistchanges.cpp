@@ -69,6 +69,19 @@ QString saidAll(const QList<ReadEvent> &events)
     return lines.join(QLatin1Char('\n'));
 }
 
+// Takes `reader`'s events into `events` until one of them is `wanted`, or a while has gone: a
+// slow build may hear the bus's events a moment after the change. Whether one came.
+bool hearUntil(ScreenReader &reader, QList<ReadEvent> &events,
+               const std::function<bool(const ReadEvent &)> &wanted)
+{
+    QDeadlineTimer deadline(5000);
+    while (std::none_of(events.cbegin(), events.cend(), wanted) && !deadline.hasExpired()) {
+        QTest::qWait(20);
+        events += reader.takeEvents();
+    }
+    return std::any_of(events.cbegin(), events.cend(), wanted);
+}
+
 bool isRename(const ReadEvent &event)
 {
     return event.type == QLatin1String("object:property-change:accessible-name");
@@ -390,19 +403,19 @@ private slots:
             cells.insert(reader().cellAt(rows, row, 0).id);
         reader().takeEvents();
         button->click();
-        const QList<ReadEvent> events = reader().takeEvents();
+        QList<ReadEvent> events = reader().takeEvents();
         QCOMPARE(rows->currentItem() ? rows->currentItem()->text() : QString(),
                  QStringLiteral("three"));
         const ReadObject current = reader().cellAt(rows, rows->currentRow(), 0);
+        const bool told = hearUntil(reader(), events, [&current](const ReadEvent &event) {
+            return event.type == QLatin1String("object:state-changed:selected")
+                && event.detail1 == 1 && event.id == current.id && event.name == u"three";
+        });
         const QString heard = saidAll(events);
-        bool told = false;
         for (const ReadEvent &event : events) {
             if (!tellsOfAnObject(event) || !(event.role.isEmpty() || cells.contains(event.id)))
                 continue;
             QVERIFY2(!event.role.isEmpty(), qPrintable(QStringLiteral("a gone object:\n") + heard));
-            told = told
-                || (event.type == QLatin1String("object:state-changed:selected")
-                    && event.detail1 == 1 && event.id == current.id && event.name == u"three");
         }
         QVERIFY2(told, qPrintable(QStringLiteral("not told:\n") + heard));
     }
@@ -458,25 +471,16 @@ private slots:
         QCOMPARE(rows->currentItem() ? rows->currentItem()->text() : QString(),
                  QStringLiteral("three"));
         const ReadObject current = reader().cellAt(rows, rows->currentRow(), 0);
-        const auto toldOfCurrent = [&events, &current] {
-            return std::any_of(events.cbegin(), events.cend(), [&current](const ReadEvent &event) {
-                return event.type == QLatin1String("object:state-changed:selected")
-                    && event.detail1 == 1 && event.id == current.id && event.name == u"three";
-            });
-        };
-        // A slow build may hear the bus's events a moment later: they are taken until the line
-        // now current is told, or a while has gone.
-        QDeadlineTimer deadline(5000);
-        while (!toldOfCurrent() && !deadline.hasExpired()) {
-            QTest::qWait(20);
-            events += reader().takeEvents();
-        }
+        const bool told = hearUntil(reader(), events, [&current](const ReadEvent &event) {
+            return event.type == QLatin1String("object:state-changed:selected")
+                && event.detail1 == 1 && event.id == current.id && event.name == u"three";
+        });
         const QString heard = saidAll(events);
         for (const ReadEvent &event : events) {
             if (tellsOfAnObject(event))
                 QVERIFY2(event.id != gone, qPrintable(QStringLiteral("the gone line:\n") + heard));
         }
-        QVERIFY2(toldOfCurrent(), qPrintable(QStringLiteral("not told:\n") + heard));
+        QVERIFY2(told, qPrintable(QStringLiteral("not told:\n") + heard));
     }
 };
 
