@@ -2,7 +2,6 @@
 #include "mainwindow/PageHostWidget.h"
 
 #include <algorithm>
-#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -589,28 +588,43 @@ int GamesListWidget::widestTitle() const
     if (sameFont && m_widestTitleTexts == titles)
         return m_widestTitle;
     ++m_titleMeasures;
+    // A title's width follows from its stored text and the font alone: a filter, a sort or an
+    // edit shapes only the titles not measured in this font before. Titles changed many times
+    // leave widths of texts no row has: past eight times the rows measured, they all go.
+    if (!sameFont || m_titleWidths.size() > 8 * 2000)
+        m_titleWidths.clear();
     // No title asks for more than the whole-title width: once one takes it, the others need not
-    // be measured. The titles of the most characters are the likeliest to, so they go first.
+    // be measured. Those measured before cost nothing, so they go first; of the others, the
+    // titles of the most characters are the likeliest to reach it.
     const int most = kWholeTitleCharacters * metrics.averageCharWidth();
+    int title = 0;
+    std::vector<std::size_t> order;
+    for (std::size_t index = 0; index < titles.size(); ++index) {
+        const QByteArrayView bytes = titles[index].bytes();
+        const auto known
+            = m_titleWidths.constFind(QByteArray::fromRawData(bytes.data(), bytes.size()));
+        if (known == m_titleWidths.cend())
+            order.push_back(index);
+        else
+            title = qMax(title, *known);
+    }
     // The length a title has in the list counts only for the order: the length of its stored
     // bytes serves as well.
-    std::vector<qsizetype> lengths;
-    lengths.reserve(titles.size());
-    for (const SlotText &text : titles)
-        lengths.push_back(text.bytes().size());
-    std::vector<std::size_t> order(titles.size());
-    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::vector<qsizetype> lengths(titles.size());
+    for (const std::size_t index : order)
+        lengths[index] = titles[index].bytes().size();
     std::stable_sort(order.begin(), order.end(), [&lengths](std::size_t left, std::size_t right) {
         return lengths[left] > lengths[right];
     });
-    int title = 0;
     for (const std::size_t index : order) {
-        title = qMax(title, metrics.horizontalAdvance(GamesListModel::titleOf(rowSlots[index])));
-        if (title >= most) {
-            title = most;
+        if (title >= most)
             break;
-        }
+        const int width = metrics.horizontalAdvance(GamesListModel::titleOf(rowSlots[index]));
+        ++m_titlesShaped;
+        m_titleWidths.insert(titles[index].bytes().toByteArray(), width);
+        title = qMax(title, width);
     }
+    title = qMin(title, most);
     m_widestTitle = title;
     m_widestTitleFont = font;
     m_widestTitleMeasures = measures;

@@ -8,7 +8,9 @@
 #include <functional>
 #include <vector>
 
+#include <QByteArray>
 #include <QFont>
+#include <QHash>
 #include <QStringList>
 #include <QWidget>
 
@@ -91,6 +93,10 @@ public:
     GamesFilter *filter() const { return m_filter; }
     // How many times the titles were measured since the list was made.
     int titleMeasuresForTesting() const { return m_titleMeasures; }
+    // How many titles were shaped to be measured since the list was made, and the width of the
+    // widest title as the list asks for it.
+    int titlesShapedForTesting() const { return m_titlesShaped; }
+    int widestTitleForTesting() const { return widestTitle(); }
 
 signals:
     // The game in `slot` became the current game.
@@ -186,6 +192,10 @@ private:
     mutable ui::FontMeasures m_widestTitleMeasures {};
     mutable std::vector<SlotText> m_widestTitleTexts;
     mutable int m_titleMeasures = 0;
+    // The width of each title measured in m_widestTitleFont, by the bytes of its stored text (a
+    // copy: a text that shares the bytes of a list read whole would keep all of them).
+    mutable QHash<QByteArray, int> m_titleWidths;
+    mutable int m_titlesShaped = 0;
     // Whether the list told of changed rows since the titles were last compared.
     mutable bool m_titlesMayDiffer = true;
     // Whether the least width is to follow rows the list changed, once they are all changed.

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
@@ -62,6 +63,19 @@ class GamesListWidgetTest : public QObject
         for (int row = 0; row < m_parts.games->filter()->rowCount(); ++row)
             listed.append(m_parts.games->filter()->slotOfRow(row));
         return listed;
+    }
+    // The width the games list asks for its titles, measured one by one as the list shows them:
+    // that of the widest of the first 2,000 rows, up to a whole title's 40 average characters.
+    int exactWidestTitle() const
+    {
+        const QFontMetrics metrics(find<QTableView>("GametitleLb")->font());
+        const GamesFilter *rows = m_parts.games->filter();
+        int widest = 0;
+        for (int row = 0; row < qMin(rows->rowCount(), 2000); ++row) {
+            widest = qMax(widest,
+                          metrics.horizontalAdvance(GamesListModel::titleOf(rows->slotOfRow(row))));
+        }
+        return qMin(widest, 40 * metrics.averageCharWidth());
     }
     template<class T> T *find(const char *name) const
     {
@@ -213,23 +227,89 @@ private slots:
         QCoreApplication::processEvents();
         auto *genres = find<QTreeWidget>("GenreListbox");
         auto *favourites = find<QToolButton>("ListFavsCanvas");
-        const std::pair<const char *, std::function<void()>> changes[] = {
-            {"a genre chosen", [genres] { genres->setCurrentItem(genres->topLevelItem(5)); }},
-            {"all genres again", [genres] { genres->setCurrentItem(genres->topLevelItem(0)); }},
-            {"favourites only", [favourites] { favourites->click(); }},
-            {"every game again", [favourites] { favourites->click(); }},
-            {"a title changed",
-             [] {
-                 editSlot(first + 1, [](GameSlot &g) { g.GameTitle = QStringLiteral("Zork"); });
-             }},
+        // A title measured once in the font is not shaped again: a change shapes at most the
+        // titles it brings into the rows measured (up to 2,000) for the first time.
+        struct Change
+        {
+            const char *what;
+            std::function<void()> change;
+            int mostShaped;
         };
-        for (const auto &[what, change] : changes) {
+        const Change changes[] = {
+            {"a genre chosen", [genres] { genres->setCurrentItem(genres->topLevelItem(5)); },
+             int(games / 15)},
+            {"all genres again", [genres] { genres->setCurrentItem(genres->topLevelItem(0)); }, 0},
+            {"favourites only", [favourites] { favourites->click(); }, int(games / 7) + 1},
+            {"every game again", [favourites] { favourites->click(); }, 0},
+            {"a title changed",
+             [] { editSlot(first + 1, [](GameSlot &g) { g.GameTitle = QStringLiteral("Zork"); }); },
+             1},
+        };
+        for (const auto &[what, change, mostShaped] : changes) {
             const int before = m_parts.games->titleMeasuresForTesting();
+            const int shapedBefore = m_parts.games->titlesShapedForTesting();
             change();
             QCoreApplication::processEvents();
             const int measures = m_parts.games->titleMeasuresForTesting() - before;
             QVERIFY2(measures >= 1 && measures <= 2,
                      qPrintable(QStringLiteral("%1: measured %2 times").arg(what).arg(measures)));
+            const int shaped = m_parts.games->titlesShapedForTesting() - shapedBefore;
+            QVERIFY2(shaped <= mostShaped,
+                     qPrintable(QStringLiteral("%1: %2 titles shaped").arg(what).arg(shaped)));
+        }
+        QCOMPARE(m_parts.games->widestTitleForTesting(), exactWidestTitle());
+    }
+
+    // The list asks for the exact width of its widest title whatever its titles hold (scripts,
+    // marks, kerned pairs, pictures, right-to-left words, characters the font lacks, lines), in
+    // the list's font and in another, each set of titles after the one before and again in the
+    // other order, so that titles measured before meet titles not measured yet (and are not
+    // shaped again).
+    void widestTitleIsTheExactWidestOfItsTitles()
+    {
+        const QStringList sets[] = {
+            {QStringLiteral("AVAVAV"), QStringLiteral("WWW")},
+            {QStringLiteral("WWW"), QStringLiteral("To Ty Te Yo"), QStringLiteral("AVAVAV"),
+             QStringLiteral("LT-Wa.Yo,")},
+            {QStringLiteral("fi fl ffi ffl"), QStringLiteral("Office Waffle"),
+             QStringLiteral("VAVAVAVAVAVAVA")},
+            {QStringLiteral("Die Siedler: Größenwahn"), decomposed("Crème Brûlée"),
+             QStringLiteral("Crème Brûlée")},
+            {QStringLiteral("Η Σκιά του Θεού"), QStringLiteral("Тетрис: Вторая часть"),
+             QStringLiteral("ゼルダの伝説")},
+            {QStringLiteral("Space 🚀 Quest 👾"), QStringLiteral("מלחמת הכוכבים"),
+             QStringLiteral("الأمير الصغير"), QStringLiteral("Doom שני 2")},
+            {QStringLiteral("\U00010000\U00010001 \uE000\uE001 \U0010FFFD"),
+             QStringLiteral("Two\nLines\tand a tab"), QString()},
+            {QString(60, u'W'), QString(45, u'i')},
+            {QStringLiteral("Keen"), QStringLiteral("Doom")},
+        };
+        m_parts.games->showList(UsersGamesList);
+        auto *list = find<QTableView>("GametitleLb");
+        const QFont fonts[] = {list->font(), QFontDatabase::systemFont(QFontDatabase::FixedFont)};
+        for (const QFont &font : fonts) {
+            list->setFont(font);
+            for (const bool backwards : {false, true}) {
+                for (std::size_t set = 0; set < std::size(sets); ++set) {
+                    const QStringList &titles = sets[backwards ? std::size(sets) - 1 - set : set];
+                    const int shapedBefore = m_parts.games->titlesShapedForTesting();
+                    // The user's games are in slots 14 to 17; those not named are titled "i".
+                    for (qint64 slot = 14; slot <= 17; ++slot) {
+                        const QString title
+                            = slot - 14 < titles.size() ? titles[slot - 14] : QStringLiteral("i");
+                        QVERIFY(editSlot(slot, [&title](GameSlot &g) { g.GameTitle = title; }));
+                    }
+                    QCoreApplication::processEvents();
+                    QVERIFY2(m_parts.games->widestTitleForTesting() == exactWidestTitle(),
+                             qPrintable(QStringLiteral("%1 in %2: %3, not %4")
+                                            .arg(titles.join(u'|'), font.toString())
+                                            .arg(m_parts.games->widestTitleForTesting())
+                                            .arg(exactWidestTitle())));
+                    // Going back, every title was measured in this font before.
+                    if (backwards)
+                        QCOMPARE(m_parts.games->titlesShapedForTesting(), shapedBefore);
+                }
+            }
         }
     }
 
