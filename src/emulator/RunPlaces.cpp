@@ -30,16 +30,35 @@ bool holds(const QString &container, const QString &path)
     return !container.isEmpty() && platform::isInsideFolder(path, container);
 }
 
-// The folder that holds an emulator with what lies beside it (libraries, its resources): the
-// folder of its executable, or the one above a "bin" or "MacOS" folder.
-QString emulatorFolder(const QString &program)
+// The folders that hold an emulator with what lies beside it (libraries, its resources): the
+// folder of its executable, or the one above a "bin" or "MacOS" folder. A folder that holds the
+// home folder or the program's own files is the user's, not the emulator's (an emulator put into
+// ~/.local/bin, with the program's lists, profiles and runs' homes in ~/.local/share): there the
+// run gets the executable alone, and beside a "bin" folder the emulators' own folders of the
+// "share" next to it, where an installed emulator keeps its resources.
+QStringList emulatorFolders(const RunReach &reach)
 {
-    const QFileInfo file(realRunPath(program));
-    QString folder = file.absolutePath();
+    const auto emulatorsOwn = [&](const QString &folder) {
+        return folder != QLatin1String("/") && !holds(folder, reach.home)
+            && !holds(folder, reach.dataFolder);
+    };
+    const QString program = realRunPath(reach.program);
+    const QString folder = QFileInfo(program).absolutePath();
     const QString name = QFileInfo(folder).fileName();
-    if (name == QLatin1String("bin") || name == QLatin1String("MacOS"))
-        folder = QFileInfo(folder).absolutePath();
-    return folder;
+    if (name != QLatin1String("bin") && name != QLatin1String("MacOS"))
+        return {emulatorsOwn(folder) ? folder : program};
+    const QString above = QFileInfo(folder).absolutePath();
+    if (emulatorsOwn(above))
+        return {above};
+    QStringList folders {program};
+    const QDir share(above + QStringLiteral("/share"));
+    for (const QFileInfo &own :
+         share.entryInfoList({QStringLiteral("dosbox*")}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString real = realRunPath(own.absoluteFilePath());
+        if (emulatorsOwn(real))
+            folders << real;
+    }
+    return folders;
 }
 
 // The files an emulator reads in the home folder to start that are the user's choice of sound
@@ -167,11 +186,8 @@ RunPlaces runPlaces(const RunReach &reach, const QString &sessionName)
             places.append({kind, path, path});
     };
     if (!reach.program.isEmpty()) {
-        const QString folder = emulatorFolder(reach.program);
-        if (!holds(folder, home) && folder != QLatin1String("/"))
+        for (const QString &folder : emulatorFolders(reach))
             place(Kind::ReadOnly, folder);
-        else
-            place(Kind::ReadOnly, realRunPath(reach.program));
     }
     for (const QString &path : reach.readable) {
         const QString real = realRunPath(path);

@@ -434,6 +434,85 @@ private Q_SLOTS:
         }
     }
 
+    // An emulator installed among the folders where the program keeps its own (in ~/.local/bin
+    // or ~/.local/share, with the lists in ~/.local/share) brings its own files into the run, not
+    // the folder above: not the list, the preferences, the profiles and the runs' homes, nor what
+    // other programs keep there. The plan, and a real process in each mode.
+    void emulatorAmongTheProgramsFilesBringsOnlyItsOwn_data()
+    {
+        QTest::addColumn<SandboxMode>("mode");
+        QTest::addColumn<QString>("program"); // in the folder that holds the program's data
+        QTest::addColumn<QString>("own"); // a file of the emulator's own there, or none
+        for (const auto &[mode, name] : {std::pair {SandboxMode::Namespace, "namespace"},
+                                         std::pair {SandboxMode::KernelRuleset, "ruleset"}}) {
+            QTest::addRow("in its bin folder, %s", name)
+                << mode << QStringLiteral("bin/sh") << QStringLiteral("share/dosbox-x/FONT.TTF");
+            QTest::addRow("beside the data folder, %s", name)
+                << mode << QStringLiteral("share/sh") << QString();
+        }
+    }
+
+    void emulatorAmongTheProgramsFilesBringsOnlyItsOwn()
+    {
+        QFETCH(SandboxMode, mode);
+        QFETCH(QString, program);
+        QFETCH(QString, own);
+        const QString data = real(data::programFolderPath());
+        // The data folder lies in <prefix>/share as it does in ~/.local/share.
+        const QString prefix = QFileInfo(QFileInfo(data).absolutePath()).absolutePath();
+        QVERIFY2(platform::isInsideFolder(prefix, m_home) && prefix != m_home, qPrintable(data));
+        program = prefix + u'/' + program;
+        QVERIFY(QDir().mkpath(QFileInfo(program).absolutePath()));
+        QFile::remove(program);
+        QVERIFY(QFile::copy(real(QStringLiteral("/bin/sh")), program));
+        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
+        if (!own.isEmpty()) {
+            own = prefix + u'/' + own;
+            QVERIFY(mvtest::writeFile(own, "OWN\n"));
+        }
+        const QStringList others = {data + QStringLiteral("/Preferences/TEST.TXT"),
+                                    prefix + QStringLiteral("/share/keyrings/login.keyring"),
+                                    QFileInfo(program).absolutePath() + QStringLiteral("/TOKEN")};
+        for (const QString &other : others)
+            QVERIFY(mvtest::writeFile(other, "SECRET\n"));
+
+        emulator::CommandLine line;
+        line.program = program;
+        line.ownDriveLines = {QStringLiteral("mount c \"") + m_game + QStringLiteral("\"")};
+        const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        const platform::RunPlaces plan
+            = emulator::runPlaces(emulator::runReach(line, env), QStringLiteral("s1"));
+        const SandboxRules rules = platform::sandboxRules(plan);
+        QCOMPARE(hostPathOf(plan, program), program);
+        QVERIFY(reachable(rules, program));
+        if (!own.isEmpty()) {
+            QCOMPARE(hostPathOf(plan, own), own);
+            QVERIFY(reachable(rules, own));
+        }
+        for (const QString &other : others) {
+            QVERIFY2(hostPathOf(plan, other).isEmpty(), qPrintable(other));
+            QVERIFY2(!reachable(rules, other), qPrintable(other));
+        }
+
+        SKIP_UNLESS_OFFERED(mode);
+        line.arguments = {QStringLiteral("-c"),
+                          QStringLiteral("cat \"%1\" \"%2\" \"%3\" \"%4\"")
+                              .arg(own, others.at(0), others.at(1), others.at(2))};
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.setProgram(line.program);
+        process.setArguments(line.arguments);
+        const emulator::SandboxStart start
+            = emulator::sandboxProcess(process, line, env, mvtest::testSandbox(mode));
+        QVERIFY2(start.ok() && start.sandboxed && start.mode == mode, qPrintable(start.error));
+        process.setStandardInputFile(QProcess::nullDevice());
+        process.start();
+        QVERIFY(process.waitForFinished(10000));
+        const QString output = QString::fromLocal8Bit(process.readAll());
+        QVERIFY2(!output.contains(QLatin1String("SECRET")), qPrintable(output));
+        QVERIFY2(own.isEmpty() || output.contains(QLatin1String("OWN")), qPrintable(output));
+    }
+
     // The try of bubblewrap at the start is a run of nothing: given every place each run has
     // and kept apart as a run is, argument for argument, so that it cannot pass where every run
     // fails; and it has each system folder a run has.
