@@ -204,6 +204,12 @@ RunPlaces runPlaces(const RunReach &reach, const QString &sessionName)
         if (writableHere(reach, real))
             place(Kind::ReadWrite, real);
     }
+    // The folder under an overlay, as the drives are given; only read.
+    for (const QString &drive : reach.overlaidDrives) {
+        const QString real = realRunPathOfItself(drive);
+        if (writableHere(reach, real))
+            place(Kind::ReadOnly, real);
+    }
     // A CD's folder or image lies over a drive that holds it: DOS only reads it.
     for (const QString &drive : reach.readOnlyDrives) {
         const QString real = realRunPathOfItself(drive);

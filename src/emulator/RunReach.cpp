@@ -369,6 +369,14 @@ RunReach runReach(const CommandLine &line, const QProcessEnvironment &environmen
         if (mounting::isDriveCommand(command))
             chosen << command;
     }
+    // A drive with an overlay keeps its folder as it is: the emulator writes the changes into the
+    // overlay folder, so the run only reads the folder under it.
+    QStringList overlaid;
+    for (const QString &driveLine : std::as_const(chosen)) {
+        const mounting::DriveCommand cmd = mounting::parseDriveCommand(driveLine);
+        if (cmd.kind == mounting::CommandKind::Mount && cmd.type == QLatin1String("overlay"))
+            overlaid << cmd.drive;
+    }
     bool cdrom = false;
     for (const QString &driveLine : std::as_const(chosen)) {
         const mounting::DriveCommand cmd = mounting::parseDriveCommand(driveLine);
@@ -381,6 +389,8 @@ RunReach runReach(const CommandLine &line, const QProcessEnvironment &environmen
                 reach.readOnlyDrives << realRunPath(paths.first());
                 // The disc itself is played through its device only where the drive asks for it.
                 cdrom = cdrom || driveLine.contains(QLatin1String("-usecd"), Qt::CaseInsensitive);
+            } else if (cmd.type != QLatin1String("overlay") && overlaid.contains(cmd.drive)) {
+                reach.overlaidDrives << realRunPath(paths.first());
             } else {
                 reach.drives << realRunPath(paths.first());
             }
@@ -388,6 +398,12 @@ RunReach runReach(const CommandLine &line, const QProcessEnvironment &environmen
         }
         addImages(cmd, paths, reach);
     }
+    // Unless a drive the run writes holds it too.
+    reach.overlaidDrives.removeIf([&](const QString &folder) {
+        return std::any_of(reach.drives.begin(), reach.drives.end(), [&](const QString &drive) {
+            return platform::isInsideFolder(folder, drive);
+        });
+    });
     // Of the game's own drive lines only the images the user chose for the game come in (ticked
     // on a drive page but not mounted by the program's own lines, a second floppy on an emulator of
     // one image a drive): the guard has left out and told the lines that name any other.
@@ -423,8 +439,8 @@ RunReach runReach(const CommandLine &line, const QProcessEnvironment &environmen
             reach.userSettings << file.absoluteFilePath();
     }
     for (QStringList *list :
-         {&reach.drives, &reach.readOnlyDrives, &reach.writable, &reach.writableFiles,
-          &reach.readable, &reach.devices, &reach.refusedPorts})
+         {&reach.drives, &reach.readOnlyDrives, &reach.overlaidDrives, &reach.writable,
+          &reach.writableFiles, &reach.readable, &reach.devices, &reach.refusedPorts})
         list->removeDuplicates();
     std::sort(reach.linkedPaths.begin(), reach.linkedPaths.end());
     reach.linkedPaths.erase(std::unique(reach.linkedPaths.begin(), reach.linkedPaths.end()),

@@ -25,6 +25,9 @@ struct RunReach
     QString program; // the emulator's executable
     QStringList drives; // host folders and disk image files of the run's drives, read and written
     QStringList readOnlyDrives; // host folders of CD-ROM drives and CD images: read only
+    // Host folders of drives with an overlay, which the emulator writes into the overlay's folder
+    // instead: read only.
+    QStringList overlaidDrives;
     QStringList configurations; // the files given with -conf
     QStringList writable; // folders its configuration names for writing (captures)
     QStringList writableFiles; // files its configuration names for writing (the key map)

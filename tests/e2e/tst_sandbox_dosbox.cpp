@@ -720,6 +720,72 @@ private Q_SLOTS:
         QVERIFY2(bootWrote(), qPrintable(booted));
     }
 
+    // A drive with an overlay works in every mode with its folder only read: DOS reads the
+    // folder's files, and what it writes, changes and makes goes into the overlay's folder, the
+    // folder staying as it was. DOSBox 0.74-3 has no overlays; DOSBox-X 2023.03.31 ends the run
+    // where DOS removes a file of the folder under the overlay ("Failed creation of" a path of
+    // both folders run together), sandbox or none, so nothing is removed.
+    void overlayDriveWorks_data()
+    {
+        QTest::addColumn<Emulator>("emulator");
+        QTest::addColumn<SandboxMode>("mode");
+        const bool asUser = qEnvironmentVariableIsSet(kAsUser);
+        for (const auto &[name, emulator] :
+             {std::pair {"DOSBox-X 2023.03.31", Emulator::DosboxX},
+              std::pair {"DOSBox Staging 0.80.1", Emulator::Staging}}) {
+            for (const auto &[modeName, mode] : mvtest::everyRunMode()) {
+                if (!asUser || mode == SandboxMode::Namespace)
+                    QTest::addRow("%s, %s", name, modeName) << emulator << mode;
+            }
+        }
+    }
+
+    void overlayDriveWorks()
+    {
+        QFETCH(Emulator, emulator);
+        QFETCH(SandboxMode, mode);
+        requireEmulator(emulator);
+        if (!modeOffered(mode))
+            QSKIP("the computer offers no such sandbox");
+        makeFixture();
+        const QString overlay = m_home + QStringLiteral("/Games/KEEN-CHANGES");
+        QDir(overlay).removeRecursively();
+        QVERIFY(QDir().mkpath(overlay));
+        QVERIFY(mvtest::writeFile(m_game + QStringLiteral("/SAVE.DAT"), "saved\r\n"));
+        QVERIFY(QDir().mkpath(m_game + QStringLiteral("/LEVELS")));
+        QVERIFY(mvtest::writeFile(m_game + QStringLiteral("/LEVELS/L1.DAT"), "level\r\n"));
+        const auto folderState = [](const QString &folder) {
+            QStringList state;
+            QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString path = it.next();
+                state << path + u' ' + QString::fromLatin1(mvtest::fileBytes(path).toHex());
+            }
+            state.sort();
+            return state;
+        };
+        const QStringList before = folderState(m_game);
+        const QStringList drives = {QStringLiteral("mount c \"%1\"").arg(m_game),
+                                    QStringLiteral("mount c \"%1\" -t overlay").arg(overlay)};
+        const QString text = QStringLiteral("[autoexec]\n%1\n%2\nc:\n"
+                                            "type SAVE.DAT > READ.TXT\n"
+                                            "echo changed>> SAVE.DAT\n"
+                                            "type LEVELS\\L1.DAT >> READ.TXT\n"
+                                            "md NEWDIR\n"
+                                            "echo done> DONE.TXT\nexit\n")
+                                 .arg(drives.at(0), drives.at(1));
+        const QString output = run(emulator, mode, text, drives);
+        const auto inOverlay = [&](const char *name) {
+            return mvtest::fileBytes(overlay + u'/' + QLatin1String(name));
+        };
+        QVERIFY2(inOverlay("DONE.TXT").startsWith("done"), qPrintable(output));
+        QVERIFY2(inOverlay("READ.TXT") == "saved\r\nlevel\r\n", qPrintable(output));
+        QVERIFY2(inOverlay("SAVE.DAT").contains("changed"), qPrintable(output));
+        QVERIFY2(QFileInfo(overlay + QStringLiteral("/NEWDIR")).isDir(), qPrintable(output));
+        QCOMPARE(folderState(m_game), before);
+    }
+
     // A real serial port under /dev opens in every mode, as it does with none; a folder named as
     // the port is not given to the run. DOSBox 0.74-3 tells whether it opened the port.
     void serialPortWorks_data()

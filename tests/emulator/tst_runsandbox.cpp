@@ -513,6 +513,81 @@ private Q_SLOTS:
         QVERIFY2(own.isEmpty() || output.contains(QLatin1String("OWN")), qPrintable(output));
     }
 
+    // A drive with an overlay keeps its folder as it is, as the user chose: the emulator writes
+    // the changes into the overlay's folder, and the run only reads the folder under it, unless
+    // another drive the run writes holds that folder. The plan, and a real process in each mode.
+    void folderUnderAnOverlayIsOnlyRead_data()
+    {
+        QTest::addColumn<SandboxMode>("mode");
+        QTest::addColumn<QStringList>("lines"); // the run's drives; %1 the game, %2 the overlay
+        QTest::addColumn<bool>("baseWritten");
+        const QString base = QStringLiteral("mount c \"%1\"");
+        const QString overlay = QStringLiteral("mount c \"%2\" -t overlay");
+        for (const auto &[mode, name] : {std::pair {SandboxMode::Namespace, "namespace"},
+                                         std::pair {SandboxMode::KernelRuleset, "ruleset"}}) {
+            QTest::addRow("an overlay, %s", name) << mode << QStringList {base, overlay} << false;
+            QTest::addRow("the overlay first, %s", name)
+                << mode << QStringList {overlay, base} << false;
+            QTest::addRow("the folder also drive D, %s", name)
+                << mode << QStringList {base, overlay, QStringLiteral("mount d \"%1\"")} << true;
+            QTest::addRow("its folder inside drive D, %s", name)
+                << mode << QStringList {base, overlay, QStringLiteral("mount d \"%1/..\"")} << true;
+            QTest::addRow("no overlay, %s", name) << mode << QStringList {base} << true;
+        }
+    }
+
+    void folderUnderAnOverlayIsOnlyRead()
+    {
+        QFETCH(SandboxMode, mode);
+        QFETCH(QStringList, lines);
+        QFETCH(bool, baseWritten);
+        const QString overlay = m_home + QStringLiteral("/Games/Keen Changes");
+        QVERIFY(QDir().mkpath(overlay));
+        emulator::CommandLine line;
+        line.program = QStringLiteral("/bin/sh");
+        for (const QString &drive : std::as_const(lines))
+            line.ownDriveLines << QString(drive)
+                                      .replace(QLatin1String("%1"), m_game)
+                                      .replace(QLatin1String("%2"), overlay);
+        const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        const platform::RunPlaces plan
+            = emulator::runPlaces(emulator::runReach(line, env), QStringLiteral("s1"));
+        const SandboxRules rules = platform::sandboxRules(plan);
+        const QString inGame = m_game + QStringLiteral("/KEEN.EXE");
+        const QString inOverlay = overlay + QStringLiteral("/KEEN.EXE");
+        QCOMPARE(hostPathOf(plan, inGame), inGame);
+        QCOMPARE(writableIn(plan, inGame), baseWritten);
+        QCOMPARE(writable(rules, inGame), baseWritten);
+        QVERIFY(reachable(rules, inGame));
+        const bool overlaid = lines.size() > 1;
+        QCOMPARE(writableIn(plan, inOverlay), overlaid);
+        QCOMPARE(writable(rules, inOverlay), overlaid);
+
+        SKIP_UNLESS_OFFERED(mode);
+        QFile::remove(m_game + QStringLiteral("/NEW.TXT"));
+        QFile::remove(overlay + QStringLiteral("/NEW.TXT"));
+        QVERIFY(mvtest::writeFile(m_game + QStringLiteral("/GAME.TXT"), "GAME\n"));
+        line.arguments = {QStringLiteral("-c"),
+                          QStringLiteral("cat \"%1/GAME.TXT\"; echo x > \"%1/NEW.TXT\"; "
+                                         "echo y > \"%2/NEW.TXT\"")
+                              .arg(m_game, overlay)};
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.setProgram(line.program);
+        process.setArguments(line.arguments);
+        const emulator::SandboxStart start
+            = emulator::sandboxProcess(process, line, env, mvtest::testSandbox(mode));
+        QVERIFY2(start.ok() && start.sandboxed && start.mode == mode, qPrintable(start.error));
+        process.setStandardInputFile(QProcess::nullDevice());
+        process.start();
+        QVERIFY(process.waitForFinished(10000));
+        const QString output = QString::fromLocal8Bit(process.readAll());
+        QVERIFY2(output.contains(QLatin1String("GAME")), qPrintable(output));
+        QVERIFY2(QFile::exists(m_game + QStringLiteral("/NEW.TXT")) == baseWritten,
+                 qPrintable(output));
+        QCOMPARE(QFile::exists(overlay + QStringLiteral("/NEW.TXT")), overlaid);
+    }
+
     // The try of bubblewrap at the start is a run of nothing: given every place each run has
     // and kept apart as a run is, argument for argument, so that it cannot pass where every run
     // fails; and it has each system folder a run has.
