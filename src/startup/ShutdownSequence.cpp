@@ -356,6 +356,10 @@ void endWithoutDisplay()
             qWarning().noquote() << notEverythingSavedText() << failureList(failures);
     }
     emulator::quitAllEmulators();
+    // The runs' ends have put their captures into the folders of games removed while they ran,
+    // which waited for them: cleaned up now, or never, since nothing remembers them after this.
+    const NobodyToAnswer unattended(true);
+    entries::cleanUpFoldersOfSavedRemovals();
 }
 
 bool endProcessAfterQuit(int exitCode)

@@ -68,8 +68,9 @@ void saveForTheSession();
 
 // The display is gone and the process ends in a moment, without the quit (platform::
 // whenDisplayLost): everything the quit would write is written, with nobody asked, and the
-// emulators this program started are ended, their homes removed. No window is touched: each
-// request to the lost display could end the process before its time.
+// emulators this program started are ended, their homes removed, and the folders of games removed
+// that waited for those runs' ends cleaned up. No window is touched: each request to the lost
+// display could end the process before its time.
 void endWithoutDisplay();
 
 // After a quit that wrote everything: ends the process at once, with `exitCode`. Its memory (the

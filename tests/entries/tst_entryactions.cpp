@@ -25,6 +25,7 @@
 #include "data/GamesListReader.h"
 #include "data/GamesListWriter.h"
 #include "emulator/CommandLine.h"
+#include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorSettingsHome.h"
 #include "emulator/RunCommands.h"
 #include "emulator/RunOutputs.h"
@@ -408,6 +409,9 @@ private slots:
             << platform::SandboxMode::KernelRuleset << "removed, restored";
         QTest::newRow("left out by a restored copy")
             << platform::SandboxMode::KernelRuleset << "restored";
+        // The display goes while the run goes on: the program saves, ends the run and is gone.
+        QTest::newRow("removed, the display gone")
+            << platform::SandboxMode::KernelRuleset << "removed, display gone";
     }
     void removedWhileItsRunGoesOn()
     {
@@ -480,8 +484,15 @@ private slots:
         // The list leaves the game out; its folder waits whole for the run's captures.
         QCOMPARE(mvtest::fileBytes(conf), "[dosbox]\ncaptures=" + folder.toUtf8() + "/capture\n");
 
-        run.closeWriteChannel();
-        QVERIFY(run.waitForFinished(10000));
+        if (how.endsWith(u"display gone")) {
+            emulator::trackEmulatorProcess(&run);
+            startup::endWithoutDisplay();
+            QCOMPARE(run.state(), QProcess::NotRunning);
+            QVERIFY(!QFileInfo::exists(folder));
+        } else {
+            run.closeWriteChannel();
+            QVERIFY(run.waitForFinished(10000));
+        }
         QTRY_VERIFY(!QFileInfo::exists(folder));
         const QString marked
             = configurations + u'/' + QStringLiteral("Game0") + gamefiles::ProfileDeactivatedText();
