@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 
 #include "core/App.h"
@@ -46,6 +47,11 @@ ToolboxCopyResult copyToolboxFiles(const QString &from, const QString &to)
                              .arg(QDir::toNativeSeparators(to));
         return result;
     }
+    // Where the disk has no nameless files (a home on a network share), each file bears a name of
+    // its own, with the save file's mark, while it is copied: a copy cut short left it half
+    // written beside the file it was to become, where DOS lists it. The files of each folder
+    // left so, once the copy reaches it; only those of a file this copy writes go.
+    QHash<QString, QStringList> leftOvers;
     QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -63,6 +69,14 @@ ToolboxCopyResult copyToolboxFiles(const QString &from, const QString &to)
             continue;
         }
         const QFileInfo existing(target);
+        auto left = leftOvers.find(existing.absolutePath());
+        if (left == leftOvers.end())
+            left = leftOvers.insert(existing.absolutePath(),
+                                    core::SaveFile::leftOverFiles(existing.absolutePath()));
+        for (const QString &leftOver : std::as_const(*left)) {
+            if (core::SaveFile::savedFileOf(leftOver) == existing.absoluteFilePath())
+                QFile::remove(leftOver);
+        }
         if (existing.exists() || existing.isSymLink()) {
             ++result.keptExisting;
             continue;

@@ -1,8 +1,14 @@
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "common/ToolboxCopyReport.h"
+#include "core/SaveFile.h"
 #include "windows/ToolboxCopy.h"
 
 const QString &kCopiedReport = mvtest::kToolboxCopiedReport;
@@ -57,6 +63,51 @@ private slots:
         QVERIFY2(report.contains(QStringLiteral("GAMES")), qPrintable(report));
         QCOMPARE(mvtest::fileBytes(to + QStringLiteral("/GAMES")),
                  QByteArray("a file where a folder belongs"));
+    }
+
+    // Where the data folder's disk has no nameless files (a home on a network share), each file
+    // bears a name of its own while it is copied: a copy cut half way (the program killed, the
+    // session's end) left that half file in the Toolbox copy, where DOS lists it. Copying again,
+    // as the unfinished copy asks, finished the copy and left the half file there for good.
+    void copyCutHalfWayLeavesNoHalfFileOnceCopiedAgain()
+    {
+        QTemporaryDir dir;
+        const QString from = dir.filePath(QStringLiteral("Toolbox"));
+        const QString to = dir.filePath(QStringLiteral("Data/Toolbox"));
+        constexpr rlim_t kDiskTakes = 4 * 1024;
+        const QMap<QString, QByteArray> shipped {
+            {QStringLiteral("GAMES/KEEN/KEEN.EXE"), QByteArray(int(kDiskTakes) * 4, 'k')},
+            {QStringLiteral("TOOLS/TOOL.COM"), "tool"}};
+        for (auto file = shipped.cbegin(); file != shipped.cend(); ++file)
+            mvtest::putFile(from + u'/' + file.key(), file.value());
+
+        // Cut at a byte of the large file, as a kill cuts it: the process ends there.
+        const pid_t copying = ::fork();
+        QVERIFY(copying >= 0);
+        if (copying == 0) {
+            core::SaveFile::useNamelessFilesForTesting(false);
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit none {0, 0};
+            setrlimit(RLIMIT_CORE, &none);
+            rlimit limit {kDiskTakes, kDiskTakes};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            windows::copyToolboxFiles(from, to);
+            ::_exit(0);
+        }
+        int status = 0;
+        QVERIFY(::waitpid(copying, &status, 0) == copying);
+        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ, "the copy was not cut");
+        QCOMPARE(core::SaveFile::leftOverFiles(to + QStringLiteral("/GAMES/KEEN")).size(), 1);
+
+        QVERIFY(windows::copyToolboxFiles(from, to).complete());
+        QMap<QString, QByteArray> copied;
+        for (QDirIterator it(to, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+             it.hasNext();) {
+            const QString path = it.next();
+            copied.insert(QDir(to).relativeFilePath(path), mvtest::fileBytes(path));
+        }
+        QCOMPARE(copied.keys(), shipped.keys());
+        QCOMPARE(copied, shipped);
     }
 
     void missingToolbox()
