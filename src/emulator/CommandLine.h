@@ -4,6 +4,7 @@
 // item, never one text for a shell. Every run begins with the executable of the chosen variant,
 // made by the functions below; the builders of the runs then add their arguments.
 
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +33,10 @@ struct CommandLine
     // Folders the run writes that are none of its drives (where the emulator's IMGMAKE puts a new
     // disk image).
     QStringList writableFolders = {};
+    // What is to follow once a file the run made there is put into one of those folders (the
+    // batch file beside IMGMAKE's image), also where that is only at a later start: kept in the
+    // run's note, and handed to the hook of setPutIntoFolderHook (RunOutputs.h).
+    QJsonObject afterPutIntoFolder = {};
 
     bool canStart() const { return error.isEmpty() && !program.isEmpty(); }
 };

@@ -44,6 +44,7 @@ struct DeliveryHooks
     std::function<void()> pause;
     std::function<void()> copied;
     std::function<void()> put;
+    PutIntoFolderHook putInto;
     // The homes whose outputs are being put in their places now: a run's start in the meantime
     // (which delivers the homes left behind) must not deliver one a second time beside it.
     QSet<QString> delivering;
@@ -143,6 +144,7 @@ constexpr QLatin1StringView kPutting("putting");
 constexpr QLatin1StringView kPuttingOwn("own");
 constexpr QLatin1StringView kPuttingAs("as");
 constexpr QLatin1StringView kPuttingNew("new");
+constexpr QLatin1StringView kAfterwards("afterwards");
 
 core::SaveResult writeNote(const QString &path, const QJsonArray &note)
 {
@@ -331,6 +333,18 @@ Replacement replaceFile(Delivery &delivery, const QString &own, const QString &p
     return file.commit().ok() ? Replacement::Replaced : Replacement::Failed;
 }
 
+// What follows files put into `place` (RunOutput::afterwards), by the hook the caller installed.
+QStringList afterPutInto(const QJsonObject &afterwards, const QString &place,
+                         const QStringList &names)
+{
+    PutIntoFolderHook hook;
+    {
+        const QMutexLocker locked(&hooks().lock);
+        hook = hooks().putInto;
+    }
+    return hook ? hook(afterwards, place, names) : QStringList();
+}
+
 QString deliveredText(const QString &place, const QStringList &names)
 {
     return QCoreApplication::translate("RunOutputs", "What this run wrote was put in %1: %2")
@@ -376,7 +390,7 @@ QList<RunOutput> runOutputs(const RunReach &reach)
         // A file keeps its name: the emulator may tell it by its ending.
         if (file)
             own += u'/' + QFileInfo(real).fileName();
-        outputs.append({real, own, file});
+        outputs.append({real, own, file, file ? QJsonObject() : reach.afterPutInto.value(path)});
     };
     for (const QString &path : reach.writable)
         add(path, false);
@@ -411,6 +425,10 @@ bool prepareRunOutputs(const QString &runHome, const QList<RunOutput> &outputs, 
                            {QStringLiteral("file"), output.file}};
         if (output.file)
             noted.insert(QStringLiteral("given"), QString::fromLatin1(fileStamp(output.own)));
+        // Noted with the outputs, it follows their delivery whenever that is: a program killed
+        // during the run has them put in their places only at its next start.
+        if (!output.afterwards.isEmpty())
+            noted.insert(kAfterwards, output.afterwards);
         note.append(noted);
     }
     const core::SaveResult noted = writeNote(runOutputsNote(runHome), note);
@@ -464,8 +482,12 @@ QStringList deliverNow(const QString &runHome)
             }
             continue;
         }
-        if (const QStringList names = moveFiles(delivery, written, place); !names.isEmpty())
+        if (const QStringList names = moveFiles(delivery, written, place); !names.isEmpty()) {
             told << deliveredText(place, names);
+            if (const QJsonObject afterwards = output.value(kAfterwards).toObject();
+                !afterwards.isEmpty())
+                told << afterPutInto(afterwards, place, names);
+        }
         if (holdsFiles(written)) {
             waiting.append(value);
             told << waitingText(place, written);
@@ -516,6 +538,12 @@ void setRunOutputsPutHook(std::function<void()> put)
 {
     const QMutexLocker locked(&hooks().lock);
     hooks().put = std::move(put);
+}
+
+void setPutIntoFolderHook(PutIntoFolderHook hook)
+{
+    const QMutexLocker locked(&hooks().lock);
+    hooks().putInto = std::move(hook);
 }
 
 void runOutputsPut()

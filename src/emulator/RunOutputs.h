@@ -10,6 +10,7 @@
 // see end (the program was killed) has its outputs put in their places at the next start, from a
 // note beside its home that the run cannot reach.
 
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,9 @@ struct RunOutput
     QString place; // the computer's path the run's settings name: a folder, or a file
     QString own; // where the run writes instead: a folder of its home, or a file in one
     bool file = false; // `place` is a file (a key map), which the run gets a copy of
+    // What is to follow once files the run made are put into the folder `place`
+    // (CommandLine::afterPutIntoFolder); empty for most.
+    QJsonObject afterwards = {};
 
     friend bool operator==(const RunOutput &, const RunOutput &) = default;
 };
@@ -90,6 +94,14 @@ QStringList waitingPlaces(const QString &runHome);
 void setRunOutputsPutHook(std::function<void()> put);
 // Calls the hook of setRunOutputsPutHook where it may run.
 void runOutputsPut();
+
+// Called once files a run made are put into a folder of its outputs that was given something to
+// follow (RunOutput::afterwards): given that, the folder and the names the files got there, it
+// gives back what it tells, lines for the console. It runs on the thread that delivers, which may
+// be another than the window's: it shows nothing itself.
+using PutIntoFolderHook = std::function<QStringList(
+    const QJsonObject &afterwards, const QString &folder, const QStringList &names)>;
+void setPutIntoFolderHook(PutIntoFolderHook hook);
 
 // The note of the outputs of the run home `runHome`.
 QString runOutputsNote(const QString &runHome);

@@ -425,8 +425,11 @@ RunReach runReach(const CommandLine &line, const QProcessEnvironment &environmen
     }
     if (cdrom)
         reach.devices << cdromDevices();
-    for (const QString &folder : line.writableFolders)
+    for (const QString &folder : line.writableFolders) {
         reach.writable << cleanAbsolute(platform::fullHostPath(folder, reach.home));
+        if (!line.afterPutIntoFolder.isEmpty())
+            reach.afterPutInto.insert(reach.writable.constLast(), line.afterPutIntoFolder);
+    }
     reach.configurations = confFiles(line.arguments);
     for (const QString &conf : std::as_const(reach.configurations)) {
         readNamedPaths(conf, reach.home, reach);

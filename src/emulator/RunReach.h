@@ -6,6 +6,8 @@
 // their settings name, checked, the environment's display and sound. Plain data: the one list of
 // places of the run (RunPlaces.h) is made from it.
 
+#include <QHash>
+#include <QJsonObject>
 #include <QList>
 #include <QProcessEnvironment>
 #include <QString>
@@ -31,6 +33,9 @@ struct RunReach
     QStringList configurations; // the files given with -conf
     QStringList writable; // folders its configuration names for writing (captures)
     QStringList writableFiles; // files its configuration names for writing (the key map)
+    // What is to follow a file the run made being put into one of `writable`, by its path there
+    // (CommandLine::afterPutIntoFolder).
+    QHash<QString, QJsonObject> afterPutInto;
     QStringList readable; // files its configuration names for reading (language, shaders)
     QString dataFolder; // the program's own data folder
     // The emulator's settings folder of the program's own (its XDG folders and ~/.dosbox point

@@ -408,6 +408,49 @@ QString writeBatchFile(const BlankImageLayout &target, const QString &folder, co
     return {};
 }
 
+namespace {
+
+constexpr QLatin1StringView kBatchFileOf("batchFileOf");
+
+} // namespace
+
+QJsonObject batchFileToFollow(const BlankImageLayout &target, const QString &name)
+{
+    return {{kBatchFileOf, name},
+            {QStringLiteral("floppy"), target.kind == ImageKind::Floppy},
+            {QStringLiteral("floppyKb"), target.floppyKb},
+            {QStringLiteral("cylinders"), target.geometry.cylinders},
+            {QStringLiteral("heads"), target.geometry.heads},
+            {QStringLiteral("sectors"), target.geometry.sectors},
+            {QStringLiteral("fileSystem"), target.fileSystem}};
+}
+
+QStringList writeBatchFileToFollow(const QJsonObject &afterwards, const QString &folder,
+                                   const QStringList &names)
+{
+    const QString name = afterwards.value(kBatchFileOf).toString();
+    if (name.isEmpty() || !nameRefusal(name).isEmpty())
+        return {};
+    BlankImageLayout target;
+    target.kind = afterwards.value(QStringLiteral("floppy")).toBool() ? ImageKind::Floppy
+                                                                      : ImageKind::HardDisk;
+    target.floppyKb = afterwards.value(QStringLiteral("floppyKb")).toInt();
+    target.geometry = {afterwards.value(QStringLiteral("cylinders")).toInt(),
+                       afterwards.value(QStringLiteral("heads")).toInt(),
+                       afterwards.value(QStringLiteral("sectors")).toInt()};
+    target.fileSystem = afterwards.value(QStringLiteral("fileSystem")).toBool();
+    // An image put under another name (a file of the user's took its own meanwhile) is not the one
+    // the batch file would name.
+    const QString imagePath = imagePathFor(folder, name);
+    const QFileInfo image(imagePath);
+    if (!names.contains(image.fileName()) || image.isSymLink() || !image.isFile()
+        || image.size() != imageBytes(target) || isNameTaken(batchPathFor(folder, name)))
+        return {};
+    if (const QString failure = writeBatchFile(target, folder, name); !failure.isEmpty())
+        return {failure};
+    return {};
+}
+
 WriteResult writeBlankImage(const BlankImageLayout &target, const QString &folder,
                             const QString &name, bool withBatchFile, bool replaceExisting)
 {

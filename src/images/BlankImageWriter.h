@@ -10,6 +10,7 @@
 // the caller says the user agreed.
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -123,6 +124,18 @@ bool isNameTaken(const QString &path);
 // called from that folder. Only where a DOS command can name the image; why none was written, or
 // empty.
 QString writeBatchFile(const BlankImageLayout &target, const QString &folder, const QString &name);
+
+// The batch file of `name` that is to follow once a run of the emulator's IMGMAKE has put its
+// image of `target` into the user's folder: noted with the run's outputs (emulator::CommandLine::
+// afterPutIntoFolder), so that it follows the image also when that is put there only at the next
+// start, the program killed during the run.
+QJsonObject batchFileToFollow(const BlankImageLayout &target, const QString &name);
+// Writes the batch file `afterwards` (from batchFileToFollow) asks for, once a run has put files
+// under `names` into `folder`: only where its image is among them and of its size, and where no
+// file bears the batch file's name (the user's own, made since). What went wrong, as lines to
+// tell; nothing for an `afterwards` of another kind.
+QStringList writeBatchFileToFollow(const QJsonObject &afterwards, const QString &folder,
+                                   const QStringList &names);
 
 // Writes the image (and, when asked, its batch file) into `folder` under `name`. An existing file
 // is replaced only when `replaceExisting` is set, and then only by a complete new one; a link

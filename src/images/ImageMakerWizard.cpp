@@ -812,6 +812,13 @@ bool ImageMakerWizard::makeImage()
         emulator::CommandLine commandLine = emulator::executableForCurrentVariant();
         commandLine.arguments << imgMakeArguments(m_request, m_emulator);
         commandLine.writableFolders << m_request.folder;
+        // Where the run writes into a place of its own, its image reaches the folder only when
+        // its outputs are put in their places, at its end or, the program killed meanwhile, at
+        // the next start: the batch file follows it then.
+        if (const std::optional<BlankImageLayout> target
+            = emulatorImageLayoutOf(m_request, m_emulator);
+            target && m_request.AddBatfile)
+            commandLine.afterPutIntoFolder = batchFileToFollow(*target, name);
         if (!m_run->start(commandLine))
             return false;
         checkImageAfterRun(m_run->process(), m_request, m_emulator);

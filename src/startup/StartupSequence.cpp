@@ -39,6 +39,7 @@
 #include "entries/HomePaths.h"
 #include "entries/ProfileFolder.h"
 #include "entries/ProfileNames.h"
+#include "images/BlankImageWriter.h"
 #include "mounting/MountFolders.h"
 #include "mounting/MountSequence.h"
 #include "mounting/RamDisk.h"
@@ -271,6 +272,8 @@ void installProgramHooks()
     documents::setGamesListReadingAgain([] { readUserGamesListAgain(); });
     // A removed game's folder waits for the captures of a run going on: cleaned up at its end.
     emulator::setRunOutputsPutHook([] { entries::cleanUpFoldersOfSavedRemovals(); });
+    // The batch file beside an image the emulator's IMGMAKE made follows it into the folder.
+    emulator::setPutIntoFolderHook(images::writeBatchFileToFollow);
     // Every list is read and written with the layout names of the language the program runs in.
     App.KeyboardLayoutNames = settings::layoutNamesInUse();
 }

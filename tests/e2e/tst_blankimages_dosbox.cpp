@@ -17,10 +17,12 @@
 #include "emulator/AuxiliaryRuns.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorSettingsHome.h"
+#include "emulator/RunOutputs.h"
 #include "images/BlankImageWriter.h"
 #include "images/ImageMakerWizard.h"
 #include "images/ImageWizardFlow.h"
 #include "mounting/DosShortNames.h"
+#include "startup/StartupSequence.h"
 
 using namespace images;
 
@@ -81,6 +83,8 @@ private Q_SLOTS:
     void emulatorImgMakeWritesTheNamedFile();
     void batchFileOfTheEmulatorsImage_data();
     void batchFileOfTheEmulatorsImage();
+    void batchFileFollowsTheImageToALaterStart_data();
+    void batchFileFollowsTheImageToALaterStart();
     void noImageOfTheEmulatorIsTold_data();
     void noImageOfTheEmulatorIsTold();
     void nameTooLongForTheEmulatorIsRefused_data();
@@ -327,6 +331,88 @@ void TestBlankImagesDosbox::batchFileOfTheEmulatorsImage()
     QVERIFY2(plain.finished, qPrintable(plain.output));
     const QString told = mvtest::dosFileText(c.filePath(QStringLiteral("OUT.TXT")));
     QVERIFY2(told.startsWith(QLatin1String("Drive number 2 mounted as")), qPrintable(told));
+}
+
+// The image of DOSBox-X's IMGMAKE reaches the user's folder only at a later start: the folder was
+// gone when the run ended (a USB stick taken out meanwhile), or the program was killed during the
+// run, and its outputs waited in its home. The batch file asked for comes with it then, as at a
+// run's end. Before, the next start put the image there without its batch file.
+void TestBlankImagesDosbox::batchFileFollowsTheImageToALaterStart_data()
+{
+    QTest::addColumn<platform::SandboxMode>("mode");
+    for (const auto &[modeName, mode] : mvtest::everyRunMode()) {
+        // Without a sandbox IMGMAKE writes into the user's folder itself: nothing waits.
+        if (mode != platform::SandboxMode::None)
+            QTest::newRow(modeName) << mode;
+    }
+}
+
+void TestBlankImagesDosbox::batchFileFollowsTheImageToALaterStart()
+{
+    QFETCH(platform::SandboxMode, mode);
+    MV_REQUIRE_FORK(mvtest::Fork::DosboxX);
+    mvtest::holdRunsIn(mode);
+    const auto back = qScopeGuard([] {
+        mvtest::holdRunsIn(std::nullopt);
+        startup::resetStartupHooks();
+        emulator::setRunOutputsPutHook({});
+        emulator::setPutIntoFolderHook({});
+    });
+    resetAppForTesting();
+    startup::installProgramHooks();
+    mvtest::RecordingSink sink;
+    QTemporaryDir dir;
+    const QString images = dir.filePath(QStringLiteral("Images"));
+    QVERIFY(QDir().mkpath(images));
+    QTemporaryDir support(QStringLiteral("/tmp/mvs-XXXXXX"));
+    App.PathToAppSupport = support.path();
+    App.PathToimages = images;
+    App.CurrentDOSbName = core::EmulatorVariant::DbxExec;
+    App.DosbMbStr = core::BuildTag::DosboxX;
+    App.dbCreationdate = QStringLiteral("2021");
+    App.PathToDbx = mvtest::realFork(mvtest::Fork::DosboxX);
+    emulator::AuxiliaryRun run;
+    run.setEnvironment(mvtest::forkEnvironment(QDir::homePath()));
+
+    QWidget window;
+    auto *wizard = new ImageMakerWizard(EmulatorFacts::fromApp(), &window, &run);
+    wizard->setAttribute(Qt::WA_DeleteOnClose);
+    wizard->open();
+    wizard->next();
+    wizard->next();
+    wizard->findChild<QComboBox *>(QStringLiteral("HddSizePopupmenuDbx1"))->setCurrentIndex(1);
+    wizard->findChild<QComboBox *>(QStringLiteral("HddSizePopupmenuDbx3"))->setCurrentIndex(2);
+    wizard->next();
+    QCOMPARE(wizard->currentId(), 8);
+    wizard->findChild<QAbstractButton *>(QStringLiteral("ImgMakeCb0"))->setChecked(true);
+    wizard->findChild<QLineEdit *>(QStringLiteral("TextField3"))
+        ->setText(QStringLiteral("Big Disk"));
+    QTest::mouseClick(wizard->findChild<QAbstractButton *>(QStringLiteral("ImgMakeOkBtn0")),
+                      Qt::LeftButton);
+    QTRY_VERIFY2(run.isRunning(), qPrintable(sink.messages.join(u'\n')));
+    const QString runs = emulator::emulatorSettingsHome(App.CurrentDOSbName);
+    QTRY_VERIFY_WITH_TIMEOUT(QDirIterator(runs, {QStringLiteral("Big Disk.img")},
+                                          QDir::Files | QDir::Hidden, QDirIterator::Subdirectories)
+                                 .hasNext(),
+                             60000);
+    // The folder goes while the run goes on; a file of the user's stands in its place.
+    const QString away = dir.filePath(QStringLiteral("Away"));
+    QVERIFY(QDir().rename(images, away));
+    QVERIFY(mvtest::writeFile(images, "not a folder"));
+    QVERIFY(emulator::quitAllEmulators(20000));
+    QTRY_VERIFY(!run.isRunning());
+    QVERIFY(!QFileInfo::exists(away + QStringLiteral("/Big Disk.img")));
+
+    // The folder is back for the next start, which puts what waited in its place.
+    QVERIFY(QFile::remove(images) && QDir().rename(away, images));
+    emulator::removeLeftRunHomes();
+    const QFileInfo image(images + QStringLiteral("/Big Disk.img"));
+    QVERIFY(image.isFile());
+    const QString batch
+        = QString::fromLatin1(mvtest::fileBytes(images + QStringLiteral("/Big Disk.bat")));
+    QVERIFY2(batch.startsWith(QLatin1String("imgmount d BIGDIS~"))
+                 && batch.endsWith(QLatin1String(".IMG -t hdd -size 512,63,130,1023\r\n")),
+             qPrintable(batch));
 }
 
 // A run that ends before IMGMAKE has made the image (here DOSBox-X cannot start its video, and

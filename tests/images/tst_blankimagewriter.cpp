@@ -88,6 +88,8 @@ private Q_SLOTS:
     void names_data();
     void names();
     void existingFiles();
+    void batchFileFollowsOnlyItsImage_data();
+    void batchFileFollowsOnlyItsImage();
     void linksUnderTheNames_data();
     void linksUnderTheNames();
     void unwritableFolders();
@@ -439,6 +441,47 @@ void TestBlankImageWriter::names()
         QVERIFY(QFileInfo::exists(result.imagePath));
         QVERIFY(QFileInfo::exists(result.batchPath));
     }
+}
+
+// The batch file that follows an image a run put into the user's folder, maybe only at a later
+// start: only beside its own image, and never over a file the user put under its name meanwhile.
+void TestBlankImageWriter::batchFileFollowsOnlyItsImage_data()
+{
+    QTest::addColumn<QString>("put"); // the name the run's image got in the folder
+    QTest::addColumn<qint64>("size"); // of the image there
+    QTest::addColumn<QByteArray>("usersBatch"); // a file under the batch file's name, if any
+    QTest::addColumn<bool>("written");
+    const qint64 whole = 1440 * 1024;
+    QTest::newRow("its image") << "Disk.img" << whole << QByteArray() << true;
+    // One of the user's took the image's name meanwhile: the run's went beside it.
+    QTest::newRow("put under another name") << "Disk-2.img" << whole << QByteArray() << false;
+    QTest::newRow("of another size") << "Disk.img" << whole / 2 << QByteArray() << false;
+    QTest::newRow("the user's batch file there")
+        << "Disk.img" << whole << QByteArray("mine") << false;
+}
+
+void TestBlankImageWriter::batchFileFollowsOnlyItsImage()
+{
+    QFETCH(QString, put);
+    QFETCH(qint64, size);
+    QFETCH(QByteArray, usersBatch);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    QFile image(dir.filePath(QStringLiteral("Disk.img")));
+    QVERIFY(image.open(QIODevice::WriteOnly) && image.resize(size));
+    image.close();
+    const QString batch = dir.filePath(QStringLiteral("Disk.bat"));
+    if (!usersBatch.isEmpty())
+        QVERIFY(mvtest::writeFile(batch, usersBatch));
+    const QStringList told = writeBatchFileToFollow(
+        batchFileToFollow(floppy(1440), QStringLiteral("Disk")), dir.path(), {put});
+    QVERIFY2(told.isEmpty(), qPrintable(told.join(u'\n')));
+    if (written)
+        QCOMPARE(mvtest::fileBytes(batch), QByteArray("imgmount a DISK.IMG -t floppy\r\n"));
+    else if (!usersBatch.isEmpty())
+        QCOMPARE(mvtest::fileBytes(batch), usersBatch);
+    else
+        QVERIFY(!QFileInfo::exists(batch));
 }
 
 void TestBlankImageWriter::existingFiles()

@@ -58,6 +58,7 @@
 #include "common/ProcessSignals.h"
 #include "common/ProgramFixture.h"
 #include "common/RealDosbox.h"
+#include "common/RealForks.h"
 #include "common/RunWaits.h"
 #include "common/SandboxSetups.h"
 #include "common/TestFiles.h"
@@ -3072,6 +3073,44 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(mvtest::markedProcessesAlive(), 0, 10000);
         QVERIFY(runDrivenProgram(env, report, "report").value("done").toBool());
         QCOMPARE(runHomesIn(settings), QStringList());
+    }
+
+    // The program killed while DOSBox-X (headless, in the sandbox) waits at its prompt with the
+    // image its IMGMAKE made for the image maker: the next start puts the image into the user's
+    // folder, and the batch file asked for beside it. Before, the image came alone.
+    void imageOfAKilledRunComesWithItsBatchFile()
+    {
+        MV_REQUIRE_FORK(mvtest::Fork::DosboxX);
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString report = scratch.filePath(QStringLiteral("report.json"));
+        mvtest::markProcesses();
+        const auto noneLeft = qScopeGuard([] { mvtest::endMarkedProcesses(); });
+        QProcessEnvironment env = drivenProgramEnvironment(scratch.path(), scratch, report);
+        env.insert("SDL_VIDEODRIVER", "dummy");
+        env.insert("SDL_AUDIODRIVER", "dummy");
+        const QString images = scratch.filePath(QStringLiteral("Images"));
+        QVERIFY(QDir().mkpath(images));
+        QProcessEnvironment making = env;
+        making.insert("MV_DRIVER_SCENARIO", "imgmake");
+        making.insert("MV_DRIVER_EMULATOR", mvtest::realFork(mvtest::Fork::DosboxX));
+        making.insert("MV_DRIVER_FOLDERS", images);
+        QProcess program;
+        const QJsonObject made = startDrivenProgram(program, making, report);
+        QVERIFY2(made.value("done").toBool() && made.value("running").toInteger() > 0,
+                 qPrintable(QJsonDocument(made).toJson()));
+        QVERIFY(!QFileInfo::exists(images + QStringLiteral("/Big Disk.img")));
+
+        QVERIFY(mvtest::signalRunning(program, SIGKILL));
+        QVERIFY(program.waitForFinished(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(mvtest::markedProcessesAlive(), 0, 10000);
+        QVERIFY(runDrivenProgram(env, report, "report").value("done").toBool());
+        QCOMPARE(QFileInfo(images + QStringLiteral("/Big Disk.img")).size(),
+                 qint64(512) * 63 * 130 * 1023);
+        const QByteArray batch = fileBytes(images + QStringLiteral("/Big Disk.bat"));
+        QVERIFY2(batch.startsWith("imgmount d BIGDIS~")
+                     && batch.endsWith(".IMG -t hdd -size 512,63,130,1023\r\n"),
+                 batch.constData());
     }
 
     // While a game runs in the real DOSBox (headless), the program is started again (a launcher,

@@ -17,6 +17,10 @@
 //             the folders of the first game of the user's list made, and that game run by the
 //             Run menu's item; done once the emulator runs ("running": its process's id), and
 //             with MV_DRIVER_TEXT then that game's publisher typed over as in "edit".
+//   "imgmake" the emulator MV_DRIVER_EMULATOR chosen as DOSBox-X, and the image maker made to
+//             have its IMGMAKE make a 4 GB disk "Big Disk" with a batch file in the folder
+//             MV_DRIVER_FOLDERS; done once the emulator runs ("running": its process's id) and
+//             the image is in the run's own outputs.
 //   "message" the same, and every message box shown on the way is read into "messages" (its
 //             buttons' captions into "messageButtons") and closed with its OK.
 //   "wheel"   the first game of the user's list chosen, in a window as small as it goes and the
@@ -164,6 +168,9 @@ public:
             editPublisher(qEnvironmentVariable("MV_DRIVER_TEXT"));
         if (scenario == QLatin1String("remove"))
             removeFirstGame();
+        if (scenario == QLatin1String("imgmake"))
+            makeImageWithImgMake(qEnvironmentVariable("MV_DRIVER_EMULATOR"),
+                                 qEnvironmentVariable("MV_DRIVER_FOLDERS"));
         if (scenario == QLatin1String("wheel"))
             turnWheel(qEnvironmentVariable("MV_DRIVER_CONTROLS").split(u'|', Qt::SkipEmptyParts));
         if (qEnvironmentVariableIsSet("MV_DRIVER_OPEN"))
@@ -479,6 +486,46 @@ private:
         press("RemoveGmsBtn");
         press("RemoveButton1");
         m_steps.push_back([this] { return slotAt(m_removing).GameHasBeenDeleted; });
+    }
+
+    void makeImageWithImgMake(const QString &emulator, const QString &folder)
+    {
+        m_steps.push_back([emulator, folder] {
+            App.CurrentDOSbName = core::EmulatorVariant::DbxExec;
+            App.DosbMbStr = core::BuildTag::DosboxX;
+            App.dbCreationdate = QStringLiteral("2021");
+            App.PathToDbx = emulator;
+            App.PathtoimgMakeimage = folder;
+            return true;
+        });
+        trigger("DosbImgMakeGuiMenuitem");
+        m_steps.push_back([] {
+            auto *wizard = shown<QWizard>("ImgMakeGuiWndw");
+            if (!wizard || QApplication::activeModalWidget() != wizard)
+                return false;
+            wizard->next();
+            wizard->next();
+            wizard->findChild<QComboBox *>(QStringLiteral("HddSizePopupmenuDbx1"))
+                ->setCurrentIndex(1);
+            wizard->findChild<QComboBox *>(QStringLiteral("HddSizePopupmenuDbx3"))
+                ->setCurrentIndex(2);
+            wizard->next();
+            wizard->findChild<QAbstractButton *>(QStringLiteral("ImgMakeCb0"))->setChecked(true);
+            wizard->findChild<QLineEdit *>(QStringLiteral("TextField3"))
+                ->setText(QStringLiteral("Big Disk"));
+            click(wizard->findChild<QAbstractButton *>(QStringLiteral("ImgMakeOkBtn0")));
+            return true;
+        });
+        m_steps.push_back([this] {
+            const QList<QProcess *> running = emulator::runningEmulatorProcesses();
+            QDirIterator made(platform::fullHostPath(App.PathToAppSupport),
+                              {QStringLiteral("Big Disk.img")}, QDir::Files | QDir::Hidden,
+                              QDirIterator::Subdirectories);
+            if (running.isEmpty() || running.first()->processId() <= 0 || !made.hasNext())
+                return false;
+            note(QStringLiteral("running"), running.first()->processId());
+            return true;
+        });
     }
 
     void runFirstGame(const QString &emulator)
