@@ -9,6 +9,7 @@
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/FileCopy.h"
+#include "core/SaveFile.h"
 #include "core/TextCleanup.h"
 #include "mounting/ToolboxDrive.h"
 #include "platform/PathForms.h"
@@ -130,6 +131,15 @@ bool applyInformationProgramAnswer(bool confirmed, bool boxTicked, const QString
     QString target = mounting::findInFolder(copyFolder, QLatin1String(InformationProgramName));
     if (target.isEmpty())
         target = QDir(copyFolder).filePath(QLatin1String(InformationProgramName));
+    // Where the disk has no nameless files, the new program bears a name of its own, with the save
+    // file's mark, while it is written: one cut short stays beside the old one, where DOS lists
+    // it, until a replacement that gets through takes it away.
+    for (const QString &leftOver :
+         core::SaveFile::leftOverFiles(QFileInfo(target).absolutePath())) {
+        if (QFileInfo(core::SaveFile::savedFileOf(leftOver)).fileName()
+            == QFileInfo(target).fileName())
+            QFile::remove(leftOver);
+    }
     return core::copyFileSafely(shippedInformationProgramPath(shippedFolder), target).ok();
 }
 

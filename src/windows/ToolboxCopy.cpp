@@ -74,7 +74,7 @@ ToolboxCopyResult copyToolboxFiles(const QString &from, const QString &to)
             left = leftOvers.insert(existing.absolutePath(),
                                     core::SaveFile::leftOverFiles(existing.absolutePath()));
         for (const QString &leftOver : std::as_const(*left)) {
-            if (core::SaveFile::savedFileOf(leftOver) == existing.absoluteFilePath())
+            if (QFileInfo(core::SaveFile::savedFileOf(leftOver)).fileName() == existing.fileName())
                 QFile::remove(leftOver);
         }
         if (existing.exists() || existing.isSymLink()) {

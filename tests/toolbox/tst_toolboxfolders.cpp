@@ -10,7 +10,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
@@ -18,6 +22,7 @@
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/GameSlot.h"
+#include "core/SaveFile.h"
 #include "mounting/MountState.h"
 #include "mounting/SelectedGameInputs.h"
 #include "mounting/ToolboxDrive.h"
@@ -354,6 +359,39 @@ private Q_SLOTS:
         // A new version is asked about again.
         QVERIFY(writeFile(m_shipped + QStringLiteral("/DB-INFO.BAT"), "newer"));
         QVERIFY(informationProgramQuestionDue(m_shipped, m_copy));
+    }
+
+    // Where the disk has no nameless files, the program replacing the copy's information program
+    // bears a name of its own while it is written: cut half way, it stayed beside the old one in
+    // the Toolbox copy for good, where DOS lists it, however often the question was answered again.
+    void informationProgramCutHalfWayGoesWhenReplacedAgain()
+    {
+        constexpr rlim_t kDiskTakes = 4 * 1024;
+        const QByteArray newer(int(kDiskTakes) * 4, 'n');
+        QVERIFY(writeFile(m_shipped + QStringLiteral("/DB-INFO.BAT"), newer));
+        const QString old = m_copy + QStringLiteral("/DB-INFO.BAT");
+        QVERIFY(writeFile(old, "old"));
+        const pid_t replacing = ::fork();
+        QVERIFY(replacing >= 0);
+        if (replacing == 0) {
+            core::SaveFile::useNamelessFilesForTesting(false);
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit none {0, 0};
+            setrlimit(RLIMIT_CORE, &none);
+            rlimit limit {kDiskTakes, kDiskTakes};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            applyInformationProgramAnswer(true, false, m_shipped, m_copy);
+            ::_exit(0);
+        }
+        int status = 0;
+        QVERIFY(::waitpid(replacing, &status, 0) == replacing);
+        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ, "the copy was not cut");
+        QCOMPARE(core::SaveFile::leftOverFiles(m_copy).size(), 1);
+        QCOMPARE(content(old), QByteArray("old"));
+
+        QVERIFY(applyInformationProgramAnswer(true, false, m_shipped, m_copy));
+        QCOMPARE(content(old), newer);
+        QCOMPARE(QDir(m_copy).entryList(QDir::Files | QDir::Hidden), QStringList {"DB-INFO.BAT"});
     }
 
     void informationProgramWriteFails()
