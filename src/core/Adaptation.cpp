@@ -673,6 +673,19 @@ QString mapperfileName(const EmulatorFacts &facts)
     return QStringLiteral("mapper-0.%1.map").arg(facts.vv);
 }
 
+bool isMapperfileName(QStringView name)
+{
+    if (name == u"mapper-SVN-Vadi.map" || name == u"mapper.txt" || name == u"mapper-SVN.map")
+        return true;
+    constexpr QStringView head = u"mapper-0.";
+    constexpr QStringView tail = u".map";
+    if (name.size() <= head.size() + tail.size() || !name.startsWith(head) || !name.endsWith(tail))
+        return false;
+    const QStringView version = name.sliced(head.size(), name.size() - head.size() - tail.size());
+    return std::all_of(version.begin(), version.end(),
+                       [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 QString storeMapperfileName(const EmulatorFacts &facts)
 {
     App.MapperfileNameStr = mapperfileName(facts);

@@ -198,6 +198,10 @@ MouseSensitivity mouseSensitivityFor(qint64 horizontal, qint64 vertical,
 // "mapper-0.<version>.map".
 QString mapperfileName(const EmulatorFacts &facts);
 
+// Whether `name` is one mapperfileName gives for some emulator, whichever the user runs now: the
+// key maps runs of other emulators and versions saved stay known by their names.
+bool isMapperfileName(QStringView name);
+
 // Stores the key-mapper file name for the emulator in App.MapperfileNameStr and returns it.
 QString storeMapperfileName(const EmulatorFacts &facts);
 

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include "core/Adaptation.h"
 #include "core/App.h"
 #include "core/GameSlot.h"
 #include "core/Messages.h"
@@ -65,6 +66,11 @@ QStringList programFilesOfProfile(const QString &shortName)
             QStringLiteral("mapper-0.75.map"),   QStringLiteral("mapper-SVN.map")};
 }
 
+bool isProgramFileOfProfile(const QString &shortName, const QString &name)
+{
+    return core::isMapperfileName(name) || programFilesOfProfile(shortName).contains(name);
+}
+
 ProfileCleanup cleanUpUnusedProfileFolder(const QString &shortName, const QString &mark)
 {
     ProfileCleanup result;
@@ -88,7 +94,10 @@ ProfileCleanup cleanUpUnusedProfileFolder(const QString &shortName, const QStrin
         return result;
     }
     QDir dir(folder);
-    for (const QString &name : programFilesOfProfile(shortName)) {
+    for (const QString &name :
+         dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (!isProgramFileOfProfile(shortName, name))
+            continue;
         const QFileInfo file(dir.filePath(name));
         if (file.isSymLink() || !file.isFile() || isReadOnly(file))
             continue;

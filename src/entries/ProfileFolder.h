@@ -13,6 +13,11 @@ namespace entries {
 // batch file, the key-mapper files and the two files older versions left there.
 QStringList programFilesOfProfile(const QString &shortName);
 
+// Whether the item `name` of a profile folder with this short name is one of the program's own
+// files: one programFilesOfProfile lists, or a key map under a name the program gives one for any
+// emulator (core::isMapperfileName), also one saved by a run of an emulator not chosen now.
+bool isProgramFileOfProfile(const QString &shortName, const QString &name);
+
 struct ProfileCleanup
 {
     enum class Outcome {
@@ -30,7 +35,7 @@ struct ProfileCleanup
 
 // Cleans up the profile folder `shortName` of a game removed, once the list on the disk leaves it
 // out, or one no game uses any more (a games list restored from a copy that does not know it):
-// deletes the regular files among programFilesOfProfile (read-only ones stay), then deletes the
+// deletes the regular files isProgramFileOfProfile knows (read-only ones stay), then deletes the
 // folder when it is empty, else renames it to the short name followed by `mark`
 // (" (deactivated)"), with a number when that name is taken. Touches nothing for an empty or
 // unusable short name, a folder outside Configurations or reached through a link, and a folder

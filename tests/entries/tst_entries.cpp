@@ -15,6 +15,7 @@
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "common/UnseenNames.h"
+#include "core/Adaptation.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/GameSlot.h"
@@ -948,6 +949,67 @@ private slots:
                      !removed.contains(name));
         }
         QVERIFY(QFileInfo(elsewhere).isDir());
+    }
+
+    // The key map a run of any emulator saved in the folder goes with the program's other files,
+    // under the name the program gave it for that emulator, also when another emulator is chosen
+    // now; a file of the user's that only looks like one stays, and with it the marked folder.
+    void keyMapsOfEveryEmulatorGo_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<qint64>("vv");
+        QTest::addColumn<int>("build");
+        QTest::addColumn<QString>("lookAlike"); // empty: the key map the emulator's run saves
+        using V = core::EmulatorVariant;
+        using B = core::BuildTag;
+        const auto row = [](const char *name, V variant, qint64 vv, B build,
+                            const char *lookAlike = "") {
+            QTest::newRow(name) << int(variant) << vv << int(build) << QString::fromUtf8(lookAlike);
+        };
+        row("DOSBox 0.74-3", V::DOSBox, 74, B::None);
+        row("DOSBox-X 2023.03.31", V::DbxExec, 84, B::None);
+        row("DOSBox-X 0.83", V::DbxExec, 83, B::None);
+        row("Staging 0.80.1", V::Staging, 80, B::None);
+        row("Staging 0.79", V::Staging, 79, B::None);
+        row("Staging 0.100", V::Staging, 100, B::None);
+        row("Vadi", V::Vadi, 74, B::SVN);
+        row("SVN", V::DOSBox, 74, B::SVN);
+        row("0.73", V::DOSBox, 73, B::None);
+        row("copy of a key map", V::Staging, 80, B::None, "mapper-0.80 copy.map");
+        row("key map kept aside", V::Staging, 80, B::None, "mapper-0.80.map.old");
+        row("no version", V::Staging, 80, B::None, "mapper-0..map");
+        row("letters for a version", V::Staging, 80, B::None, "mapper-0.8x.map");
+        row("other letter case", V::Staging, 80, B::None, "Mapper-0.80.map");
+    }
+    void keyMapsOfEveryEmulatorGo()
+    {
+        QFETCH(int, variant);
+        QFETCH(qint64, vv);
+        QFETCH(int, build);
+        QFETCH(QString, lookAlike);
+        mvtest::RecordingSink sink;
+        EmulatorFacts facts;
+        facts.variant = core::EmulatorVariant(variant);
+        facts.vv = vv;
+        facts.version = QString::number(vv);
+        facts.buildTag = core::BuildTag(build);
+        // The emulator chosen now is another one: the name is the saving run's.
+        App.MapperfileNameStr = QStringLiteral("mapper-0.74.map");
+        const QString name = lookAlike.isEmpty() ? core::mapperfileName(facts) : lookAlike;
+        const QString c = configurations();
+        mvtest::putFile(c + QStringLiteral("/Keen/Keen.conf"), "settings");
+        mvtest::putFile(c + QStringLiteral("/Keen/") + name, "keys");
+        slotAt(15).ProfilShortname = QStringLiteral("Keen");
+
+        const ProfileCleanup result = cleanUpRemovedGame(15);
+        if (lookAlike.isEmpty()) {
+            QCOMPARE(result.outcome, ProfileCleanup::Outcome::Deleted);
+            QVERIFY(!QFileInfo::exists(c + QStringLiteral("/Keen")));
+        } else {
+            QCOMPARE(result.outcome, ProfileCleanup::Outcome::Marked);
+            QCOMPARE(listing(c + QStringLiteral("/Keen") + kMark), QStringList {name + " 4"});
+        }
+        QVERIFY(sink.messages.isEmpty());
     }
 
     // The same holds for a folder no game of a restored list names, and for an empty one at the
