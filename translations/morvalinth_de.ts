@@ -7435,6 +7435,10 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>What this run wrote could not all be put in %1. It is kept in %2 and put there at the next try, when the program or another run starts.</source>
         <translation>Was bei diesem Start geschrieben wurde, konnte nicht ganz nach %1 gelegt werden. Es wird in %2 aufbewahrt und beim nächsten Versuch dorthin gelegt, wenn das Programm oder ein anderer Start beginnt.</translation>
     </message>
+    <message>
+        <source>The key mapper file %1 was saved by another run or changed while this run went on, and it stays as it is. This run&apos;s key mapper file was saved beside it as %2.</source>
+        <translation>Die Key-Mapper-Datei %1 wurde von einem anderen Start gespeichert oder geändert, während dieser Start lief, und bleibt, wie sie ist. Die Key-Mapper-Datei dieses Starts wurde daneben als %2 gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>Sandbox</name>

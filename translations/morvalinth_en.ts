@@ -7434,6 +7434,10 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <source>What this run wrote could not all be put in %1. It is kept in %2 and put there at the next try, when the program or another run starts.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The key mapper file %1 was saved by another run or changed while this run went on, and it stays as it is. This run&apos;s key mapper file was saved beside it as %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Sandbox</name>

@@ -345,6 +345,27 @@ QStringList afterPutInto(const QJsonObject &afterwards, const QString &place,
     return hook ? hook(afterwards, place, names) : QStringList();
 }
 
+// Where a run's changed key map goes when another map was saved in its place after the run was
+// given its copy (another run of a game of the same key-mapper folder, or the user): beside it,
+// under the first free name, or under the name of the one an earlier delivery that was stopped
+// already put there with the same bytes.
+QString besideKeptMap(const QString &own, const QString &place)
+{
+    const QFileInfo file(place);
+    const QString suffix = file.suffix().isEmpty() ? QString() : u'.' + file.suffix();
+    const QByteArray stamp = fileStamp(own);
+    for (int n = 2; n < 100000; ++n) {
+        const QString candidate = file.absolutePath() + u'/' + file.completeBaseName() + u'-'
+            + QString::number(n) + suffix;
+        const QFileInfo item(candidate);
+        if (!item.exists() && !item.isSymLink())
+            return candidate;
+        if (fileStamp(candidate) == stamp)
+            return candidate;
+    }
+    return {};
+}
+
 QString deliveredText(const QString &place, const QStringList &names)
 {
     return QCoreApplication::translate("RunOutputs", "What this run wrote was put in %1: %2")
@@ -355,6 +376,15 @@ QString replacedText(const QString &place)
 {
     return QCoreApplication::translate("RunOutputs", "This run's key mapper file was saved as %1.")
         .arg(QDir::toNativeSeparators(place));
+}
+
+QString keptBesideText(const QString &place, const QString &beside)
+{
+    return QCoreApplication::translate(
+               "RunOutputs",
+               "The key mapper file %1 was saved by another run or changed while this run went on, "
+               "and it stays as it is. This run's key mapper file was saved beside it as %2.")
+        .arg(QDir::toNativeSeparators(place), QDir::toNativeSeparators(beside));
 }
 
 QString waitingText(const QString &place, const QString &kept)
@@ -471,11 +501,27 @@ QStringList deliverNow(const QString &runHome)
             // saved another one in its place, or removed it. Notes of older versions tell nothing
             // of what the run was given.
             const QJsonValue given = output.value(QStringLiteral("given"));
-            if (given.isString() && fileStamp(written) == given.toString().toLatin1())
+            const QByteArray givenStamp = given.toString().toLatin1();
+            const QByteArray ownStamp = fileStamp(written);
+            if (given.isString() && ownStamp == givenStamp)
                 continue;
-            const Replacement replaced = replaceFile(delivery, written, place);
-            if (replaced == Replacement::Replaced)
-                told << replacedText(place);
+            // A map saved in its place since the run was given its copy is not written over: two
+            // runs sharing one key map each keep what they saved, told. A map removed meanwhile
+            // takes the run's again.
+            const QByteArray placeStamp = fileStamp(place);
+            QString to = place;
+            if (given.isString() && !placeStamp.isEmpty() && placeStamp != givenStamp
+                && placeStamp != ownStamp)
+                to = besideKeptMap(written, place);
+            if (to.isEmpty()) {
+                waiting.append(value);
+                told << waitingText(place, written);
+                continue;
+            }
+            const Replacement replaced = replaceFile(delivery, written, to);
+            if (replaced == Replacement::Replaced
+                || (replaced == Replacement::Unchanged && to != place))
+                told << (to == place ? replacedText(place) : keptBesideText(place, to));
             else if (replaced == Replacement::Failed) {
                 waiting.append(value);
                 told << waitingText(place, written);

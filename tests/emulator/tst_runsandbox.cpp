@@ -1511,10 +1511,11 @@ private Q_SLOTS:
         const QString name = keyMap ? QStringLiteral("mapper.map") : QStringLiteral("game_000.avi");
         const QString own
             = home + QStringLiteral("/.outputs/0") + (keyMap ? u'/' + name : QString());
-        QVERIFY(emulator::prepareRunOutputs(
-            home, {{keyMap ? folder + u'/' + name : folder, own, keyMap}}));
+        // The user's map is there when the run is given its copy.
         if (keyMap)
             QVERIFY(mvtest::writeFile(folder + u'/' + name, "the user's keys"));
+        QVERIFY(emulator::prepareRunOutputs(
+            home, {{keyMap ? folder + u'/' + name : folder, own, keyMap}}));
         const QString written = keyMap ? own : own + u'/' + name;
         constexpr rlim_t kDiskTakes = 4 * 1024;
         const QByteArray bytes(int(kDiskTakes) * 4, 'v');
@@ -1738,6 +1739,69 @@ private Q_SLOTS:
         emulator::removeRunSettingsHome(home);
         QCOMPARE(mvtest::fileBytesOrMissing(map),
                  expected.isEmpty() ? QByteArray("<missing>") : expected);
+        QVERIFY(mvtest::runHomesLeft().isEmpty());
+    }
+
+    // Two runs given one key map at once (games sharing a key-mapper folder) that both save: the
+    // map the first to end saved is not written over by the second, whose map is kept beside it
+    // and told; a map an earlier, stopped delivery already put beside is not put there twice.
+    void twoRunsSavingOneKeyMapKeepBoth_data()
+    {
+        QTest::addColumn<QByteArray>("atStart"); // empty: no map
+        QTest::addColumn<QByteArray>("secondSaves");
+        QTest::addColumn<bool>("besideAlready");
+        QTest::addColumn<QStringList>("expected"); // the folder's files, "name=bytes"
+        QTest::newRow("the user's map")
+            << QByteArray("old keys") << QByteArray("second's keys") << false
+            << QStringList {"mapper-2.map=second's keys", "mapper.map=first's keys"};
+        QTest::newRow("no map before")
+            << QByteArray() << QByteArray("second's keys") << false
+            << QStringList {"mapper-2.map=second's keys", "mapper.map=first's keys"};
+        QTest::newRow("the same keys saved by both")
+            << QByteArray("old keys") << QByteArray("first's keys") << false
+            << QStringList {"mapper.map=first's keys"};
+        QTest::newRow("put beside by a stopped delivery")
+            << QByteArray("old keys") << QByteArray("second's keys") << true
+            << QStringList {"mapper-2.map=second's keys", "mapper.map=first's keys"};
+    }
+    void twoRunsSavingOneKeyMapKeepBoth()
+    {
+        QFETCH(QByteArray, atStart);
+        QFETCH(QByteArray, secondSaves);
+        QFETCH(bool, besideAlready);
+        QFETCH(QStringList, expected);
+        const QString family = emulator::emulatorSettingsHome(core::EmulatorVariant::Staging);
+        const QString mapFolder = m_home + QStringLiteral("/Shared maps");
+        QVERIFY(QDir(mapFolder).removeRecursively() && QDir().mkpath(mapFolder));
+        const QString map = mapFolder + QStringLiteral("/mapper.map");
+        if (!atStart.isEmpty())
+            QVERIFY(mvtest::writeFile(map, atStart));
+        const QString first = emulator::makeRunSettingsHome(family);
+        const QString second = emulator::makeRunSettingsHome(family);
+        QVERIFY(!first.isEmpty() && !second.isEmpty());
+        const QString own = QStringLiteral("/.outputs/0/mapper.map");
+        QVERIFY(emulator::prepareRunOutputs(first, {{map, first + own, true}}));
+        QVERIFY(emulator::prepareRunOutputs(second, {{map, second + own, true}}));
+        QVERIFY(mvtest::writeFile(first + own, "first's keys"));
+        QVERIFY(mvtest::writeFile(second + own, secondSaves));
+
+        emulator::deliverRunOutputs(first);
+        if (besideAlready)
+            QVERIFY(mvtest::writeFile(mapFolder + QStringLiteral("/mapper-2.map"), secondSaves));
+        const QString told = emulator::deliverRunOutputs(second).join(u'\n');
+        emulator::removeRunSettingsHome(first);
+        emulator::removeRunSettingsHome(second);
+        QStringList files;
+        for (const QString &name :
+             QDir(mapFolder).entryList(QDir::Files | QDir::Hidden, QDir::Name))
+            files << name + u'=' + QString::fromUtf8(mvtest::fileBytes(mapFolder + u'/' + name));
+        QCOMPARE(files, expected);
+        if (expected.size() == 2) {
+            QVERIFY2(told.contains(QDir::toNativeSeparators(map))
+                         && told.contains(
+                             QDir::toNativeSeparators(mapFolder + QStringLiteral("/mapper-2.map"))),
+                     qPrintable(told));
+        }
         QVERIFY(mvtest::runHomesLeft().isEmpty());
     }
 
