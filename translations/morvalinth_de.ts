@@ -3004,10 +3004,6 @@
         <translation>Die wiederhergestellte Spieleliste kennt diese Profilordner nicht. Möchten Sie sie behalten?</translation>
     </message>
     <message>
-        <source>Removing takes away the configuration files Morvalinth made in them. A folder that holds anything else (captures, saved games) keeps it and is marked as deactivated.</source>
-        <translation>Beim Entfernen werden die Konfigurationsdateien gelöscht, die Morvalinth darin angelegt hat. Ein Ordner, der noch etwas anderes enthält (Aufnahmen, Spielstände), behält es und wird als deaktiviert markiert.</translation>
-    </message>
-    <message>
         <source>Keep</source>
         <translation>Behalten</translation>
     </message>
@@ -3046,6 +3042,10 @@
     <message>
         <source>The games list it replaced is kept as &quot;%1&quot;.</source>
         <translation>Die ersetzte Spieleliste liegt als „%1“ bereit.</translation>
+    </message>
+    <message>
+        <source>Removing takes away the configuration files Morvalinth made in them and the key mapper settings saved there. A folder that holds anything else (captures, saved games) keeps it and is marked as deactivated.</source>
+        <translation>Beim Entfernen werden die Konfigurationsdateien gelöscht, die Morvalinth darin angelegt hat, und die dort gespeicherten Key-Mapper-Einstellungen. Ein Ordner, der noch etwas anderes enthält (Aufnahmen, Spielstände), behält es und wird als deaktiviert markiert.</translation>
     </message>
 </context>
 <context>
@@ -5865,6 +5865,11 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>&apos;%1&apos;</source>
         <comment>a name quoted in a sentence</comment>
         <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>Its key mapper settings in its profile folder are deleted with it: #FileNames.</source>
+        <comment>RemoveRequestKeyMapsText</comment>
+        <translation>Seine Key-Mapper-Einstellungen im Profilordner werden mit ihm gelöscht: #FileNames.</translation>
     </message>
 </context>
 <context>

@@ -3004,10 +3004,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Removing takes away the configuration files Morvalinth made in them. A folder that holds anything else (captures, saved games) keeps it and is marked as deactivated.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Keep</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3045,6 +3041,10 @@
     </message>
     <message>
         <source>The games list it replaced is kept as &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removing takes away the configuration files Morvalinth made in them and the key mapper settings saved there. A folder that holds anything else (captures, saved games) keeps it and is marked as deactivated.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5863,6 +5863,11 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>&apos;%1&apos;</source>
         <comment>a name quoted in a sentence</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its key mapper settings in its profile folder are deleted with it: #FileNames.</source>
+        <comment>RemoveRequestKeyMapsText</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -65,6 +65,7 @@ QString NewerGameslistTitle() { return QCoreApplication::translate("MorvalinthTe
 QString NewerGameslist1Text() { return QCoreApplication::translate("MorvalinthTexts", "Reading it would cause problems, because the file format has been changed.", "NewerGameslist1Text"); }
 QString NewerGameslist2Text() { return QCoreApplication::translate("MorvalinthTexts", "Procedure cancelled to save the file. Use newer version of Morvalinth, please.", "NewerGameslist2Text"); }
 QString RemoveRequestTitle() { return QCoreApplication::translate("MorvalinthTexts", "Please confirm to remove '#GameTitle'", "RemoveRequestTitle"); }
+QString RemoveRequestKeyMapsText() { return QCoreApplication::translate("MorvalinthTexts", "Its key mapper settings in its profile folder are deleted with it: #FileNames.", "RemoveRequestKeyMapsText"); }
 QString RemoveRequestText() { return QCoreApplication::translate("MorvalinthTexts", "Do you want to remove the entry '#GameTitle'?", "RemoveRequestText"); }
 QString AttemtToDelText() { return QCoreApplication::translate("MorvalinthTexts", "An error occured while trying to remove this entry.", "AttemtToDelText"); }
 QString NoExeFileTitle() { return QCoreApplication::translate("MorvalinthTexts", "This file seems not to be a DOS executable file.", "NoExeFileTitle"); }

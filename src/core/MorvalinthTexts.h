@@ -77,6 +77,8 @@ QString NewerGameslist1Text();
 QString NewerGameslist2Text();
 QString RemoveRequestTitle();
 QString RemoveRequestText();
+// The key maps the removal deletes from the game's profile folder, named in #FileNames.
+QString RemoveRequestKeyMapsText();
 QString AttemtToDelText();
 QString NoExeFileTitle();
 QString NotaExeFileText();

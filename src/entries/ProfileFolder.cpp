@@ -32,14 +32,14 @@ bool isReadOnly(const QFileInfo &item)
     return !item.isWritable() || !(item.permissions() & writeBits);
 }
 
-// `slot` -1: any game in use counts. A game uses the folder that has its short name, and one it
-// keeps a place in (anyKeptPlace).
-bool usedByAGame(const QString &shortName)
+// Any game in use counts but `leaving`, the one about to be removed. A game uses the folder that
+// has its short name, and one it keeps a place in (anyKeptPlace).
+bool usedByAGame(const QString &shortName, qint64 leaving = -1)
 {
     const QString folder = profileFolderPath(shortName);
     for (qint64 other = 0; other < qint64(App.Games.size()); ++other) {
         const GameSlot &game = slotAt(other);
-        if (!game.GameHasBeenDeleted
+        if (other != leaving && !game.GameHasBeenDeleted
             && (platform::sameText(game.ProfilShortname, shortName)
                 || storesPathInside(game, folder)))
             return true;
@@ -71,6 +71,53 @@ bool isProgramFileOfProfile(const QString &shortName, const QString &name)
     return core::isMapperfileName(name) || programFilesOfProfile(shortName).contains(name);
 }
 
+namespace {
+
+// The profile folder `shortName` when it is one a clean-up may change: a real folder directly
+// inside Configurations (a link may lead anywhere); empty otherwise.
+QString folderToClean(const QString &shortName)
+{
+    const QString configurations = QDir::cleanPath(emulator::configurationsFolder());
+    const QString folder = QDir(configurations).filePath(shortName);
+    const QFileInfo folderInfo(folder);
+    if (folderInfo.isSymLink() || !folderInfo.isDir()
+        || QDir::cleanPath(folderInfo.absolutePath()) != configurations
+        || !platform::isInsideFolder(folderInfo.canonicalFilePath(),
+                                     QFileInfo(configurations).canonicalFilePath()))
+        return {};
+    return folder;
+}
+
+// A file of the folder the clean-up deletes: a regular file of ours, not read-only.
+bool deletedByTheCleanup(const QString &shortName, const QFileInfo &file)
+{
+    return isProgramFileOfProfile(shortName, file.fileName()) && !file.isSymLink() && file.isFile()
+        && !isReadOnly(file);
+}
+
+} // namespace
+
+QStringList keyMapsGoingWith(qint64 slot)
+{
+    QStringList names;
+    if (!hasSlot(slot))
+        return names;
+    const QString shortName = slotAt(slot).ProfilShortname.toString();
+    if (!isUsableShortName(shortName) || usedByAGame(shortName, slot))
+        return names;
+    const QString folder = folderToClean(shortName);
+    if (folder.isEmpty() || isReadOnly(QFileInfo(folder)))
+        return names;
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList(
+             QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (core::isMapperfileName(name)
+            && deletedByTheCleanup(shortName, QFileInfo(dir.filePath(name))))
+            names << name;
+    }
+    return names;
+}
+
 ProfileCleanup cleanUpUnusedProfileFolder(const QString &shortName, const QString &mark)
 {
     ProfileCleanup result;
@@ -78,14 +125,10 @@ ProfileCleanup cleanUpUnusedProfileFolder(const QString &shortName, const QStrin
         return result;
 
     const QString configurations = QDir::cleanPath(emulator::configurationsFolder());
-    const QString folder = QDir(configurations).filePath(shortName);
-    const QFileInfo folderInfo(folder);
-    // Only a real folder directly inside Configurations is ours to clean; a link may lead anywhere.
-    if (folderInfo.isSymLink() || !folderInfo.isDir()
-        || QDir::cleanPath(folderInfo.absolutePath()) != configurations
-        || !platform::isInsideFolder(folderInfo.canonicalFilePath(),
-                                     QFileInfo(configurations).canonicalFilePath()))
+    const QString folder = folderToClean(shortName);
+    if (folder.isEmpty())
         return result;
+    const QFileInfo folderInfo(folder);
     result.folder = folder;
 
     // A folder its owner made read-only is left as it is, files and name.
@@ -96,10 +139,8 @@ ProfileCleanup cleanUpUnusedProfileFolder(const QString &shortName, const QStrin
     QDir dir(folder);
     for (const QString &name :
          dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-        if (!isProgramFileOfProfile(shortName, name))
-            continue;
         const QFileInfo file(dir.filePath(name));
-        if (file.isSymLink() || !file.isFile() || isReadOnly(file))
+        if (!deletedByTheCleanup(shortName, file))
             continue;
         QFile item(file.filePath());
         if (!item.remove())

@@ -18,6 +18,11 @@ QStringList programFilesOfProfile(const QString &shortName);
 // emulator (core::isMapperfileName), also one saved by a run of an emulator not chosen now.
 bool isProgramFileOfProfile(const QString &shortName, const QString &name);
 
+// The key maps the clean-up of the game `slot`'s profile folder would delete were the game
+// removed now, by name, for the removal's question to name them; empty where it would delete
+// none (another game uses the folder, the folder or the files are read-only, a link).
+QStringList keyMapsGoingWith(qint64 slot);
+
 struct ProfileCleanup
 {
     enum class Outcome {

@@ -12,6 +12,7 @@
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
 #include "core/TextCleanup.h"
+#include "entries/ProfileFolder.h"
 #include "ui/Captions.h"
 #include "ui/SheetIcon.h"
 #include "ui/WindowFit.h"
@@ -22,6 +23,7 @@ RemoveRequestSheet::RemoveRequestSheet(qint64 slot, QWidget *parent)
     : QDialog(parent)
     , m_slot(slot)
     , m_title(hasSlot(slot) ? slotAt(slot).GameTitle.toString() : QString())
+    , m_keyMaps(keyMapsGoingWith(slot))
 {
     setObjectName(QStringLiteral("RemoveRequestWindow"));
     // Its wrapped texts stay whole however small it is made.
@@ -67,7 +69,13 @@ void RemoveRequestSheet::retranslate()
     setWindowTitle(
         ui::windowTitleAsWritten(named(core::titleOfOpenedWindow(core::DelEntryText()))));
     m_heading->setText(named(core::RemoveRequestTitle()));
-    m_question->setText(named(core::RemoveRequestText()));
+    QString question = named(core::RemoveRequestText());
+    // The key bindings the user saved go with the game: said before, not found missing after.
+    if (!m_keyMaps.isEmpty())
+        question += QStringLiteral("\n\n")
+            + core::replacePlaceholder(core::RemoveRequestKeyMapsText(), u"#FileNames",
+                                       m_keyMaps.join(QStringLiteral(", ")));
+    m_question->setText(question);
     m_ok->setText(core::RemoveButtonText());
     m_cancel->setText(core::CancelText());
     // A longer title gets a wider sheet, as the question reads best on few lines.

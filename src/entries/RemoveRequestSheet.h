@@ -5,6 +5,7 @@
 // Opening it changes nothing.
 
 #include <QDialog>
+#include <QStringList>
 
 class QLabel;
 class QPushButton;
@@ -33,6 +34,7 @@ protected:
 private:
     qint64 m_slot;
     QString m_title;
+    QStringList m_keyMaps; // the key maps its removal deletes
     bool m_answered = false;
     QLabel *m_heading = nullptr;
     QLabel *m_question = nullptr;

@@ -273,9 +273,9 @@ QString unknownProfileFoldersDetail(const QStringList &folders)
     return folders.join(u'\n') + QStringLiteral("\n\n")
         + QCoreApplication::translate(
                "GamesListCopies",
-               "Removing takes away the configuration files Morvalinth made in them. A folder that "
-               "holds anything else (captures, saved games) keeps it and is marked as "
-               "deactivated.");
+               "Removing takes away the configuration files Morvalinth made in them and the key "
+               "mapper settings saved there. A folder that holds anything else (captures, saved "
+               "games) keeps it and is marked as deactivated.");
 }
 
 QStringList unknownProfileFoldersButtons()

@@ -16,6 +16,7 @@
 #include "common/SandboxSetups.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
+#include "core/Adaptation.h"
 #include "core/App.h"
 #include "core/AppSupportFolders.h"
 #include "core/GameSlot.h"
@@ -548,6 +549,62 @@ private slots:
         QVERIFY(startup::saveChangedFiles(true).isEmpty());
         QCOMPARE(mvtest::fileBytes(shared + u'/' + kept), QByteArray("the other game's"));
         QVERIFY(QFileInfo::exists(shared + QStringLiteral("/Game0.conf")));
+    }
+
+    // The removal's question names the key maps the removal deletes from the game's profile
+    // folder, of whichever emulator saved them, and what it names is what goes once the list is
+    // saved; it names none where none goes (a look-alike, a folder another game keeps its key map
+    // in).
+    void removalQuestionNamesTheKeyMapsItTakes_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<bool>("shared"); // the other game keeps its key map in the folder
+        QTest::addColumn<QString>("named"); // empty: the question names no key map
+        QTest::newRow("DOSBox 0.74-3")
+            << QStringList {"Game0.conf", "mapper-0.74.map"} << false << "mapper-0.74.map";
+        QTest::newRow("DOSBox-X and Staging")
+            << QStringList {"mapper-0.84.map", "mapper-0.80.map", "game0_000.png"} << false
+            << "mapper-0.80.map, mapper-0.84.map";
+        QTest::newRow("no key map")
+            << QStringList {"Game0.conf", "game0_000.png"} << false << QString();
+        QTest::newRow("a look-alike")
+            << QStringList {"Game0.conf", "mapper-0.80.map.old"} << false << QString();
+        QTest::newRow("another game's key-mapper folder")
+            << QStringList {"Game0.conf", "mapper-0.80.map"} << true << QString();
+    }
+    void removalQuestionNamesTheKeyMapsItTakes()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(bool, shared);
+        QFETCH(QString, named);
+        userGames(2);
+        const QString folder = entries::profileFolderPath(QStringLiteral("Game0"));
+        for (const QString &name : files)
+            mvtest::putFile(folder + u'/' + name, name.toUtf8());
+        if (shared)
+            slotAt(15).PathToMapper = platform::shortenHome(folder);
+        showWindow();
+        view()->setCurrentIndex(games()->filter()->index(0, 1));
+        click("RemoveGmsBtn");
+        QVERIFY(sheet());
+        const auto *question = sheet()->findChild<QLabel *>(QStringLiteral("StaticText1"));
+        QVERIFY(question);
+        const QString text = question->text();
+        QCOMPARE(text.contains(u"key mapper"), !named.isEmpty());
+        if (!named.isEmpty())
+            QVERIFY2(text.endsWith(QStringLiteral(": ") + named + u'.'), qPrintable(text));
+
+        QTest::keyClick(sheet(), Qt::Key_Return);
+        QTRY_VERIFY(!sheet());
+        QVERIFY(data::saveGamesList().saved());
+        QVERIFY(startup::saveChangedFiles(true).isEmpty());
+        const QString kept
+            = QFileInfo::exists(folder) ? folder : folder + gamefiles::ProfileDeactivatedText();
+        for (const QString &name : files) {
+            if (!core::isMapperfileName(name))
+                continue;
+            QCOMPARE(QFileInfo::exists(kept + u'/' + name), named.isEmpty());
+        }
     }
 
     void selectionAfterRemoving_data()
