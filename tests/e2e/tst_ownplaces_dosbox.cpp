@@ -639,6 +639,89 @@ private Q_SLOTS:
         QVERIFY2(mvtest::runHomesLeft().isEmpty(), qPrintable(mvtest::runHomesLeft().join(u' ')));
     }
 
+    // Two runs of the game at once, both handed the key map, both saving one (the mapper's Save):
+    // the first to end puts its map in place, the second's does not write over it but is kept
+    // beside it, and its console says where.
+    void twoRunsAtOnceKeepBothKeyMaps_data() { keyMapOutlastsItsRun_data(); }
+    void twoRunsAtOnceKeepBothKeyMaps()
+    {
+        QFETCH(QString, emulator);
+        if (emulator == mvtest::realDosbox())
+            MV_REQUIRE_DOSBOX();
+        else
+            MV_REQUIRE_FORK(emulator == mvtest::realFork(mvtest::Fork::Staging)
+                                ? mvtest::Fork::Staging
+                                : mvtest::Fork::DosboxX);
+        mvtest::holdRunsIn(std::nullopt);
+        const Hostile keys {"keeps two key maps", {}, "@echo off\r\n", {}, {}, {}};
+        makeFiles(keys);
+        QVERIFY(!QTest::currentTestFailed());
+        const qint64 slot = makeGame(keys, emulator);
+        QVERIFY(slot > 0);
+        const QString profile = entries::profileFolderPath(QStringLiteral("Hostile"));
+        slotAt(slot).PathToMapper = profile;
+        // The key maps earlier runs of the game left; the ones this test makes go at its end.
+        const auto removeKeyMaps = [&profile] {
+            for (const QString &name : QDir(profile).entryList(QDir::Files))
+                if (name.startsWith(QLatin1String("mapper")))
+                    QFile::remove(profile + u'/' + name);
+        };
+        removeKeyMaps();
+        const auto removedAtTheEnd = qScopeGuard(removeKeyMaps);
+        App.QuitDbwhengquits = false;
+        const QString ran = m_game + QStringLiteral("/RAN.TXT");
+        // Starts a run and waits until it is at the prompt with its own home; the run's own
+        // key-map file.
+        QList<emulator::EmulatorRun *> runs;
+        QStringList owns;
+        for (int n = 0; n < 2; ++n) {
+            QFile::remove(ran);
+            const QStringList before = mvtest::runHomesLeft();
+            emulator::EmulatorRun *run = emulator::runGame(
+                emulator::RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
+            QVERIFY2(run, qPrintable(m_sink->messages.join(u'\n')));
+            QDeadlineTimer deadline(30000);
+            while (!run->hasEnded() && !deadline.hasExpired()
+                   && !(QFileInfo::exists(ran) && mvtest::runHomesLeft().size() == n + 1))
+                QTest::qWait(100);
+            QVERIFY2(!run->hasEnded(), qPrintable(run->output()));
+            QString home;
+            for (const QString &each : mvtest::runHomesLeft())
+                if (!before.contains(each))
+                    home = each;
+            const QJsonArray note
+                = QJsonDocument::fromJson(mvtest::fileBytes(emulator::runOutputsNote(home)))
+                      .array();
+            QString own;
+            for (const QJsonValue &output : note) {
+                if (output.toObject().value(QStringLiteral("file")).toBool())
+                    own = output.toObject().value(QStringLiteral("own")).toString();
+            }
+            QVERIFY2(!own.isEmpty(), qPrintable(home));
+            runs << run;
+            owns << own;
+        }
+        const QByteArray firstKeys = "hand_shutdown \"key 293 mod1\"\n";
+        const QByteArray secondKeys = "hand_shutdown \"key 292 mod1\"\n";
+        QVERIFY(mvtest::writeFile(owns.at(0), firstKeys));
+        QVERIFY(mvtest::writeFile(owns.at(1), secondKeys));
+        for (emulator::EmulatorRun *run : runs) {
+            QSignalSpy ended(run, &emulator::EmulatorRun::ended);
+            if (!run->hasEnded())
+                run->quit(3000);
+            if (!run->hasEnded())
+                QVERIFY(ended.wait(10000));
+        }
+        const QString mapper = profile + u'/' + QFileInfo(owns.at(0)).fileName();
+        const QString beside = QFileInfo(mapper).path() + u'/'
+            + QFileInfo(mapper).completeBaseName() + QStringLiteral("-2.map");
+        QCOMPARE(mvtest::fileBytes(mapper), firstKeys);
+        QCOMPARE(mvtest::fileBytesOrMissing(beside), secondKeys);
+        QVERIFY2(runs.at(1)->output().contains(QDir::toNativeSeparators(beside)),
+                 qPrintable(runs.at(1)->output()));
+        QVERIFY2(mvtest::runHomesLeft().isEmpty(), qPrintable(mvtest::runHomesLeft().join(u' ')));
+    }
+
     // A game has DOSBox Staging write its settings, its own [autoexec] with them, into the
     // settings home, where Staging reads them first at every start: by its own line (left out and
     // told) or by its program (after secure mode is on), with the user's secure mode switched
