@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "core/Adaptation.h"
 #include "gamefiles/GameInfoTexts.h"
 
 namespace windows {
@@ -97,7 +98,8 @@ ProfileFileKind profileFileKind(const QString &name)
 {
     if (name.endsWith(u".conf", Qt::CaseInsensitive))
         return ProfileFileKind::Configuration;
-    if (name.endsWith(u".map", Qt::CaseInsensitive))
+    // Older versions of DOSBox name their key map "mapper.txt".
+    if (name.endsWith(u".map", Qt::CaseInsensitive) || core::isMapperfileName(name))
         return ProfileFileKind::KeyMapper;
     return ProfileFileKind::Other;
 }

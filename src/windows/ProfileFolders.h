@@ -32,7 +32,8 @@ struct ProfileFolderList
 ProfileFolderList listProfileFolders(const QString &configurations, bool markedOnly);
 
 enum class ProfileFileKind { Configuration, KeyMapper, Other };
-// ".conf" and ".map" by the name's ending, in any letter case.
+// ".conf" and ".map" by the name's ending, in any letter case, and a key map of any name the
+// program gives one (core::isMapperfileName).
 ProfileFileKind profileFileKind(const QString &name);
 
 // The visible items of the profile folder `folder` of `configurations`; empty when it is no

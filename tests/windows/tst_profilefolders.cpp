@@ -67,6 +67,8 @@ private slots:
         QTest::addRow("conf inside") << "old.conf.bak" << ProfileFileKind::Other;
         QTest::addRow("no dot") << "gameconf" << ProfileFileKind::Other;
         QTest::addRow("map") << "mapper.MAP" << ProfileFileKind::KeyMapper;
+        QTest::addRow("key map of DOSBox 0.65 to 0.73")
+            << "mapper.txt" << ProfileFileKind::KeyMapper;
         QTest::addRow("text") << "notes.txt" << ProfileFileKind::Other;
     }
     void kinds()
