@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 
 #include <cerrno>
 #include <csignal>
@@ -13,6 +14,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/SpecialFolders.h"
@@ -48,6 +50,58 @@ std::optional<SingleInstance::Taking> takenAhead(const QString &dataFolder)
     return taking.get();
 }
 
+enum class FileLock { Held, Free, Unknown };
+
+// Whether a process holds the system's lock of the file `fd` is open on. A copy holds it for as
+// long as it runs: QLockFile takes it before it writes its number into the file.
+FileLock fileLockOf(int fd)
+{
+    if (::flock(fd, LOCK_SH | LOCK_NB) == 0) {
+        ::flock(fd, LOCK_UN);
+        return FileLock::Free;
+    }
+    return errno == EWOULDBLOCK ? FileLock::Held : FileLock::Unknown;
+}
+
+// Removes the lock file at `path` when a copy of this computer wrote it whole and no process
+// holds it any more: the copy was killed or crashed. QLockFile takes such a lock for one still
+// held when its number has come round again to a program that bears the program's name. True when
+// the file is gone, so that the lock may be taken again.
+bool removeLockOfAGoneCopy(const QString &path)
+{
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    // The number is written after the system's lock is taken: a file without one is being taken.
+    // Another computer's copy (a shared home) may hold a lock this one cannot see.
+    if (!QLockFile(path).getLockInfo(&pid, &host, &application) || pid <= 0
+        || (!host.isEmpty() && host != QSysInfo::machineHostName()))
+        return false;
+    // Removed under the same guard QLockFile removes a lock it takes for left behind: two starts
+    // never remove a lock one of them has just taken.
+    QLockFile removing(path + QStringLiteral(".rmlock"));
+    if (!removing.tryLock(0))
+        return false;
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return errno == ENOENT;
+    bool removed = false;
+    struct stat held
+    {
+    };
+    struct stat named
+    {
+    };
+    // Held exclusively while it goes: a start that opened it meanwhile finds it taken.
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0
+        && ::lstat(name.constData(), &named) == 0 && held.st_dev == named.st_dev
+        && held.st_ino == named.st_ino)
+        removed = ::unlink(name.constData()) == 0;
+    ::close(fd);
+    return removed;
+}
+
 } // namespace
 
 SingleInstance::Taking SingleInstance::take(const QString &dataFolder)
@@ -62,11 +116,17 @@ SingleInstance::Taking SingleInstance::take(const QString &dataFolder)
     // Nor is the lock put into a folder another account could change.
     if (!platform::notOwnFolderProblem(QFileInfo(dataFolder).absolutePath(), dataFolder).isEmpty())
         return taking;
-    auto lock = std::make_unique<QLockFile>(QDir(dataFolder).filePath(lockFileName()));
+    const QString path = QDir(dataFolder).filePath(lockFileName());
+    auto lock = std::make_unique<QLockFile>(path);
     // A copy may run for days: only a lock whose process is gone counts as left behind, never one
     // that is merely old.
     lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
+    bool taken = lock->tryLock(0);
+    // QLockFile takes a lock for held while a program bears the number it names and the
+    // program's name; a copy holds the system's lock of the file for as long as it runs.
+    if (!taken && lock->error() == QLockFile::LockFailedError && removeLockOfAGoneCopy(path))
+        taken = lock->tryLock(0);
+    if (taken) {
         taking.status = Status::Acquired;
         taking.lock = std::move(lock);
     } else if (lock->error() == QLockFile::LockFailedError) {
@@ -112,13 +172,10 @@ bool SingleInstance::heldByAnotherCopy(const QString &dataFolder)
     // that wrote it killed, and numbers start over after a reboot.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd >= 0) {
-        const bool free = ::flock(fd, LOCK_SH | LOCK_NB) == 0;
-        const int error = errno;
+        const FileLock held = fileLockOf(fd);
         ::close(fd);
-        if (free)
-            return false;
-        if (error == EWOULDBLOCK)
-            return true;
+        if (held != FileLock::Unknown)
+            return held == FileLock::Held;
     }
     // Where the file system keeps no such lock: a process of that number is there (one of
     // another user's would answer EPERM).

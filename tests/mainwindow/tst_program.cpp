@@ -40,6 +40,7 @@
 #include "mainwindow/PageHostWidget.h"
 #include <QPointer>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -3774,6 +3775,50 @@ private slots:
         QCOMPARE(first.exitCode(), 0);
         const QStringList after = allFiles(data);
         QVERIFY2(after.size() > before.size(), qPrintable(after.join(u',')));
+    }
+
+    // A copy killed left its lock, and its number came round again to a program that bears the
+    // program's name: no copy runs, so the next start runs. It said "already running" and ended.
+    void lockOfAKilledCopyWhoseNumberCameRoundAgain()
+    {
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString bearer = scratch.filePath(QStringLiteral("morvalinth"));
+        QVERIFY(QFile::copy(QStandardPaths::findExecutable(QStringLiteral("sleep")), bearer));
+        QVERIFY(QFile::setPermissions(bearer, QFile::ReadOwner | QFile::ExeOwner));
+        QProcess other;
+        other.start(bearer, {QStringLiteral("60")});
+        QVERIFY(other.waitForStarted(5000));
+        const auto otherEnds = qScopeGuard([&other] {
+            other.kill();
+            other.waitForFinished(5000);
+        });
+        const QString data = dataFolderIn(scratch);
+        QVERIFY(QDir().mkpath(data));
+        const QString lockFile = data + QLatin1Char('/') + startup::SingleInstance::lockFileName();
+        mvtest::putFile(lockFile,
+                        QByteArray::number(other.processId()) + "\nmorvalinth\n"
+                            + QSysInfo::machineHostName().toUtf8() + "\n");
+
+        const QString report = scratch.filePath(QStringLiteral("report.json"));
+        QProcess next;
+        next.setStandardInputFile(QProcess::nullDevice());
+        const auto nextEnds = qScopeGuard([&next] {
+            next.kill();
+            next.waitForFinished(5000);
+        });
+        QProcessEnvironment env = drivenProgramEnvironment(scratch.path(), scratch, report);
+        env.insert("MV_DRIVER_SCENARIO", "report");
+        const QJsonObject state = startDrivenProgram(next, env, report);
+        const QByteArray said = next.readAllStandardError();
+        QVERIFY2(state.value("done").toBool() && next.state() == QProcess::Running,
+                 said.constData());
+        QVERIFY(
+            mvtest::fileBytes(lockFile).startsWith(QByteArray::number(next.processId()) + '\n'));
+        QVERIFY(mvtest::signalRunning(next, SIGTERM));
+        QVERIFY(next.waitForFinished(10000));
+        QCOMPARE(next.exitCode(), 0);
+        QCOMPARE(other.state(), QProcess::Running);
     }
 
     // The real program's main window carries the program's icon, at every size it is drawn in,

@@ -1,9 +1,11 @@
 // How the start ends and what it keeps: closed down also after a failing step, the stored window
 // size and frames as the user left them, and one copy of the program at a time.
 
+#include <QDir>
 #include <QLockFile>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <memory>
@@ -240,20 +242,73 @@ private Q_SLOTS:
         }
     }
 
-    // A copy that crashed left its lock behind; its process is gone, so the next start runs.
+    // A copy that crashed or was killed left its lock behind: its process is gone, or its number
+    // came round again to another program, also to one that bears the program's own name (a copy
+    // of another account's data, a build being tried). No copy holds the lock, so the next start
+    // runs, where it said "already running" and ended while that program ran.
+    void lockOfACrashedCopyIsTakenOver_data()
+    {
+        QTest::addColumn<QString>("bearer");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("process gone") << QString() << false;
+        QTest::newRow("number of another program") << QStringLiteral("sleep") << false;
+        QTest::newRow("number of a program of its name") << QStringLiteral("morvalinth") << false;
+        // A copy that runs holds the system's lock of the file: its lock stays its own.
+        QTest::newRow("held, number of a program of its name")
+            << QStringLiteral("morvalinth") << true;
+    }
+
     void lockOfACrashedCopyIsTakenOver()
     {
+        QFETCH(QString, bearer);
+        QFETCH(bool, held);
         QTemporaryDir dir;
-        QProcess gone;
-        gone.start(QStringLiteral("true"), {});
-        QVERIFY(gone.waitForStarted(5000));
-        const qint64 pid = gone.processId();
-        QVERIFY(gone.waitForFinished(5000));
-        mvtest::putFile(dir.path() + u'/' + startup::SingleInstance::lockFileName(),
-                        QByteArray::number(pid) + "\nmorvalinth\n"
-                            + QSysInfo::machineHostName().toUtf8() + "\n");
+        QProcess other;
+        const auto ends = qScopeGuard([&other] {
+            other.kill();
+            other.waitForFinished(5000);
+        });
+        qint64 pid = 0;
+        if (bearer.isEmpty()) {
+            other.start(QStringLiteral("true"), {});
+            QVERIFY(other.waitForStarted(5000));
+            pid = other.processId();
+            QVERIFY(other.waitForFinished(5000));
+        } else {
+            // The kernel names a process by the file it runs.
+            const QString program = dir.filePath(bearer);
+            QVERIFY(QFile::copy(QStandardPaths::findExecutable(QStringLiteral("sleep")), program));
+            QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
+            other.start(program, {QStringLiteral("30")});
+            QVERIFY(other.waitForStarted(5000));
+            pid = other.processId();
+        }
+        const QString data = dir.filePath(QStringLiteral("data"));
+        QVERIFY(QDir().mkpath(data));
+        const QString lockFile = data + u'/' + startup::SingleInstance::lockFileName();
+        const QByteArray planted = QByteArray::number(pid) + "\nmorvalinth\n"
+            + QSysInfo::machineHostName().toUtf8() + "\n";
+        mvtest::putFile(lockFile, planted);
+        QProcess holder;
+        const auto holderEnds = qScopeGuard([&holder] {
+            holder.kill();
+            holder.waitForFinished(5000);
+        });
+        if (held) {
+            holder.start(QStringLiteral("flock"),
+                         {lockFile, QStringLiteral("sleep"), QStringLiteral("30")});
+            QVERIFY(holder.waitForStarted(5000));
+            QTRY_VERIFY(startup::SingleInstance::heldByAnotherCopy(data));
+        }
         startup::SingleInstance next;
-        QCOMPARE(next.acquire(dir.path()), startup::SingleInstance::Status::Acquired);
+        if (held) {
+            QCOMPARE(next.acquire(data), startup::SingleInstance::Status::AlreadyRunning);
+            QCOMPARE(mvtest::fileBytes(lockFile), planted);
+            return;
+        }
+        QCOMPARE(next.acquire(data), startup::SingleInstance::Status::Acquired);
+        // Held as a copy holds it.
+        QVERIFY(!QLockFile(lockFile).tryLock(0));
     }
 
     // A copy that was killed left its lock behind, and its process number now belongs to another
