@@ -15,6 +15,7 @@
 #include <grp.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/AppSupportFolders.h"
@@ -175,10 +176,20 @@ bool leftBehind(const QString &runHome)
         if (heldLocks().contains(runHome))
             return false;
     }
-    const int fd
-        = ::open(QFile::encodeName(lockOf(runHome)).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    // Not waiting at the open: a FIFO of that name is no mark.
+    const int fd = ::open(QFile::encodeName(lockOf(runHome)).constData(),
+                          O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0)
         return errno == ENOENT && outputsWait(runHome);
+    // The mark is a plain file of this account; a folder or another account's file of that
+    // name is none, and neither is the folder beside it.
+    struct stat mark
+    {
+    };
+    if (::fstat(fd, &mark) != 0 || !S_ISREG(mark.st_mode) || mark.st_uid != ::geteuid()) {
+        ::close(fd);
+        return false;
+    }
     // Taken here, the lock is another open of the file: it fails while anyone holds it, this
     // program included.
     const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;

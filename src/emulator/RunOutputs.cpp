@@ -1,8 +1,11 @@
 #include "emulator/RunOutputs.h"
 
 #include <cerrno>
+#include <optional>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -149,6 +152,47 @@ constexpr QLatin1StringView kAfterwards("afterwards");
 core::SaveResult writeNote(const QString &path, const QJsonArray &note)
 {
     return core::SaveFile::save(path, QJsonDocument(note).toJson());
+}
+
+// The note beside `runHome`, when it is one the program wrote: a plain file of this account, no
+// link, that lists outputs, each in the home's own outputs folder. Whatever else bears the note's
+// name (another program's file, another account's, a folder, a FIFO) is none: nothing is put
+// anywhere by it, and the folder beside it is not taken for a run's home.
+std::optional<QJsonArray> noteOf(const QString &runHome)
+{
+    if (runHome.isEmpty())
+        return std::nullopt;
+    // Not waiting at the open of a FIFO.
+    const int fd = ::open(QFile::encodeName(runOutputsNote(runHome)).constData(),
+                          O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat info
+    {
+    };
+    QFile file;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()
+        || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    // A note names a few places; a larger file is none.
+    constexpr qint64 kMaxNoteBytes = qint64(1) << 20;
+    const QByteArray bytes = file.read(kMaxNoteBytes + 1);
+    if (bytes.size() > kMaxNoteBytes)
+        return std::nullopt;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    if (!document.isArray() || document.array().isEmpty())
+        return std::nullopt;
+    const QString own = outputsFolder(runHome) + u'/';
+    for (const QJsonValue value : document.array()) {
+        const QJsonObject output = value.toObject();
+        const QString written = output.value(QStringLiteral("own")).toString();
+        if (output.value(QStringLiteral("place")).toString().isEmpty() || !written.startsWith(own)
+            || written.contains(QLatin1String("/..")))
+            return std::nullopt;
+    }
+    return document.array();
 }
 
 // Whether the files at `a` and `b` hold the same bytes, read a piece at a time.
@@ -474,11 +518,10 @@ namespace {
 QStringList deliverNow(const QString &runHome)
 {
     QStringList told;
-    QFile noteFile(runOutputsNote(runHome));
-    if (runHome.isEmpty() || !noteFile.open(QIODevice::ReadOnly))
+    const std::optional<QJsonArray> noted = noteOf(runHome);
+    if (!noted)
         return told;
-    const QJsonArray note = QJsonDocument::fromJson(noteFile.readAll()).array();
-    noteFile.close();
+    const QJsonArray &note = *noted;
     const QString own = outputsFolder(runHome) + u'/';
     // What could not be put in its place stays noted, and with the note the home stays
     // (removeRunSettingsHome): nothing the run wrote is lost with it.
@@ -553,10 +596,10 @@ QStringList deliverNow(const QString &runHome)
 QStringList waitingPlaces(const QString &runHome)
 {
     QStringList places;
-    QFile noteFile(runOutputsNote(runHome));
-    if (!noteFile.open(QIODevice::ReadOnly))
+    const std::optional<QJsonArray> note = noteOf(runHome);
+    if (!note)
         return places;
-    for (const QJsonValue value : QJsonDocument::fromJson(noteFile.readAll()).array()) {
+    for (const QJsonValue value : *note) {
         const QString place = value.toObject().value(QStringLiteral("place")).toString();
         if (!place.isEmpty() && !places.contains(place))
             places << place;
@@ -666,7 +709,7 @@ QStringList deliverRunOutputs(const QString &runHome, bool waitOnThread)
 
 bool outputsWait(const QString &runHome)
 {
-    return !runHome.isEmpty() && QFileInfo::exists(runOutputsNote(runHome));
+    return noteOf(runHome).has_value();
 }
 
 QString firstOutputFolder(const QString &runHome)

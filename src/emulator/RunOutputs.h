@@ -82,7 +82,8 @@ void setDeliveryPauseForTesting(std::function<void()> pause);
 // goes: a test takes what is on the disk there.
 void setDeliveryCopiedForTesting(std::function<void()> copied);
 
-// Whether outputs of the run of `runHome` wait to be put in their places.
+// Whether outputs of the run of `runHome` wait to be put in their places: the program's note of
+// them lies beside the home (a file of another kind that bears the note's name is none).
 bool outputsWait(const QString &runHome);
 
 // The places the note beside `runHome` names, where its run's outputs wait to be put.

@@ -1,5 +1,8 @@
 // What a run may reach: the namespace plan and the kernel's rules built from a run's command line
 // and configuration, and a real process held to them in each mode.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 #include <array>
@@ -8,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -1319,6 +1323,91 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(own));
         emulator::removeRunSettingsHome(own);
         QVERIFY(mvtest::runHomesLeft().isEmpty());
+    }
+
+    // A folder of a run home's name beside something that bears the name of a mark but is none
+    // the program makes (a note that lists no outputs of that home, another account's file, a
+    // folder, a FIFO) is no run's: the start leaves it and the thing beside it as they are. It
+    // removed the folder, or waited at the open of a FIFO for ever.
+    void foldersBesideMarksNotTheProgramsStay_data()
+    {
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("note of other words")
+            << QStringLiteral(".outputs") << QStringLiteral("text");
+        QTest::newRow("note of outputs elsewhere")
+            << QStringLiteral(".outputs") << QStringLiteral("elsewhere");
+        QTest::newRow("note of another account")
+            << QStringLiteral(".outputs") << QStringLiteral("another");
+        QTest::newRow("note a FIFO") << QStringLiteral(".outputs") << QStringLiteral("fifo");
+        QTest::newRow("lock a folder") << QStringLiteral(".lock") << QStringLiteral("folder");
+        QTest::newRow("lock a FIFO") << QStringLiteral(".lock") << QStringLiteral("fifo");
+        QTest::newRow("lock of another account")
+            << QStringLiteral(".lock") << QStringLiteral("another");
+    }
+
+    void foldersBesideMarksNotTheProgramsStay()
+    {
+        QFETCH(QString, mark);
+        QFETCH(QString, kind);
+        if (kind == QLatin1String("another") && ::geteuid() != 0)
+            QSKIP("Giving a file to another account needs root.");
+        const QString base = emulator::emulatorSettingsHome(core::EmulatorVariant::Staging);
+        const QString folder = base + QStringLiteral("/run-usersown");
+        const QString beside = folder + mark;
+        const auto cleanUp = qScopeGuard([&] {
+            QDir(folder).removeRecursively();
+            QDir(beside).removeRecursively();
+            QFile::remove(beside);
+        });
+        QVERIFY(mvtest::writeFile(folder + QStringLiteral("/.outputs/0/keep.txt"), "the user's"));
+        const QString captures = m_home + QStringLiteral("/NotOursCaptures");
+        QVERIFY(QDir(captures).removeRecursively() && QDir().mkpath(captures));
+        const QString elsewhere = m_home + QStringLiteral("/NotOursElsewhere");
+        QVERIFY(mvtest::writeFile(elsewhere + QStringLiteral("/kept.txt"), "kept"));
+        // A note as the program writes one lists outputs in the home's own outputs folder.
+        const auto noteOf = [&](const QString &own) {
+            return QJsonDocument(QJsonArray {QJsonObject {{QStringLiteral("place"), captures},
+                                                          {QStringLiteral("own"), own},
+                                                          {QStringLiteral("file"), false}}})
+                .toJson();
+        };
+        if (kind == QLatin1String("text"))
+            QVERIFY(mvtest::writeFile(beside, "the user's own words"));
+        else if (kind == QLatin1String("elsewhere"))
+            QVERIFY(mvtest::writeFile(beside, noteOf(elsewhere)));
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(beside));
+        else if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(beside).constData(), 0600), 0);
+        if (kind == QLatin1String("another")) {
+            QVERIFY(mvtest::writeFile(beside,
+                                      mark == QLatin1String(".outputs")
+                                          ? noteOf(folder + QStringLiteral("/.outputs/0"))
+                                          : QByteArray()));
+            QCOMPARE(::chown(QFile::encodeName(beside).constData(), 65534, 65534), 0);
+        }
+
+        // At the start, on a thread of the test's: a start that waits for ever fails the test.
+        std::atomic<bool> done {false};
+        std::thread start([&done] {
+            emulator::removeLeftRunHomes();
+            done = true;
+        });
+        const bool ended = QTest::qWaitFor([&done] { return done.load(); }, 5000);
+        if (!ended) {
+            // Lets the start's open of the FIFO go on.
+            const int writer = ::open(QFile::encodeName(beside).constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                ::close(writer);
+        }
+        start.join();
+        QVERIFY2(ended, "the start waited at an open");
+        QCOMPARE(mvtest::fileBytesOrMissing(folder + QStringLiteral("/.outputs/0/keep.txt")),
+                 "the user's");
+        QVERIFY(QFileInfo::exists(beside) || QFileInfo(beside).isSymLink());
+        QCOMPARE(mvtest::fileBytesOrMissing(elsewhere + QStringLiteral("/kept.txt")), "kept");
+        QVERIFY(QDir(captures).isEmpty());
     }
 
     // What a run wrote that cannot be put in its place (the captures folder cannot be made, the

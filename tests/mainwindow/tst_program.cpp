@@ -3114,6 +3114,51 @@ private slots:
                  batch.constData());
     }
 
+    // A folder of the user's named as a run home, beside something of a mark's name that the
+    // program does not make: the start leaves both, and starts. It removed the folder, or never
+    // showed its window for a FIFO.
+    void startLeavesFoldersBesideMarksNotItsOwn_data()
+    {
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("note of other words")
+            << QStringLiteral(".outputs") << QStringLiteral("text");
+        QTest::newRow("lock a folder") << QStringLiteral(".lock") << QStringLiteral("folder");
+        QTest::newRow("lock a FIFO") << QStringLiteral(".lock") << QStringLiteral("fifo");
+    }
+    void startLeavesFoldersBesideMarksNotItsOwn()
+    {
+        QFETCH(QString, mark);
+        QFETCH(QString, kind);
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString report = scratch.filePath(QStringLiteral("report.json"));
+        const QString folder = dataFolderIn(scratch) + u'/'
+            + QLatin1String(core::EmulatorSettingsSubfolder) + QStringLiteral("/DOSBox/run-mine");
+        QVERIFY(mvtest::writeFile(folder + QStringLiteral("/keep.txt"), "the user's"));
+        const QString beside = folder + mark;
+        if (kind == QLatin1String("text"))
+            QVERIFY(mvtest::writeFile(beside, "the user's own words"));
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(beside));
+        else
+            QCOMPARE(::mkfifo(QFile::encodeName(beside).constData(), 0600), 0);
+        QProcessEnvironment env = drivenProgramEnvironment(scratch.path(), scratch, report);
+        env.insert("MV_DRIVER_SCENARIO", "report");
+        QProcess program;
+        program.setStandardInputFile(QProcess::nullDevice());
+        const auto ends = qScopeGuard([&program] {
+            program.kill();
+            program.waitForFinished(5000);
+        });
+        const QJsonObject state = startDrivenProgram(program, env, report);
+        QVERIFY2(state.value("done").toBool(), program.readAllStandardError().constData());
+        QCOMPARE(mvtest::fileBytesOrMissing(folder + QStringLiteral("/keep.txt")), "the user's");
+        QVERIFY(QFileInfo::exists(beside));
+        QVERIFY(mvtest::signalRunning(program, SIGTERM));
+        QVERIFY(program.waitForFinished(10000));
+    }
+
     // While a game runs in the real DOSBox (headless), the program is started again (a launcher,
     // a file manager): the second start hands over to the first and ends, leaving the run and
     // its home alone. Then the session's end sends its hang-up and its termination signal one
