@@ -154,6 +154,16 @@ core::SaveResult writeNote(const QString &path, const QJsonArray &note)
     return core::SaveFile::save(path, QJsonDocument(note).toJson());
 }
 
+// Whether `written`, a path a note gives, lies in the outputs folder of `runHome`. The note names
+// it as the kernel does, also where a link leads to the data folder.
+bool inOwnOutputs(const QString &runHome, const QString &written)
+{
+    if (written.contains(QLatin1String("/..")))
+        return false;
+    return written.startsWith(outputsFolder(runHome) + u'/')
+        || written.startsWith(outputsFolder(realRunPath(runHome)) + u'/');
+}
+
 // The note beside `runHome`, when it is one the program wrote: a plain file of this account, no
 // link, that lists outputs, each in the home's own outputs folder. Whatever else bears the note's
 // name (another program's file, another account's, a folder, a FIFO) is none: nothing is put
@@ -184,12 +194,10 @@ std::optional<QJsonArray> noteOf(const QString &runHome)
     const QJsonDocument document = QJsonDocument::fromJson(bytes);
     if (!document.isArray() || document.array().isEmpty())
         return std::nullopt;
-    const QString own = outputsFolder(runHome) + u'/';
     for (const QJsonValue value : document.array()) {
         const QJsonObject output = value.toObject();
-        const QString written = output.value(QStringLiteral("own")).toString();
-        if (output.value(QStringLiteral("place")).toString().isEmpty() || !written.startsWith(own)
-            || written.contains(QLatin1String("/..")))
+        if (output.value(QStringLiteral("place")).toString().isEmpty()
+            || !inOwnOutputs(runHome, output.value(QStringLiteral("own")).toString()))
             return std::nullopt;
     }
     return document.array();
@@ -522,7 +530,6 @@ QStringList deliverNow(const QString &runHome)
     if (!noted)
         return told;
     const QJsonArray &note = *noted;
-    const QString own = outputsFolder(runHome) + u'/';
     // What could not be put in its place stays noted, and with the note the home stays
     // (removeRunSettingsHome): nothing the run wrote is lost with it.
     QJsonArray waiting;
@@ -537,7 +544,7 @@ QStringList deliverNow(const QString &runHome)
         const QString place = output.value(QStringLiteral("place")).toString();
         const QString written = output.value(QStringLiteral("own")).toString();
         // Only out of the run's own outputs, whatever the note says.
-        if (place.isEmpty() || !written.startsWith(own) || written.contains(QLatin1String("/..")))
+        if (place.isEmpty() || !inOwnOutputs(runHome, written))
             continue;
         if (output.value(QStringLiteral("file")).toBool()) {
             // A map the run left as it was given goes back nowhere: meanwhile the user may have

@@ -1325,6 +1325,49 @@ private Q_SLOTS:
         QVERIFY(mvtest::runHomesLeft().isEmpty());
     }
 
+    // Where the data folder is reached through a link (a home's .local/share on another disk),
+    // the run's note names its outputs as the kernel does, through the folder the link leads to:
+    // they are the run's own all the same, and reach the captures folder. They went with the
+    // home, untold.
+    void outputsReachTheirPlaceThroughALinkedDataFolder_data() { sandboxHoldsTheProcess_data(); }
+    void outputsReachTheirPlaceThroughALinkedDataFolder()
+    {
+        QFETCH(SandboxMode, mode);
+        SKIP_UNLESS_OFFERED(mode);
+        const QString linked = m_home + QStringLiteral("/LinkedData");
+        QFile::remove(linked);
+        QVERIFY(QFile::link(real(data::programFolderPath()), linked));
+        const QString dataBefore = App.PathToAppSupport;
+        App.PathToAppSupport = linked;
+        const auto back = qScopeGuard([&dataBefore, &linked] {
+            App.PathToAppSupport = dataBefore;
+            QFile::remove(linked);
+        });
+        const QString captures = m_home + QStringLiteral("/LinkCaptures");
+        QVERIFY(QDir(captures).removeRecursively() && QDir().mkpath(captures));
+        const QString conf = m_home + QStringLiteral("/Linked.conf");
+        QVERIFY(mvtest::writeFile(conf, "[dosbox]\ncaptures=" + captures.toUtf8() + "\n"));
+        emulator::CommandLine line;
+        line.program = QStringLiteral("/bin/sh");
+        line.arguments = {QStringLiteral("-conf"), conf};
+        QProcess process;
+        process.setProgram(line.program);
+        process.setArguments(
+            {QStringLiteral("-c"),
+             QStringLiteral("echo shot > \"$(sed -n 's/^captures=//p' \"$2\")/shot_000.png\""),
+             QStringLiteral("sh"), QStringLiteral("-conf"), conf});
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("HOME"), m_home);
+        const emulator::SandboxStart start = emulator::sandboxProcess(
+            process, line, env, mvtest::testSandbox(mode),
+            emulator::emulatorSettingsHome(core::EmulatorVariant::Staging));
+        QVERIFY2(start.ok() && start.sandboxed, qPrintable(start.error));
+        process.start();
+        QVERIFY(process.waitForFinished(10000));
+        QCOMPARE(mvtest::fileBytesOrMissing(captures + QStringLiteral("/shot_000.png")), "shot\n");
+        QVERIFY(mvtest::runHomesLeft().isEmpty());
+    }
+
     // A folder of a run home's name beside something that bears the name of a mark but is none
     // the program makes (a note that lists no outputs of that home, another account's file, a
     // folder, a FIFO) is no run's: the start leaves it and the thing beside it as they are. It
