@@ -141,6 +141,7 @@ struct Delivery
     QString runHome;
     QJsonArray note;
     qsizetype output = 0;
+    QList<PutFile> put;
 };
 
 constexpr QLatin1StringView kPutting("putting");
@@ -326,13 +327,17 @@ QStringList moveFiles(Delivery &delivery, const QString &own, const QString &pla
             continue;
         if (const QString before = putBefore(delivery, entry.filePath(), place);
             !before.isEmpty()) {
-            if (QFile::remove(entry.filePath()))
+            if (QFile::remove(entry.filePath())) {
                 moved << below + before;
+                delivery.put.append({place, entry.fileName(), before});
+            }
             continue;
         }
         const QString name = freeName(place, entry.fileName());
-        if (!name.isEmpty() && putFile(delivery, entry.filePath(), place + u'/' + name))
+        if (!name.isEmpty() && putFile(delivery, entry.filePath(), place + u'/' + name)) {
             moved << below + name;
+            delivery.put.append({place, entry.fileName(), name});
+        }
     }
     return moved;
 }
@@ -523,7 +528,7 @@ bool prepareRunOutputs(const QString &runHome, const QList<RunOutput> &outputs, 
 
 namespace {
 
-QStringList deliverNow(const QString &runHome)
+QStringList deliverNow(const QString &runHome, QList<PutFile> *put)
 {
     QStringList told;
     const std::optional<QJsonArray> noted = noteOf(runHome);
@@ -533,7 +538,7 @@ QStringList deliverNow(const QString &runHome)
     // What could not be put in its place stays noted, and with the note the home stays
     // (removeRunSettingsHome): nothing the run wrote is lost with it.
     QJsonArray waiting;
-    Delivery delivery {runHome, note};
+    Delivery delivery {runHome, note, 0, {}};
     for (qsizetype index = 0; index < note.size(); ++index) {
         delivery.output = index;
         QJsonObject output = note.at(index).toObject();
@@ -595,6 +600,8 @@ QStringList deliverNow(const QString &runHome)
         QFile::remove(runOutputsNote(runHome));
     else
         writeNote(runOutputsNote(runHome), waiting);
+    if (put)
+        *put = delivery.put;
     return told;
 }
 
@@ -667,7 +674,7 @@ void setDeliveryCopiedForTesting(std::function<void()> copied)
     hooks().copied = std::move(copied);
 }
 
-QStringList deliverRunOutputs(const QString &runHome, bool waitOnThread)
+QStringList deliverRunOutputs(const QString &runHome, bool waitOnThread, QList<PutFile> *put)
 {
     if (!outputsWait(runHome))
         return {};
@@ -692,7 +699,7 @@ QStringList deliverRunOutputs(const QString &runHome, bool waitOnThread)
         || !holdsFiles(outputsFolder(runHome))) {
         if (pause)
             pause();
-        return delivered(deliverNow(runHome));
+        return delivered(deliverNow(runHome, put));
     }
     // The delivering thread writes what it tells; this one reads it only after the thread's end.
     // The program may end meanwhile: what was not moved yet stays in the home, noted, and the
@@ -701,10 +708,10 @@ QStringList deliverRunOutputs(const QString &runHome, bool waitOnThread)
     QStringList told;
     core::waitForWorkOnItsThread(
         QStringLiteral("RunOutputs"),
-        [&told, &runHome, &pause] {
+        [&told, &runHome, &pause, put] {
             if (pause)
                 pause();
-            told = deliverNow(runHome);
+            told = deliverNow(runHome, put);
         },
         kWindowAfterMs,
         window ? std::function<std::function<void()>()>(

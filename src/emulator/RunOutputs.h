@@ -40,6 +40,18 @@ QList<RunOutput> runOutputs(const RunReach &reach);
 // The folder of the first of the outputs runOutputs() gives a run of the home `runHome`.
 QString firstOutputFolder(const QString &runHome);
 
+// A file a delivery put in a folder of the user's: the folder it went into, the name it bore in
+// the run's own outputs, and the name it was given there, another where that one was taken
+// meanwhile.
+struct PutFile
+{
+    QString place;
+    QString written;
+    QString given;
+
+    friend bool operator==(const PutFile &, const PutFile &) = default;
+};
+
 // Makes the outputs' places in the run's home, empty or with the file's copy, and notes them
 // beside the home. False where one could not be made; `failure` (when given) then gets the first
 // place or file that could not be made and why: "<path>\n<reason>".
@@ -56,8 +68,9 @@ bool prepareRunOutputs(const QString &runHome, const QList<RunOutput> &outputs,
 // does not wait for it), and past a moment a window says what is being done. A home whose outputs
 // are being put in their places already is left be, and nothing is told of it. Not `waitOnThread`,
 // the outputs are put in their places at once on the caller's thread (where no event may run: a
-// process being destroyed).
-QStringList deliverRunOutputs(const QString &runHome, bool waitOnThread = true);
+// process being destroyed). `put`, where given, gets each file put in a folder.
+QStringList deliverRunOutputs(const QString &runHome, bool waitOnThread = true,
+                              QList<PutFile> *put = nullptr);
 
 // While one is alive, the outputs are put in their places at once on the caller's thread, where
 // a run's end is waited for and no other event may run meanwhile: the program's quit (with the

@@ -32,6 +32,7 @@ namespace {
 
 // The lines that tell where a run's outputs went, kept on its process when it has ended.
 constexpr char kOutputsTold[] = "mvOutputsTold";
+constexpr char kOutputsPut[] = "mvOutputsPut";
 
 // Version queries start from worker threads.
 std::atomic<bool> g_refuseStarts {false};
@@ -240,9 +241,15 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
     // Where the process is being destroyed (a run that never started is let go), no event may run
     // meanwhile: there its outputs are put in their places at once.
     const auto endOfRun = [](QProcess *process, const QString &home) {
-        const QStringList told = deliverRunOutputs(home, process != nullptr);
-        if (process)
+        QList<PutFile> put;
+        const QStringList told = deliverRunOutputs(home, process != nullptr, &put);
+        if (process) {
             process->setProperty(kOutputsTold, told);
+            QVariantList files;
+            for (const PutFile &file : std::as_const(put))
+                files.append(QStringList {file.place, file.written, file.given});
+            process->setProperty(kOutputsPut, files);
+        }
         removeRunSettingsHome(home);
         if (process)
             runOutputsPut();
@@ -377,6 +384,17 @@ QString longestRunPathOf(const QString &folder, const QString &fileName, platfor
 QStringList outputsToldOf(const QProcess &process)
 {
     return process.property(kOutputsTold).toStringList();
+}
+
+QList<PutFile> outputsPutOf(const QProcess &process)
+{
+    QList<PutFile> put;
+    for (const QVariant &file : process.property(kOutputsPut).toList()) {
+        const QStringList parts = file.toStringList();
+        if (parts.size() == 3)
+            put.append({parts.at(0), parts.at(1), parts.at(2)});
+    }
+    return put;
 }
 
 void refuseEmulatorStartsForTesting(bool refuse)

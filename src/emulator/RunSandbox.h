@@ -18,6 +18,7 @@
 
 #include <memory>
 
+#include "emulator/RunOutputs.h"
 #include "platform/Sandbox.h"
 
 class QProcess;
@@ -68,6 +69,11 @@ QString longestRunPathOf(const QString &folder, const QString &fileName, platfor
 // Where what the run of `process` wrote besides its drives was put when it ended, one line for
 // each place that got something (RunOutputs.h); empty before its end.
 QStringList outputsToldOf(const QProcess &process);
+
+// The files the end of the run of `process` put in folders of the user's, with the names they got
+// there; empty before its end, and where the run writes into the user's folders itself (no
+// sandbox).
+QList<PutFile> outputsPutOf(const QProcess &process);
 
 // Whether `output` of a run that ended with `exitCode` tells that bubblewrap could not make the
 // namespace (a bind that failed, user namespaces refused); the reason, or empty.

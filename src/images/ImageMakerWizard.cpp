@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cerrno>
+
 #include "core/App.h"
 #include "core/ButtonTexts.h"
 #include "core/Messages.h"
@@ -29,6 +31,8 @@
 #include "emulator/AuxiliaryRuns.h"
 #include "emulator/CommandLine.h"
 #include "emulator/RunExecutable.h"
+#include "emulator/RunReach.h"
+#include "emulator/RunSandbox.h"
 #include "images/ImageTexts.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
@@ -89,11 +93,19 @@ void checkImageAfterRun(QProcess *process, const ImageRequest &request,
     const std::optional<BlankImageLayout> target = emulatorImageLayoutOf(request, emulator);
     if (!process || !target)
         return;
-    // After the run's own end, which puts the image in its place.
+    // After the run's own end, which puts the image in its place: under another name where a
+    // file took its name meanwhile (DOSBox-X waits at its prompt once IMGMAKE is done). That file
+    // is not the run's, and neither is a batch file of the name that came meanwhile.
     QObject::connect(
         process, &QProcess::finished, process,
-        [target = *target, folder = request.folder, name = request.NameOfTheFile,
+        [process, target = *target, folder = request.folder, asked = request.NameOfTheFile,
          batch = request.AddBatfile, maker = emulator.name, limit = imgMakePathLimit(emulator)] {
+            QString name = asked;
+            for (const emulator::PutFile &file : emulator::outputsPutOf(*process)) {
+                if (file.written == imageFileName(asked)
+                    && emulator::realRunPath(file.place) == emulator::realRunPath(folder))
+                    name = file.given;
+            }
             const QString path = imagePathFor(folder, name);
             const QFileInfo image(path);
             if (!image.isFile() || image.size() != imageBytes(target)) {
@@ -107,6 +119,14 @@ void checkImageAfterRun(QProcess *process, const ImageRequest &request,
             }
             if (!batch)
                 return;
+            // Free before the run, or the run was not started.
+            if (const QString batchPath = batchPathFor(folder, name); isNameTaken(batchPath)) {
+                core::showWarning(core::replacePlaceholder(
+                    core::replacePlaceholder(batchWriteFailedText(), u"#Path",
+                                             QDir::toNativeSeparators(batchPath)),
+                    u"#Reason", qt_error_string(EEXIST)));
+                return;
+            }
             if (const QString failure = writeBatchFile(target, folder, name); !failure.isEmpty())
                 core::showWarning(failure);
         });

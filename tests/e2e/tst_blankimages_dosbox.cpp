@@ -7,6 +7,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include <cerrno>
+
 #include "common/RealDosbox.h"
 #include "common/RealForks.h"
 #include "common/RecordingSink.h"
@@ -87,6 +89,8 @@ private Q_SLOTS:
     void batchFileFollowsTheImageToALaterStart();
     void noImageOfTheEmulatorIsTold_data();
     void noImageOfTheEmulatorIsTold();
+    void namesTakenDuringTheRunStayTheUsers_data();
+    void namesTakenDuringTheRunStayTheUsers();
     void nameTooLongForTheEmulatorIsRefused_data();
     void nameTooLongForTheEmulatorIsRefused();
     void bareDisksMountByNumber();
@@ -475,6 +479,101 @@ void TestBlankImagesDosbox::noImageOfTheEmulatorIsTold()
               .arg(image);
     QTRY_VERIFY2(sink.warnings.contains(told), qPrintable(sink.warnings.join(u'\n')));
     QCOMPARE(sink.warnings.filter(QStringLiteral("IMGMAKE")).size(), 1);
+}
+
+// While DOSBox-X waits at its prompt after IMGMAKE, files of the image's and the batch file's
+// names come into the folder (the user's own, or another image of that name made meanwhile): they
+// are not the run's. The run's image is put beside them under a free name, with its batch file;
+// the user's stay as they are. The program took the user's image for the run's: it wrote its
+// batch file over the user's, or told that no image was made.
+void TestBlankImagesDosbox::namesTakenDuringTheRunStayTheUsers_data()
+{
+    QTest::addColumn<platform::SandboxMode>("mode");
+    QTest::addColumn<bool>("image"); // an image of the name comes, besides the batch file
+    QTest::addColumn<bool>("sameSize"); // the user's image as large as the run's
+    for (const auto &[modeName, mode] : mvtest::everyRunMode()) {
+        if (mode == platform::SandboxMode::None)
+            continue; // IMGMAKE writes into the user's folder itself, over nothing
+        QTest::addRow("%s, image of the same size", modeName) << mode << true << true;
+        QTest::addRow("%s, image of another size", modeName) << mode << true << false;
+        QTest::addRow("%s, batch file alone", modeName) << mode << false << false;
+    }
+}
+
+void TestBlankImagesDosbox::namesTakenDuringTheRunStayTheUsers()
+{
+    QFETCH(platform::SandboxMode, mode);
+    QFETCH(bool, image);
+    QFETCH(bool, sameSize);
+    MV_REQUIRE_FORK(mvtest::Fork::DosboxX);
+    mvtest::holdRunsIn(mode);
+    const auto back = qScopeGuard([] { mvtest::holdRunsIn(std::nullopt); });
+    resetAppForTesting();
+    mvtest::RecordingSink sink;
+    QTemporaryDir dir;
+    QTemporaryDir support(QStringLiteral("/tmp/mvs-XXXXXX"));
+    App.PathToAppSupport = support.path();
+    App.PathToimages = dir.path();
+    App.CurrentDOSbName = core::EmulatorVariant::DbxExec;
+    App.DosbMbStr = core::BuildTag::DosboxX;
+    App.dbCreationdate = QStringLiteral("2021");
+    App.PathToDbx = mvtest::realFork(mvtest::Fork::DosboxX);
+    emulator::AuxiliaryRun run;
+    run.setEnvironment(mvtest::forkEnvironment(QDir::homePath()));
+
+    QWidget window;
+    auto *wizard = new ImageMakerWizard(EmulatorFacts::fromApp(), &window, &run);
+    wizard->setAttribute(Qt::WA_DeleteOnClose);
+    wizard->open();
+    wizard->next();
+    wizard->next();
+    wizard->findChild<QComboBox *>(QStringLiteral("HddSizePopupmenuDbx1"))->setCurrentIndex(1);
+    wizard->findChild<QComboBox *>(QStringLiteral("HddSizePopupmenuDbx3"))->setCurrentIndex(2);
+    wizard->next();
+    QCOMPARE(wizard->currentId(), 8);
+    wizard->findChild<QAbstractButton *>(QStringLiteral("ImgMakeCb0"))->setChecked(true);
+    wizard->findChild<QLineEdit *>(QStringLiteral("TextField3"))
+        ->setText(QStringLiteral("Big Disk"));
+    QTest::mouseClick(wizard->findChild<QAbstractButton *>(QStringLiteral("ImgMakeOkBtn0")),
+                      Qt::LeftButton);
+    QTRY_VERIFY2(run.isRunning(), qPrintable(sink.messages.join(u'\n')));
+    const QString runs = emulator::emulatorSettingsHome(App.CurrentDOSbName);
+    QString made;
+    const auto inItsOutputs = [&runs, &made] {
+        QDirIterator it(runs, {QStringLiteral("Big Disk.img")}, QDir::Files | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        made = it.hasNext() ? it.next() : QString();
+        return !made.isEmpty();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(inItsOutputs(), 60000);
+    // IMGMAKE has written the whole image before DOSBox-X's prompt.
+    QTest::qWait(1000);
+    const qint64 size = QFileInfo(made).size();
+    QVERIFY(size > 0);
+    const QString users = dir.filePath(QStringLiteral("Big Disk.img"));
+    const QString batch = dir.filePath(QStringLiteral("Big Disk.bat"));
+    QVERIFY(mvtest::writeFile(batch, "echo the user's\r\n"));
+    if (image) {
+        QFile file(users);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(sameSize ? size : 1000));
+    }
+
+    QVERIFY(emulator::quitAllEmulators(20000));
+    QTRY_VERIFY(!run.isRunning());
+    QCOMPARE(mvtest::fileBytes(batch), "echo the user's\r\n");
+    if (!image) {
+        // The image keeps its name; its batch file's is the user's now, and the user is told.
+        QCOMPARE(QFileInfo(users).size(), size);
+        QTRY_COMPARE(sink.warnings,
+                     QStringList {QStringLiteral("The batch file \"%1\" could not be written: %2")
+                                      .arg(batch, qt_error_string(EEXIST))});
+        return;
+    }
+    QCOMPARE(QFileInfo(users).size(), sameSize ? size : 1000);
+    QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("Big Disk-2.img"))).size(), size);
+    const QByteArray line = mvtest::fileBytes(dir.filePath(QStringLiteral("Big Disk-2.bat")));
+    QVERIFY2(line.startsWith("imgmount d BIGDIS~") && line.endsWith("\r\n"), line.constData());
+    QVERIFY2(sink.warnings.isEmpty(), qPrintable(sink.warnings.join(u'\n')));
 }
 
 // Before the run, the wizard refuses a name whose image's path would be too long for IMGMAKE as

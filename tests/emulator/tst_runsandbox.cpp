@@ -981,6 +981,12 @@ private Q_SLOTS:
         QCOMPARE(mvtest::fileBytes(target + QStringLiteral("/NEW.IMG")), "image\n");
         const QStringList told = emulator::outputsToldOf(process);
         QCOMPARE(told.size(), 3);
+        // Which file got which name: the capture a free one beside the earlier capture.
+        const QList<emulator::PutFile> put = emulator::outputsPutOf(process);
+        QVERIFY(put.contains(emulator::PutFile {captures, QStringLiteral("keen_000.png"),
+                                                QStringLiteral("keen_001.png")}));
+        QVERIFY(put.contains(
+            emulator::PutFile {target, QStringLiteral("NEW.IMG"), QStringLiteral("NEW.IMG")}));
         QVERIFY2(told.join(u'\n').contains(captures), qPrintable(told.join(u'\n')));
         QVERIFY2(told.join(u'\n').contains(QLatin1String("keen_001.png")),
                  qPrintable(told.join(u'\n')));
