@@ -165,6 +165,28 @@ bool inOwnOutputs(const QString &runHome, const QString &written)
         || written.startsWith(outputsFolder(realRunPath(runHome)) + u'/');
 }
 
+// Whether the run's own output `written` (a folder, or a file in one) is reached from `runHome`
+// through folders alone, no link among them: a run may put a link in place of its own folders,
+// which would lead the delivery, outside the run, to the user's files.
+bool reachedWithoutLinks(const QString &runHome, const QString &written, bool file)
+{
+    for (const QString &home : {runHome, realRunPath(runHome)}) {
+        const QString outputs = outputsFolder(home);
+        if (!written.startsWith(outputs + u'/'))
+            continue;
+        QString folder = file ? QFileInfo(written).path() : written;
+        while (folder.size() >= outputs.size()) {
+            const QFileInfo step(folder);
+            if (step.isSymLink() || !step.isDir())
+                return false;
+            if (folder == outputs)
+                return true;
+            folder = step.path();
+        }
+    }
+    return false;
+}
+
 // The note beside `runHome`, when it is one the program wrote: a plain file of this account, no
 // link, that lists outputs, each in the home's own outputs folder. Whatever else bears the note's
 // name (another program's file, another account's, a folder, a FIFO) is none: nothing is put
@@ -550,6 +572,9 @@ QStringList deliverNow(const QString &runHome, QList<PutFile> *put)
         const QString written = output.value(QStringLiteral("own")).toString();
         // Only out of the run's own outputs, whatever the note says.
         if (place.isEmpty() || !inOwnOutputs(runHome, written))
+            continue;
+        // Nothing is put in place through a link the run made: it is no output of the run's.
+        if (!reachedWithoutLinks(runHome, written, output.value(QStringLiteral("file")).toBool()))
             continue;
         if (output.value(QStringLiteral("file")).toBool()) {
             // A map the run left as it was given goes back nowhere: meanwhile the user may have

@@ -1374,6 +1374,59 @@ private Q_SLOTS:
         QVERIFY(mvtest::runHomesLeft().isEmpty());
     }
 
+    // A run that puts a link in place of its own outputs (its captures folder, the key map's
+    // folder) gets nothing of what the link leads to: the end of the run takes only what lies in
+    // the run's own folders, no link followed. The program moved the user's files from where the
+    // link led into the captures folder, or the file there over the user's key map.
+    void linksInPlaceOfTheOutputsLeadNowhere_data() { sandboxHoldsTheProcess_data(); }
+    void linksInPlaceOfTheOutputsLeadNowhere()
+    {
+        QFETCH(SandboxMode, mode);
+        SKIP_UNLESS_OFFERED(mode);
+        const QString privy = m_home + QStringLiteral("/Private");
+        QVERIFY(QDir(privy).removeRecursively());
+        QVERIFY(mvtest::writeFile(privy + QStringLiteral("/letter.txt"), "SECRET"));
+        const QString privyMaps = m_home + QStringLiteral("/PrivateMaps");
+        QVERIFY(QDir(privyMaps).removeRecursively());
+        QVERIFY(mvtest::writeFile(privyMaps + QStringLiteral("/mapper.map"), "SECRET KEYS"));
+        const QString captures = m_home + QStringLiteral("/LinkedCaptures");
+        QVERIFY(QDir(captures).removeRecursively() && QDir().mkpath(captures));
+        const QString mapper = m_profile + QStringLiteral("/mapper.map");
+        QVERIFY(mvtest::writeFile(mapper, "the user's keys"));
+        const QString conf = m_home + QStringLiteral("/Links.conf");
+        QVERIFY(mvtest::writeFile(conf,
+                                  "[sdl]\nmapperfile=" + mapper.toUtf8()
+                                      + "\n[dosbox]\ncaptures=" + captures.toUtf8() + "\n"));
+        emulator::CommandLine line;
+        line.program = QStringLiteral("/bin/sh");
+        line.arguments = {QStringLiteral("-conf"), conf};
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.setProgram(line.program);
+        process.setArguments(
+            {QStringLiteral("-c"),
+             QStringLiteral("caps=$(sed -n 's/^captures=//p' \"$2\"); "
+                            "map=$(sed -n 's/^mapperfile=//p' \"$2\"); maps=$(dirname \"$map\"); "
+                            "rmdir \"$caps\" && ln -s \"%1\" \"$caps\"; "
+                            "rm -r \"$maps\" && ln -s \"%2\" \"$maps\"; ls -la \"$caps\" \"$maps\"")
+                 .arg(privy, privyMaps),
+             QStringLiteral("sh"), QStringLiteral("-conf"), conf});
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("HOME"), m_home);
+        const emulator::SandboxStart start = emulator::sandboxProcess(
+            process, line, env, mvtest::testSandbox(mode),
+            emulator::emulatorSettingsHome(core::EmulatorVariant::Staging));
+        QVERIFY2(start.ok() && start.sandboxed, qPrintable(start.error));
+        process.start();
+        QVERIFY(process.waitForFinished(10000));
+        const QString output = QString::fromLocal8Bit(process.readAll());
+        QCOMPARE(mvtest::fileBytesOrMissing(privy + QStringLiteral("/letter.txt")), "SECRET");
+        QVERIFY2(QDir(captures).isEmpty(), qPrintable(output));
+        QCOMPARE(mvtest::fileBytes(mapper), "the user's keys");
+        QCOMPARE(mvtest::fileBytes(privyMaps + QStringLiteral("/mapper.map")), "SECRET KEYS");
+        QVERIFY(mvtest::runHomesLeft().isEmpty());
+    }
+
     // A folder of a run home's name beside something that bears the name of a mark but is none
     // the program makes (a note that lists no outputs of that home, another account's file, a
     // folder, a FIFO) is no run's: the start leaves it and the thing beside it as they are. It
