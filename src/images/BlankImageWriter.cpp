@@ -408,6 +408,22 @@ QString writeBatchFile(const BlankImageLayout &target, const QString &folder, co
     return {};
 }
 
+bool batchFileMountsItsImage(const BlankImageLayout &target, const QString &folder,
+                             const QString &name)
+{
+    const QString batchPath = batchPathFor(folder, name);
+    const QFileInfo batch(batchPath);
+    const QString dosName = mounting::enterableShortName(
+        folder, QFileInfo(imagePathFor(folder, name)).fileName(), {});
+    if (dosName.isEmpty() || batch.isSymLink() || !batch.isFile())
+        return false;
+    const QByteArray line = batchLine(target, dosName);
+    // Read only as far as the line goes: a file of the user's may be of any size.
+    QFile file(batchPath);
+    return batch.size() == line.size() && file.open(QIODevice::ReadOnly)
+        && file.read(line.size() + 1) == line;
+}
+
 namespace {
 
 constexpr QLatin1StringView kBatchFileOf("batchFileOf");

@@ -124,6 +124,10 @@ bool isNameTaken(const QString &path);
 // called from that folder. Only where a DOS command can name the image; why none was written, or
 // empty.
 QString writeBatchFile(const BlankImageLayout &target, const QString &folder, const QString &name);
+// Whether the batch file beside the image of `name` in `folder` is the one writeBatchFile writes
+// for it: a plain file of just that line.
+bool batchFileMountsItsImage(const BlankImageLayout &target, const QString &folder,
+                             const QString &name);
 
 // The batch file of `name` that is to follow once a run of the emulator's IMGMAKE has put its
 // image of `target` into the user's folder: noted with the run's outputs (emulator::CommandLine::

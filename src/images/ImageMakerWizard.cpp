@@ -119,8 +119,11 @@ void checkImageAfterRun(QProcess *process, const ImageRequest &request,
             }
             if (!batch)
                 return;
-            // Free before the run, or the run was not started.
+            // Free before the run, or the run was not started. Where the run's outputs were put
+            // in their places, the batch file came with the image, from the same layout.
             if (const QString batchPath = batchPathFor(folder, name); isNameTaken(batchPath)) {
+                if (batchFileMountsItsImage(target, folder, name))
+                    return;
                 core::showWarning(core::replacePlaceholder(
                     core::replacePlaceholder(batchWriteFailedText(), u"#Path",
                                              QDir::toNativeSeparators(batchPath)),

@@ -264,6 +264,13 @@ void TestBlankImagesDosbox::batchFileOfTheEmulatorsImage()
     App.DosbMbStr = core::BuildTag::DosboxX;
     App.dbCreationdate = QStringLiteral("2021");
     App.PathToDbx = mvtest::realFork(mvtest::Fork::DosboxX);
+    // As in the program, whose hooks write the batch file where the image is delivered.
+    const auto unhooked = qScopeGuard([] {
+        startup::resetStartupHooks();
+        emulator::setRunOutputsPutHook({});
+        emulator::setPutIntoFolderHook({});
+    });
+    startup::installProgramHooks();
     emulator::AuxiliaryRun run;
     run.setEnvironment(mvtest::forkEnvironment(QDir::homePath()));
 
@@ -305,6 +312,9 @@ void TestBlankImagesDosbox::batchFileOfTheEmulatorsImage()
                  && batch.at(around[0].size()).isDigit()
                  && batch.endsWith(around[1] + QStringLiteral("\r\n")),
              qPrintable(batch));
+    // Written once, as the image came: nothing is told of a batch file that is there.
+    QVERIFY2(sink.warnings.filter(QStringLiteral("Big Disk")).isEmpty(),
+             qPrintable(sink.warnings.join(u'\n')));
 
     // Reported as DOS 7.10, which FAT32 needs, DOSBox-X asks no question before it mounts one.
     QTemporaryDir c;
@@ -518,6 +528,13 @@ void TestBlankImagesDosbox::namesTakenDuringTheRunStayTheUsers()
     App.DosbMbStr = core::BuildTag::DosboxX;
     App.dbCreationdate = QStringLiteral("2021");
     App.PathToDbx = mvtest::realFork(mvtest::Fork::DosboxX);
+    // As in the program, whose hooks write the batch file where the image is delivered.
+    const auto unhooked = qScopeGuard([] {
+        startup::resetStartupHooks();
+        emulator::setRunOutputsPutHook({});
+        emulator::setPutIntoFolderHook({});
+    });
+    startup::installProgramHooks();
     emulator::AuxiliaryRun run;
     run.setEnvironment(mvtest::forkEnvironment(QDir::homePath()));
 
