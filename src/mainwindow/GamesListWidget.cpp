@@ -47,6 +47,7 @@
 #include "ui/MeasuredLabel.h"
 #include "ui/Pictures.h"
 #include "ui/RowsChangeTold.h"
+#include "ui/SortingHeader.h"
 #include "ui/TextSizeControl.h"
 #include "ui/TextWidths.h"
 #include "ui/ToolTipText.h"
@@ -148,6 +149,17 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     connect(m_filter, &QAbstractItemModel::dataChanged, this, rowsMayDiffer);
     m_games = new QTableView(this);
     m_games->setObjectName(QStringLiteral("GametitleLb"));
+    // Its columns' header sorts by the keys too, and by a reader's action.
+    {
+        const QPointer<QHeaderView> mouseOnly = m_games->horizontalHeader();
+        auto *header = new ui::SortingHeader(Qt::Horizontal, m_games);
+        header->setObjectName(mouseOnly->objectName());
+        header->setSectionsClickable(mouseOnly->sectionsClickable());
+        header->setHighlightSections(mouseOnly->highlightSections());
+        m_games->setHorizontalHeader(header);
+        // Qt deletes its own header as it takes another.
+        delete mouseOnly.data();
+    }
     m_games->setModel(m_filter);
     m_games->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_games->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -16,6 +16,7 @@
 #include "ui/RowsChangeTold.h"
 #include "ui/SegmentedWidget.h"
 #include "ui/SliderValue.h"
+#include "ui/SortingHeader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -575,6 +576,19 @@ void passOnWhatTheKeyboardDoes(QAccessibleEvent *event)
     if (event->type() == QAccessible::TableModelChanged || heldBackAmidRowsChange(event))
         return;
     tellRowByItsCurrentColumn(event);
+    // A column header with the keyboard is heard as its current column's header, which is where
+    // a reader finds it among its list's parts; the header itself is no part of its list.
+    if (auto *header = qobject_cast<SortingHeader *>(event->object());
+        header && event->type() == QAccessible::Focus) {
+        if (!hasTheKeyboard(header))
+            return;
+        focusTold = header;
+        if (QAccessibleInterface *part = headerPartOf(header, header->currentSection())) {
+            QAccessibleEvent told(part, QAccessible::Focus);
+            toTheBridge(&told);
+        }
+        return;
+    }
     if (event->type() == QAccessible::Focus) {
         if (auto *view = qobject_cast<QAbstractItemView *>(event->object());
             view && !hasTheKeyboard(view))

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "ui/QtInterfacePassage.h"
+#include "ui/SortingHeader.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -14,11 +15,29 @@
 #include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTreeView>
 
 namespace ui {
 
 namespace {
+
+// Where Qt's interface of `view` has the header cell of its column 0: a table's first part is
+// the corner of its two headers (the rows' header, hidden or not, counts).
+int firstHeaderPlace(const QAbstractItemView *view)
+{
+    return qobject_cast<const QTableView *>(view) ? 1 : 0;
+}
+
+// The header of `view` across its columns.
+QHeaderView *columnsHeaderOf(const QAbstractItemView *view)
+{
+    if (const auto *table = qobject_cast<const QTableView *>(view))
+        return table->horizontalHeader();
+    if (const auto *tree = qobject_cast<const QTreeView *>(view))
+        return tree->header();
+    return nullptr;
+}
 
 // A tab of a tab bar or a cell of an item view as Qt makes it, but focused only while its
 // control holds the keyboard. Qt's part is looked up by its id at each call: a change of the
@@ -108,6 +127,11 @@ public:
         QAccessible::State state = part->state();
         if (!hasTheKeyboard(m_control))
             state.focused = false;
+        // A column's header the keyboard goes to is focusable, and focused while it is there.
+        if (const auto *header = qobject_cast<const SortingHeader *>(sortingHeader())) {
+            state.focusable = header->isEnabled();
+            state.focused = hasTheKeyboard(header) && header->currentSection() == headerSection();
+        }
         // Qt 6.4 gives a tab the state of its bar: the tab chosen would be told as not selected
         // as it is chosen.
         if (const auto *bar = qobject_cast<const QTabBar *>(m_control.data())) {
@@ -127,8 +151,9 @@ public:
             return part->tableCellInterface() ? static_cast<QAccessibleTableCellInterface *>(this)
                                               : nullptr;
         if (type == QAccessible::ActionInterface)
-            return part->actionInterface() ? static_cast<QAccessibleActionInterface *>(this)
-                                           : nullptr;
+            return part->actionInterface() || sortingHeader()
+                ? static_cast<QAccessibleActionInterface *>(this)
+                : nullptr;
         return part->interface_cast(type);
     }
 
@@ -147,22 +172,35 @@ public:
     int rowExtent() const override { return cell() ? cell()->rowExtent() : 0; }
     QAccessibleInterface *table() const override { return parent(); }
 
+    // A column's header that sorts its list by a click is pressed as it is clicked: Qt's has no
+    // action, so a reader could sort only by clicking at its place on the screen.
     QStringList actionNames() const override
     {
+        if (sortingHeader())
+            return {pressAction()};
         return action() ? action()->actionNames() : QStringList();
     }
     QString localizedActionName(const QString &name) const override
     {
+        if (sortingHeader())
+            return QAccessibleActionInterface::localizedActionName(name);
         return action() ? action()->localizedActionName(name) : QString();
     }
     QString localizedActionDescription(const QString &name) const override
     {
+        if (sortingHeader())
+            return QAccessibleActionInterface::localizedActionDescription(name);
         return action() ? action()->localizedActionDescription(name) : QString();
     }
     // A cell's action is a click on it, as a switch or voice control gives it: its row becomes
     // the list's current row, which the window follows (Qt's own only selects it).
     void doAction(const QString &name) override
     {
+        if (QHeaderView *header = sortingHeader()) {
+            if (name == pressAction() && header->isEnabled())
+                sortAsAClickDoes(header, headerSection());
+            return;
+        }
         auto *view = qobject_cast<QAbstractItemView *>(m_control.data());
         const QModelIndex index = view && cell() ? indexOfCell(view) : QModelIndex();
         if (!index.isValid()) {
@@ -186,10 +224,31 @@ public:
     }
     QStringList keyBindingsForAction(const QString &name) const override
     {
+        if (sortingHeader())
+            return {};
         return action() ? action()->keyBindingsForAction(name) : QStringList();
     }
 
 private:
+    // The column's header this part is the cell of, where a click on it sorts the list.
+    QHeaderView *sortingHeader() const
+    {
+        const QAccessibleInterface *part = qtPart();
+        if (!part || part->role() != QAccessible::ColumnHeader)
+            return nullptr;
+        QHeaderView *header = columnsHeaderOf(qobject_cast<QAbstractItemView *>(m_control.data()));
+        return sortsByAClick(header) ? header : nullptr;
+    }
+    // The logical column of this header cell.
+    int headerSection() const
+    {
+        const QAccessibleInterface *control = parent();
+        const int place = control ? control->indexOfChild(this) : -1;
+        return place < 0
+            ? -1
+            : place - firstHeaderPlace(qobject_cast<QAbstractItemView *>(m_control.data()));
+    }
+
     // The drop-down whose list `view` is.
     static QComboBox *comboOfList(const QAbstractItemView *view)
     {
@@ -444,6 +503,16 @@ QAccessibleInterface *interfaceWithTruthfulFocus(QObject *object)
         return nullptr;
     QAccessibleInterface *qt = qtInterfaceOf(object);
     return qt ? new ControlWithParts(widget, qt) : nullptr;
+}
+
+QAccessibleInterface *headerPartOf(QHeaderView *header, int section)
+{
+    auto *view = header ? qobject_cast<QAbstractItemView *>(header->parentWidget()) : nullptr;
+    if (!view || columnsHeaderOf(view) != header || section < 0)
+        return nullptr;
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(view);
+    QAccessibleInterface *part = list ? list->child(section + firstHeaderPlace(view)) : nullptr;
+    return part && part->role() == QAccessible::ColumnHeader ? part : nullptr;
 }
 
 } // namespace ui

@@ -6,6 +6,7 @@
 // two or three controls claiming the focus at once.
 
 class QAccessibleInterface;
+class QHeaderView;
 class QObject;
 class QWidget;
 
@@ -19,5 +20,9 @@ bool hasTheKeyboard(const QWidget *widget);
 // own, but that it and its tabs or cells claim the focus only where the keyboard is. Nullptr for
 // any other object. For the program's accessibility factory.
 QAccessibleInterface *interfaceWithTruthfulFocus(QObject *object);
+
+// The part of its list's interface that stands for the logical `section` of `header`, the header
+// of an item view: where a reader finds that column's header. Nullptr where there is none.
+QAccessibleInterface *headerPartOf(QHeaderView *header, int section);
 
 } // namespace ui

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include <QAbstractItemView>
 #include <QDialogButtonBox>
 #include <QHash>
+#include <QHeaderView>
 #include <QList>
 #include <QRect>
 #include <QStyle>
@@ -74,6 +76,28 @@ bool takesFocus(const QWidget *widget)
     return widget->focusPolicy() != Qt::NoFocus && !widget->focusProxy();
 }
 
+// The headers of the item view `unit` that take the focus, where they are the only controls
+// inside it that do; none otherwise.
+QList<QWidget *> headersTakingKeys(QWidget *unit,
+                                   const QHash<const QWidget *, qsizetype> &firstInChain)
+{
+    if (!qobject_cast<QAbstractItemView *>(unit))
+        return {};
+    QList<QWidget *> headers;
+    for (QHeaderView *header : unit->findChildren<QHeaderView *>(Qt::FindDirectChildrenOnly)) {
+        if (firstInChain.contains(header))
+            headers << header;
+    }
+    const bool others
+        = std::any_of(firstInChain.keyBegin(), firstInChain.keyEnd(), [&](const QWidget *w) {
+              return w != unit && unit->isAncestorOf(w)
+                  && !std::any_of(headers.cbegin(), headers.cend(), [w](const QWidget *header) {
+                         return header == w || header->isAncestorOf(w);
+                     });
+          });
+    return others ? QList<QWidget *>() : headers;
+}
+
 // The controls of `container` in reading order: its own controls and the blocks of controls in
 // the containers it holds, each block where its container stands.
 void readControls(QWidget *container, const QWidget *window,
@@ -110,6 +134,13 @@ void readControls(QWidget *container, const QWidget *window,
             continue;
         if (!takesFocus(unit)) {
             readControls(unit, window, firstInChain, out);
+            continue;
+        }
+        // A list whose columns' header takes the keys is read from its header down into its
+        // rows.
+        if (const QList<QWidget *> headers = headersTakingKeys(unit, firstInChain);
+            !headers.isEmpty()) {
+            out << inReadingOrder(headers, window) << unit;
             continue;
         }
         const bool compound

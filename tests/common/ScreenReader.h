@@ -336,6 +336,15 @@ public:
         return read;
     }
 
+    // `object` read again at its path, as it is now.
+    ReadObject readAgain(const ReadObject &object)
+    {
+        const QJsonObject reply = ask(QJsonObject {{QStringLiteral("cmd"), QStringLiteral("read")},
+                                                   {QStringLiteral("path"), object.path}});
+        const QJsonArray nodes = reply.value(QStringLiteral("nodes")).toArray();
+        return nodes.isEmpty() ? ReadObject() : readObject(nodes.first().toObject());
+    }
+
     // The cell at `row` and `column` of `table`, as the reader finds it through the table.
     ReadObject cellAt(QObject *table, int row, int column)
     {

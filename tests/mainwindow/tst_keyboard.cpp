@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,6 +22,7 @@
 #include <QScopeGuard>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -31,6 +33,7 @@
 #include "common/DiskImages.h"
 #include "common/ProgramFixture.h"
 #include "common/TestMain.h"
+#include "mainwindow/GamesListModel.h"
 #include "mainwindow/PageHostWidget.h"
 #include "mainwindow/ShellPageTable.h"
 #include "preferences/PreferencesWindow.h"
@@ -162,6 +165,90 @@ private slots:
             });
             QVERIFY2(found, name);
         }
+    }
+
+    // The games list sorts by the keys as by clicks on its columns' header: Tab reaches the
+    // header (read before the rows under it), the arrows go from column to column and Space, Return
+    // or Enter sorts by the current one, again the other way, each step ending as the same clicks
+    // do. The header took no focus, so a user without a mouse could not sort the list at all.
+    void gamesListSortsByKeysAsByClicks_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QList<int>>("clicks");
+        QTest::addColumn<bool>("mirrored");
+        const int title = mainwindow::GamesListModel::TitleColumn;
+        const int icon = mainwindow::GamesListModel::IconColumn;
+        QTest::newRow("Space on the title")
+            << QList<int> {Qt::Key_Space} << QList<int> {title} << false;
+        QTest::newRow("again the other way")
+            << QList<int> {Qt::Key_Space, Qt::Key_Return} << QList<int> {title, title} << false;
+        QTest::newRow("and back") << QList<int> {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}
+                                  << QList<int> {title, title, title} << false;
+        QTest::newRow("the column before")
+            << QList<int> {Qt::Key_Left, Qt::Key_Space} << QList<int> {icon} << false;
+        QTest::newRow("there and back")
+            << QList<int> {Qt::Key_Home, Qt::Key_Space, Qt::Key_Right, Qt::Key_Space}
+            << QList<int> {icon, title} << false;
+        QTest::newRow("past the last") << QList<int> {Qt::Key_End, Qt::Key_Right, Qt::Key_Space}
+                                       << QList<int> {title} << false;
+        QTest::newRow("mirrored, the column before")
+            << QList<int> {Qt::Key_Right, Qt::Key_Space} << QList<int> {icon} << true;
+        QTest::newRow("mirrored, there and back")
+            << QList<int> {Qt::Key_Right, Qt::Key_Space, Qt::Key_Left, Qt::Key_Space}
+            << QList<int> {icon, title} << true;
+    }
+
+    void gamesListSortsByKeysAsByClicks()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QList<int>, clicks);
+        QFETCH(bool, mirrored);
+        if (mirrored)
+            window().setLayoutDirection(Qt::RightToLeft);
+        const auto back = qScopeGuard([this] {
+            window().setLayoutDirection(Qt::LeftToRight);
+            QApplication::processEvents();
+        });
+        auto *list = qobject_cast<QTableView *>(gamesList());
+        QVERIFY(list);
+        QHeaderView *header = list->horizontalHeader();
+        const auto unsorted = [header] {
+            header->setSortIndicator(-1, Qt::AscendingOrder);
+            QApplication::processEvents();
+        };
+        // What the list shows: the column and order it is sorted by, and its titles in order.
+        const auto shown = [list, header] {
+            QStringList rows {QString::number(header->sortIndicatorSection()),
+                              QString::number(header->sortIndicatorOrder())};
+            for (int row = 0; row < list->model()->rowCount(); ++row)
+                rows << list->model()
+                            ->index(row, mainwindow::GamesListModel::TitleColumn)
+                            .data()
+                            .toString();
+            return rows;
+        };
+        start(ShellPage::GameInfo);
+        unsorted();
+        list->setCurrentIndex(
+            list->currentIndex().siblingAtColumn(mainwindow::GamesListModel::TitleColumn));
+        QVERIFY2(tabTo([header](QWidget *w) { return w == header; }),
+                 "Tab never reaches the games list's header");
+        for (const int key : std::as_const(keys))
+            press(Qt::Key(key));
+        const QStringList byKeys = shown();
+
+        unsorted();
+        for (const int section : std::as_const(clicks)) {
+            const QPoint middle(header->sectionViewportPosition(section)
+                                    + header->sectionSize(section) / 2,
+                                header->height() / 2);
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, middle);
+            QApplication::processEvents();
+        }
+        const QStringList byClicks = shown();
+        QCOMPARE(byClicks.first(), QString::number(clicks.last()));
+        QCOMPARE(byKeys, byClicks);
+        unsorted();
     }
 
     void everyToolbarPageOpensByKeyboard()

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -26,6 +27,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -534,6 +536,92 @@ private slots:
         press(Qt::Key_Tab);
         QVERIFY(focused() != bar && !qobject_cast<QAbstractItemView *>(focused()));
         claimsOnlyWithItsPart(focused());
+    }
+
+    // The games list's columns' header over the bus: each column's header is pressed as it is
+    // clicked, which sorts the list by it, again the other way; and the keyboard on the header
+    // is heard on the column's header it stands on, as it goes from column to column. Qt's
+    // header cells had no action and the header took no keys, so a reader could not sort.
+    void columnHeadersSortAsClicked()
+    {
+        start(ShellPage::GameInfo);
+        auto *games = window().findChild<QTableView *>(QStringLiteral("GametitleLb"));
+        QVERIFY(games);
+        QHeaderView *header = games->horizontalHeader();
+        const auto unsorted = qScopeGuard([header] {
+            header->setSortIndicator(-1, Qt::AscendingOrder);
+            QApplication::processEvents();
+        });
+        const int title = mainwindow::GamesListModel::TitleColumn;
+        const QString titleCaption = games->model()->headerData(title, Qt::Horizontal).toString();
+        const int listDepth = int(read(games).path.size());
+        // The columns' headers as the reader finds them now (a sort makes the list's parts anew).
+        const auto columnHeaders = [&] {
+            QList<ReadObject> found;
+            for (const ReadObject &object : reader().tree(games)) {
+                if (object.path.size() == listDepth + 1 && object.role == "table column header")
+                    found << object;
+            }
+            return found;
+        };
+        const auto titleHeaderOf = [&](const QList<ReadObject> &found) {
+            const auto at = std::find_if(found.cbegin(), found.cend(), [&](const ReadObject &o) {
+                return o.name == titleCaption;
+            });
+            return at == found.cend() ? ReadObject() : *at;
+        };
+        QList<ReadObject> headers = columnHeaders();
+        QCOMPARE(headers.size(), games->model()->columnCount());
+        ReadObject titleHeader = titleHeaderOf(headers);
+        QVERIFY(!titleHeader.id.isEmpty());
+        for (const ReadObject &column : std::as_const(headers)) {
+            QVERIFY2(column.actions.contains(QStringLiteral("Press")), qPrintable(column.said()));
+            QVERIFY2(column.has("focusable"), qPrintable(column.said()));
+        }
+        const auto firstTitle
+            = [games, title] { return games->model()->index(0, title).data().toString(); };
+        QStringList titles;
+        for (int row = 0; row < games->model()->rowCount(); ++row)
+            titles << games->model()->index(row, title).data().toString();
+        QVERIFY(titles.size() > 1);
+        QVERIFY(reader().act(titleHeader, QStringLiteral("Press")));
+        QTRY_COMPARE(header->sortIndicatorSection(), title);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+        titles.sort(Qt::CaseInsensitive);
+        QCOMPARE(firstTitle(), titles.first());
+        titleHeader = titleHeaderOf(columnHeaders());
+        QVERIFY(reader().act(titleHeader, QStringLiteral("Press")));
+        QTRY_COMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+        QCOMPARE(firstTitle(), titles.last());
+        headers = columnHeaders();
+        titleHeader = titleHeaderOf(headers);
+
+        // The keyboard: Shift+Tab from the list back onto the header above it is heard on the
+        // column sorted by.
+        games->setFocus(Qt::TabFocusReason);
+        reader().takeEvents();
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focused(), header);
+        QList<ReadEvent> heard = ScreenReader::focusEvents(reader().takeEvents());
+        QVERIFY2(!heard.isEmpty(), "no focus event");
+        QCOMPARE(heard.last().role, QStringLiteral("table column header"));
+        QCOMPARE(heard.last().name, titleCaption);
+        QCOMPARE(heard.last().id, titleHeader.id);
+        QVERIFY(!reader().read(games).has("focused"));
+        // Left goes to the column before, heard by its own header, which alone is focused.
+        press(Qt::Key_Left);
+        heard = ScreenReader::focusEvents(reader().takeEvents());
+        QVERIFY2(!heard.isEmpty(), "no focus event");
+        QCOMPARE(heard.last().role, QStringLiteral("table column header"));
+        QVERIFY(heard.last().id != titleHeader.id);
+        for (const ReadObject &column : std::as_const(headers)) {
+            const ReadObject now = reader().readAgain(column);
+            QCOMPARE(now.has("focused"), column.id == heard.last().id);
+        }
+        press(Qt::Key_Right);
+        press(Qt::Key_Space);
+        QTRY_COMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+        QVERIFY(titleHeaderOf(columnHeaders()).has("focused"));
     }
 
     // The menu key opens the games list's menu on its first item, which a reader says.
