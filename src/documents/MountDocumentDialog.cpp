@@ -27,6 +27,7 @@
 #include "startup/ResetQuestionTexts.h"
 #include "ui/Captions.h"
 #include "ui/ControlFit.h"
+#include "ui/DialogKeys.h"
 #include "ui/MachineTile.h"
 #include "ui/MachineTileRow.h"
 #include "ui/NameRows.h"
@@ -231,6 +232,10 @@ MountDocumentDialog::MountDocumentDialog(const MountRequest &request, const Moun
             &MountDocumentDialog::takeProgramDoubleClick);
     connect(m_listing, &QListWidget::itemDoubleClicked, this,
             &MountDocumentDialog::takeListingDoubleClick);
+    // A folder's row opens in the file manager by Return too, as by a double click; on the other
+    // rows Return stays the dialog's OK.
+    ui::openRowsOnReturn(m_listing,
+                         [](const QModelIndex &row) { return row.data(Qt::UserRole).toBool(); });
     connect(m_textSize, &ui::TextSizeControl::sizeChosen, this,
             &MountDocumentDialog::applyListSize);
     connect(m_reset, &QPushButton::clicked, this, [this] {

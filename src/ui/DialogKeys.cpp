@@ -1,5 +1,7 @@
 #include "ui/DialogKeys.h"
 
+#include <utility>
+
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -56,9 +58,10 @@ private:
 class RowOpener : public QObject
 {
 public:
-    explicit RowOpener(QAbstractItemView *view)
+    RowOpener(QAbstractItemView *view, std::function<bool(const QModelIndex &)> opens)
         : QObject(view)
         , m_view(view)
+        , m_opens(std::move(opens))
     {
     }
 
@@ -72,7 +75,7 @@ protected:
             || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter))
             return false;
         const QModelIndex current = m_view->currentIndex();
-        if (!current.isValid())
+        if (!current.isValid() || (m_opens && !m_opens(current)))
             return false;
         // The view's own double-click signal, so that every handler of it (and a list widget's
         // item signal made from it) answers as for the mouse.
@@ -82,6 +85,7 @@ protected:
 
 private:
     QAbstractItemView *m_view;
+    std::function<bool(const QModelIndex &)> m_opens;
 };
 
 class TabLeavesAtTheEnds : public QStyledItemDelegate
@@ -147,9 +151,9 @@ void moveRowsByKeys(QListWidget *list)
     list->installEventFilter(new RowMover(list));
 }
 
-void openRowsOnReturn(QAbstractItemView *view)
+void openRowsOnReturn(QAbstractItemView *view, std::function<bool(const QModelIndex &)> opens)
 {
-    view->installEventFilter(new RowOpener(view));
+    view->installEventFilter(new RowOpener(view, std::move(opens)));
 }
 
 } // namespace ui

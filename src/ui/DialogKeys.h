@@ -4,10 +4,13 @@
 // next step) wherever the focus stands, Esc closes a window that only shows something, and a list
 // whose rows the mouse reorders by dragging or opens by a double click answers keys for it too.
 
+#include <functional>
+
 #include <QList>
 
 class QAbstractItemView;
 class QListWidget;
+class QModelIndex;
 class QPushButton;
 class QWidget;
 
@@ -27,8 +30,9 @@ void moveRowsByKeys(QListWidget *list);
 
 // Return and the keypad's Enter on the current row of `view` do what a double click on it does,
 // for a list whose double click does what no button does. An open row editor keeps its keys,
-// which reach the editor, not the view.
-void openRowsOnReturn(QAbstractItemView *view);
+// which reach the editor, not the view. Given `opens`, only on the rows it takes: on the others
+// Return goes on to the window (a dialog's OK) as before.
+void openRowsOnReturn(QAbstractItemView *view, std::function<bool(const QModelIndex &)> opens = {});
 
 // Tab in the editor of the last row of `list` (Shift+Tab in the first row's) ends the edit, keeps
 // what was typed and moves the focus on from the list, as Tab from the list does; between them Tab

@@ -474,6 +474,51 @@ private Q_SLOTS:
         platform::setRevealHandlerForTesting({});
     }
 
+    // Return on a row of the dropped folder's listing: a folder's row opens in the file manager,
+    // as a double click opens it (the keyboard had no way to it); on any other row Return is the
+    // dialog's OK, as it was.
+    void listingRowsByReturn_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("folder, Return") << "DATA" << int(Qt::Key_Return) << true;
+        QTest::newRow("folder, Enter") << "DATA" << int(Qt::Key_Enter) << true;
+        QTest::newRow("file, Return") << "README.TXT" << int(Qt::Key_Return) << false;
+        QTest::newRow("program, Return") << "GO.EXE" << int(Qt::Key_Return) << false;
+    }
+    void listingRowsByReturn()
+    {
+        QFETCH(QString, row);
+        QFETCH(int, key);
+        QFETCH(bool, opened);
+        const MountRequest request = folderRequest({"GO.EXE", "SETUP.EXE"});
+        MountDocumentDialog dialog(request, initialFor(request), 74, {});
+        dialog.show();
+        QSignalSpy chosen(&dialog, &MountDocumentDialog::chosen);
+        QStringList revealed;
+        platform::setRevealHandlerForTesting([&revealed](const QString &path) {
+            revealed << path;
+            return true;
+        });
+        const auto handler = qScopeGuard([] { platform::setRevealHandlerForTesting({}); });
+        auto *listing = child<QListWidget>(&dialog, "MntFldrListbox");
+        QListWidgetItem *item = listing->findItems(row, Qt::MatchExactly).value(0);
+        QVERIFY(item);
+        listing->setFocus();
+        listing->setCurrentItem(item);
+        QTest::keyClick(listing, Qt::Key(key),
+                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        if (opened) {
+            QCOMPARE(revealed, QStringList {request.path + u'/' + row});
+            QVERIFY(chosen.isEmpty());
+            QVERIFY(dialog.isVisible());
+        } else {
+            QVERIFY(revealed.isEmpty());
+            QCOMPARE(chosen.size(), 1);
+        }
+    }
+
     // A dropped folder's programs and items are listed as the program shows names; the program
     // run and the folder revealed are the ones of that name.
     void droppedFolderNamesAsShown_data()
