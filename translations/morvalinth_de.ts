@@ -5026,6 +5026,11 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <comment>AutoexecLinesMoveText</comment>
         <translation>Alt-Pfeiltaste nach oben und Alt-Pfeiltaste nach unten verschieben die gewählte Zeile.</translation>
     </message>
+    <message>
+        <source>Width of the lists</source>
+        <comment>ListsWidthText</comment>
+        <translation>Breite der Listen</translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>

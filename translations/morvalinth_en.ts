@@ -5025,6 +5025,11 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <comment>AutoexecLinesMoveText</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Width of the lists</source>
+        <comment>ListsWidthText</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>

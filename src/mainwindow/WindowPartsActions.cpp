@@ -17,6 +17,7 @@
 #include "mainwindow/GamesListWidget.h"
 #include "mainwindow/PageHostWidget.h"
 #include "mainwindow/ShellPageTable.h"
+#include "ui/KeyboardTexts.h"
 #include "ui/WindowFit.h"
 
 namespace mainwindow {
@@ -128,6 +129,33 @@ private:
     QWidget *m_window;
 };
 
+// Names the handle between the games column and the pages by what moving it changes, in the
+// program's language of the moment.
+class HandleName : public QObject
+{
+public:
+    explicit HandleName(QWidget *handle)
+        : QObject(handle)
+        , m_handle(handle)
+    {
+        handle->installEventFilter(this);
+        name();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_handle && event->type() == QEvent::LanguageChange)
+            name();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void name() { m_handle->setAccessibleName(ui::ListsWidthText()); }
+
+    QWidget *m_handle;
+};
+
 // The sharer of the splitter that holds `games`.
 ColumnsOnScreen *columnsOf(const QWidget *games)
 {
@@ -196,6 +224,8 @@ MainWindowParts installMainWindowParts(QSplitter *splitter, PageHostWidget *page
     pages->addOtherPage(parts.appSupport);
     pages->addOtherPage(parts.dropArea);
     (new ColumnsOnScreen(splitter, parts.games, pages))->share();
+    if (QSplitterHandle *handle = splitter->handle(splitter->indexOf(pages)))
+        new HandleName(handle);
 
     GameInfoPage *info = parts.info;
     AppSupportPage *appSupport = parts.appSupport;

@@ -1,7 +1,8 @@
 // The program's accessibility factory and update handler, and the interfaces the factory gives
 // where Qt's would mislead a reader: a slider read as the value it shows, a drop-down with the
 // caption it is read by, a text view's drawing area that claims no focus. The factory also gives
-// the buttons' (ui/ButtonActions.h), the menus' (ui/MenuItemKeys.h), the focus claims'
+// the buttons' (ui/ButtonActions.h), the menus' (ui/MenuItemKeys.h), the splitter handles'
+// (ui/MirroredSplitter.h), the focus claims'
 // (ui/FocusClaims.h) and the fields' (ui/ReaderEdits.h) interfaces. The
 // update handler passes every update on to the bridge but the focus events of a list that does
 // not have the keyboard and those of a list amid a change of its rows, and tells a change of a
@@ -12,6 +13,7 @@
 #include "ui/CaptionMarks.h"
 #include "ui/FocusClaims.h"
 #include "ui/MenuItemKeys.h"
+#include "ui/MirroredSplitter.h"
 #include "ui/ReaderEdits.h"
 #include "ui/RowsChangeTold.h"
 #include "ui/SegmentedWidget.h"
@@ -474,6 +476,8 @@ QAccessibleInterface *accessibleOf(const QString &, QObject *object)
         return new ViewportFiller(widget);
     if (QAccessibleInterface *pressed = buttonPressedByItsActions(widget))
         return pressed;
+    if (QAccessibleInterface *handle = handleMovedByItsValue(widget))
+        return handle;
     if (QAccessibleInterface *field = fieldEditedAsTyped(widget))
         return field;
     // A window made of a plain widget, the program's own or QWidget itself (not a frame, a

@@ -9,6 +9,7 @@ QString StepDownText() { return QCoreApplication::translate("Keyboard", "One ste
 QString GameListsText() { return QCoreApplication::translate("Keyboard", "Game lists", "GameListsText"); }
 QString GenresText() { return QCoreApplication::translate("Keyboard", "Genres", "GenresText"); }
 QString GamesText() { return QCoreApplication::translate("Keyboard", "Games", "GamesText"); }
+QString ListsWidthText() { return QCoreApplication::translate("Keyboard", "Width of the lists", "ListsWidthText"); }
 QString SmallerTextText() { return QCoreApplication::translate("Keyboard", "Smaller text", "SmallerTextText"); }
 QString LargerTextText() { return QCoreApplication::translate("Keyboard", "Larger text", "LargerTextText"); }
 QString KeyboardLayoutsText() { return QCoreApplication::translate("Keyboard", "Keyboard layouts", "KeyboardLayoutsText"); }

@@ -12,6 +12,7 @@ QString StepDownText();
 QString GameListsText();
 QString GenresText();
 QString GamesText();
+QString ListsWidthText();
 QString SmallerTextText();
 QString LargerTextText();
 QString KeyboardLayoutsText();

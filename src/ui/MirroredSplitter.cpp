@@ -1,8 +1,11 @@
 #include "ui/MirroredSplitter.h"
 
+#include <QAccessibleWidget>
 #include <QChildEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace ui {
 
@@ -12,10 +15,31 @@ namespace {
 // pointer as the handle's new left edge and mirrors that as if it were the handle's right edge:
 // the handle lands its own width left of the pointer. Told of the pointer that much further
 // right, it lands under it.
+// Qt's handle takes no keys, so without a mouse the split could not be moved at all: this one is
+// a stop of Tab, shown in the highlight while it has the focus, and the arrow keys move it a
+// line's height the way they point, Home and End as far as the parts let it go, as a drag does.
 class MirroredHandle : public QSplitterHandle
 {
 public:
-    using QSplitterHandle::QSplitterHandle;
+    MirroredHandle(Qt::Orientation orientation, QSplitter *parent)
+        : QSplitterHandle(orientation, parent)
+    {
+        setFocusPolicy(Qt::TabFocus);
+    }
+
+    // The size of the part before the handle (the first part, whichever side it stands on), and
+    // the least and most it can be given.
+    int partBefore() const
+    {
+        const QList<int> sizes = splitter()->sizes();
+        const int index = splitter()->indexOf(const_cast<MirroredHandle *>(this));
+        return index > 0 ? sizes.value(index - 1) : 0;
+    }
+    int leastPartBefore() const { return partBefore() + grownBy(towardsStart()); }
+    int mostPartBefore() const { return partBefore() + grownBy(towardsEnd()); }
+
+    // Moves the handle so that the part before it is `size`, as near as the parts let it.
+    void givePartBefore(int size) { moveTo(positionFor(size - partBefore())); }
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override
@@ -38,6 +62,56 @@ protected:
             QSplitterHandle::mouseReleaseEvent(event);
         }
     }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+            QSplitterHandle::keyPressEvent(event);
+            return;
+        }
+        const bool horizontal = orientation() == Qt::Horizontal;
+        const int step = fontMetrics().height();
+        switch (event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            if ((event->key() == Qt::Key_Left) != horizontal)
+                break;
+            moveTo(position() - step);
+            return;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            if ((event->key() == Qt::Key_Right) != horizontal)
+                break;
+            moveTo(position() + step);
+            return;
+        case Qt::Key_Home:
+            givePartBefore(leastPartBefore());
+            return;
+        case Qt::Key_End:
+            givePartBefore(mostPartBefore());
+            return;
+        default:
+            break;
+        }
+        QSplitterHandle::keyPressEvent(event);
+    }
+    void paintEvent(QPaintEvent *event) override
+    {
+        QSplitterHandle::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(QPalette::Active, QPalette::Highlight));
+    }
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QSplitterHandle::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        QSplitterHandle::focusOutEvent(event);
+        update();
+    }
 
 private:
     bool mirrored() const { return orientation() == Qt::Horizontal && isRightToLeft(); }
@@ -48,9 +122,71 @@ private:
                            event->globalPosition() + by, event->button(), event->buttons(),
                            event->modifiers(), event->pointingDevice());
     }
+
+    // Where the handle stands as Qt's moveSplitter() takes it, from the splitter's left (or
+    // top) edge: its left edge, which in a mirrored splitter Qt reads as its right edge.
+    int position() const
+    {
+        if (orientation() == Qt::Vertical)
+            return y();
+        return mirrored() ? x() + width() : x();
+    }
+    void moveTo(int at)
+    {
+        const int legal = closestLegalPosition(at);
+        if (legal != position())
+            moveSplitter(legal);
+    }
+    // How much the part before the handle grows (or shrinks, below 0) with the handle moved
+    // from where it stands to the legal place nearest `at`.
+    int grownBy(int at) const
+    {
+        const int moved = const_cast<MirroredHandle *>(this)->closestLegalPosition(at) - position();
+        return mirrored() ? -moved : moved;
+    }
+    // Positions past either end of the splitter, towards the part before and the part after.
+    int towardsStart() const { return mirrored() ? 1 << 24 : -(1 << 24); }
+    int towardsEnd() const { return -towardsStart(); }
+    int positionFor(int growth) const { return position() + (mirrored() ? -growth : growth); }
+};
+
+// The handle as a reader finds it: a separator between the parts, named where the splitter is
+// made, whose value is the size of the part before it; a reader sets it to move the handle.
+class HandleWithValue : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit HandleWithValue(MirroredHandle *handle)
+        : QAccessibleWidget(handle, QAccessible::Separator)
+    {
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QVariant currentValue() const override { return handle()->partBefore(); }
+    void setCurrentValue(const QVariant &value) override
+    {
+        handle()->givePartBefore(value.toInt());
+    }
+    QVariant maximumValue() const override { return handle()->mostPartBefore(); }
+    QVariant minimumValue() const override { return handle()->leastPartBefore(); }
+    QVariant minimumStepSize() const override { return handle()->fontMetrics().height(); }
+
+private:
+    MirroredHandle *handle() const { return static_cast<MirroredHandle *>(widget()); }
 };
 
 } // namespace
+
+QAccessibleInterface *handleMovedByItsValue(QObject *object)
+{
+    auto *handle = dynamic_cast<MirroredHandle *>(object);
+    return handle ? new HandleWithValue(handle) : nullptr;
+}
 
 MirroredSplitter::MirroredSplitter(Qt::Orientation orientation, QWidget *parent)
     : QSplitter(orientation, parent)

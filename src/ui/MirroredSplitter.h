@@ -5,11 +5,18 @@
 // the right, so that the first runs one pixel past the splitter's right edge and each after it
 // covers a pixel of the handle at its right, and leaves a pixel at the left edge bare. Its
 // handles it places right, but a handle dragged in a mirrored splitter lands its own width away
-// from the pointer.
+// from the pointer. Its handles take the keys, and a reader moves them by their value.
 
 #include <QSplitter>
 
+class QAccessibleInterface;
+
 namespace ui {
+
+// The accessible interface of `object` when it is a handle of a MirroredSplitter: a separator
+// whose value is the size of the part before it, set to move it. Nullptr for any other object.
+// For the program's accessibility factory.
+QAccessibleInterface *handleMovedByItsValue(QObject *object);
 
 class MirroredSplitter : public QSplitter
 {

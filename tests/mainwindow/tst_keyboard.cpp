@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QSlider>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -249,6 +250,70 @@ private slots:
         QCOMPARE(byClicks.first(), QString::number(clicks.last()));
         QCOMPARE(byKeys, byClicks);
         unsorted();
+    }
+
+    // The handle between the lists and the pages moves by the keys as by a drag: Tab reaches
+    // it, each arrow moves it a line's height the way it points (the lists, at the right in a
+    // mirrored window, grow or shrink with it), and Home and End as far as the parts let it go.
+    // Qt's handle takes no focus, so without a mouse the split could not be moved at all.
+    void splitterHandleMovesByKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("mirrored");
+        // How far the handle moves, in steps towards the right; for Home and End, 0.
+        QTest::addColumn<int>("steps");
+        QTest::newRow("Right") << int(Qt::Key_Right) << false << 1;
+        QTest::newRow("Left") << int(Qt::Key_Left) << false << -1;
+        QTest::newRow("mirrored, Right") << int(Qt::Key_Right) << true << 1;
+        QTest::newRow("mirrored, Left") << int(Qt::Key_Left) << true << -1;
+        QTest::newRow("Home") << int(Qt::Key_Home) << false << 0;
+        QTest::newRow("End") << int(Qt::Key_End) << false << 0;
+        QTest::newRow("mirrored, Home") << int(Qt::Key_Home) << true << 0;
+        QTest::newRow("mirrored, End") << int(Qt::Key_End) << true << 0;
+    }
+
+    void splitterHandleMovesByKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, mirrored);
+        QFETCH(int, steps);
+        if (mirrored)
+            window().setLayoutDirection(Qt::RightToLeft);
+        const QSize size = window().size();
+        const auto back = qScopeGuard([this, size] {
+            window().setLayoutDirection(Qt::LeftToRight);
+            window().resize(size);
+            QApplication::processEvents();
+        });
+        start(ShellPage::GameInfo);
+        window().resize(1360, 740);
+        QApplication::processEvents();
+        QSplitter *splitter = window().splitter();
+        QSplitterHandle *handle = splitter->handle(1);
+        // The handle in the middle of where it may go, so that it has room both ways.
+        const QList<int> before = splitter->sizes();
+        const int total = before.value(0) + before.value(1);
+        splitter->setSizes({total / 2, total - total / 2});
+        QApplication::processEvents();
+        QVERIFY2(tabTo([handle](QWidget *w) { return w == handle; }),
+                 "Tab never reaches the splitter's handle");
+        const int lists = splitter->sizes().value(0);
+        const int at = handle->x();
+        press(Qt::Key(key));
+        if (steps != 0) {
+            const int step = handle->fontMetrics().height();
+            QCOMPARE(handle->x(), at + steps * step);
+            QCOMPARE(splitter->sizes().value(0), lists + (mirrored ? -1 : 1) * steps * step);
+            return;
+        }
+        // At an end the handle goes no further the same way, however pressed again.
+        const int reached = splitter->sizes().value(0);
+        QVERIFY(reached != lists);
+        QCOMPARE(reached < lists, key == Qt::Key_Home);
+        const bool towardsTheRight = (key == Qt::Key_End) != mirrored;
+        press(towardsTheRight ? Qt::Key_Right : Qt::Key_Left);
+        press(Qt::Key(key));
+        QCOMPARE(splitter->sizes().value(0), reached);
     }
 
     void everyToolbarPageOpensByKeyboard()

@@ -24,6 +24,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -622,6 +623,49 @@ private slots:
         press(Qt::Key_Space);
         QTRY_COMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
         QVERIFY(titleHeaderOf(columnHeaders()).has("focused"));
+    }
+
+    // The handle between the lists and the pages over the bus: a separator named by what it
+    // changes, whose value is the lists' width; a reader sets the value to move it, and the
+    // keyboard on it is heard by its name. Qt's handle was an unnamed object of no role and no
+    // value, which the keyboard could not reach.
+    void splitterHandleReadsTheListsWidth()
+    {
+        start(ShellPage::GameInfo);
+        const QSize size = window().size();
+        const auto back = qScopeGuard([this, size] {
+            window().resize(size);
+            QApplication::processEvents();
+        });
+        window().resize(1360, 740);
+        QApplication::processEvents();
+        QSplitter *splitter = window().splitter();
+        const int total = splitter->sizes().value(0) + splitter->sizes().value(1);
+        splitter->setSizes({total / 2, total - total / 2});
+        QApplication::processEvents();
+        QSplitterHandle *handle = splitter->handle(1);
+        const ReadObject read = reader().read(handle);
+        QCOMPARE(read.role, QStringLiteral("separator"));
+        QCOMPARE(read.name, ui::ListsWidthText());
+        QVERIFY2(read.has("focusable"), qPrintable(read.states.join(u',')));
+        QVERIFY(read.value && read.minimum && read.maximum);
+        const int lists = splitter->sizes().value(0);
+        QCOMPARE(int(*read.value), lists);
+        QVERIFY(*read.minimum < lists && lists < *read.maximum);
+        const int wanted = lists - 3 * handle->fontMetrics().height();
+        QVERIFY(reader().setValue(read, wanted));
+        QTRY_COMPARE(splitter->sizes().value(0), wanted);
+        QTRY_COMPARE(int(*reader().readAgain(read).value), wanted);
+
+        reader().takeEvents();
+        handle->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        const QList<ReadEvent> heard = ScreenReader::focusEvents(reader().takeEvents());
+        QVERIFY2(!heard.isEmpty(), "no focus event");
+        QCOMPARE(heard.last().role, QStringLiteral("separator"));
+        QCOMPARE(heard.last().name, ui::ListsWidthText());
+        press(Qt::Key_Right);
+        QCOMPARE(splitter->sizes().value(0), wanted + handle->fontMetrics().height());
     }
 
     // The menu key opens the games list's menu on its first item, which a reader says.
