@@ -4,7 +4,10 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTest>
 
 #include "common/TestMain.h"
@@ -86,6 +89,30 @@ private slots:
         QCOMPARE(start->x() < end->x(), direction == Qt::LeftToRight);
         ui::orderTabsByReading(&window);
         QCOMPARE(tabWalk(start), walk);
+    }
+
+    // A list whose columns' header takes the keys is read from its header down into its rows,
+    // where it stands among the other controls. It was read as a control holding controls of its
+    // own and left out, so Tab went past it.
+    void listIsReadFromItsHeader()
+    {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        QPushButton *after = button("After", &window);
+        auto *list = new QTableView(&window);
+        list->setObjectName(QStringLiteral("List"));
+        QStandardItemModel rows(2, 2);
+        list->setModel(&rows);
+        list->horizontalHeader()->setObjectName(QStringLiteral("Header"));
+        list->horizontalHeader()->setFocusPolicy(Qt::TabFocus);
+        QPushButton *before = button("Before", &window);
+        layout->addWidget(before);
+        layout->addWidget(list);
+        layout->addWidget(after);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ui::orderTabsByReading(&window);
+        QCOMPARE(tabWalk(before), (QStringList {"Before", "Header", "List", "After"}));
     }
 };
 
