@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QHash>
+#include <QHeaderView>
 #include <QImage>
 #include <QKeySequence>
 #include <QLabel>
@@ -25,6 +26,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSet>
+#include <QSplitter>
 #include <QTabBar>
 #include <QTest>
 #include <QTextEdit>
@@ -281,6 +283,21 @@ QStringList unreachableControls(QWidget *window, const QList<QWidget *> &walk)
             continue;
         problems << QStringLiteral("%1: neither Tab nor an arrow key reaches it, and it has no key")
                         .arg(nameOf(control));
+    }
+    // The parts of a control a mouse works on their own: a columns' header whose click sorts its
+    // list, a splitter's handle a drag moves.
+    for (QWidget *part : window->findChildren<QWidget *>()) {
+        const auto *header = qobject_cast<const QHeaderView *>(part);
+        const auto *handle = qobject_cast<const QSplitterHandle *>(part);
+        const bool sorts = header && header->sectionsClickable() && header->isSortIndicatorShown();
+        const bool moves = handle && handle->splitter()->indexOf(part) > 0;
+        if ((!sorts && !moves) || !part->isVisibleTo(window) || !part->isEnabled()
+            || reached.contains(part))
+            continue;
+        problems << QStringLiteral("%1: a %2 it, but Tab never reaches it")
+                        .arg(nameOf(part),
+                             sorts ? QStringLiteral("click on it sorts the list by")
+                                   : QStringLiteral("drag moves"));
     }
     return problems;
 }

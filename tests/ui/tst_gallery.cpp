@@ -73,11 +73,13 @@
 #include "ui/FocusFrameStyle.h"
 #include "ui/ListToolTips.h"
 #include "ui/MachineTile.h"
+#include "ui/MirroredSplitter.h"
 #include "ui/NoRowChosen.h"
 #include "ui/ScrollingNote.h"
 #include "ui/SegmentedWidget.h"
 #include "ui/SheetIcon.h"
 #include "ui/SliderValue.h"
+#include "ui/SortingHeader.h"
 #include "ui/TextSizeControl.h"
 #include "ui/TileButton.h"
 #include "ui/TileStrip.h"
@@ -259,6 +261,16 @@ private Q_SLOTS:
             << "\"&First\" (First) and \"&Fine\" (Second) share the access key Alt+F";
         QTest::newRow("buttons of their own access keys") << "own keys"
                                                           << "";
+        QTest::newRow("a list sorted by clicks alone")
+            << "mouse sorts"
+            << "a click on it sorts the list by it, but Tab never reaches it";
+        QTest::newRow("a list sorted by the keys too") << "keys sort"
+                                                       << "";
+        QTest::newRow("a split moved by a drag alone")
+            << "mouse splits"
+            << "a drag moves it, but Tab never reaches it";
+        QTest::newRow("a split moved by the keys too") << "keys split"
+                                                       << "";
     }
 
     void plantedKeyboardFaultsAreFound()
@@ -309,6 +321,30 @@ private Q_SLOTS:
             window.setWindowTitle(QStringLiteral("A text"));
             if (fault == QLatin1String("escape ok"))
                 ui::closeOnEscape(&window);
+        } else if (fault.endsWith(QLatin1String(" sorts"))) {
+            auto *list = new QTableWidget(2, 2, &window);
+            list->setObjectName(QStringLiteral("List"));
+            list->setAccessibleName(QStringLiteral("List"));
+            if (fault == QLatin1String("keys sort")) {
+                auto *header = new ui::SortingHeader(Qt::Horizontal, list);
+                header->setSectionsClickable(true);
+                list->setHorizontalHeader(header);
+            }
+            list->horizontalHeader()->setObjectName(QStringLiteral("Header"));
+            list->setSortingEnabled(true);
+            layout->addWidget(list, 3, 0, 1, 3);
+        } else if (fault.endsWith(QLatin1String(" splits"))) {
+            QSplitter *split = fault == QLatin1String("keys split")
+                ? new ui::MirroredSplitter(Qt::Horizontal, &window)
+                : new QSplitter(Qt::Horizontal, &window);
+            split->setObjectName(QStringLiteral("Split"));
+            for (const char *name : {"Left", "Right"}) {
+                auto *side = new QPushButton(QString::fromLatin1(name), split);
+                side->setObjectName(QString::fromLatin1(name));
+                split->addWidget(side);
+            }
+            split->handle(1)->setAccessibleName(QStringLiteral("Width of the left"));
+            layout->addWidget(split, 3, 0, 1, 3);
         }
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
