@@ -85,9 +85,11 @@ void GamesListModel::setTextSize(qint64 points)
         emit dataChanged(index(0, IconColumn), index(m_rows - 1, IconColumn), {Qt::DecorationRole});
 }
 
-void GamesListModel::setHeaderTexts(const QString &icon, const QString &title)
+void GamesListModel::setHeaderTexts(const QString &icon, const QString &title,
+                                    const QString &iconName)
 {
     m_iconHeader = icon;
+    m_iconHeaderName = iconName;
     m_titleHeader = title;
     emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
 }
@@ -172,8 +174,14 @@ bool GamesListModel::lacksItsProgram(qint64 slot)
 
 QVariant GamesListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (orientation != Qt::Horizontal)
+        return {};
+    // The icons' column shows a blank caption; a reader, who comes to it by the keys, hears
+    // what the column shows.
+    if (role == Qt::AccessibleTextRole)
+        return section == IconColumn ? QVariant(m_iconHeaderName) : QVariant();
     // A caption shortened by a narrow column is read whole in its tool tip.
-    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
     if (section == IconColumn)
         return m_iconHeader;

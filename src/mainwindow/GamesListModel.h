@@ -39,7 +39,7 @@ public:
     // The list text size, which sizes the built-in picture.
     void setTextSize(qint64 points);
     qint64 textSize() const { return m_textSize; }
-    void setHeaderTexts(const QString &icon, const QString &title);
+    void setHeaderTexts(const QString &icon, const QString &title, const QString &iconName);
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -54,6 +54,8 @@ private:
     int m_rows = 0;
     qint64 m_textSize = 12;
     QString m_iconHeader;
+    // What a reader calls the icons' column, whose caption shows nothing.
+    QString m_iconHeaderName;
     QString m_titleHeader;
     mutable IconCache m_icons;
     // Dropped with the list (read again or another shown) and with a game's change.

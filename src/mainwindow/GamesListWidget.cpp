@@ -912,7 +912,8 @@ void GamesListWidget::retranslate()
             m_genres->topLevelItem(0)->setToolTip(0, gamefiles::GameGenreAllText());
         }
     }
-    m_model->setHeaderTexts(gamefiles::GameIconText(), gamefiles::GameTitleText());
+    m_model->setHeaderTexts(gamefiles::GameIconText(), gamefiles::GameTitleText(),
+                            gamefiles::IcoWindowTitle());
     const QString placeholder = QStringLiteral("#ProfileDeactivatedText");
     // The mark is quoted without the blank that puts it after a folder's name.
     const QString deactivated = gamefiles::ProfileDeactivatedText().trimmed();

@@ -542,7 +542,8 @@ private slots:
     // The games list's columns' header over the bus: each column's header is pressed as it is
     // clicked, which sorts the list by it, again the other way; and the keyboard on the header
     // is heard on the column's header it stands on, as it goes from column to column. Qt's
-    // header cells had no action and the header took no keys, so a reader could not sort.
+    // header cells had no action and the header took no keys, so a reader could not sort; the
+    // icons' column's header was heard as a blank.
     void columnHeadersSortAsClicked()
     {
         start(ShellPage::GameInfo);
@@ -576,6 +577,8 @@ private slots:
         ReadObject titleHeader = titleHeaderOf(headers);
         QVERIFY(!titleHeader.id.isEmpty());
         for (const ReadObject &column : std::as_const(headers)) {
+            // Named by what the column shows, the icons' column too, whose caption is blank.
+            QVERIFY2(!column.name.trimmed().isEmpty(), qPrintable(column.said()));
             QVERIFY2(column.actions.contains(QStringLiteral("Press")), qPrintable(column.said()));
             QVERIFY2(column.has("focusable"), qPrintable(column.said()));
         }
