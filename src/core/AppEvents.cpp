@@ -43,11 +43,16 @@ bool editSlot(qint64 slot, const std::function<void(GameSlot &)> &change)
     if (!hasSlot(slot))
         return false;
     GameSlot &game = slotAt(slot);
+    const GameSlot was = game;
     const core::StoredPaths before = core::storedPaths(game);
     change(game);
     // A path the change gave in full is stored as every other is: in the "~/" form. The paths it
     // left alone stay as they are.
     core::shortenChangedPaths(game, before, App.Ownername, platform::homeFolder());
+    // A window's OK that stores what the game held already changed nothing: nothing is to be
+    // saved and no one is to be told.
+    if (game == was)
+        return true;
     markSlotUnsaved(slot);
     emit AppEvents::instance().slotChanged(slot);
     return true;

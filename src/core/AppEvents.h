@@ -73,8 +73,8 @@ void markSlotUnsaved(qint64 slot);
 
 // The one write path for stored game values: applies `change` to the game in `slot`, gives the
 // paths it stored in full their "~/" form, marks the file that holds it as unsaved and emits
-// AppEvents::slotChanged once. Returns false, changing nothing,
-// when there is no such slot.
+// AppEvents::slotChanged once; a change that leaves the game as it was marks and tells nothing.
+// Returns false, changing nothing, when there is no such slot.
 bool editSlot(qint64 slot, const std::function<void(GameSlot &)> &change);
 
 // For a pass that changed stored values of many games at once (a repair, a reader): marks the

@@ -16,6 +16,8 @@ private slots:
     void init();
     void editSlotMarksTheFileOfTheSlot_data();
     void editSlotMarksTheFileOfTheSlot();
+    void editLeavingTheGameAsItWasMarksNothing_data();
+    void editLeavingTheGameAsItWasMarksNothing();
     void editSlotWithoutSuchSlotChangesNothing_data();
     void editSlotWithoutSuchSlotChangesNothing();
     void passOverManyGamesTellsOnce_data();
@@ -73,6 +75,27 @@ void TestAppEvents::editSlotMarksTheFileOfTheSlot()
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.constFirst().constFirst().value<qint64>(), slot);
     QCOMPARE(reset.count(), 0);
+}
+
+// A window's OK that stores the values the game holds already: nothing to save, no one told.
+void TestAppEvents::editLeavingTheGameAsItWasMarksNothing_data()
+{
+    editSlotMarksTheFileOfTheSlot_data();
+}
+
+void TestAppEvents::editLeavingTheGameAsItWasMarksNothing()
+{
+    QFETCH(qint64, slot);
+    slotAt(slot).GameTitle = QStringLiteral("Kept");
+    QSignalSpy changed(&AppEvents::instance(), &AppEvents::slotChanged);
+    QSignalSpy toSave(&AppEvents::instance(), &AppEvents::changesToSave);
+
+    QVERIFY(editSlot(slot, [](GameSlot &g) { g.GameTitle = QStringLiteral("Kept"); }));
+
+    QVERIFY(App.GamesHasBeenSaved);
+    QVERIFY(!App.NowSaveToolbox);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(toSave.count(), 0);
 }
 
 void TestAppEvents::editSlotWithoutSuchSlotChangesNothing_data()

@@ -280,9 +280,12 @@ private Q_SLOTS:
                  after);
         QCOMPARE(g.CpuWeitekVar, true);
         QCOMPARE(g.cpucycling, qint64(12));
-        QCOMPARE(changed.count(), 1);
-        QCOMPARE(changed.at(0).at(0).toLongLong(), kGame);
-        QVERIFY(!App.GamesHasBeenSaved);
+        // A press that keeps the value changes nothing: nothing is told or to be saved.
+        const bool kept = after == QStringList {"dynamic", typeBefore, "Lowest", "Pause", "max"};
+        QCOMPARE(changed.count(), kept ? 0 : 1);
+        if (!kept)
+            QCOMPARE(changed.at(0).at(0).toLongLong(), kGame);
+        QCOMPARE(App.GamesHasBeenSaved, kept);
         QCOMPARE(segments->selected(), segment);
     }
 

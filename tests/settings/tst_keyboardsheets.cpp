@@ -153,10 +153,11 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 0);
         finish(sheet, how);
         QCOMPARE(App.Games[kGame].UseScanCodes, stored);
-        QCOMPARE(changed.count(), how == QLatin1String("ok") ? 1 : 0);
+        // Only a change is told and to be saved: OK on the value as it was is neither.
+        QCOMPARE(changed.count(), stored ? 1 : 0);
         QCOMPARE(App.EditSetDefStrText, QStringLiteral("page's text"));
         QVERIFY(!App.EditSetDefShowVar);
-        QCOMPARE(App.GamesHasBeenSaved, how != QLatin1String("ok"));
+        QCOMPARE(App.GamesHasBeenSaved, !stored);
     }
 
     void codePage_data()
