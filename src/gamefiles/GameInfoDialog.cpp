@@ -57,6 +57,9 @@ bool hasVisibleCharacter(const QString &text)
 constexpr qsizetype kShownRowLength = 2000;
 constexpr int kWholeLineRole = Qt::UserRole;
 constexpr int kShownPartRole = Qt::UserRole + 1;
+// The text the row had when last seen: a row's tool tip, given as the list is laid out, resized or
+// set in another text size, changes the row too, and is no edit.
+constexpr int kSeenTextRole = Qt::UserRole + 2;
 
 QListWidgetItem *descriptionRow(const QString &line, QListWidget *list)
 {
@@ -68,6 +71,7 @@ QListWidgetItem *descriptionRow(const QString &line, QListWidget *list)
         item->setData(kWholeLineRole, line);
         item->setData(kShownPartRole, item->text());
     }
+    item->setData(kSeenTextRole, item->text());
     item->setFlags(item->flags() | Qt::ItemIsEditable);
     return item;
 }
@@ -203,6 +207,9 @@ GameInfoDialog::GameInfoDialog(int page, const QString &gameTitle, bool fullyEdi
         const QString clean = core::toSingleLine(item->text());
         if (clean != item->text())
             item->setText(clean);
+        if (item->text() == item->data(kSeenTextRole).toString())
+            return;
+        item->setData(kSeenTextRole, item->text());
         m_descriptionChanged = true;
         ui::updateCutRowToolTips(m_description);
     });

@@ -730,6 +730,32 @@ private Q_SLOTS:
 
     // A row of the description shows only the start of a line of hundreds of thousands of
     // characters; OK keeps the whole line as read, and a row edited keeps what it then reads.
+    // A row too long for the list gets its whole line as a tool tip as the list is laid out or
+    // resized: that is no edit, and OK then stores nothing (here the empty line among the
+    // description's lines would go).
+    void cutRowsAreNoEdit()
+    {
+        GameSlot &game = slotAt(kUserGame);
+        game.GameDescription[0] = QStringLiteral("a long line ").repeated(30);
+        game.GameDescription[1] = QString();
+        game.GameDescription[2] = QStringLiteral("end");
+        game.GameDescrCount = 2;
+        const GameSlot before = game;
+        App.GamesHasBeenSaved = true;
+        QWidget window;
+        GameInfoDialog *dialog = GameInfoDialog::openFor(&window, kUserGame, 1);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        dialog->resize(dialog->width() / 2 + 1, dialog->height());
+        QApplication::processEvents();
+        auto *rows = child<QListWidget>(dialog, "GameDescrListbox");
+        QVERIFY(!rows->item(0)->toolTip().isEmpty());
+        QSignalSpy changed(&AppEvents::instance(), &AppEvents::slotChanged);
+        button(dialog, "GameInfoBtn0")->click();
+        QCOMPARE(slotAt(kUserGame), before);
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(App.GamesHasBeenSaved);
+    }
+
     void longDescriptionLineIsKeptWhole()
     {
         const QByteArray longLine(400000, 'x');
