@@ -233,7 +233,9 @@ FreeSizeDialog *FreeSizeDialog::openFor(QWidget *parent, qint64 slot, int drive,
     takeEditMenuReset(dialog, mounting::ResetFreesizeText());
     connect(
         dialog, &FreeSizeDialog::chosen, dialog, [slot, drive, vv](const FreeSizeValues &values) {
-            if (!hasSlot(slot))
+            // OK on the values as they were stores nothing: the sizes of the other drives are
+            // filled in only with a choice of the user's.
+            if (!hasSlot(slot) || values == storedFreeSize(slotAt(slot), drive))
                 return;
             GameSlot changed = slotAt(slot);
             storeFreeSize(changed, drive, values, vv);

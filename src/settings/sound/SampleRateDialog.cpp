@@ -118,9 +118,15 @@ SampleRateDialog *SampleRateDialog::openFor(QWidget *over, qint64 slot, RateType
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     if (type == RateType::Mixer)
         dialog->setLowestRate(core::lowestMixerRate(core::adaptedSettings(game, facts), facts));
-    connect(dialog, &SampleRateDialog::chosen, dialog, [slot, type](const SampleRateChoice &c) {
-        editSlot(slot, [type, c](GameSlot &g) { storeSampleRate(g, type, c); });
-    });
+    connect(dialog, &SampleRateDialog::chosen, dialog,
+            [slot, type, stored](const SampleRateChoice &c) {
+                // OK on the rate as it was stores nothing: with the global rate on, the store
+                // would also give the PC speaker's rate, which every device then takes, the
+                // mixer's.
+                if (c == stored)
+                    return;
+                editSlot(slot, [type, c](GameSlot &g) { storeSampleRate(g, type, c); });
+            });
     dialog->open();
     return dialog;
 }

@@ -1,0 +1,707 @@
+// Leaving a window without taking what was done in it changes nothing, in every window a page's
+// button, a menu item or the preferences open: the started program on the two-game list, each
+// window opened as a user opens it, a change made in each of its controls (every field typed
+// into, every box flipped, a new row chosen, every slider moved, every button pressed, every window
+// it opens worked and OK'd), and the window left by Cancel, by Esc and by its close box. The
+// program then holds what it held (the games, the standard profile, the preferences, the lists'
+// marks) and the home folder has the same files with the same bytes and dates. A question an item
+// asks first is answered Cancel, which changes nothing either. OK on a window with nothing changed
+// writes nothing and marks nothing as changed.
+//
+// Runs go to the test emulator, which ends at once. With MV_FULL_SWEEP=1 each control is worked
+// through every choice it offers, and each window of a button through each of its own.
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDirIterator>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+
+#include "common/MenuItems.h"
+#include "common/ProgramFixture.h"
+#include "common/RecordingSink.h"
+#include "common/RunWaits.h"
+#include "common/SlotMembers.h"
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "core/AppEvents.h"
+#include "data/GamesListComposer.h"
+#include "data/PreferencesFile.h"
+#include "e2e/ChoiceWalkers.h"
+#include "mainwindow/GamesListWidget.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/PageHostWidget.h"
+#include "mainwindow/ShellPageTable.h"
+#include "menus/MenuActions.h"
+#include "platform/ModifierKeys.h"
+#include "preferences/PreferencesValues.h"
+#include "preferences/PreferencesWindow.h"
+#include "ui/AccessibleNames.h"
+#include "ui/GamePage.h"
+
+using namespace mvtest;
+using mainwindow::ShellPage;
+
+namespace {
+
+constexpr qint64 kGame = core::kFirstUserGameSlot;
+
+enum class Way { Cancel, Escape, CloseBox };
+
+// A file of the home folder as the disk holds it.
+struct FileState
+{
+    qint64 size = 0;
+    QDateTime modified;
+    QByteArray sum;
+    QByteArray text; // the bytes of a small file, to name the line that changed
+    bool operator==(const FileState &other) const
+    {
+        return size == other.size && modified == other.modified && sum == other.sum;
+    }
+};
+
+QMap<QString, FileState> homeFiles()
+{
+    QMap<QString, FileState> files;
+    QDirIterator it(QDir::homePath(), QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        // Qt's file chooser keeps the folder it was last left in, whatever the program does; a
+        // run makes a home of its own and takes it away as it ends.
+        static const QRegularExpression runHome(QStringLiteral("/Emulator Settings/[^/]+/run-"));
+        if (path.endsWith(QLatin1String("/QtProject.conf")) || path.contains(runHome))
+            continue;
+        const QFileInfo info = it.fileInfo();
+        FileState state {info.size(), info.lastModified(), {}, {}};
+        if (QFile file(path); file.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = file.readAll();
+            state.sum = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+            if (bytes.size() < 64 * 1024)
+                state.text = bytes;
+        }
+        files.insert(path.mid(QDir::homePath().size()), state);
+    }
+    return files;
+}
+
+QList<qint64> framesNow()
+{
+    QList<qint64> all;
+    for (const auto *sizes : {&App.WndwPosH, &App.WndwPosV, &App.WndwWidth, &App.WndwHeight})
+        all.append(QList<qint64>(sizes->cbegin(), sizes->cend()));
+    all.append(QList<qint64>(App.ShTSize.cbegin(), App.ShTSize.cend()));
+    return all;
+}
+
+// What the program holds and the disk keeps.
+struct Held
+{
+    std::vector<GameSlot> games;
+    QByteArray list;
+    preferences::PreferencesValues preferences;
+    bool gamesSaved = false;
+    bool toolboxToSave = false;
+    // The frames and text sizes of the windows, remembered however a window is left.
+    QList<qint64> frames;
+    QMap<QString, FileState> disk;
+};
+
+Held heldNow()
+{
+    return {App.Games,
+            data::composeGamesList(),
+            preferences::loadPreferencesValues(),
+            App.GamesHasBeenSaved,
+            App.NowSaveToolbox,
+            framesNow(),
+            homeFiles()};
+}
+
+// The first line that differs between two texts, in words; "same bytes" where none does.
+QString changedLine(const QByteArray &was, const QByteArray &now)
+{
+    if (was == now)
+        return QStringLiteral(" (same bytes)");
+    const QList<QByteArray> before = was.split('\n');
+    const QList<QByteArray> after = now.split('\n');
+    for (qsizetype i = 0; i < std::min(before.size(), after.size()); ++i) {
+        if (before[i] != after[i])
+            return QStringLiteral(" (line %1: %2 -> %3)")
+                .arg(i + 1)
+                .arg(QString::fromUtf8(before[i].left(80)), QString::fromUtf8(after[i].left(80)));
+    }
+    return QStringLiteral(" (%1 lines -> %2)").arg(before.size()).arg(after.size());
+}
+
+// The games that differ between `was` and `now`, in words.
+QStringList gameDifferences(const std::vector<GameSlot> &was, const std::vector<GameSlot> &now)
+{
+    QStringList found;
+    for (std::size_t s = 0; s < std::min(was.size(), now.size()); ++s) {
+        if (!(was[s] == now[s]))
+            found << QStringLiteral("game slot %1 (%2)")
+                         .arg(s)
+                         .arg(slotDifferences(was[s], now[s]).replace(u'\n', u' '));
+    }
+    if (was.size() != now.size())
+        found << QStringLiteral("the number of slots");
+    return found;
+}
+
+// What differs between `was` and `now`, in words.
+QStringList differences(const Held &was, const Held &now)
+{
+    QStringList found = gameDifferences(was.games, now.games);
+    if (was.list != now.list)
+        found << QStringLiteral("the games list's bytes");
+    if (!(was.preferences == now.preferences))
+        found << QStringLiteral("the preferences");
+    if (was.gamesSaved != now.gamesSaved)
+        found << QStringLiteral("the games list's unsaved mark");
+    if (was.toolboxToSave != now.toolboxToSave)
+        found << QStringLiteral("the Toolbox lists' unsaved mark");
+    QStringList paths = was.disk.keys() + now.disk.keys();
+    paths.removeDuplicates();
+    for (const QString &path : std::as_const(paths)) {
+        // A window's new frame or text size is written with the preferences; what else they hold
+        // is compared above.
+        if (was.frames != now.frames && path.endsWith(QLatin1String(data::Prefs80FileName)))
+            continue;
+        if (!was.disk.contains(path))
+            found << QStringLiteral("new file ") + path;
+        else if (!now.disk.contains(path))
+            found << QStringLiteral("file gone ") + path;
+        else if (!(was.disk[path] == now.disk[path]))
+            found << QStringLiteral("file written ") + path
+                    + changedLine(was.disk[path].text, now.disk[path].text);
+    }
+    return found;
+}
+
+// The fields of `in` a user types into.
+QList<QWidget *> textFields(QWidget *in)
+{
+    QList<QWidget *> found;
+    for (QWidget *w : in->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(in->window()) || !w->isEnabled())
+            continue;
+        if (auto *line = qobject_cast<QLineEdit *>(w); line && !line->isReadOnly())
+            found << w;
+        else if (auto *plain = qobject_cast<QPlainTextEdit *>(w); plain && !plain->isReadOnly())
+            found << w;
+        else if (auto *rich = qobject_cast<QTextEdit *>(w); rich && !rich->isReadOnly())
+            found << w;
+    }
+    return found;
+}
+
+// The choice of `control` that differs from what it shows: the next row, the other end, the
+// other state.
+int otherChoice(QWidget *control)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(control))
+        return combo->count() > 1 ? (combo->currentIndex() + 1) % combo->count() : -1;
+    if (auto *list = qobject_cast<QListWidget *>(control))
+        return list->count() > 1 ? (list->currentRow() + 1) % list->count() : -1;
+    if (auto *slider = qobject_cast<QAbstractSlider *>(control))
+        return slider->value() == slider->maximum() ? 0 : 1;
+    if (auto *spin = qobject_cast<QSpinBox *>(control))
+        return spin->value() == spin->maximum() ? 0 : 1;
+    return 0;
+}
+
+// The buttons that set values back to the standard or empty them, after a question.
+bool setsBack(const QAbstractButton *button)
+{
+    const QString text = button->text();
+    return button->objectName().contains(QLatin1String("Reset"))
+        || text.contains(QLatin1String("Reset"), Qt::CaseInsensitive)
+        || text.contains(QLatin1String("Clear"), Qt::CaseInsensitive)
+        || text.contains(QLatin1String("Default"), Qt::CaseInsensitive);
+}
+
+// What the sweep leaves alone, and why.
+struct LeftAlone
+{
+    const char *name;
+    const char *why;
+};
+
+// Items the walk does not try.
+const LeftAlone unwalkedItems[] = {
+    {"FileQuit", "ends the program"},
+};
+
+// Items whose window's OK is the item's work, done with nothing chosen.
+const LeftAlone okIsTheWork[] = {
+    {"AddGamesMenu1", "the removal's question: OK removes the game"},
+};
+
+// Buttons in a window whose press is the window's work, done at once.
+const LeftAlone actingButtons[] = {
+    {"SaveGmsBtn1", "saves, restores or deletes a copy of the games list"},
+};
+
+// Files an item writes as it opens its window, by design.
+struct OwnWrite
+{
+    const char *item;
+    const char *fileEnd;
+    const char *why;
+};
+const OwnWrite ownWrites[] = {
+    {"DosbMountMenu2", ".conf",
+     "the configuration viewer shows the file a run would get, written afresh"},
+};
+
+template<std::size_t N> bool named(const LeftAlone (&table)[N], const QString &name)
+{
+    return std::any_of(std::begin(table), std::end(table),
+                       [&name](const LeftAlone &a) { return name == QLatin1String(a.name); });
+}
+
+// The buttons that leave a window.
+bool leaves(QWidget *control)
+{
+    static const QStringList words = {QStringLiteral("OK"), QStringLiteral("Cancel"),
+                                      QStringLiteral("Close"), QStringLiteral("Done")};
+    auto *push = qobject_cast<QPushButton *>(control);
+    return push && (push->isDefault() || words.contains(push->text().remove(u'&')));
+}
+
+// A change made in each control of `scope` in `window` as a user makes it; the controls by name.
+QStringList changeEverything(QWidget *scope, QDialog *window)
+{
+    const bool full = qEnvironmentVariableIntValue("MV_FULL_SWEEP") != 0;
+    QPointer<QDialog> open(window);
+    QPointer<QWidget> within(scope);
+    QStringList changed;
+    const auto controlsNow = [scope] {
+        QList<QWidget *> controls = choiceControls(scope, true);
+        controls.removeIf(leaves);
+        controls.removeIf([](const QWidget *w) { return named(actingButtons, nameOf(w)); });
+        return controls;
+    };
+    for (qsizetype c = 0; open && within; ++c) {
+        const QList<QWidget *> controls = controlsNow();
+        if (c >= controls.size())
+            break;
+        QWidget *control = controls[c];
+        const int k = otherChoice(control);
+        if (k < 0)
+            continue;
+        const QString name = nameOf(control);
+        const bool pressed = qobject_cast<QPushButton *>(control) != nullptr;
+        if (!choose(control, k).isEmpty() || pressed)
+            changed << name;
+        QApplication::processEvents();
+        closeOpenedDialogs(window);
+        // The full sweep makes every choice of the control, each window of a button worked
+        // for each of its own.
+        const QList<QWidget *> again = full && open && within ? controlsNow() : QList<QWidget *>();
+        const int count = c < again.size() ? choiceCount(again[c]) : 0;
+        for (int each = 0; each < count && open && within; ++each) {
+            const QList<QWidget *> now = controlsNow();
+            if (c >= now.size() || nameOf(now[c]) != name)
+                break;
+            choose(now[c], each);
+            QApplication::processEvents();
+            closeOpenedDialogs(window);
+        }
+    }
+    for (qsizetype t = 0; open && within; ++t) {
+        const QList<QWidget *> fields = textFields(scope);
+        if (t >= fields.size())
+            break;
+        fields[t]->setFocus();
+        QTest::keyClicks(fields[t], QStringLiteral("Zq7"));
+        changed << nameOf(fields[t]);
+    }
+    return changed;
+}
+
+// The Cancel button of `window`; none where it has none.
+QAbstractButton *cancelButton(QDialog *window)
+{
+    QAbstractButton *cancel = nullptr;
+    if (auto *box = window->findChild<QDialogButtonBox *>())
+        cancel = box->button(QDialogButtonBox::Cancel);
+    for (QPushButton *push : window->findChildren<QPushButton *>()) {
+        if (!cancel && push->text().remove(u'&') == QLatin1String("Cancel"))
+            cancel = push;
+    }
+    return cancel && cancel->isVisibleTo(window) ? cancel : nullptr;
+}
+
+// Leaves `window` the way `way`; false where the window has no such way.
+bool leave(QDialog *window, Way way)
+{
+    switch (way) {
+    case Way::Cancel: {
+        QAbstractButton *cancel = cancelButton(window);
+        if (!cancel)
+            return false;
+        cancel->click();
+        break;
+    }
+    case Way::Escape: {
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus && window->isAncestorOf(focus) ? focus : window, Qt::Key_Escape);
+        break;
+    }
+    case Way::CloseBox:
+        window->close();
+        break;
+    }
+    QApplication::processEvents();
+    return true;
+}
+
+// Answers every question with its Cancel.
+class CancellingSink : public RecordingSink
+{
+public:
+    int ask(const QString &text, const QString &detail, const QStringList &buttons, int,
+            int cancelIndex) override
+    {
+        RecordingSink::ask(text, detail, buttons, cancelIndex, cancelIndex);
+        return cancelIndex;
+    }
+};
+
+} // namespace
+
+// What is done with a window, in words (empty where it was closed unanswered, not having the way
+// asked for), and the part of it worked.
+using Leaving = std::function<QString(QDialog *, QWidget *)>;
+
+class CancelSweepTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ProgramFixture> m_program;
+    int m_changesToSave = 0;
+    // What the last window left.
+    std::optional<Held> m_lastLeft;
+
+    MainWindow &window() { return *m_program->window; }
+
+    // The game's page `page` shown, its tab `tab` of the row of tabs `tabs` chosen.
+    QWidget *showPage(ShellPage page, int tabs, int tab)
+    {
+        window().showToolbarPage(page);
+        window().pageHost()->showPage(page, kGame);
+        QApplication::processEvents();
+        QWidget *shown = window().pageHost()->currentPage();
+        if (shown && tabs >= 0) {
+            const QList<QTabWidget *> all = shown->findChildren<QTabWidget *>();
+            if (tabs < all.size())
+                all[tabs]->setCurrentIndex(tab);
+            QApplication::processEvents();
+        }
+        return shown;
+    }
+
+    // Puts back what a finding left, so that the next window starts from the same place.
+    void putBack(const Held &was)
+    {
+        App.Games = was.games;
+        App.GamesHasBeenSaved = was.gamesSaved;
+        App.NowSaveToolbox = was.toolboxToSave;
+        preferences::applyPreferencesValues(was.preferences);
+        emit AppEvents::instance().gamesListReset();
+        QApplication::processEvents();
+    }
+
+    // `open` opens a window; `leaving` is done with it. What the program holds and the disk
+    // keeps after are compared with what they were before; the findings, named by `where`.
+    QStringList tryWindow(const QString &where, const std::function<QDialog *()> &open,
+                          const Leaving &leaving,
+                          const std::function<QWidget *(QDialog *)> &scopeOf = {},
+                          const std::function<bool()> &questionCancelled = {})
+    {
+        // From the place a save leaves, with no run on its way.
+        quitRunningEmulators();
+        QStringList found;
+        if (m_lastLeft && !(m_lastLeft->games == App.Games))
+            found << QStringLiteral("on the way to it: ")
+                    + gameDifferences(m_lastLeft->games, App.Games).join(QStringLiteral(", "));
+        App.GamesHasBeenSaved = true;
+        App.NowSaveToolbox = false;
+        data::savePreferences();
+        const Held before = heldNow();
+        const int changesBefore = m_changesToSave;
+        QDialog *dialog = open();
+        if (!dialog && questionCancelled && questionCancelled()) {
+            // The item asked first and took Cancel for an answer.
+            closeOpenedDialogs(&window());
+            quitRunningEmulators();
+            QStringList cancelled = differences(before, heldNow());
+            if (m_changesToSave != changesBefore)
+                cancelled << QStringLiteral("a change to save was announced");
+            putBack(before);
+            m_lastLeft = heldNow();
+            if (cancelled.isEmpty())
+                return {};
+            return {where + QStringLiteral(" with its question answered Cancel: ")
+                    + cancelled.join(QStringLiteral(", "))};
+        }
+        if (!dialog) {
+            // What the item did at once is its own to do.
+            closeOpenedDialogs(&window());
+            quitRunningEmulators();
+            putBack(before);
+            m_lastLeft = heldNow();
+            return {};
+        }
+        QPointer<QDialog> alive(dialog);
+        QString done = leaving(dialog, scopeOf ? scopeOf(dialog) : dialog);
+        if (done.isEmpty())
+            done = QStringLiteral("closed unanswered");
+        QTest::qWait(20);
+        if (alive && alive->isVisible())
+            return {where + QStringLiteral(" stayed open after ") + done};
+        closeOpenedDialogs(&window());
+        quitRunningEmulators();
+        const Held after = heldNow();
+        m_lastLeft = after;
+        for (const QString &difference : differences(before, after)) {
+            if (std::none_of(std::begin(ownWrites), std::end(ownWrites), [&](const OwnWrite &w) {
+                    return where == QLatin1String(w.item)
+                        && difference.contains(QLatin1String(w.fileEnd));
+                }))
+                found << difference;
+        }
+        if (m_changesToSave != changesBefore)
+            found << QStringLiteral("a change to save was announced");
+        if (found.isEmpty())
+            return {};
+        putBack(before);
+        m_lastLeft = heldNow();
+        return {where + u' ' + done + QStringLiteral(": ") + found.join(QStringLiteral(", "))};
+    }
+
+    // The windows the buttons of every page of the game open, each once, by page item, view and
+    // button: each left by `leaving`; without `resets` the questions of a reset are left out.
+    QStringList everyPageWindow(const Leaving &leaving, bool resets = true)
+    {
+        QStringList findings;
+        QStringList seen;
+        for (const mainwindow::ShellPageEntry &entry : mainwindow::shellPages()) {
+            QWidget *shown = showPage(entry.page, -1, 0);
+            if (!shown)
+                continue;
+            QList<std::pair<int, int>> views = {{-1, 0}};
+            const QList<QTabWidget *> tabWidgets = shown->findChildren<QTabWidget *>();
+            for (int t = 0; t < tabWidgets.size(); ++t) {
+                for (int i = 0; i < tabWidgets[t]->count(); ++i)
+                    views.append({t, i});
+            }
+            for (const auto &[tabs, tab] : std::as_const(views)) {
+                for (qsizetype c = 0;; ++c) {
+                    shown = showPage(entry.page, tabs, tab);
+                    QList<QPushButton *> buttons;
+                    for (QWidget *w : choiceControls(shown, true)) {
+                        if (auto *push = qobject_cast<QPushButton *>(w);
+                            push && !push->isCheckable())
+                            buttons << push;
+                    }
+                    if (c >= buttons.size())
+                        break;
+                    const QString where = QLatin1String(entry.item) + u' ' + nameOf(buttons[c]);
+                    if (seen.contains(where) || (!resets && setsBack(buttons[c])))
+                        continue;
+                    seen << where;
+                    QPointer<QPushButton> button(buttons[c]);
+                    findings << tryWindow(
+                        where, [button] { return button ? dialogOpenedBy(button, true) : nullptr; },
+                        leaving);
+                }
+            }
+        }
+        qInfo("%d page buttons tried", int(seen.size()));
+        showPage(ShellPage::Cpu, -1, 0);
+        return findings;
+    }
+
+    // The windows the menu items open, each left by `leaving`; the items that ask a question
+    // first have it answered Cancel, which changes nothing either. The items that act at once
+    // are put back after.
+    QStringList everyMenuWindow(const Leaving &leaving, bool resets = true)
+    {
+        QStringList findings;
+        auto *actions = window().findChild<menus::MenuActions *>(QStringLiteral("MenuActions"));
+        if (!actions)
+            return {QStringLiteral("no menu actions")};
+        CancellingSink cancelling;
+        int tried = 0;
+        for (const menus::MenuItemEntry &entry : menus::menuItems()) {
+            if (entry.kind == menus::ItemKind::Separator || entry.kind == menus::ItemKind::Submenu)
+                continue;
+            const QString key = menus::objectNameOf({entry.item, entry.index});
+            if (named(unwalkedItems, key) || (!resets && named(okIsTheWork, key)))
+                continue;
+            closeOpenedDialogs(&window());
+            window().parts().games->showList(1);
+            window().parts().games->selectSlot(kGame);
+            showPage(ShellPage::Cpu, -1, 0);
+            QAction *action = actions->action(menuItemNamed(key));
+            for (QMenu *menu : window().menuBar()->findChildren<QMenu *>()) {
+                if (menu->actions().contains(action)) {
+                    emit menu->aboutToShow();
+                    break;
+                }
+            }
+            if (!action || !action->isEnabled() || !action->isVisible())
+                continue;
+            ++tried;
+            const qsizetype asked = cancelling.questions.size();
+            findings << tryWindow(
+                key, [action] { return dialogOpenedBy([action] { action->trigger(); }, true); },
+                leaving, {}, [&cancelling, asked] { return cancelling.questions.size() > asked; });
+        }
+        qInfo("%d menu items tried", tried);
+        closeOpenedDialogs(&window());
+        return findings;
+    }
+
+    // Every page of the preferences window, each left by `leaving`.
+    QStringList everyPreferencesPage(const Leaving &leaving)
+    {
+        QStringList findings;
+        // The window remembers the page it showed last, even when it is cancelled: it opens on
+        // the page it remembers.
+        for (const auto page :
+             {preferences::Page::EmulatorPaths, preferences::Page::EmulatorOptions,
+              preferences::Page::ProgramSettings, preferences::Page::Keyboard,
+              preferences::Page::BaseDriveC}) {
+            App.LastPrefsTbVar[0] = qint64(page);
+            data::savePreferences();
+            findings << tryWindow(
+                QStringLiteral("preferences page %1").arg(int(page)),
+                [this, page]() -> QDialog * {
+                    preferences::PreferencesWindow *prefs
+                        = preferences::openPreferencesWindow(&window(), page);
+                    return prefs && QTest::qWaitForWindowExposed(prefs) ? prefs : nullptr;
+                },
+                leaving,
+                [](QDialog *prefs) -> QWidget * {
+                    auto *panel = prefs->findChild<QStackedWidget *>(QStringLiteral("PagePanel1"));
+                    return panel ? panel->currentWidget() : nullptr;
+                });
+        }
+        return findings;
+    }
+
+    static QString wayName(Way way)
+    {
+        switch (way) {
+        case Way::Cancel:
+            return QStringLiteral("Cancel");
+        case Way::Escape:
+            return QStringLiteral("Esc");
+        case Way::CloseBox:
+            return QStringLiteral("the close box");
+        }
+        return {};
+    }
+
+    // Everything changed, then the window left `way`; empty where it has no such way.
+    static Leaving changedThenLeft(Way way)
+    {
+        return [way](QDialog *dialog, QWidget *scope) {
+            if (way == Way::Cancel && !cancelButton(dialog)) {
+                dialog->reject();
+                return QString();
+            }
+            QPointer<QDialog> open(dialog);
+            const QStringList changed = changeEverything(scope, dialog);
+            if (!open || !open->isVisible())
+                return QStringLiteral("a change that closed it (%1)").arg(changed.join(u' '));
+            if (!leave(dialog, way))
+                return QString();
+            return wayName(way) + QStringLiteral(" after changing ") + changed.join(u' ');
+        };
+    }
+
+private slots:
+    void initTestCase()
+    {
+        platform::setOptionKeyForTesting(false);
+        ui::nameControlsByTheirCaptions();
+        m_program = std::make_unique<ProgramFixture>();
+        QVERIFY(m_program->startWithTwoGames());
+        App.CurrentDOSbName = core::EmulatorVariant::DbxApp;
+        App.PathToDbx = QStringLiteral(MV_FAKE_EMULATOR);
+        App.dbCreationdate = QStringLiteral("2023");
+        emit AppEvents::instance().emulatorChanged();
+        data::savePreferences();
+        connect(&AppEvents::instance(), &AppEvents::changesToSave, this,
+                [this] { ++m_changesToSave; });
+        window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window()));
+        window().parts().games->showList(1);
+        QVERIFY(window().parts().games->selectSlot(kGame));
+        QApplication::processEvents();
+    }
+
+    void cleanupTestCase()
+    {
+        closeOpenedDialogs(nullptr);
+        m_program.reset();
+        platform::setOptionKeyForTesting(std::nullopt);
+    }
+
+    void leavingChangesNothing_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::newRow("Cancel") << int(Way::Cancel);
+        QTest::newRow("Esc") << int(Way::Escape);
+        QTest::newRow("close box") << int(Way::CloseBox);
+    }
+    void leavingChangesNothing()
+    {
+        QFETCH(int, way);
+        QStringList findings = everyPageWindow(changedThenLeft(Way(way)));
+        findings << everyPreferencesPage(changedThenLeft(Way(way)));
+        findings << everyMenuWindow(changedThenLeft(Way(way)));
+        for (const QString &f : std::as_const(findings))
+            qWarning("%s", qPrintable(f));
+        QVERIFY2(findings.isEmpty(), qPrintable(findings.value(0)));
+    }
+
+    // OK on a window as it opened.
+    void unchangedOkWritesNothing()
+    {
+        const auto ok = [](QDialog *dialog, QWidget *) {
+            QPointer<QDialog> open(dialog);
+            accept(dialog);
+            if (!open || !open->isVisible())
+                return QStringLiteral("OK with nothing changed");
+            // A window that offers OK only once something is chosen.
+            dialog->reject();
+            return QStringLiteral("closed, OK not offered");
+        };
+        // The OK of a reset's question is the change.
+        QStringList findings = everyPageWindow(ok, false);
+        findings << everyPreferencesPage(ok);
+        findings << everyMenuWindow(ok, false);
+        for (const QString &f : std::as_const(findings))
+            qWarning("%s", qPrintable(f));
+        QVERIFY2(findings.isEmpty(), qPrintable(findings.value(0)));
+    }
+};
+
+MV_TEST_MAIN(CancelSweepTest)
+#include "tst_cancelsweep.moc"
