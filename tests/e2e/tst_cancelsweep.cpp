@@ -25,6 +25,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QWizard>
 
 #include "common/MenuItems.h"
 #include "common/ProgramFixture.h"
@@ -45,6 +46,7 @@
 #include "platform/ModifierKeys.h"
 #include "preferences/PreferencesValues.h"
 #include "preferences/PreferencesWindow.h"
+#include "startup/AutoSave.h"
 #include "ui/AccessibleNames.h"
 #include "ui/GamePage.h"
 
@@ -277,6 +279,14 @@ bool leaves(QWidget *control)
     static const QStringList words = {QStringLiteral("OK"), QStringLiteral("Cancel"),
                                       QStringLiteral("Close"), QStringLiteral("Done")};
     auto *push = qobject_cast<QPushButton *>(control);
+    if (auto *wizard = qobject_cast<QWizard *>(control->window())) {
+        // A wizard's own buttons go from page to page; the sweep goes itself.
+        for (const auto which : {QWizard::BackButton, QWizard::NextButton, QWizard::CommitButton,
+                                 QWizard::FinishButton}) {
+            if (wizard->button(which) == control)
+                return true;
+        }
+    }
     return push && (push->isDefault() || words.contains(push->text().remove(u'&')));
 }
 
@@ -392,6 +402,8 @@ class CancelSweepTest : public QObject
 
     std::unique_ptr<ProgramFixture> m_program;
     int m_changesToSave = 0;
+    // How the last wizard was left.
+    QString m_lastDone;
     // What the last window left.
     std::optional<Held> m_lastLeft;
 
@@ -429,7 +441,8 @@ class CancelSweepTest : public QObject
     QStringList tryWindow(const QString &where, const std::function<QDialog *()> &open,
                           const Leaving &leaving,
                           const std::function<QWidget *(QDialog *)> &scopeOf = {},
-                          const std::function<bool()> &questionCancelled = {})
+                          const std::function<bool()> &questionCancelled = {},
+                          QString *how = nullptr)
     {
         // From the place a save leaves, with no run on its way.
         quitRunningEmulators();
@@ -437,6 +450,11 @@ class CancelSweepTest : public QObject
         if (m_lastLeft && !(m_lastLeft->games == App.Games))
             found << QStringLiteral("on the way to it: ")
                     + gameDifferences(m_lastLeft->games, App.Games).join(QStringLiteral(", "));
+        // A save still waiting for a quiet moment runs now, not in the middle of the window.
+        if (auto *saver = window().findChild<startup::AutoSave *>()) {
+            saver->saveNow();
+            saver->finishWriting();
+        }
         App.GamesHasBeenSaved = true;
         App.NowSaveToolbox = false;
         data::savePreferences();
@@ -469,6 +487,8 @@ class CancelSweepTest : public QObject
         QString done = leaving(dialog, scopeOf ? scopeOf(dialog) : dialog);
         if (done.isEmpty())
             done = QStringLiteral("closed unanswered");
+        if (how)
+            *how = done;
         QTest::qWait(20);
         if (alive && alive->isVisible())
             return {where + QStringLiteral(" stayed open after ") + done};
@@ -535,10 +555,11 @@ class CancelSweepTest : public QObject
         return findings;
     }
 
-    // The windows the menu items open, each left by `leaving`; the items that ask a question
+    // The windows the menu items open, each left by `leaving` (a wizard on the page so many pages
+    // on, and on each of its pages in turn); the items that ask a question
     // first have it answered Cancel, which changes nothing either. The items that act at once
     // are put back after.
-    QStringList everyMenuWindow(const Leaving &leaving, bool resets = true)
+    QStringList everyMenuWindow(const std::function<Leaving(int)> &leaving, bool resets = true)
     {
         QStringList findings;
         auto *actions = window().findChild<menus::MenuActions *>(QStringLiteral("MenuActions"));
@@ -567,9 +588,27 @@ class CancelSweepTest : public QObject
                 continue;
             ++tried;
             const qsizetype asked = cancelling.questions.size();
-            findings << tryWindow(
-                key, [action] { return dialogOpenedBy([action] { action->trigger(); }, true); },
-                leaving, {}, [&cancelling, asked] { return cancelling.questions.size() > asked; });
+            bool wizard = false;
+            const auto open = [action, &wizard] {
+                QDialog *opened = dialogOpenedBy([action] { action->trigger(); }, true);
+                wizard = qobject_cast<QWizard *>(opened) != nullptr;
+                return opened;
+            };
+            findings << tryWindow(key, open, leaving(0), {}, [&cancelling, asked] {
+                return cancelling.questions.size() > asked;
+            });
+            // A wizard is left on each of its pages (its OK is the work of its last).
+            int reached = 0;
+            for (int page = 1; wizard && resets && page < 10; ++page) {
+                const QStringList found = tryWindow(QStringLiteral("%1 page %2").arg(key).arg(page),
+                                                    open, leaving(page), {}, {}, &m_lastDone);
+                findings << found;
+                if (m_lastDone.startsWith(QLatin1String("closed unanswered")))
+                    break;
+                reached = page;
+            }
+            if (wizard && resets)
+                qInfo("%s: left on its pages up to %d", qPrintable(key), reached);
         }
         qInfo("%d menu items tried", tried);
         closeOpenedDialogs(&window());
@@ -617,16 +656,36 @@ class CancelSweepTest : public QObject
         return {};
     }
 
-    // Everything changed, then the window left `way`; empty where it has no such way.
-    static Leaving changedThenLeft(Way way)
+    // Everything changed, then the window left `way`; empty where it has no such way. A wizard
+    // is left on the page `pagesAhead` pages on, gone to by Next alone; it is closed unanswered
+    // where it does not go that far.
+    static Leaving changedThenLeft(Way way, int pagesAhead = 0)
     {
-        return [way](QDialog *dialog, QWidget *scope) {
+        return [way, pagesAhead](QDialog *dialog, QWidget *scope) {
             if (way == Way::Cancel && !cancelButton(dialog)) {
                 dialog->reject();
                 return QString();
             }
             QPointer<QDialog> open(dialog);
-            const QStringList changed = changeEverything(scope, dialog);
+            QStringList changed;
+            if (auto *wizard = qobject_cast<QWizard *>(dialog)) {
+                // The pages on the way are taken as they come, so that Next goes on.
+                for (int page = 0; page < pagesAhead; ++page) {
+                    QAbstractButton *next = open ? wizard->button(QWizard::NextButton) : nullptr;
+                    if (!next || !next->isVisible() || !next->isEnabled()) {
+                        if (open)
+                            dialog->reject();
+                        return QStringLiteral("closed unanswered on page %1 after changing %2")
+                            .arg(page)
+                            .arg(changed.join(u' '));
+                    }
+                    next->click();
+                    QApplication::processEvents();
+                    changed << QStringLiteral("Next");
+                }
+                scope = wizard->currentPage();
+            }
+            changed << changeEverything(scope, dialog);
             if (!open || !open->isVisible())
                 return QStringLiteral("a change that closed it (%1)").arg(changed.join(u' '));
             if (!leave(dialog, way))
@@ -675,7 +734,7 @@ private slots:
         QFETCH(int, way);
         QStringList findings = everyPageWindow(changedThenLeft(Way(way)));
         findings << everyPreferencesPage(changedThenLeft(Way(way)));
-        findings << everyMenuWindow(changedThenLeft(Way(way)));
+        findings << everyMenuWindow([way](int pages) { return changedThenLeft(Way(way), pages); });
         for (const QString &f : std::as_const(findings))
             qWarning("%s", qPrintable(f));
         QVERIFY2(findings.isEmpty(), qPrintable(findings.value(0)));
@@ -696,7 +755,7 @@ private slots:
         // The OK of a reset's question is the change.
         QStringList findings = everyPageWindow(ok, false);
         findings << everyPreferencesPage(ok);
-        findings << everyMenuWindow(ok, false);
+        findings << everyMenuWindow([&ok](int) -> Leaving { return ok; }, false);
         for (const QString &f : std::as_const(findings))
             qWarning("%s", qPrintable(f));
         QVERIFY2(findings.isEmpty(), qPrintable(findings.value(0)));
