@@ -199,6 +199,7 @@ void applyPreferencesValues(const PreferencesValues &v)
 {
     const EmulatorVariant variantBefore = App.CurrentDOSbName;
     const QString pathBefore = emulator::pathOfVariant(variantBefore);
+    const QString toolboxLetterBefore = App.MountToolboxasdrive;
     App.PathToBoxer = v.PathToBoxer;
     App.PathToDbgl = v.PathToDbgl;
     App.PathToDosbox = v.PathToDosbox;
@@ -255,7 +256,10 @@ void applyPreferencesValues(const PreferencesValues &v)
     core::updateNumericVersion();
     core::storeMapperfileName(EmulatorFacts::fromApp());
     emulator::updateEmulatorMenus();
-    updateUltradirs();
+    // The games' ULTRADIR follow the Toolbox letter; applied unchanged, the preferences leave
+    // them as they are.
+    if (App.MountToolboxasdrive != toolboxLetterBefore)
+        updateUltradirs();
     Q_EMIT AppEvents::instance().emulatorChanged();
 }
 

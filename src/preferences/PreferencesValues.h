@@ -104,8 +104,9 @@ PreferencesValues withChangesMadeMeanwhile(PreferencesValues edited,
 
 // Writes `values` into App (the keyboard values apart: applyKeyboardDefaults writes them, after
 // this) and brings what depends on them up to date: the base drive C's name,
-// the chosen emulator's check, the key-mapper file name, the emulator menus and every game's GUS
-// folder for the Toolbox letter; then tells the windows that the emulator may have changed.
+// the chosen emulator's check, the key-mapper file name, the emulator menus and, where the Toolbox
+// letter changed, every game's GUS folder; then tells the windows that the emulator may have
+// changed.
 // Stored game values change through editSlot, so only games whose value changed are marked.
 void applyPreferencesValues(const PreferencesValues &values);
 

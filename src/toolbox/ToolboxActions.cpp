@@ -42,6 +42,9 @@ ToolboxAboutSheet *openToolboxAboutSheet(QWidget *window)
     auto *sheet = new ToolboxAboutSheet(App.MountToolboxasdrive, window);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(sheet, &ToolboxAboutSheet::chosen, sheet, [](const QString &letter) {
+        // OK on the letter in use changes nothing: the games' GUS folders stay as they are.
+        if (letter == App.MountToolboxasdrive)
+            return;
         App.MountToolboxasdrive = letter;
         settings::setUltradirAll(letter);
     });

@@ -184,6 +184,25 @@ private slots:
         emulator::clearVersionQueryCacheForTesting();
     }
 
+    // The preferences applied as they are leave the games' GUS folders as stored, also one the
+    // Toolbox letter would give another; a new letter moves those on the Toolbox drive.
+    void applyingUnchangedKeepsTheGusFolders()
+    {
+        mvtest::RecordingSink sink;
+        constexpr qint64 slot = core::kFirstUserGameSlot;
+        App.NumberOfGames = slot;
+        App.MountToolboxasdrive = QStringLiteral("T:");
+        App.Games[slot].GusInstalledTo = 1;
+        App.Games[slot].Ultradir = QStringLiteral("C:/ULTRASND");
+        const std::vector<GameSlot> before = App.Games;
+        preferences::PreferencesValues values = preferences::loadPreferencesValues();
+        preferences::applyPreferencesValues(values);
+        QVERIFY(App.Games == before);
+        values.MountToolboxasdrive = QStringLiteral("Y:");
+        preferences::applyPreferencesValues(values);
+        QCOMPARE(App.Games[slot].Ultradir, QStringLiteral("Y:/ULTRASND"));
+    }
+
     // The real Debian DOSBox 0.74-3, examined where it is installed.
     void debiansDosbox()
     {

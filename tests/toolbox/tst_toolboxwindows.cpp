@@ -207,6 +207,23 @@ private Q_SLOTS:
         QCOMPARE(App.GamesHasBeenSaved, ultradir == QLatin1String("T:/ULTRASND"));
     }
 
+    // OK on the letter in use stores nothing, also where a game's GUS folder is not the one the
+    // letter would give it.
+    void aboutSheetOkOnTheLetterInUse()
+    {
+        App.MountToolboxasdrive = QStringLiteral("T:");
+        App.Games[15].GusInstalledTo = 1;
+        App.Games[15].Ultradir = QStringLiteral("C:/ULTRASND");
+        const std::vector<GameSlot> before = App.Games;
+        App.GamesHasBeenSaved = true;
+        ToolboxAboutSheet *sheet = openToolboxAboutSheet(m_window);
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        end(sheet, Ending::Ok, "PushButton1", "PushButton2");
+        QCOMPARE(App.MountToolboxasdrive, QStringLiteral("T:"));
+        QVERIFY(App.Games == before);
+        QVERIFY(App.GamesHasBeenSaved);
+    }
+
     void aboutSheetTextSize_data()
     {
         QTest::addColumn<qint64>("stored");
