@@ -23,6 +23,7 @@
 #include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QWizard>
@@ -401,7 +402,10 @@ class CancelSweepTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<ProgramFixture> m_program;
+    QTemporaryDir m_bin;
     int m_changesToSave = 0;
+    // The windows opened, by name.
+    QSet<QString> m_opened;
     // How the last wizard was left.
     QString m_lastDone;
     // What the last window left.
@@ -431,7 +435,9 @@ class CancelSweepTest : public QObject
         App.Games = was.games;
         App.GamesHasBeenSaved = was.gamesSaved;
         App.NowSaveToolbox = was.toolboxToSave;
-        preferences::applyPreferencesValues(was.preferences);
+        // Applied again, the preferences would examine the emulator anew: only where they differ.
+        if (!(preferences::loadPreferencesValues() == was.preferences))
+            preferences::applyPreferencesValues(was.preferences);
         emit AppEvents::instance().gamesListReset();
         QApplication::processEvents();
     }
@@ -483,6 +489,7 @@ class CancelSweepTest : public QObject
             m_lastLeft = heldNow();
             return {};
         }
+        m_opened.insert(dialog->objectName());
         QPointer<QDialog> alive(dialog);
         QString done = leaving(dialog, scopeOf ? scopeOf(dialog) : dialog);
         if (done.isEmpty())
@@ -701,15 +708,31 @@ private slots:
         ui::nameControlsByTheirCaptions();
         m_program = std::make_unique<ProgramFixture>();
         QVERIFY(m_program->startWithTwoGames());
+        // The test emulator under DOSBox-X's name, telling its version as DOSBox-X does: the
+        // preferences window examines the emulator it shows.
+        QVERIFY(m_bin.isValid());
+        const QString emulator = m_bin.filePath(QStringLiteral("dosbox-x"));
+        QVERIFY(QFile::link(QStringLiteral(MV_FAKE_EMULATOR), emulator));
+        qputenv("MV_FAKE_OUTPUT", "DOSBox-X version 2023.05.01 SDL2\n");
         App.CurrentDOSbName = core::EmulatorVariant::DbxApp;
-        App.PathToDbx = QStringLiteral(MV_FAKE_EMULATOR);
+        App.PathToDbx = emulator;
         App.dbCreationdate = QStringLiteral("2023");
+        // The emulator's menus offer their items, as with an emulator found.
+        App.EnableDOSMenus = true;
         emit AppEvents::instance().emulatorChanged();
         data::savePreferences();
         connect(&AppEvents::instance(), &AppEvents::changesToSave, this,
                 [this] { ++m_changesToSave; });
         window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&window()));
+        // The emulator as the preferences window takes it, once, as a user who chose it there.
+        {
+            preferences::PreferencesWindow *prefs
+                = preferences::openPreferencesWindow(&window(), preferences::Page::EmulatorPaths);
+            QVERIFY(prefs && QTest::qWaitForWindowExposed(prefs));
+            accept(prefs);
+            data::savePreferences();
+        }
         window().parts().games->showList(1);
         QVERIFY(window().parts().games->selectSlot(kGame));
         QApplication::processEvents();
@@ -735,6 +758,9 @@ private slots:
         QStringList findings = everyPageWindow(changedThenLeft(Way(way)));
         findings << everyPreferencesPage(changedThenLeft(Way(way)));
         findings << everyMenuWindow([way](int pages) { return changedThenLeft(Way(way), pages); });
+        QStringList opened(m_opened.cbegin(), m_opened.cend());
+        opened.sort();
+        qInfo("%d windows: %s", int(opened.size()), qPrintable(opened.join(u' ')));
         for (const QString &f : std::as_const(findings))
             qWarning("%s", qPrintable(f));
         QVERIFY2(findings.isEmpty(), qPrintable(findings.value(0)));
