@@ -9301,6 +9301,10 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>DOSBox was ended from outside by the signal %1.</source>
         <translation>DOSBox wurde von außen durch das Signal %1 beendet.</translation>
     </message>
+    <message>
+        <source>DOSBox stopped on an error of its own.</source>
+        <translation>DOSBox hat wegen eines eigenen Fehlers angehalten.</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow::GamesListWidget</name>

@@ -9300,6 +9300,10 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <source>DOSBox was ended from outside by the signal %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>DOSBox stopped on an error of its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>mainwindow::GamesListWidget</name>

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -36,13 +37,25 @@ int namespaceEndSignal(const QProcess &process, int exitCode)
     return 0;
 }
 
+// Staging stops on an error of its own by aborting, after a line "ABORT: <why>" (0.80 puts the
+// time and a bar before it): its end is a signal, but no crash.
+QString stagingAbortLineIn(const QString &output)
+{
+    static const QRegularExpression line(
+        QStringLiteral("(?:^|\\n)((?:\\d{4}-\\d\\d-\\d\\d [\\d:.]+ \\| )?ABORT: [^\\n]*)"));
+    QString found;
+    for (QRegularExpressionMatchIterator it = line.globalMatch(output); it.hasNext();)
+        found = it.next().captured(1);
+    return found.trimmed();
+}
+
 // DOSBox prints it last before it ends; what a DOS program prints never reaches this output.
 QString ownErrorLineIn(const QString &output)
 {
     static const QLatin1String marker("Exit to error:");
     const qsizetype at = output.lastIndexOf(marker);
     if (at < 0 || (at > 0 && output.at(at - 1) != QLatin1Char('\n')))
-        return {};
+        return stagingAbortLineIn(output);
     const qsizetype end = output.indexOf(QLatin1Char('\n'), at);
     return output.mid(at, end < 0 ? -1 : end - at).trimmed();
 }
@@ -329,6 +342,8 @@ QString EmulatorRun::endTextFor(bool crashed, int endSignal, bool quitRequested,
         if (fromOutside.contains(endSignal))
             return tr("DOSBox was ended from outside by the signal %1.")
                 .arg(fromOutside.value(endSignal));
+        if (endSignal == SIGABRT && ownError)
+            return tr("DOSBox stopped on an error of its own.");
         return tr("DOSBox ended unexpectedly (it crashed).");
     }
     if (exitCode == 0 && ownError)

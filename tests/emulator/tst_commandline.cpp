@@ -449,6 +449,17 @@ private Q_SLOTS:
             {"crashed", "echo 'last words'\nkill -SEGV $$\n",
              "DOSBox ended unexpectedly (it crashed).\nlast words"},
             {"aborted", "kill -ABRT $$\n", "DOSBox ended unexpectedly (it crashed)."},
+            // Staging 0.80.1's own words where it cannot open its window, then its abort.
+            {"aborted by Staging on its own error",
+             "echo '0       0x55a6c3e90965 dosbox(+0x79965) [0x55a6c3e90965]'\n"
+             "echo '2027-01-02 10:06:01.211 | ABORT: Could not initialize video: OpenGL support "
+             "is either not configured in SDL'\nkill -ABRT $$\n",
+             "DOSBox stopped on an error of its own.\n0       0x55a6c3e90965 dosbox(+0x79965) "
+             "[0x55a6c3e90965]\n2027-01-02 10:06:01.211 | ABORT: Could not initialize video: "
+             "OpenGL support is either not configured in SDL"},
+            {"a crash after a line of ABORT inside another",
+             "echo 'MIXER: no ABORT: here'\nkill -ABRT $$\n",
+             "DOSBox ended unexpectedly (it crashed).\nMIXER: no ABORT: here"},
             {"killed as by the memory's guard", "kill -KILL $$\n",
              "DOSBox was ended from outside by the signal SIGKILL."},
             {"error exit",

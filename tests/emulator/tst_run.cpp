@@ -1581,6 +1581,10 @@ private Q_SLOTS:
             {"crashed", "echo 'first'\necho 'last words'\nkill -SEGV $$\n",
              "DOSBox ended unexpectedly (it crashed).\nfirst\nlast words"},
             {"crashed in silence", "kill -ABRT $$\n", "DOSBox ended unexpectedly (it crashed)."},
+            // Staging's own error: it prints why and aborts.
+            {"aborted by Staging on its own error",
+             "echo 'ABORT: Could not initialize video'\nkill -ABRT $$\n",
+             "DOSBox stopped on an error of its own.\nABORT: Could not initialize video"},
         };
         for (const auto &[modeName, mode] : mvtest::everyRunMode()) {
             for (const auto &[endName, script, told] : ends)
