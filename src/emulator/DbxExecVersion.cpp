@@ -93,6 +93,26 @@ QString dbxVersionFromAnswer(const QString &version)
     return QStringLiteral("84");
 }
 
+namespace {
+
+QString dbxYearFromAnswer(const VersionAnswer &answer)
+{
+    // A release named by its day names its year; an older one names it last in its copyright
+    // ("copyright 2011-2020 The DOSBox-X Team."). The file's date is only when it was put there:
+    // an install, or a package store that dates every file 1970.
+    static const QRegularExpression dateForm(QStringLiteral("^(\\d{4})\\.\\d{1,2}"));
+    if (const QRegularExpressionMatch m = dateForm.match(answer.version); m.hasMatch())
+        return m.captured(1);
+    static const QRegularExpression copyrightYears(
+        QStringLiteral("^copyright\\s+(?:\\d{4}\\s*-\\s*)?(\\d{4})\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch m = copyrightYears.match(answer.copyright); m.hasMatch())
+        return m.captured(1);
+    return {};
+}
+
+} // namespace
+
 QString dbxVersionFromDate(const QDateTime &made)
 {
     if (!made.isValid())
@@ -113,6 +133,10 @@ EmulatorExamination readDosboxXExecutable(const QString &path)
     const QDateTime made = platform::creationDate(path);
     found.buildYear = made.isValid() ? QString::number(made.date().year()) : QString();
     const std::optional<VersionAnswer> answer = queryVersion(path);
+    if (answer && answer->family == VersionAnswer::Family::DosboxX) {
+        if (const QString year = dbxYearFromAnswer(*answer); !year.isEmpty())
+            found.buildYear = year;
+    }
     found.source
         = answer ? EmulatorExamination::Source::Read : EmulatorExamination::Source::Missing;
     if (answer && answer->family != VersionAnswer::Family::DosboxX) {
@@ -152,6 +176,9 @@ void checkDosboxXExecutable()
         return;
     if (found.ownVersion)
         App.dosboxversion[1] = *found.ownVersion;
+    // The finder took the year from the file's date; the build's own answer knows better.
+    if (!found.buildYear.isEmpty())
+        App.dbCreationdate = found.buildYear;
     App.CurrentDOSbName = EmulatorVariant::DbxExec;
     App.DosbMbStr = found.buildTag;
     App.CopyrString = found.copyright;

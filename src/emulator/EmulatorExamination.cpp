@@ -119,7 +119,9 @@ EmulatorExamination examineEmulatorAs(EmulatorVariant variant, const QString &pa
         found = readStaging(path);
     }
     found.path = path;
-    found.buildYear = buildYear;
+    // The executable's own answer names its year; the file's date stands in for the rest.
+    if (variant != EmulatorVariant::DbxExec || found.buildYear.isEmpty())
+        found.buildYear = buildYear;
     return found;
 }
 

@@ -47,7 +47,9 @@ struct EmulatorExamination
     // The program's own version: Boxer's digits ("141"), DBGL's ("97"), DOSBoxLove's, DOSBox-X's
     // ("84.2"), the Vadi build's date; std::nullopt when nothing gave one.
     std::optional<QString> ownVersion;
-    QString buildYear; // App.dbCreationdate: the year the item was made, from its file dates
+    // App.dbCreationdate: the year the item was made; a DOSBox-X executable's from its answer, else
+    // from its file dates.
+    QString buildYear;
     QString buildDate; // an SVN build's Info.plist date, "yyyy-MM-dd HH:mm:ss" (CvsVersion)
     QString bundleName; // what the bundle's own file says it is: "DOSBox", "Boxer", "NotBoxer"
     QString copyright; // App.CopyrString, when the item names one

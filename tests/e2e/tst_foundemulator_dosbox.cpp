@@ -5,6 +5,9 @@
 // in the emulator's own form, so that the emulator refuses the mount, and DOSBox-X must get the
 // switch that keeps it from asking for a working folder.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <filesystem>
 
@@ -25,6 +28,7 @@
 #include "data/Defaults.h"
 #include "emulator/ConsoleWindow.h"
 #include "emulator/DbxExecVersion.h"
+#include "emulator/EmulatorExamination.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
 #include "emulator/FoundEmulatorFacts.h"
@@ -34,6 +38,7 @@
 #include "emulator/RunGame.h"
 #include "emulator/VersionQuery.h"
 #include "emulator/VersionReaders.h"
+#include "mounting/MountPaths.h"
 #include "windows/NonListedChoice.h"
 
 using namespace emulator;
@@ -326,6 +331,30 @@ private Q_SLOTS:
     // The run window takes a program the way the run of the emulator at the path reads its
     // folder, also where another one stands there than the start-up examined: DOSBox-X does not
     // list a name with a letter its code page lacks, which plain DOSBox starts by its short name.
+    // The real DOSBox-X 2023.03.31 with the file date a package store gives every file (1970):
+    // its year is the one it names itself, as Preferences read it and as the start does.
+    void dosboxXDatedByItsInstallKeepsItsOwnYear()
+    {
+        MV_REQUIRE_FORK(mvtest::Fork::DosboxX);
+        QTemporaryDir dir;
+        const QString copy = dir.filePath(QStringLiteral("dosbox-x"));
+        QVERIFY(QFile::copy(mvtest::realFork(mvtest::Fork::DosboxX), copy));
+        QVERIFY(
+            QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        struct timespec times[2] = {{1, 0}, {1, 0}};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(copy).constData(), times, 0), 0);
+
+        QCOMPARE(examineEmulator(copy).buildYear, QStringLiteral("2023"));
+        App.PathToDbx = copy;
+        App.dbCreationdate = QStringLiteral("1970");
+        checkDosboxXExecutable();
+        QCOMPARE(App.dbCreationdate, QStringLiteral("2023"));
+        QCOMPARE(App.CopyrString, QStringLiteral("SDL2, copyright 2011-2023 The DOSBox-X Team."));
+        // A build of 1970 would get no overlay of drive C: the game's writes would go into the
+        // game's own folder.
+        QVERIFY(mounting::overlayAllowed(EmulatorFacts::fromApp()));
+    }
+
     void programChosenForTheEmulatorAtThePath_data()
     {
         QTest::addColumn<int>("stored_"); // the variant the preferences keep

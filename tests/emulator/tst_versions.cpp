@@ -1030,6 +1030,52 @@ private Q_SLOTS:
         QCOMPARE(App.dosboxversion[1], QString("x"));
     }
 
+    // The year of a DOSBox-X executable decides what its configuration, drives and short names
+    // get; its file's date is when it was put there (an install, or a package store that dates
+    // every file 1970), so the year comes from what the build says of itself, on every road a
+    // build is read: the start's search, the choice in Preferences, a build put in its place.
+    void dbxExecYearIsTheBuildsOwn_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("fileYear");
+        QTest::addColumn<QString>("year");
+        QTest::newRow("a release named by its day, the file dated 1970")
+            << "DOSBox-X version 2023.03.31 SDL2, copyright 2011-2023 The DOSBox-X Team.\n"
+            << 1970 << "2023";
+        QTest::newRow("an older release installed years later")
+            << "DOSBox-X version 0.83.3 (Linux SDL2), copyright 2011-2020 The DOSBox-X Team.\n"
+            << 2026 << "2020";
+        QTest::newRow("a release by its day without a copyright")
+            << "DOSBox-X version 2022.08.0 SDL2\n"
+            << 1970 << "2022";
+        QTest::newRow("an answer naming no year") << "DOSBox-X version 0.83.3 SDL2\n"
+                                                  << 2021 << "2021";
+    }
+    void dbxExecYearIsTheBuildsOwn()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, fileYear);
+        QFETCH(QString, year);
+        mvtest::EmulatorWorld world;
+        const QString path = mvtest::makeVersionScript(world.bin(), "dosbox-x", answer, fileYear);
+
+        QCOMPARE(examineEmulator(path).buildYear, year);
+
+        App.PathToDbx = path;
+        App.dbCreationdate = QString::number(fileYear);
+        checkDosboxXExecutable();
+        QCOMPARE(App.dbCreationdate, year);
+        QVERIFY2(App.CopyrString.endsWith(QStringLiteral("copyright 2011-") + year
+                                          + QStringLiteral(" The DOSBox-X Team.")),
+                 qPrintable(App.CopyrString));
+
+        EmulatorFacts stored;
+        stored.variant = core::EmulatorVariant::DbxExec;
+        stored.creationDate = QString::number(fileYear);
+        stored.version = "0";
+        QCOMPARE(factsOfEmulatorAt(path, stored).buildYear(), year.toInt());
+    }
+
     void vadiBuilds_data()
     {
         QTest::addColumn<QDate>("made");

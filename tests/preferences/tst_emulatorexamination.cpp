@@ -290,7 +290,10 @@ private slots:
         QCOMPARE(found.versionText(), version);
         QCOMPARE(found.ownVersionText(), ownVersion);
         QCOMPARE(found.versionLine, line);
-        QCOMPARE(found.buildYear, QStringLiteral("2022"));
+        // The file is dated 2022; a DOSBox-X release named by its day is of its own year.
+        QCOMPARE(found.buildYear,
+                 ownVersion.startsWith(QLatin1String("2024")) ? QStringLiteral("2024")
+                                                              : QStringLiteral("2022"));
         QCOMPARE(found.has(ExaminationNotice::NotAnEmulator), variant.isEmpty());
         QCOMPARE(emulatorState(), before);
         QVERIFY(sink.messages.isEmpty());
