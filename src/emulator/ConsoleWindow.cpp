@@ -271,6 +271,10 @@ void ConsoleWindow::applyStoredFrame()
     setGeometry(bounded(App.WndwPosH[2], -32000, 32000), bounded(App.WndwPosV[2], -32000, 32000),
                 bounded(App.WndwWidth[2], kLeastSize.width(), 32000),
                 bounded(App.WndwHeight[2], 0, 32000));
+    // A frame narrower than the log's DOS columns, given while the console shows: the log's lines
+    // would wrap where a console opened now shows them whole.
+    if (isVisible())
+        ui::showDosColumnsAgain(m_output);
 }
 
 void ConsoleWindow::restoreStoredState()

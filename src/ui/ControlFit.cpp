@@ -113,8 +113,11 @@ public:
         , m_text(text)
         , m_columns(columns)
     {
+        setObjectName(QString::fromLatin1(kName));
         text->installEventFilter(this);
     }
+
+    static constexpr const char *kName = "mvDosColumns";
 
     void fit()
     {
@@ -411,6 +414,14 @@ void keepParagraphReadable(QLabel *paragraph, int characters)
 void showDosColumns(QPlainTextEdit *text, int columns)
 {
     new DosColumns(text, columns);
+}
+
+void showDosColumnsAgain(QPlainTextEdit *text)
+{
+    auto *columns = dynamic_cast<DosColumns *>(text->findChild<QObject *>(
+        QString::fromLatin1(DosColumns::kName), Qt::FindDirectChildrenOnly));
+    if (columns)
+        QMetaObject::invokeMethod(columns, &DosColumns::fit, Qt::QueuedConnection);
 }
 
 void keepRowsInSight(QAbstractItemView *list, int rows, int lines)

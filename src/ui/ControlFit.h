@@ -29,6 +29,9 @@ void showShortTextWhole(QPlainTextEdit *text, int lines = 12);
 // of its font beside its scroll bar, shown or still to come, as far as the screen allows. It never
 // shrinks the window.
 void showDosColumns(QPlainTextEdit *text, int columns = 80);
+// The same once more, for a window of such an area that was given a frame while it shows (a reset
+// frame): the area's columns are kept as when the window showed.
+void showDosColumnsAgain(QPlainTextEdit *text);
 
 // A log that grows while it is read keeps `lines` lines of its font in sight, at every text size.
 void keepLogLinesInSight(QPlainTextEdit *log, int lines = 10);

@@ -87,6 +87,9 @@ void TextFileWindow::applyStoredFrame()
     // it).
     ui::resizeWithinScreen(
         this, QSize(bounded(App.WndwWidth[0], 0, 32000), bounded(App.WndwHeight[0], 0, 32000)));
+    // A frame given while the window shows keeps the text's columns, as a window opened now does.
+    if (isVisible())
+        ui::showDosColumnsAgain(m_text);
 }
 
 TextFileWindow *TextFileWindow::instance(QWidget *parent)

@@ -1298,6 +1298,73 @@ private Q_SLOTS:
         QVERIFY(program.quitByCloseButton());
     }
 
+    // A console or file viewer open at Reset window size takes the reset frame and still shows
+    // its text's 80 columns, as the same window opened after the reset does: the reset frame is
+    // narrower than they are at a larger text size, and the lines wrapped.
+    void openWindowsKeepTheirColumnsAtAReset_data()
+    {
+        QTest::addColumn<bool>("console");
+        QTest::newRow("console") << true;
+        QTest::newRow("file viewer") << false;
+    }
+    void openWindowsKeepTheirColumnsAtAReset()
+    {
+        QFETCH(bool, console);
+        ProgramFixture program;
+        startWithTwoGames(program);
+        MainWindow &window = *program.window;
+        const QString text = m_dir->filePath(QStringLiteral("README.TXT"));
+        QVERIFY(mvtest::writeFile(text, QByteArray(79, 'M') + "|\n"));
+        App.ShTSize[2] = 11;
+        const auto open = [&window, &text, console]() -> QWidget * {
+            if (console) {
+                auto *shown = new emulator::ConsoleWindow;
+                shown->setAttribute(Qt::WA_DeleteOnClose);
+                shown->show();
+                return shown;
+            }
+            windows::TextFileWindow *viewer = windows::TextFileWindow::instance(&window);
+            return viewer->showFile(text) ? viewer : nullptr;
+        };
+        const auto reset = [&window] {
+            window.resize(1000, 700);
+            if (!choose(window, QStringLiteral("FileResetWndwSizeMenuitem")))
+                return false;
+            QDialog *sheet = nullptr;
+            if (!QTest::qWaitFor([&sheet] {
+                    return (sheet = qobject_cast<QDialog *>(QApplication::activeModalWidget()));
+                }))
+                return false;
+            sheet->accept();
+            QApplication::processEvents();
+            return true;
+        };
+        const auto columnsShown = [](QWidget *shown) {
+            auto *area = shown->findChild<QPlainTextEdit *>();
+            const qreal advance = QFontMetricsF(area->font()).horizontalAdvance(QLatin1Char('M'));
+            return int((area->viewport()->width() - 2 * area->document()->documentMargin())
+                       / advance);
+        };
+        QVERIFY(reset());
+        QPointer<QWidget> shown = open();
+        QVERIFY(shown);
+        QApplication::processEvents();
+        const int fresh = columnsShown(shown);
+
+        shown->resize(500, shown->height());
+        QVERIFY(reset());
+        QApplication::processEvents();
+        QVERIFY(shown);
+        QVERIFY2(columnsShown(shown) >= fresh,
+                 qPrintable(QStringLiteral("%1 columns at %2 px, %3 as opened")
+                                .arg(columnsShown(shown))
+                                .arg(shown->width())
+                                .arg(fresh)));
+        shown->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(program.quitByCloseButton());
+    }
+
     void revealFolder()
     {
         ProgramFixture program;
