@@ -30,6 +30,7 @@
 #include "core/ProgramMessages.h"
 #include "emulator/AuxiliaryRuns.h"
 #include "emulator/CommandLine.h"
+#include "emulator/EmulatorSettingsHome.h"
 #include "emulator/RunExecutable.h"
 #include "emulator/RunReach.h"
 #include "emulator/RunSandbox.h"
@@ -109,6 +110,13 @@ void checkImageAfterRun(QProcess *process, const ImageRequest &request,
             const QString path = imagePathFor(folder, name);
             const QFileInfo image(path);
             if (!image.isFile() || image.size() != imageBytes(target)) {
+                // What the run wrote could not be put into the folder: it is kept in the run's
+                // home for the next try, as the delivery's own words say, not "made no image".
+                const QStringList told = emulator::outputsToldOf(*process);
+                if (!told.isEmpty() && emulator::runOutputsWaitInside(folder)) {
+                    core::showWarning(told.join(QLatin1Char('\n')));
+                    return;
+                }
                 core::showWarning(
                     core::replacePlaceholder(
                         core::replacePlaceholder(emulatorMadeNoImageText(), u"#Emulator", maker),

@@ -24,6 +24,7 @@
 #include "images/ImageMakerWizard.h"
 #include "images/ImageWizardFlow.h"
 #include "mounting/DosShortNames.h"
+#include "platform/Sandbox.h"
 #include "startup/StartupSequence.h"
 
 using namespace images;
@@ -91,6 +92,8 @@ private Q_SLOTS:
     void noImageOfTheEmulatorIsTold();
     void namesTakenDuringTheRunStayTheUsers_data();
     void namesTakenDuringTheRunStayTheUsers();
+    void imageKeptForLaterIsNotToldAsNone_data();
+    void imageKeptForLaterIsNotToldAsNone();
     void nameTooLongForTheEmulatorIsRefused_data();
     void nameTooLongForTheEmulatorIsRefused();
     void bareDisksMountByNumber();
@@ -591,6 +594,88 @@ void TestBlankImagesDosbox::namesTakenDuringTheRunStayTheUsers()
     const QByteArray line = mvtest::fileBytes(dir.filePath(QStringLiteral("Big Disk-2.bat")));
     QVERIFY2(line.startsWith("imgmount d BIGDIS~") && line.endsWith("\r\n"), line.constData());
     QVERIFY2(sink.warnings.isEmpty(), qPrintable(sink.warnings.join(u'\n')));
+}
+
+// A sandboxed run's image that cannot be put into the user's folder at the run's end (the folder
+// gone meanwhile, a stick pulled out) is kept for later, and the user is told so and where: it is
+// not told as an image DOSBox-X never made, with a reason of names too long.
+void TestBlankImagesDosbox::imageKeptForLaterIsNotToldAsNone_data()
+{
+    QTest::addColumn<platform::SandboxMode>("mode");
+    for (const auto &[modeName, mode] : mvtest::everyRunMode()) {
+        if (mode != platform::SandboxMode::None)
+            QTest::newRow(modeName) << mode;
+    }
+}
+
+void TestBlankImagesDosbox::imageKeptForLaterIsNotToldAsNone()
+{
+    QFETCH(platform::SandboxMode, mode);
+    MV_REQUIRE_FORK(mvtest::Fork::DosboxX);
+    if (mode == platform::SandboxMode::Namespace
+        && platform::SandboxDetection::ofThisComputer().bestMode()
+            != platform::SandboxMode::Namespace)
+        QSKIP("the computer offers no namespace");
+    if (mode == platform::SandboxMode::KernelRuleset && !platform::sandboxAvailable())
+        QSKIP("the computer offers no kernel ruleset");
+    mvtest::holdRunsIn(mode);
+    const auto back = qScopeGuard([] { mvtest::holdRunsIn(std::nullopt); });
+    resetAppForTesting();
+    mvtest::RecordingSink sink;
+    QTemporaryDir dir;
+    const QString images = dir.filePath(QStringLiteral("Stick"));
+    QVERIFY(QDir().mkpath(images));
+    const QString name = QStringLiteral("D");
+    QTemporaryDir support(QStringLiteral("/tmp/mvs-XXXXXX"));
+    App.PathToAppSupport = support.path();
+    App.PathToimages = images;
+    App.CurrentDOSbName = core::EmulatorVariant::DbxExec;
+    App.DosbMbStr = core::BuildTag::DosboxX;
+    App.dbCreationdate = QStringLiteral("2023");
+    App.PathToDbx = mvtest::realFork(mvtest::Fork::DosboxX);
+    // The folder is gone as the run ends, a file of its name in its place.
+    const auto unhook = qScopeGuard([] { emulator::setDeliveryPauseForTesting({}); });
+    emulator::setDeliveryPauseForTesting([images] {
+        QDir(images).removeRecursively();
+        mvtest::writeFile(images, "not a folder");
+    });
+    emulator::AuxiliaryRun run;
+    run.setEnvironment(mvtest::forkEnvironment(QDir::homePath()));
+
+    QWidget window;
+    auto *wizard = new ImageMakerWizard(EmulatorFacts::fromApp(), &window, &run);
+    wizard->setAttribute(Qt::WA_DeleteOnClose);
+    wizard->open();
+    wizard->next();
+    wizard->next();
+    wizard->findChild<QComboBox *>(QStringLiteral("HddSizePopupmenuDbx1"))->setCurrentIndex(1);
+    wizard->findChild<QComboBox *>(QStringLiteral("HddSizePopupmenuDbx3"))->setCurrentIndex(2);
+    wizard->next();
+    QCOMPARE(wizard->currentId(), 8);
+    wizard->findChild<QAbstractButton *>(QStringLiteral("ImgMakeCb0"))->setChecked(true);
+    wizard->findChild<QLineEdit *>(QStringLiteral("TextField3"))->setText(name);
+    QTest::mouseClick(wizard->findChild<QAbstractButton *>(QStringLiteral("ImgMakeOkBtn0")),
+                      Qt::LeftButton);
+    QTRY_VERIFY2(run.isRunning(), qPrintable(sink.messages.join(u'\n')));
+    // DOSBox-X waits at its prompt once IMGMAKE is done: it is quit once the image is in the
+    // run's own outputs.
+    const QString runs = emulator::emulatorSettingsHome(App.CurrentDOSbName);
+    const auto made = [&runs, &name] {
+        QDirIterator it(runs, {name + QStringLiteral(".img")}, QDir::Files | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        return it.hasNext();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(made(), 60000);
+    QVERIFY(emulator::quitAllEmulators(20000));
+    QTRY_VERIFY(!run.isRunning());
+    QTRY_VERIFY2(!sink.warnings
+                      .filter(QStringLiteral("What this run wrote could not all be put in ")
+                              + images + QStringLiteral(". It is kept in "))
+                      .isEmpty(),
+                 qPrintable(sink.warnings.join(u'\n')));
+    QTest::qWait(200);
+    QVERIFY2(sink.warnings.filter(QStringLiteral("made no disk image")).isEmpty(),
+             qPrintable(sink.warnings.join(u'\n')));
 }
 
 // Before the run, the wizard refuses a name whose image's path would be too long for IMGMAKE as
