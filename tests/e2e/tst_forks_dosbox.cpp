@@ -977,6 +977,32 @@ private slots:
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n') + u'\n' + conf));
     }
 
+    // Staging that stops on an error of its own (here: an output the dummy video driver cannot
+    // give it a window for) prints why and aborts; the user is told of its error, not of a crash.
+    void stagingsOwnStopIsToldAsItsError()
+    {
+        MV_REQUIRE_FORK(Fork::Staging);
+        QVERIFY2(m_program && m_slot > 0, "no game was added");
+        chooseInPreferences(Fork::Staging);
+        const GameSlot before = slotAt(m_slot);
+        const auto restore = qScopeGuard(
+            [this, before] { editSlot(m_slot, [&before](GameSlot &g) { g = before; }); });
+        editSlot(m_slot, [](GameSlot &g) { g.SdlOutput = QStringLiteral("texture"); });
+        QVERIFY(window()->parts().games->selectSlot(m_slot));
+        m_program->sink.messages.clear();
+        QString why;
+        QPointer<EmulatorRun> run
+            = road::runFromItsRow(window(), m_slot, m_program->sink.messages, 60000, why);
+        QVERIFY2(run, qPrintable(why));
+        QVERIFY2(run->output().contains(QLatin1String("| ABORT: ")), qPrintable(run->output()));
+        QTRY_VERIFY2(!m_program->sink.messages
+                          .filter(QStringLiteral("DOSBox stopped on an error of its own.\n"))
+                          .isEmpty(),
+                     qPrintable(m_program->sink.messages.join(u'|')));
+        QVERIFY2(m_program->sink.messages.filter(QStringLiteral("crashed")).isEmpty(),
+                 qPrintable(m_program->sink.messages.join(u'|')));
+    }
+
     // "About DOSBox" names the emulator chosen in the preferences a moment ago, with its version
     // and the credit its own version answer gives, without a restart and never with the credit
     // of the emulator chosen before it.
