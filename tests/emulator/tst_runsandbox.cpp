@@ -1714,21 +1714,8 @@ private Q_SLOTS:
 
         // The program killed half way through the file: a file grown past the limit ends the
         // process, as a kill does, with the note and the files as they are at that byte.
-        const pid_t delivery = ::fork();
-        QVERIFY(delivery >= 0);
-        if (delivery == 0) {
-            core::SaveFile::useNamelessFilesForTesting(false);
-            std::signal(SIGXFSZ, SIG_DFL);
-            rlimit none {0, 0};
-            setrlimit(RLIMIT_CORE, &none);
-            rlimit limit {kDiskTakes, kDiskTakes};
-            setrlimit(RLIMIT_FSIZE, &limit);
-            emulator::deliverRunOutputs(home, false);
-            ::_exit(0);
-        }
-        int status = 0;
-        QVERIFY(::waitpid(delivery, &status, 0) == delivery);
-        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ, "the delivery was not cut");
+        QVERIFY2(mvtest::cutAtByte(kDiskTakes, [&] { emulator::deliverRunOutputs(home, false); }),
+                 "the delivery was not cut");
         QCOMPARE(core::SaveFile::leftOverFiles(folder).size(), 1);
         const QString lookalike = name + QStringLiteral(".morvalinth-new-MyCopy");
         QVERIFY(mvtest::writeFile(folder + u'/' + lookalike, "the user's"));

@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/FileSizeLimit.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "common/ToolboxCopyReport.h"
@@ -371,21 +372,10 @@ private Q_SLOTS:
         QVERIFY(writeFile(m_shipped + QStringLiteral("/DB-INFO.BAT"), newer));
         const QString old = m_copy + QStringLiteral("/DB-INFO.BAT");
         QVERIFY(writeFile(old, "old"));
-        const pid_t replacing = ::fork();
-        QVERIFY(replacing >= 0);
-        if (replacing == 0) {
-            core::SaveFile::useNamelessFilesForTesting(false);
-            std::signal(SIGXFSZ, SIG_DFL);
-            rlimit none {0, 0};
-            setrlimit(RLIMIT_CORE, &none);
-            rlimit limit {kDiskTakes, kDiskTakes};
-            setrlimit(RLIMIT_FSIZE, &limit);
-            applyInformationProgramAnswer(true, false, m_shipped, m_copy);
-            ::_exit(0);
-        }
-        int status = 0;
-        QVERIFY(::waitpid(replacing, &status, 0) == replacing);
-        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ, "the copy was not cut");
+        QVERIFY2(
+            mvtest::cutAtByte(
+                kDiskTakes, [&] { applyInformationProgramAnswer(true, false, m_shipped, m_copy); }),
+            "the copy was not cut");
         QCOMPARE(core::SaveFile::leftOverFiles(m_copy).size(), 1);
         QCOMPARE(content(old), QByteArray("old"));
 

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/FileSizeLimit.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "common/ToolboxCopyReport.h"
@@ -82,21 +83,8 @@ private slots:
             mvtest::putFile(from + u'/' + file.key(), file.value());
 
         // Cut at a byte of the large file, as a kill cuts it: the process ends there.
-        const pid_t copying = ::fork();
-        QVERIFY(copying >= 0);
-        if (copying == 0) {
-            core::SaveFile::useNamelessFilesForTesting(false);
-            std::signal(SIGXFSZ, SIG_DFL);
-            rlimit none {0, 0};
-            setrlimit(RLIMIT_CORE, &none);
-            rlimit limit {kDiskTakes, kDiskTakes};
-            setrlimit(RLIMIT_FSIZE, &limit);
-            windows::copyToolboxFiles(from, to);
-            ::_exit(0);
-        }
-        int status = 0;
-        QVERIFY(::waitpid(copying, &status, 0) == copying);
-        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ, "the copy was not cut");
+        QVERIFY2(mvtest::cutAtByte(kDiskTakes, [&] { windows::copyToolboxFiles(from, to); }),
+                 "the copy was not cut");
         QCOMPARE(core::SaveFile::leftOverFiles(to + QStringLiteral("/GAMES/KEEN")).size(), 1);
 
         QVERIFY(windows::copyToolboxFiles(from, to).complete());
