@@ -73,6 +73,44 @@ QString runLines(const QString &dir, const QString &c, const QStringList &lines)
     return mvtest::dosFileText(c + QStringLiteral("/OUT.TXT"));
 }
 
+// The real DOSBox-X of a build year chosen as the emulator, its images going to `images`. The
+// data folder lies at the short path `support`: where the run's home holds the image, its path
+// must leave room for a name.
+void chooseRealDosboxX(const QString &images, const QString &support,
+                       const QString &year = QStringLiteral("2021"))
+{
+    App.PathToAppSupport = support;
+    App.PathToimages = images;
+    App.CurrentDOSbName = core::EmulatorVariant::DbxExec;
+    App.DosbMbStr = core::BuildTag::DosboxX;
+    App.dbCreationdate = year;
+    App.PathToDbx = mvtest::realFork(mvtest::Fork::DosboxX);
+}
+
+// The image maker asked, as a user asks it, for DOSBox-X's IMGMAKE to make the hard disk of the
+// list's row `row` (of its sizes in GB) under `name`, with a batch file: OK pressed on the last
+// page. The wizard, still open where the name was refused.
+ImageMakerWizard *askImgMake(QWidget *over, emulator::AuxiliaryRun &run, const QString &name,
+                             int row = 2, bool noFileSystem = false)
+{
+    auto *wizard = new ImageMakerWizard(EmulatorFacts::fromApp(), over, &run);
+    wizard->setAttribute(Qt::WA_DeleteOnClose);
+    wizard->open();
+    wizard->next();
+    wizard->next();
+    wizard->findChild<QComboBox *>(QStringLiteral("HddSizePopupmenuDbx1"))->setCurrentIndex(1);
+    wizard->findChild<QComboBox *>(QStringLiteral("HddSizePopupmenuDbx3"))->setCurrentIndex(row);
+    wizard->findChild<QAbstractButton *>(QStringLiteral("NoFs_Cb1"))->setChecked(noFileSystem);
+    wizard->next();
+    if (wizard->currentId() != 8)
+        return wizard;
+    wizard->findChild<QAbstractButton *>(QStringLiteral("ImgMakeCb0"))->setChecked(true);
+    wizard->findChild<QLineEdit *>(QStringLiteral("TextField3"))->setText(name);
+    QTest::mouseClick(wizard->findChild<QAbstractButton *>(QStringLiteral("ImgMakeOkBtn0")),
+                      Qt::LeftButton);
+    return wizard;
+}
+
 } // namespace
 
 class TestBlankImagesDosbox : public QObject
@@ -261,12 +299,7 @@ void TestBlankImagesDosbox::batchFileOfTheEmulatorsImage()
     // Held by the kernel's ruleset, IMGMAKE writes into the run's home: at a short path, for the
     // name to fit.
     QTemporaryDir support(QStringLiteral("/tmp/mvs-XXXXXX"));
-    App.PathToAppSupport = support.path();
-    App.PathToimages = dir.path();
-    App.CurrentDOSbName = core::EmulatorVariant::DbxExec;
-    App.DosbMbStr = core::BuildTag::DosboxX;
-    App.dbCreationdate = QStringLiteral("2021");
-    App.PathToDbx = mvtest::realFork(mvtest::Fork::DosboxX);
+    chooseRealDosboxX(dir.path(), support.path());
     // As in the program, whose hooks write the batch file where the image is delivered.
     const auto unhooked = qScopeGuard([] {
         startup::resetStartupHooks();
@@ -278,22 +311,9 @@ void TestBlankImagesDosbox::batchFileOfTheEmulatorsImage()
     run.setEnvironment(mvtest::forkEnvironment(QDir::homePath()));
 
     QWidget window;
-    auto *wizard = new ImageMakerWizard(EmulatorFacts::fromApp(), &window, &run);
-    wizard->setAttribute(Qt::WA_DeleteOnClose);
-    wizard->open();
-    wizard->next();
-    wizard->next();
-    QCOMPARE(wizard->currentId(), 3);
-    wizard->findChild<QComboBox *>(QStringLiteral("HddSizePopupmenuDbx1"))->setCurrentIndex(1);
-    wizard->findChild<QComboBox *>(QStringLiteral("HddSizePopupmenuDbx3"))->setCurrentIndex(row);
-    wizard->findChild<QAbstractButton *>(QStringLiteral("NoFs_Cb1"))->setChecked(noFileSystem);
-    wizard->next();
+    ImageMakerWizard *wizard
+        = askImgMake(&window, run, QStringLiteral("Big Disk"), row, noFileSystem);
     QCOMPARE(wizard->currentId(), 8);
-    wizard->findChild<QAbstractButton *>(QStringLiteral("ImgMakeCb0"))->setChecked(true);
-    wizard->findChild<QLineEdit *>(QStringLiteral("TextField3"))
-        ->setText(QStringLiteral("Big Disk"));
-    QTest::mouseClick(wizard->findChild<QAbstractButton *>(QStringLiteral("ImgMakeOkBtn0")),
-                      Qt::LeftButton);
     QTRY_VERIFY2(run.isRunning(), qPrintable(sink.messages.join(u'\n')));
     // DOSBox-X waits at its prompt once IMGMAKE is done: it is quit as the program quits it, once
     // the image is in the user's folder (without a sandbox) or in the run's own outputs.
@@ -382,30 +402,13 @@ void TestBlankImagesDosbox::batchFileFollowsTheImageToALaterStart()
     const QString images = dir.filePath(QStringLiteral("Images"));
     QVERIFY(QDir().mkpath(images));
     QTemporaryDir support(QStringLiteral("/tmp/mvs-XXXXXX"));
-    App.PathToAppSupport = support.path();
-    App.PathToimages = images;
-    App.CurrentDOSbName = core::EmulatorVariant::DbxExec;
-    App.DosbMbStr = core::BuildTag::DosboxX;
-    App.dbCreationdate = QStringLiteral("2021");
-    App.PathToDbx = mvtest::realFork(mvtest::Fork::DosboxX);
+    chooseRealDosboxX(images, support.path());
     emulator::AuxiliaryRun run;
     run.setEnvironment(mvtest::forkEnvironment(QDir::homePath()));
 
     QWidget window;
-    auto *wizard = new ImageMakerWizard(EmulatorFacts::fromApp(), &window, &run);
-    wizard->setAttribute(Qt::WA_DeleteOnClose);
-    wizard->open();
-    wizard->next();
-    wizard->next();
-    wizard->findChild<QComboBox *>(QStringLiteral("HddSizePopupmenuDbx1"))->setCurrentIndex(1);
-    wizard->findChild<QComboBox *>(QStringLiteral("HddSizePopupmenuDbx3"))->setCurrentIndex(2);
-    wizard->next();
+    ImageMakerWizard *wizard = askImgMake(&window, run, QStringLiteral("Big Disk"));
     QCOMPARE(wizard->currentId(), 8);
-    wizard->findChild<QAbstractButton *>(QStringLiteral("ImgMakeCb0"))->setChecked(true);
-    wizard->findChild<QLineEdit *>(QStringLiteral("TextField3"))
-        ->setText(QStringLiteral("Big Disk"));
-    QTest::mouseClick(wizard->findChild<QAbstractButton *>(QStringLiteral("ImgMakeOkBtn0")),
-                      Qt::LeftButton);
     QTRY_VERIFY2(run.isRunning(), qPrintable(sink.messages.join(u'\n')));
     const QString runs = emulator::emulatorSettingsHome(App.CurrentDOSbName);
     QTRY_VERIFY_WITH_TIMEOUT(QDirIterator(runs, {QStringLiteral("Big Disk.img")},
@@ -454,31 +457,15 @@ void TestBlankImagesDosbox::noImageOfTheEmulatorIsTold()
     const QString name = QStringLiteral("Big Disk");
     // In the kernel's ruleset the run's home holds the image: at a short path, for the name to fit.
     QTemporaryDir support(QStringLiteral("/tmp/mvs-XXXXXX"));
-    App.PathToAppSupport = support.path();
-    App.PathToimages = images;
-    App.CurrentDOSbName = core::EmulatorVariant::DbxExec;
-    App.DosbMbStr = core::BuildTag::DosboxX;
-    App.dbCreationdate = QStringLiteral("2021");
-    App.PathToDbx = mvtest::realFork(mvtest::Fork::DosboxX);
+    chooseRealDosboxX(images, support.path());
     emulator::AuxiliaryRun run;
     QProcessEnvironment environment = mvtest::forkEnvironment(QDir::homePath());
     environment.insert(QStringLiteral("SDL_VIDEODRIVER"), QStringLiteral("nosuchdriver"));
     run.setEnvironment(environment);
 
     QWidget window;
-    auto *wizard = new ImageMakerWizard(EmulatorFacts::fromApp(), &window, &run);
-    wizard->setAttribute(Qt::WA_DeleteOnClose);
-    wizard->open();
-    wizard->next();
-    wizard->next();
-    wizard->findChild<QComboBox *>(QStringLiteral("HddSizePopupmenuDbx1"))->setCurrentIndex(1);
-    wizard->findChild<QComboBox *>(QStringLiteral("HddSizePopupmenuDbx3"))->setCurrentIndex(2);
-    wizard->next();
+    ImageMakerWizard *wizard = askImgMake(&window, run, name);
     QCOMPARE(wizard->currentId(), 8);
-    wizard->findChild<QAbstractButton *>(QStringLiteral("ImgMakeCb0"))->setChecked(true);
-    wizard->findChild<QLineEdit *>(QStringLiteral("TextField3"))->setText(name);
-    QTest::mouseClick(wizard->findChild<QAbstractButton *>(QStringLiteral("ImgMakeOkBtn0")),
-                      Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!run.isRunning(), 60000);
     const QString image = QDir(images).filePath(name + QStringLiteral(".img"));
     QVERIFY(!QFileInfo::exists(image));
@@ -525,12 +512,7 @@ void TestBlankImagesDosbox::namesTakenDuringTheRunStayTheUsers()
     mvtest::RecordingSink sink;
     QTemporaryDir dir;
     QTemporaryDir support(QStringLiteral("/tmp/mvs-XXXXXX"));
-    App.PathToAppSupport = support.path();
-    App.PathToimages = dir.path();
-    App.CurrentDOSbName = core::EmulatorVariant::DbxExec;
-    App.DosbMbStr = core::BuildTag::DosboxX;
-    App.dbCreationdate = QStringLiteral("2021");
-    App.PathToDbx = mvtest::realFork(mvtest::Fork::DosboxX);
+    chooseRealDosboxX(dir.path(), support.path());
     // As in the program, whose hooks write the batch file where the image is delivered.
     const auto unhooked = qScopeGuard([] {
         startup::resetStartupHooks();
@@ -542,20 +524,8 @@ void TestBlankImagesDosbox::namesTakenDuringTheRunStayTheUsers()
     run.setEnvironment(mvtest::forkEnvironment(QDir::homePath()));
 
     QWidget window;
-    auto *wizard = new ImageMakerWizard(EmulatorFacts::fromApp(), &window, &run);
-    wizard->setAttribute(Qt::WA_DeleteOnClose);
-    wizard->open();
-    wizard->next();
-    wizard->next();
-    wizard->findChild<QComboBox *>(QStringLiteral("HddSizePopupmenuDbx1"))->setCurrentIndex(1);
-    wizard->findChild<QComboBox *>(QStringLiteral("HddSizePopupmenuDbx3"))->setCurrentIndex(2);
-    wizard->next();
+    ImageMakerWizard *wizard = askImgMake(&window, run, QStringLiteral("Big Disk"));
     QCOMPARE(wizard->currentId(), 8);
-    wizard->findChild<QAbstractButton *>(QStringLiteral("ImgMakeCb0"))->setChecked(true);
-    wizard->findChild<QLineEdit *>(QStringLiteral("TextField3"))
-        ->setText(QStringLiteral("Big Disk"));
-    QTest::mouseClick(wizard->findChild<QAbstractButton *>(QStringLiteral("ImgMakeOkBtn0")),
-                      Qt::LeftButton);
     QTRY_VERIFY2(run.isRunning(), qPrintable(sink.messages.join(u'\n')));
     const QString runs = emulator::emulatorSettingsHome(App.CurrentDOSbName);
     QString made;
@@ -627,12 +597,7 @@ void TestBlankImagesDosbox::imageKeptForLaterIsNotToldAsNone()
     QVERIFY(QDir().mkpath(images));
     const QString name = QStringLiteral("D");
     QTemporaryDir support(QStringLiteral("/tmp/mvs-XXXXXX"));
-    App.PathToAppSupport = support.path();
-    App.PathToimages = images;
-    App.CurrentDOSbName = core::EmulatorVariant::DbxExec;
-    App.DosbMbStr = core::BuildTag::DosboxX;
-    App.dbCreationdate = QStringLiteral("2023");
-    App.PathToDbx = mvtest::realFork(mvtest::Fork::DosboxX);
+    chooseRealDosboxX(images, support.path(), QStringLiteral("2023"));
     // The folder is gone as the run ends, a file of its name in its place.
     const auto unhook = qScopeGuard([] { emulator::setDeliveryPauseForTesting({}); });
     emulator::setDeliveryPauseForTesting([images] {
@@ -643,19 +608,8 @@ void TestBlankImagesDosbox::imageKeptForLaterIsNotToldAsNone()
     run.setEnvironment(mvtest::forkEnvironment(QDir::homePath()));
 
     QWidget window;
-    auto *wizard = new ImageMakerWizard(EmulatorFacts::fromApp(), &window, &run);
-    wizard->setAttribute(Qt::WA_DeleteOnClose);
-    wizard->open();
-    wizard->next();
-    wizard->next();
-    wizard->findChild<QComboBox *>(QStringLiteral("HddSizePopupmenuDbx1"))->setCurrentIndex(1);
-    wizard->findChild<QComboBox *>(QStringLiteral("HddSizePopupmenuDbx3"))->setCurrentIndex(2);
-    wizard->next();
+    ImageMakerWizard *wizard = askImgMake(&window, run, name);
     QCOMPARE(wizard->currentId(), 8);
-    wizard->findChild<QAbstractButton *>(QStringLiteral("ImgMakeCb0"))->setChecked(true);
-    wizard->findChild<QLineEdit *>(QStringLiteral("TextField3"))->setText(name);
-    QTest::mouseClick(wizard->findChild<QAbstractButton *>(QStringLiteral("ImgMakeOkBtn0")),
-                      Qt::LeftButton);
     QTRY_VERIFY2(run.isRunning(), qPrintable(sink.messages.join(u'\n')));
     // DOSBox-X waits at its prompt once IMGMAKE is done: it is quit once the image is in the
     // run's own outputs.
@@ -706,12 +660,7 @@ void TestBlankImagesDosbox::nameTooLongForTheEmulatorIsRefused()
     // In the kernel's ruleset the run's home holds the image: at a short path, to leave room for
     // a name.
     QTemporaryDir support(QStringLiteral("/tmp/mvs-XXXXXX"));
-    App.PathToAppSupport = support.path();
-    App.PathToimages = dir.path();
-    App.CurrentDOSbName = core::EmulatorVariant::DbxExec;
-    App.DosbMbStr = core::BuildTag::DosboxX;
-    App.dbCreationdate = QStringLiteral("2021");
-    App.PathToDbx = mvtest::realFork(mvtest::Fork::DosboxX);
+    chooseRealDosboxX(dir.path(), support.path());
     emulator::AuxiliaryRun run;
     run.setEnvironment(mvtest::forkEnvironment(QDir::homePath()));
     // DOSBox-X makes the image from a path of 112 bytes, and none from one of 113.
@@ -724,19 +673,9 @@ void TestBlankImagesDosbox::nameTooLongForTheEmulatorIsRefused()
         = outsideAscii ? QString(bytes - 2, u'D') + QChar(0xfc) : QString(bytes, u'D');
 
     QWidget window;
-    auto *wizard = new ImageMakerWizard(EmulatorFacts::fromApp(), &window, &run);
-    wizard->setAttribute(Qt::WA_DeleteOnClose);
-    wizard->open();
-    wizard->next();
-    wizard->next();
-    wizard->findChild<QComboBox *>(QStringLiteral("HddSizePopupmenuDbx1"))->setCurrentIndex(1);
-    wizard->findChild<QComboBox *>(QStringLiteral("HddSizePopupmenuDbx3"))->setCurrentIndex(2);
-    wizard->next();
+    ImageMakerWizard *wizard = askImgMake(&window, run, name);
     QCOMPARE(wizard->currentId(), 8);
     auto *nameField = wizard->findChild<QLineEdit *>(QStringLiteral("TextField3"));
-    nameField->setText(name);
-    QTest::mouseClick(wizard->findChild<QAbstractButton *>(QStringLiteral("ImgMakeOkBtn0")),
-                      Qt::LeftButton);
     const QString image = dir.filePath(name + QStringLiteral(".img"));
     if (oneByteMore) {
         QVERIFY(!run.isRunning());
