@@ -529,7 +529,7 @@ void GamesListWidget::fitRowsToText()
     m_games->setMinimumWidth(shown ? iconColumnWidth() + title + (m_leastWithBar ? bar : 0)
                                      + 2 * m_games->frameWidth()
                                    : 0);
-    limitGamesToTitles();
+    shareRoomWithLists();
     // The data folder's description in the list's place reads a few words a line at every text
     // size, however the lists beside it are squeezed.
     if (m_appSupportText) {
@@ -825,7 +825,7 @@ void GamesListWidget::fitListsToRows()
         wrap = m_listsRoom >= wrapped;
         least = wrap ? m_listsRoom : qMin(wrapped, qMax(shortest, m_listsRoom));
     }
-    limitGamesToTitles();
+    shareRoomWithLists();
     for (QTreeWidget *list : {m_lists, m_genres}) {
         if (list->wordWrap() != wrap) {
             list->setWordWrap(wrap);
@@ -838,19 +838,12 @@ void GamesListWidget::fitListsToRows()
         m_leftColumn->invalidate();
 }
 
-void GamesListWidget::limitGamesToTitles()
+void GamesListWidget::shareRoomWithLists()
 {
-    // While the left bar and the genre list are short of room for their rows, the games list
-    // grows no wider than its titles.
-    int most = QWIDGETSIZE_MAX;
-    if (m_listsShort && (!m_place || m_place->currentWidget() == m_games)) {
-        const int bar = m_games->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_games);
-        most = qMax(m_games->minimumWidth(),
-                    iconColumnWidth() + widestTitle() + 12 + bar + 2 * m_games->frameWidth());
-    }
-    if (m_games->maximumWidth() != most)
-        m_games->setMaximumWidth(most);
-    // The column's room past the titles goes to the lists, up to their widest row.
+    // While the left bar and the genre list are short of room for their rows, they share the
+    // column's room past what the games list asks for with it, up to their widest row; what
+    // they leave is the games list's. The games list fills its own share: a limit to its titles'
+    // width left a blank beside it, as its share does not follow what the list holds.
     if (auto *columns = qobject_cast<QBoxLayout *>(layout()))
         columns->setStretch(0, m_listsShort ? 1 : 0);
 }

@@ -151,7 +151,7 @@ private:
     void followLeastTitleWidth();
     bool rowsScroll() const;
     // Keeps the games list as wide as its titles while the lists beside it are short of room.
-    void limitGamesToTitles();
+    void shareRoomWithLists();
 
     // The columns of the lists and of the games list, told at once when their lists' widths
     // change: a layout inside another keeps its sizes until it is laid out again.

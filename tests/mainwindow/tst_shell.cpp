@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+#include <functional>
+
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -1321,6 +1323,68 @@ private slots:
         QCOMPARE(back.games, leftToRight.games);
         QCOMPARE(back.handle, leftToRight.handle);
         QCOMPARE(back.pages, leftToRight.pages);
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // However the split moves or the window grows, the lists and the games list fill the side of
+    // the split they are given: no blank stands beside the games list where it could show more
+    // of its titles.
+    void theGamesListFillsItsSideOfTheSplit_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::newRow("lists at 12 pt") << 12;
+        QTest::newRow("lists at 36 pt") << 36;
+    }
+
+    void theGamesListFillsItsSideOfTheSplit()
+    {
+        QFETCH(int, points);
+        ProgramFixture program;
+        QVERIFY(program.startWithTwoGames());
+        MainWindow &window = *program.window;
+        window.applyListTextSize(points);
+        window.resize(1360, 740);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSplitter *splitter = window.splitter();
+        QSplitterHandle *handle = splitter->handle(1);
+        auto *side = window.findChild<mainwindow::GamesListWidget *>();
+        auto *games = window.findChild<QAbstractItemView *>(QStringLiteral("GametitleLb"));
+        auto *lists = window.findChild<QTreeWidget *>(QStringLiteral("ListboxArea"));
+        QVERIFY(side && games && lists);
+        const auto drag = [handle](int by) {
+            const QPoint middle = handle->rect().center();
+            QTest::mousePress(handle, Qt::LeftButton, {}, middle);
+            QTest::mouseMove(handle, middle + QPoint(by, 0));
+            QTest::mouseRelease(handle, Qt::LeftButton, {}, middle + QPoint(by, 0));
+        };
+        const std::pair<const char *, std::function<void()>> steps[] = {
+            {"opened", [] {}},
+            // As a window brought over from a wider screen keeps its width.
+            {"window wider than its screen", [&window] { window.resize(1700, 740); }},
+            {"handle dragged towards the pages", [&drag] { drag(300); }},
+            {"handle dragged back", [&drag] { drag(-150); }},
+            {"handle at its end by End", [handle] { QTest::keyClick(handle, Qt::Key_End); }},
+            {"handle a step left by its key", [handle] { QTest::keyClick(handle, Qt::Key_Left); }},
+            {"window narrower", [&window] { window.resize(1200, 740); }},
+        };
+        for (const auto &[name, step] : steps) {
+            step();
+            QCoreApplication::processEvents();
+            const QRect list(games->mapTo(side, QPoint(0, 0)), games->size());
+            const QRect bar(lists->mapTo(side, QPoint(0, 0)), lists->size());
+            const int beside = side->contentsRect().right() - list.right();
+            const int between = list.left() - bar.right() - 1 - side->layout()->spacing();
+            QVERIFY2(beside <= 0 && between <= 0,
+                     qPrintable(QStringLiteral("%1: side %2 px, left bar %3 px, games list %4 px, "
+                                               "%5 px blank beside it, %6 px before it")
+                                    .arg(QLatin1String(name))
+                                    .arg(side->width())
+                                    .arg(bar.width())
+                                    .arg(list.width())
+                                    .arg(beside)
+                                    .arg(between)));
+        }
         QVERIFY(program.quitByCloseButton());
     }
 
