@@ -2330,6 +2330,7 @@ QStringList layoutProblems(QWidget *window)
     }
     problems << idleScrollBarProblems(window);
     problems << viewerWiderThanScreenProblems(window);
+    problems << blankBesideGamesListProblems(window);
     problems << unexplainedDisabledProblems(window);
     problems << questionWithoutSignProblems(window);
     problems << questionAnswerProblems(window);

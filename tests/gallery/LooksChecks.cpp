@@ -103,6 +103,33 @@ QStringList idleScrollBarProblems(QWidget *window)
     return problems;
 }
 
+QStringList blankBesideGamesListProblems(QWidget *window)
+{
+    QStringList problems;
+    for (QWidget *side : window->findChildren<QWidget *>(QStringLiteral("GamesListWidget"))) {
+        auto *games = side->findChild<QAbstractItemView *>(QStringLiteral("GametitleLb"));
+        auto *lists = side->findChild<QAbstractItemView *>(QStringLiteral("ListboxArea"));
+        if (!side->isVisible() || side->window() != window || !games || !games->isVisible()
+            || !lists || !side->layout())
+            continue;
+        const QRect list(games->mapTo(side, QPoint(0, 0)), games->size());
+        const QRect bar(lists->mapTo(side, QPoint(0, 0)), lists->size());
+        const QRect inside = side->contentsRect();
+        const int spacing = side->layout()->spacing();
+        // Mirrored, the games list stands left of the lists.
+        const bool mirrored = side->isRightToLeft();
+        const int beside = mirrored ? list.left() - inside.left() : inside.right() - list.right();
+        const int between = mirrored ? bar.left() - list.right() - 1 - spacing
+                                     : list.left() - bar.right() - 1 - spacing;
+        const int blank = std::max(0, beside) + std::max(0, between);
+        if (blank > 0)
+            problems << pathOf(games)
+                    + QStringLiteral(": %1 px blank beside it, where its titles could show")
+                          .arg(blank);
+    }
+    return problems;
+}
+
 QStringList viewerWiderThanScreenProblems(QWidget *window)
 {
     const QScreen *screen = window->screen();

@@ -14,6 +14,10 @@ namespace gallery {
 // where there is none.
 QStringList idleScrollBarProblems(QWidget *window);
 
+// The games list's side of the main window with a blank beside the games list or between it and
+// the left lists: room the list could show its titles in stands empty.
+QStringList blankBesideGamesListProblems(QWidget *window);
+
 // A window that shows a file's lines or a log (a text viewer) and reaches past the screen it is
 // on: its right edge, its Close button and its scroll bar cannot be reached.
 QStringList viewerWiderThanScreenProblems(QWidget *window);

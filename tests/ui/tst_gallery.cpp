@@ -42,6 +42,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -2518,6 +2519,11 @@ private Q_SLOTS:
                                                       << "Planted: the viewer is";
         QTest::newRow("viewer within its screen") << "wide viewer ok"
                                                   << "";
+        QTest::newRow("games list short of its side")
+            << "games list blank"
+            << "px blank beside it, where its titles could show";
+        QTest::newRow("games list filling its side") << "games list blank ok"
+                                                     << "";
         QTest::newRow("group disabled whole, no line why")
             << "grey group"
             << "Group1: every setting of it (Box1, Box2) is disabled and no line says why";
@@ -2780,6 +2786,27 @@ private Q_SLOTS:
                                                  ? Qt::ScrollBarAsNeeded
                                                  : Qt::ScrollBarAlwaysOn);
             layout->addWidget(text);
+        } else if (fault.startsWith(QLatin1String("games list blank"))) {
+            // The lists and the games list side by side, the games list held narrower than its
+            // side leaves it.
+            auto *side = new QWidget(inside);
+            side->setObjectName(QStringLiteral("GamesListWidget"));
+            side->setFixedWidth(600);
+            auto *columns = new QHBoxLayout(side);
+            columns->setContentsMargins(0, 0, 0, 0);
+            auto *lists = new QTreeWidget(side);
+            lists->setObjectName(QStringLiteral("ListboxArea"));
+            lists->setFixedWidth(200);
+            columns->addWidget(lists);
+            auto *games = new QTableView(side);
+            games->setObjectName(QStringLiteral("GametitleLb"));
+            if (!fault.endsWith(QLatin1String(" ok")))
+                games->setMaximumWidth(100);
+            // In its own column, as the main window holds it.
+            auto *column = new QVBoxLayout;
+            column->addWidget(games);
+            columns->addLayout(column, 1);
+            layout->addWidget(side);
         } else if (fault.startsWith(QLatin1String("wide viewer"))) {
             auto *text = new QPlainTextEdit(QStringLiteral("C:\\>mount c /home"), inside);
             text->setObjectName(QStringLiteral("Text1"));
