@@ -665,6 +665,52 @@ private Q_SLOTS:
         QVERIFY(g.SetGlobalRate);
     }
 
+    // A stored rate the emulator does not offer (none stored, a rate of another build) shows as
+    // the standard one; OK on it as shown stores nothing, for every device.
+    void rateDialogUnchangedOkOnUnofferedRate_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("stored");
+        for (const auto type : {RateType::Mixer, RateType::Opl, RateType::Gus, RateType::Tandy,
+                                RateType::PcSpeaker}) {
+            for (const int stored : {0, 12345}) {
+                QTest::addRow("%d stored %d", int(type), stored) << int(type) << stored;
+            }
+        }
+    }
+    void rateDialogUnchangedOkOnUnofferedRate()
+    {
+        QFETCH(int, type);
+        QFETCH(int, stored);
+        slotAt(kGame).MixerRate = stored;
+        slotAt(kGame).OplRate = stored;
+        slotAt(kGame).gusrate = stored;
+        slotAt(kGame).tandyrate = stored;
+        slotAt(kGame).pcrate = stored;
+        const QByteArray before = data::composeGamesList();
+        QPointer<SampleRateDialog> dialog
+            = SampleRateDialog::openFor(nullptr, kGame, RateType(type), dosbox074());
+        QVERIFY(dialog);
+        QCOMPARE(int(dialog->value().rate), 44100);
+        dialog->accept();
+        QCOMPARE(data::composeGamesList(), before);
+        delete dialog;
+        // The devices page's rate button, on the device's tab, opens the same dialog.
+        for (int tab = 0; tab < 5; ++tab) {
+            if (rateOfTab(SoundTab(tab)) != RateType(type))
+                continue;
+            SoundDevicesPage page;
+            child<QTabWidget>(&page, "TabPanelSnd")->setCurrentIndex(tab);
+            page.showSlot(kGame, dosbox074());
+            child<QPushButton>(&page, "SndPushBtn2")->click();
+            auto *shown = page.findChild<SampleRateDialog *>();
+            QVERIFY(shown);
+            QCOMPARE(int(shown->value().rate), 44100);
+            shown->accept();
+            QCOMPARE(data::composeGamesList(), before);
+        }
+    }
+
     // Staging 0.80 cannot run a Sound Blaster 1 below 32000 Hz: the lower rates are not offered,
     // a line says why, and a stored lower rate shows as the lowest it runs with. So for the OPL2
     // mode below 16000 Hz, and for a Sound Blaster 16's OPL on the machines before EGA (Hercules,

@@ -93,9 +93,7 @@ SampleRateDialog::SampleRateDialog(RateType type, const QString &gameTitle,
     connect(m_reset, &QPushButton::clicked, this, &SampleRateDialog::resetRate);
 
     retranslate();
-    SampleRateChoice shown = stored;
-    shown.rate = shownSampleRate(stored.rate, facts, type);
-    setValue(shown);
+    setValue(shownChoice(stored, type, facts));
     ui::offerDefaults(this,
                       {{},
                        [this](bool) {
@@ -119,16 +117,24 @@ SampleRateDialog *SampleRateDialog::openFor(QWidget *over, qint64 slot, RateType
     if (type == RateType::Mixer)
         dialog->setLowestRate(core::lowestMixerRate(core::adaptedSettings(game, facts), facts));
     connect(dialog, &SampleRateDialog::chosen, dialog,
-            [slot, type, stored](const SampleRateChoice &c) {
-                // OK on the rate as it was stores nothing: with the global rate on, the store
-                // would also give the PC speaker's rate, which every device then takes, the
-                // mixer's.
-                if (c == stored)
+            [slot, type, shown = shownChoice(stored, type, facts)](const SampleRateChoice &c) {
+                // OK on the rate as it was shown stores nothing: with the global rate on, the
+                // store would also give the PC speaker's rate, which every device then takes,
+                // the mixer's.
+                if (c == shown)
                     return;
                 editSlot(slot, [type, c](GameSlot &g) { storeSampleRate(g, type, c); });
             });
     dialog->open();
     return dialog;
+}
+
+SampleRateChoice SampleRateDialog::shownChoice(const SampleRateChoice &stored, RateType type,
+                                               const EmulatorFacts &facts)
+{
+    SampleRateChoice shown = stored;
+    shown.rate = shownSampleRate(stored.rate, facts, type);
+    return shown;
 }
 
 void SampleRateDialog::resetRate()

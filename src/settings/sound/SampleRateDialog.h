@@ -31,6 +31,11 @@ public:
     static SampleRateDialog *openFor(QWidget *over, qint64 slot, RateType type,
                                      const EmulatorFacts &facts);
 
+    // The choice the dialog shows for `stored`: a rate the emulator does not offer shows as its
+    // standard one. OK on it as shown is no choice of the user's, and stores nothing.
+    static SampleRateChoice shownChoice(const SampleRateChoice &stored, RateType type,
+                                        const EmulatorFacts &facts);
+
     // The reset of the dialog (its button and the Edit menu): the working value's rate becomes
     // the emulator's default; nothing is stored.
     void resetRate();

@@ -516,7 +516,10 @@ void SoundDevicesPage::pressButton(int index)
             dialog->setAttribute(Qt::WA_DeleteOnClose);
             const RateType rate = *type;
             connect(dialog, &SampleRateDialog::chosen, this,
-                    [slot, rate](const SampleRateChoice &c) {
+                    [slot, rate, shown = SampleRateDialog::shownChoice(stored, rate, m_facts)](
+                        const SampleRateChoice &c) {
+                        if (c == shown)
+                            return;
                         editSlot(slot, [rate, c](GameSlot &g) { storeSampleRate(g, rate, c); });
                     });
             dialog->open();
