@@ -6,7 +6,10 @@
 // program then holds what it held (the games, the standard profile, the preferences, the lists'
 // marks) and the home folder has the same files with the same bytes and dates. A question an item
 // asks first is answered Cancel, which changes nothing either. OK on a window with nothing changed
-// writes nothing and marks nothing as changed.
+// writes nothing and marks nothing as changed. A file chooser a window opens is answered with a
+// file of a small game's folder (its program, its disk images, an icon); a wizard is taken on each
+// road its first page offers, its path fields typed into on the way. So with the other kinds of
+// emulator, and with the entries of the program's own lists (the Toolbox to copy and copied).
 //
 // Runs go to the test emulator, which ends at once. With MV_FULL_SWEEP=1 each control is worked
 // through every choice it offers, and each window of a button through each of its own.
@@ -14,6 +17,8 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDirIterator>
+#include <QFileDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -26,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWizard>
 
 #include "common/MenuItems.h"
@@ -44,6 +50,7 @@
 #include "mainwindow/PageHostWidget.h"
 #include "mainwindow/ShellPageTable.h"
 #include "menus/MenuActions.h"
+#include "mounting/ToolboxDrive.h"
 #include "platform/ModifierKeys.h"
 #include "preferences/PreferencesValues.h"
 #include "preferences/PreferencesWindow.h"
@@ -224,6 +231,131 @@ int otherChoice(QWidget *control)
     return 0;
 }
 
+// A folder of a small game: a DOS program, a batch file, disk images of each kind and an icon,
+// for the file choosers and the fields that take a path.
+QString &gameFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+const char *const gameFiles[]
+    = {"GAME.EXE", "GAME.BAT", "DISK.IMA", "CD.ISO", "HDD.IMG", "ICON.PNG"};
+
+bool makeGameFolder(const QString &folder)
+{
+    if (!QDir().mkpath(folder))
+        return false;
+    // A hard disk's partition table, empty, under its boot mark.
+    QByteArray hardDisk(4 * 1024 * 1024, '\0');
+    hardDisk[510] = char(0x55);
+    hardDisk[511] = char(0xAA);
+    const std::pair<const char *, QByteArray> files[] = {
+        {"GAME.EXE", QByteArray("MZ") + QByteArray(510, '\0')},
+        {"GAME.BAT", "@echo off\r\nGAME.EXE\r\n"},
+        {"DISK.IMA", QByteArray(1474560, '\0')},
+        {"CD.ISO", QByteArray(64 * 2048, '\0')},
+        {"HDD.IMG", hardDisk},
+    };
+    for (const auto &[name, bytes] : files) {
+        QFile file(folder + u'/' + QLatin1String(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return false;
+    }
+    QImage icon(32, 32, QImage::Format_ARGB32);
+    icon.fill(Qt::darkCyan);
+    gameFolder() = folder;
+    return icon.save(folder + QStringLiteral("/ICON.PNG"));
+}
+
+// The file of the game folder a chooser offers first; the folder itself for a folder chooser.
+QString offeredPath(const QFileDialog *chooser)
+{
+    const QDir folder(gameFolder());
+    if (chooser->fileMode() == QFileDialog::Directory)
+        return folder.path();
+    static const QRegularExpression patterns(QStringLiteral("\\(([^)]*)\\)"));
+    QStringList wanted;
+    for (const QString &filter : chooser->nameFilters()) {
+        const QRegularExpressionMatch match = patterns.match(filter);
+        wanted << (match.hasMatch() ? match.captured(1) : filter).split(u' ', Qt::SkipEmptyParts);
+    }
+    // The program first, for a chooser that takes any file.
+    for (const char *name : gameFiles) {
+        if (wanted.isEmpty() || QDir::match(wanted, QLatin1String(name)))
+            return folder.filePath(QLatin1String(name));
+    }
+    return {};
+}
+
+// While it lives, a file chooser a window opens is answered with what the game folder offers
+// it, as a user who chose a file there.
+class ChoosingFiles
+{
+public:
+    ChoosingFiles()
+    {
+        m_timer.setInterval(30);
+        QObject::connect(&m_timer, &QTimer::timeout, [] {
+            auto *chooser = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!chooser || chooser->property("answered").toBool())
+                return;
+            chooser->setProperty("answered", true);
+            const QString path = offeredPath(chooser);
+            qInfo("chosen in %s: %s", qPrintable(chooser->windowTitle()), qPrintable(path));
+            if (path.isEmpty()) {
+                chooser->reject();
+                return;
+            }
+            chooser->setDirectory(QFileInfo(path).absolutePath());
+            chooser->selectFile(path);
+            static_cast<QDialog *>(chooser)->accept();
+        });
+        m_timer.start();
+    }
+
+private:
+    QTimer m_timer;
+};
+
+// The paths the add-games wizard's fields take, by field: the game folder, or a file of it.
+const std::pair<const char *, const char *> wizardPaths[] = {
+    {"TextField10", ""},         {"TextField11", "DISK.IMA"}, {"TextField20", ""},
+    {"TextField21", "GAME.EXE"}, {"TextField30", ""},         {"TextField31", "CD.ISO"},
+    {"TextField40", ""},         {"TextField5", "HDD.IMG"},
+};
+
+// The page `page` taken on the way as a user takes it: its `route`-th round button chosen where
+// it is the first page (false where it has none such), each empty path field of it typed into.
+bool takeOnTheWay(QWizard *wizard, QWidget *page, int step, int route)
+{
+    if (step == 0 && route >= 0) {
+        QList<QAbstractButton *> rounds;
+        for (QAbstractButton *b : page->findChildren<QAbstractButton *>()) {
+            if (b->isCheckable() && b->autoExclusive() && b->isVisibleTo(wizard) && b->isEnabled())
+                rounds << b;
+        }
+        if (route >= rounds.size())
+            return false;
+        rounds[route]->click();
+        QApplication::processEvents();
+    }
+    for (QLineEdit *field : page->findChildren<QLineEdit *>()) {
+        if (!field->isVisibleTo(wizard) || !field->isEnabled() || field->isReadOnly()
+            || !field->text().isEmpty())
+            continue;
+        for (const auto &[name, file] : wizardPaths) {
+            if (field->objectName() != QLatin1String(name))
+                continue;
+            field->setFocus();
+            QTest::keyClicks(field, QDir(gameFolder()).filePath(QLatin1String(file)));
+            QTest::keyClick(field, Qt::Key_Tab);
+        }
+    }
+    QApplication::processEvents();
+    return true;
+}
+
 // The buttons that set values back to the standard or empty them, after a question.
 bool setsBack(const QAbstractButton *button)
 {
@@ -249,6 +381,7 @@ const LeftAlone unwalkedItems[] = {
 // Items whose window's OK is the item's work, done with nothing chosen.
 const LeftAlone okIsTheWork[] = {
     {"AddGamesMenu1", "the removal's question: OK removes the game"},
+    {"FileCopyFilesMenuitem", "the copy's sheet: OK copies the Toolbox"},
 };
 
 // Buttons in a window whose press is the window's work, done at once.
@@ -298,6 +431,7 @@ QStringList changeEverything(QWidget *scope, QDialog *window)
     QPointer<QDialog> open(window);
     QPointer<QWidget> within(scope);
     QStringList changed;
+    const ChoosingFiles choosing;
     const auto controlsNow = [scope] {
         QList<QWidget *> controls = choiceControls(scope, true);
         controls.removeIf(leaves);
@@ -391,6 +525,23 @@ public:
     }
 };
 
+// The kinds of emulator the sweep takes, the first the one it starts with.
+struct EmulatorKind
+{
+    const char *file;
+    core::EmulatorVariant variant;
+    QString AppState::*path;
+    const char *answer;
+};
+const EmulatorKind emulatorKinds[] = {
+    {"dosbox-x", core::EmulatorVariant::DbxApp, &AppState::PathToDbx,
+     "DOSBox-X version 2023.05.01 SDL2\n"},
+    {"dosbox-staging", core::EmulatorVariant::Staging, &AppState::PathToStaging,
+     "dosbox-staging, version 0.80.1\n\nCopyright (C) 2020-2022  The DOSBox Staging Team\n"},
+    {"dosbox", core::EmulatorVariant::DOSBox, &AppState::PathToDosbox,
+     "DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.\n"},
+};
+
 } // namespace
 
 // What is done with a window, in words (empty where it was closed unanswered, not having the way
@@ -406,6 +557,9 @@ class CancelSweepTest : public QObject
     int m_changesToSave = 0;
     // The windows opened, by name.
     QSet<QString> m_opened;
+    // The list shown and the entry of it chosen.
+    qint64 m_list = qint64(core::LeftBarList::UsersGames);
+    qint64 m_slot = kGame;
     // How the last wizard was left.
     QString m_lastDone;
     // What the last window left.
@@ -417,7 +571,7 @@ class CancelSweepTest : public QObject
     QWidget *showPage(ShellPage page, int tabs, int tab)
     {
         window().showToolbarPage(page);
-        window().pageHost()->showPage(page, kGame);
+        window().pageHost()->showPage(page, m_slot);
         QApplication::processEvents();
         QWidget *shown = window().pageHost()->currentPage();
         if (shown && tabs >= 0) {
@@ -566,7 +720,7 @@ class CancelSweepTest : public QObject
     // on, and on each of its pages in turn); the items that ask a question
     // first have it answered Cancel, which changes nothing either. The items that act at once
     // are put back after.
-    QStringList everyMenuWindow(const std::function<Leaving(int)> &leaving, bool resets = true)
+    QStringList everyMenuWindow(const std::function<Leaving(int, int)> &leaving, bool resets = true)
     {
         QStringList findings;
         auto *actions = window().findChild<menus::MenuActions *>(QStringLiteral("MenuActions"));
@@ -581,8 +735,8 @@ class CancelSweepTest : public QObject
             if (named(unwalkedItems, key) || (!resets && named(okIsTheWork, key)))
                 continue;
             closeOpenedDialogs(&window());
-            window().parts().games->showList(1);
-            window().parts().games->selectSlot(kGame);
+            window().parts().games->showList(m_list);
+            window().parts().games->selectSlot(m_slot);
             showPage(ShellPage::Cpu, -1, 0);
             QAction *action = actions->action(menuItemNamed(key));
             for (QMenu *menu : window().menuBar()->findChildren<QMenu *>()) {
@@ -601,21 +755,25 @@ class CancelSweepTest : public QObject
                 wizard = qobject_cast<QWizard *>(opened) != nullptr;
                 return opened;
             };
-            findings << tryWindow(key, open, leaving(0), {}, [&cancelling, asked] {
+            findings << tryWindow(key, open, leaving(0, -1), {}, [&cancelling, asked] {
                 return cancelling.questions.size() > asked;
             });
-            // A wizard is left on each of its pages (its OK is the work of its last).
-            int reached = 0;
-            for (int page = 1; wizard && resets && page < 10; ++page) {
-                const QStringList found = tryWindow(QStringLiteral("%1 page %2").arg(key).arg(page),
-                                                    open, leaving(page), {}, {}, &m_lastDone);
-                findings << found;
-                if (m_lastDone.startsWith(QLatin1String("closed unanswered")))
+            // A wizard is left on each of its pages (its OK is the work of its last), on each
+            // road its first page's round buttons choose.
+            for (int route = 0; wizard && resets; ++route) {
+                int reached = 0;
+                for (int page = 1; page < 10; ++page) {
+                    const QString where = QStringLiteral("%1 road %2 page %3").arg(key).arg(route);
+                    findings << tryWindow(where.arg(page), open, leaving(page, route), {}, {},
+                                          &m_lastDone);
+                    if (m_lastDone.startsWith(QLatin1String("closed unanswered")))
+                        break;
+                    reached = page;
+                }
+                if (m_lastDone.contains(QLatin1String("no round button")))
                     break;
-                reached = page;
+                qInfo("%s road %d: left on its pages up to %d", qPrintable(key), route, reached);
             }
-            if (wizard && resets)
-                qInfo("%s: left on its pages up to %d", qPrintable(key), reached);
         }
         qInfo("%d menu items tried", tried);
         closeOpenedDialogs(&window());
@@ -666,9 +824,9 @@ class CancelSweepTest : public QObject
     // Everything changed, then the window left `way`; empty where it has no such way. A wizard
     // is left on the page `pagesAhead` pages on, gone to by Next alone; it is closed unanswered
     // where it does not go that far.
-    static Leaving changedThenLeft(Way way, int pagesAhead = 0)
+    static Leaving changedThenLeft(Way way, int pagesAhead = 0, int route = -1)
     {
-        return [way, pagesAhead](QDialog *dialog, QWidget *scope) {
+        return [way, pagesAhead, route](QDialog *dialog, QWidget *scope) {
             if (way == Way::Cancel && !cancelButton(dialog)) {
                 dialog->reject();
                 return QString();
@@ -678,7 +836,12 @@ class CancelSweepTest : public QObject
             if (auto *wizard = qobject_cast<QWizard *>(dialog)) {
                 // The pages on the way are taken as they come, so that Next goes on.
                 for (int page = 0; page < pagesAhead; ++page) {
+                    const bool taken = takeOnTheWay(wizard, wizard->currentPage(), page, route);
                     QAbstractButton *next = open ? wizard->button(QWizard::NextButton) : nullptr;
+                    if (!taken) {
+                        dialog->reject();
+                        return QStringLiteral("closed unanswered, no round button %1").arg(route);
+                    }
                     if (!next || !next->isVisible() || !next->isEnabled()) {
                         if (open)
                             dialog->reject();
@@ -701,6 +864,70 @@ class CancelSweepTest : public QObject
         };
     }
 
+    // The test emulator under the name of `kind`, telling its version as that kind does, taken
+    // as a user who chose it in the preferences window takes it: the window examines the
+    // emulator it shows, and the emulator's menus offer their items.
+    bool takeEmulator(const EmulatorKind &kind)
+    {
+        const QString emulator = m_bin.filePath(QLatin1String(kind.file));
+        if (!QFile::exists(emulator) && !QFile::link(QStringLiteral(MV_FAKE_EMULATOR), emulator))
+            return false;
+        qputenv("MV_FAKE_OUTPUT", kind.answer);
+        App.CurrentDOSbName = kind.variant;
+        App.*kind.path = emulator;
+        App.dbCreationdate = QStringLiteral("2023");
+        App.EnableDOSMenus = true;
+        emit AppEvents::instance().emulatorChanged();
+        data::savePreferences();
+        preferences::PreferencesWindow *prefs
+            = preferences::openPreferencesWindow(&window(), preferences::Page::EmulatorPaths);
+        if (!prefs || !QTest::qWaitForWindowExposed(prefs))
+            return false;
+        accept(prefs);
+        data::savePreferences();
+        window().parts().games->showList(m_list);
+        const bool selected = window().parts().games->selectSlot(m_slot);
+        QApplication::processEvents();
+        m_lastLeft.reset();
+        return selected && App.CurrentDOSbName == kind.variant;
+    }
+
+    // Every window, each with everything changed, then left `way`: the findings.
+    QStringList sweepLeaving(Way way)
+    {
+        QStringList findings = everyPageWindow(changedThenLeft(way));
+        findings << everyPreferencesPage(changedThenLeft(way));
+        findings << everyMenuWindow(
+            [way](int pages, int route) { return changedThenLeft(way, pages, route); });
+        QStringList opened(m_opened.cbegin(), m_opened.cend());
+        opened.sort();
+        qInfo("%d windows: %s", int(opened.size()), qPrintable(opened.join(u' ')));
+        for (const QString &f : std::as_const(findings))
+            qWarning("%s", qPrintable(f));
+        return findings;
+    }
+
+    // Every window, left by OK as it opened: the findings.
+    QStringList sweepUnchangedOk()
+    {
+        const auto ok = [](QDialog *dialog, QWidget *) {
+            QPointer<QDialog> open(dialog);
+            accept(dialog);
+            if (!open || !open->isVisible())
+                return QStringLiteral("OK with nothing changed");
+            // A window that offers OK only once something is chosen.
+            dialog->reject();
+            return QStringLiteral("closed, OK not offered");
+        };
+        // The OK of a reset's question is the change.
+        QStringList findings = everyPageWindow(ok, false);
+        findings << everyPreferencesPage(ok);
+        findings << everyMenuWindow([&ok](int, int) -> Leaving { return ok; }, false);
+        for (const QString &f : std::as_const(findings))
+            qWarning("%s", qPrintable(f));
+        return findings;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -708,34 +935,13 @@ private slots:
         ui::nameControlsByTheirCaptions();
         m_program = std::make_unique<ProgramFixture>();
         QVERIFY(m_program->startWithTwoGames());
-        // The test emulator under DOSBox-X's name, telling its version as DOSBox-X does: the
-        // preferences window examines the emulator it shows.
-        QVERIFY(m_bin.isValid());
-        const QString emulator = m_bin.filePath(QStringLiteral("dosbox-x"));
-        QVERIFY(QFile::link(QStringLiteral(MV_FAKE_EMULATOR), emulator));
-        qputenv("MV_FAKE_OUTPUT", "DOSBox-X version 2023.05.01 SDL2\n");
-        App.CurrentDOSbName = core::EmulatorVariant::DbxApp;
-        App.PathToDbx = emulator;
-        App.dbCreationdate = QStringLiteral("2023");
-        // The emulator's menus offer their items, as with an emulator found.
-        App.EnableDOSMenus = true;
-        emit AppEvents::instance().emulatorChanged();
-        data::savePreferences();
         connect(&AppEvents::instance(), &AppEvents::changesToSave, this,
                 [this] { ++m_changesToSave; });
         window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&window()));
-        // The emulator as the preferences window takes it, once, as a user who chose it there.
-        {
-            preferences::PreferencesWindow *prefs
-                = preferences::openPreferencesWindow(&window(), preferences::Page::EmulatorPaths);
-            QVERIFY(prefs && QTest::qWaitForWindowExposed(prefs));
-            accept(prefs);
-            data::savePreferences();
-        }
-        window().parts().games->showList(1);
-        QVERIFY(window().parts().games->selectSlot(kGame));
-        QApplication::processEvents();
+        QVERIFY(m_bin.isValid());
+        QVERIFY(makeGameFolder(m_bin.filePath(QStringLiteral("GAME"))));
+        QVERIFY(takeEmulator(emulatorKinds[0]));
     }
 
     void cleanupTestCase()
@@ -755,35 +961,91 @@ private slots:
     void leavingChangesNothing()
     {
         QFETCH(int, way);
-        QStringList findings = everyPageWindow(changedThenLeft(Way(way)));
-        findings << everyPreferencesPage(changedThenLeft(Way(way)));
-        findings << everyMenuWindow([way](int pages) { return changedThenLeft(Way(way), pages); });
-        QStringList opened(m_opened.cbegin(), m_opened.cend());
-        opened.sort();
-        qInfo("%d windows: %s", int(opened.size()), qPrintable(opened.join(u' ')));
-        for (const QString &f : std::as_const(findings))
-            qWarning("%s", qPrintable(f));
+        const QStringList findings = sweepLeaving(Way(way));
         QVERIFY2(findings.isEmpty(), qPrintable(findings.value(0)));
     }
 
     // OK on a window as it opened.
     void unchangedOkWritesNothing()
     {
-        const auto ok = [](QDialog *dialog, QWidget *) {
-            QPointer<QDialog> open(dialog);
-            accept(dialog);
-            if (!open || !open->isVisible())
-                return QStringLiteral("OK with nothing changed");
-            // A window that offers OK only once something is chosen.
-            dialog->reject();
-            return QStringLiteral("closed, OK not offered");
-        };
-        // The OK of a reset's question is the change.
-        QStringList findings = everyPageWindow(ok, false);
-        findings << everyPreferencesPage(ok);
-        findings << everyMenuWindow([&ok](int) -> Leaving { return ok; }, false);
-        for (const QString &f : std::as_const(findings))
-            qWarning("%s", qPrintable(f));
+        const QStringList findings = sweepUnchangedOk();
+        QVERIFY2(findings.isEmpty(), qPrintable(findings.value(0)));
+    }
+
+    // The other kinds of emulator have pages, sheets and menu items of their own: left by
+    // Cancel and by an unchanged OK (with MV_FULL_SWEEP=1 by Esc and the close box too).
+    void otherEmulatorsChangeNothing_data()
+    {
+        QTest::addColumn<int>("kind");
+        for (int k = 1; k < int(std::size(emulatorKinds)); ++k)
+            QTest::newRow(emulatorKinds[k].file) << k;
+    }
+    void otherEmulatorsChangeNothing()
+    {
+        QFETCH(int, kind);
+        const auto back = qScopeGuard([this] { QVERIFY(takeEmulator(emulatorKinds[0])); });
+        QVERIFY(takeEmulator(emulatorKinds[kind]));
+        const bool full = qEnvironmentVariableIntValue("MV_FULL_SWEEP") != 0;
+        QStringList findings;
+        for (const Way way : {Way::Cancel, Way::Escape, Way::CloseBox}) {
+            if (way == Way::Cancel || full)
+                findings << sweepLeaving(way);
+        }
+        findings << sweepUnchangedOk();
+        QVERIFY2(findings.isEmpty(), qPrintable(findings.value(0)));
+    }
+
+    // The entries of the program's own lists have windows of their own (the Toolbox entry's
+    // program, among others): left by Cancel and by an unchanged OK.
+    void ownListsChangeNothing_data()
+    {
+        QTest::addColumn<qint64>("list");
+        QTest::addColumn<qint64>("slot");
+        QTest::addColumn<bool>("copied");
+        const auto toolbox = qint64(core::LeftBarList::Toolbox);
+        // The Toolbox the program ships, to be copied (the copy's sheet) or copied already
+        // into the data folder (the Toolbox drive's entry sheet).
+        QTest::newRow("Toolbox to copy") << toolbox << core::kFirstToolboxSlot << false;
+        QTest::newRow("Toolbox copied") << toolbox << core::kFirstToolboxSlot << true;
+        // The included games show the copied Toolbox's windows again.
+        if (qEnvironmentVariableIntValue("MV_FULL_SWEEP") != 0)
+            QTest::newRow("included games")
+                << qint64(core::LeftBarList::IncludedGames) << core::kFirstIncludedSlot << true;
+    }
+    void ownListsChangeNothing()
+    {
+        QFETCH(qint64, list);
+        QFETCH(qint64, slot);
+        QFETCH(bool, copied);
+        const QString shipped = m_bin.filePath(QStringLiteral("Toolbox"));
+        const QString copy = QDir(App.PathToAppSupport).filePath(QStringLiteral("Toolbox"));
+        const auto back = qScopeGuard([this, copy] {
+            m_list = qint64(core::LeftBarList::UsersGames);
+            m_slot = kGame;
+            QDir(copy).removeRecursively();
+            App.PathToToolbox[0].clear();
+            mounting::refreshToolboxCopy();
+            emit AppEvents::instance().toolboxChanged();
+            window().parts().games->showList(m_list);
+            window().parts().games->selectSlot(m_slot);
+        });
+        QVERIFY(QDir().mkpath(shipped) && QDir().mkpath(copy));
+        for (const QString &folder : {shipped, copy}) {
+            QFile tool(folder + QStringLiteral("/TOOL.COM"));
+            QVERIFY(tool.open(QIODevice::WriteOnly) && tool.write("\xC3") == 1);
+        }
+        if (!copied)
+            QVERIFY(QDir(copy).removeRecursively());
+        App.PathToToolbox[0] = shipped;
+        QCOMPARE(mounting::refreshToolboxCopy().isEmpty(), !copied);
+        emit AppEvents::instance().toolboxChanged();
+        m_list = list;
+        m_slot = slot;
+        window().parts().games->showList(m_list);
+        QVERIFY(window().parts().games->selectSlot(m_slot));
+        m_opened.clear();
+        QStringList findings = sweepLeaving(Way::Cancel);
+        findings << sweepUnchangedOk();
         QVERIFY2(findings.isEmpty(), qPrintable(findings.value(0)));
     }
 };
