@@ -45,6 +45,7 @@
 #include "data/GamesListComposer.h"
 #include "data/PreferencesFile.h"
 #include "e2e/ChoiceWalkers.h"
+#include "mainwindow/AppSupportPage.h"
 #include "mainwindow/GamesListWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PageHostWidget.h"
@@ -992,6 +993,59 @@ private slots:
                 findings << sweepLeaving(way);
         }
         findings << sweepUnchangedOk();
+        QVERIFY2(findings.isEmpty(), qPrintable(findings.value(0)));
+    }
+
+    // The data folder's page asks before it deletes a folder of game settings or a file of one:
+    // the question left by Cancel, Esc or its close box deletes nothing.
+    void dataFolderQuestionsChangeNothing()
+    {
+        const QString configurations = QDir::fromNativeSeparators(App.PathToConfigurations);
+        const QString empty = QDir(configurations).filePath(QStringLiteral("Sweep Empty"));
+        const QString full = QDir(configurations).filePath(QStringLiteral("Sweep Full"));
+        const auto back = qScopeGuard([this, empty, full] {
+            QDir(empty).removeRecursively();
+            QDir(full).removeRecursively();
+            window().parts().games->showList(m_list);
+            window().parts().games->selectSlot(m_slot);
+        });
+        QVERIFY(QDir().mkpath(empty) && QDir().mkpath(full));
+        QFile file(full + QStringLiteral("/dosbox.conf"));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("[sdl]\n") == 6);
+        file.close();
+        window().parts().games->showList(qint64(core::LeftBarList::AppSupport));
+        QApplication::processEvents();
+        auto *page = window().findChild<mainwindow::AppSupportPage *>();
+        QVERIFY(page && page->isVisible());
+        const QList<QListWidget *> lists = page->findChildren<QListWidget *>();
+        QCOMPARE(lists.size(), 2);
+        QStringList findings;
+        int asked = 0;
+        for (const Way way : {Way::Cancel, Way::Escape, Way::CloseBox}) {
+            for (int row = 0; row < lists[0]->count(); ++row) {
+                for (int b = 0; b < 2; ++b) {
+                    lists[0]->setCurrentRow(row);
+                    lists[1]->setCurrentRow(0);
+                    QApplication::processEvents();
+                    auto *button
+                        = page->findChild<QPushButton *>(QStringLiteral("AppSprtBtn%1").arg(b));
+                    if (!button || !button->isEnabled())
+                        continue;
+                    ++asked;
+                    const QString where = QStringLiteral("data folder %1 button %2")
+                                              .arg(lists[0]->item(row)->text())
+                                              .arg(b);
+                    findings << tryWindow(
+                        where, [button] { return dialogOpenedBy(button, true); },
+                        changedThenLeft(way));
+                }
+            }
+        }
+        qInfo("%d questions of the data folder left", asked);
+        QVERIFY(asked > 0);
+        QVERIFY(QFileInfo::exists(empty) && file.exists());
+        for (const QString &f : std::as_const(findings))
+            qWarning("%s", qPrintable(f));
         QVERIFY2(findings.isEmpty(), qPrintable(findings.value(0)));
     }
 
