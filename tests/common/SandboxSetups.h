@@ -7,6 +7,7 @@
 #include <utility>
 
 #include <QList>
+#include <QString>
 #include <QStringList>
 
 #include "platform/Sandbox.h"
@@ -31,4 +32,23 @@ inline QList<std::pair<const char *, platform::SandboxMode>> everyRunMode()
             {"none", platform::SandboxMode::None}};
 }
 
+// Why this computer cannot hold a run in `mode` (empty: the best it offers); empty where it can.
+inline QString whyModeIsNotOffered(std::optional<platform::SandboxMode> mode)
+{
+    if (mode == platform::SandboxMode::Namespace
+        && platform::SandboxDetection::ofThisComputer().bestMode()
+            != platform::SandboxMode::Namespace)
+        return QStringLiteral("the computer offers no namespace");
+    if (mode == platform::SandboxMode::KernelRuleset && !platform::sandboxAvailable())
+        return QStringLiteral("the computer offers no kernel ruleset");
+    return {};
+}
+
 } // namespace mvtest
+
+// Skips the test where this computer cannot hold a run in `mode`.
+#define MV_REQUIRE_RUN_MODE(mode)                                                                  \
+    do {                                                                                           \
+        if (const QString whyNot = mvtest::whyModeIsNotOffered(mode); !whyNot.isEmpty())           \
+            QSKIP(qPrintable(whyNot));                                                             \
+    } while (false)

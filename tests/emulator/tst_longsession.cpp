@@ -291,12 +291,7 @@ private Q_SLOTS:
     {
         QFETCH(platform::SandboxMode, mode);
         QFETCH(Kind, kind);
-        if (mode == platform::SandboxMode::Namespace
-            && platform::SandboxDetection::ofThisComputer().bestMode()
-                != platform::SandboxMode::Namespace)
-            QSKIP("the computer offers no namespace");
-        if (mode == platform::SandboxMode::KernelRuleset && !platform::sandboxAvailable())
-            QSKIP("the computer offers no kernel ruleset");
+        MV_REQUIRE_RUN_MODE(mode);
         mvtest::holdRunsIn(mode);
         mvtest::markProcesses();
         switch (kind) {

@@ -1489,12 +1489,7 @@ private Q_SLOTS:
         QFETCH(platform::SandboxMode, mode);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, why);
-        if (mode == platform::SandboxMode::Namespace
-            && platform::SandboxDetection::ofThisComputer().bestMode()
-                != platform::SandboxMode::Namespace)
-            QSKIP("the computer offers no namespace");
-        if (mode == platform::SandboxMode::KernelRuleset && !platform::sandboxAvailable())
-            QSKIP("the computer offers no kernel ruleset");
+        MV_REQUIRE_RUN_MODE(mode);
         mvtest::holdRunsIn(mode);
         const auto back = qScopeGuard([] {
             mvtest::holdRunsIn(std::nullopt);
@@ -1597,12 +1592,7 @@ private Q_SLOTS:
         QFETCH(platform::SandboxMode, mode);
         QFETCH(QByteArray, script);
         QFETCH(QString, told);
-        if (mode == platform::SandboxMode::Namespace
-            && platform::SandboxDetection::ofThisComputer().bestMode()
-                != platform::SandboxMode::Namespace)
-            QSKIP("the computer offers no namespace");
-        if (mode == platform::SandboxMode::KernelRuleset && !platform::sandboxAvailable())
-            QSKIP("the computer offers no kernel ruleset");
+        MV_REQUIRE_RUN_MODE(mode);
         mvtest::holdRunsIn(mode);
         const auto back = qScopeGuard([] { mvtest::holdRunsIn(std::nullopt); });
         const QString path = m_dir->filePath(QStringLiteral("dosbox"));
@@ -1709,12 +1699,7 @@ private Q_SLOTS:
     {
         QFETCH(std::optional<platform::SandboxMode>, mode);
         QFETCH(bool, quit);
-        if (mode == platform::SandboxMode::Namespace
-            && platform::SandboxDetection::ofThisComputer().bestMode()
-                != platform::SandboxMode::Namespace)
-            QSKIP("the computer offers no namespace");
-        if (mode == platform::SandboxMode::KernelRuleset && !platform::sandboxAvailable())
-            QSKIP("the computer offers no kernel ruleset");
+        MV_REQUIRE_RUN_MODE(mode);
         mvtest::holdRunsIn(mode);
         const auto back = qScopeGuard([] {
             mvtest::holdRunsIn(std::nullopt);

@@ -1051,12 +1051,7 @@ private slots:
     {
         QFETCH(platform::SandboxMode, mode);
         QFETCH(bool, otherProcessor);
-        if (mode == platform::SandboxMode::Namespace
-            && platform::SandboxDetection::ofThisComputer().bestMode()
-                != platform::SandboxMode::Namespace)
-            QSKIP("the computer offers no namespace");
-        if (mode == platform::SandboxMode::KernelRuleset && !platform::sandboxAvailable())
-            QSKIP("the computer offers no kernel ruleset");
+        MV_REQUIRE_RUN_MODE(mode);
         mvtest::holdRunsIn(mode);
         const auto back = qScopeGuard([] { mvtest::holdRunsIn(std::nullopt); });
         ProgramFixture program;
