@@ -45,6 +45,7 @@
 #include "documents/MountDocumentDialog.h"
 #include "emulator/ConsoleWindow.h"
 #include "emulator/EmulatorRun.h"
+#include "emulator/RunCommands.h"
 #include "entries/AddGamesWizard.h"
 #include "entries/RemoveRequestSheet.h"
 #include "gallery/Gallery.h"
@@ -971,12 +972,26 @@ std::unique_ptr<QWidget> resetSheet(startup::ResetQuestion question)
 }
 
 // The removal question about a game with the given title.
-std::unique_ptr<QWidget> removeRequestSheet(const QString &title)
+std::unique_ptr<QWidget> removeRequestSheet(const QString &title, bool withKeyMaps = false)
 {
     constexpr qint64 kGame = 15;
     if (App.Games.size() <= std::size_t(kGame))
         App.Games.resize(std::size_t(kGame) + 1);
     slotAt(kGame).GameTitle = title;
+    slotAt(kGame).ProfilShortname.clear();
+    if (withKeyMaps) {
+        // The game's profile folder holds the key maps two emulators saved: the question names
+        // them, as the removal takes them.
+        const QString shortName = QStringLiteral("StarlightCourier4");
+        const QDir folder(emulator::configurationsFolder());
+        folder.mkpath(shortName);
+        for (const char *name : {"mapper-0.74.map", "mapper-0.84.map"}) {
+            QFile map(folder.filePath(shortName + u'/' + QLatin1String(name)));
+            if (map.open(QIODevice::WriteOnly))
+                map.write("key_esc \"key 27\"\n");
+        }
+        slotAt(kGame).ProfilShortname = shortName;
+    }
     return std::make_unique<entries::RemoveRequestSheet>(kGame);
 }
 
@@ -1729,6 +1744,11 @@ const std::vector<Entry> &entries()
         {QStringLiteral("RemoveRequestWindow-long"),
          [] {
              return removeRequestSheet(QStringLiteral("Starlight Courier 4: The Hidden Oracle"));
+         }},
+        {QStringLiteral("RemoveRequestWindow-keymaps"),
+         [] {
+             return removeRequestSheet(QStringLiteral("Starlight Courier 4: The Hidden Oracle"),
+                                       true);
          }},
         {QStringLiteral("FolderWalkWndw"),
          [] {
