@@ -236,6 +236,10 @@ StartupHooks &startupHooks()
 void resetStartupHooks()
 {
     startupHooks() = StartupHooks {};
+    // And the hooks installProgramHooks() gives the other layers.
+    documents::setGamesListReadingAgain({});
+    emulator::setRunOutputsPutHook({});
+    emulator::setPutIntoFolderHook({});
 }
 
 void installProgramHooks()

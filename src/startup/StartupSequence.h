@@ -50,6 +50,7 @@ struct StartupHooks
     std::function<void()> aboutOwnerName;
 };
 StartupHooks &startupHooks();
+// No hook of the start is installed, nor any installProgramHooks() gave the other layers.
 void resetStartupHooks();
 
 // Connects the emulator checks and the start and quit steps to the routines that own what they

@@ -301,11 +301,7 @@ void TestBlankImagesDosbox::batchFileOfTheEmulatorsImage()
     QTemporaryDir support(QStringLiteral("/tmp/mvs-XXXXXX"));
     chooseRealDosboxX(dir.path(), support.path());
     // As in the program, whose hooks write the batch file where the image is delivered.
-    const auto unhooked = qScopeGuard([] {
-        startup::resetStartupHooks();
-        emulator::setRunOutputsPutHook({});
-        emulator::setPutIntoFolderHook({});
-    });
+    const auto unhooked = qScopeGuard([] { startup::resetStartupHooks(); });
     startup::installProgramHooks();
     emulator::AuxiliaryRun run;
     run.setEnvironment(mvtest::forkEnvironment(QDir::homePath()));
@@ -392,8 +388,6 @@ void TestBlankImagesDosbox::batchFileFollowsTheImageToALaterStart()
     const auto back = qScopeGuard([] {
         mvtest::holdRunsIn(std::nullopt);
         startup::resetStartupHooks();
-        emulator::setRunOutputsPutHook({});
-        emulator::setPutIntoFolderHook({});
     });
     resetAppForTesting();
     startup::installProgramHooks();
@@ -514,11 +508,7 @@ void TestBlankImagesDosbox::namesTakenDuringTheRunStayTheUsers()
     QTemporaryDir support(QStringLiteral("/tmp/mvs-XXXXXX"));
     chooseRealDosboxX(dir.path(), support.path());
     // As in the program, whose hooks write the batch file where the image is delivered.
-    const auto unhooked = qScopeGuard([] {
-        startup::resetStartupHooks();
-        emulator::setRunOutputsPutHook({});
-        emulator::setPutIntoFolderHook({});
-    });
+    const auto unhooked = qScopeGuard([] { startup::resetStartupHooks(); });
     startup::installProgramHooks();
     emulator::AuxiliaryRun run;
     run.setEnvironment(mvtest::forkEnvironment(QDir::homePath()));

@@ -135,7 +135,6 @@ private slots:
         m_window.reset();
         entries::setNewGameWizard({});
         startup::resetStartupHooks();
-        emulator::setRunOutputsPutHook({});
     }
 
     void addingWithTheWizard()
