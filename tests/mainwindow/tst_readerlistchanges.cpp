@@ -466,8 +466,9 @@ private slots:
         const QString gone = reader().cellAt(rows, 3, 0).id;
         reader().takeEvents();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        // The line left empty goes once its editor has closed, which a slow build may see later.
+        QTRY_COMPARE(rows->count(), 3);
         QList<ReadEvent> events = reader().takeEvents();
-        QCOMPARE(rows->count(), 3);
         QCOMPARE(rows->currentItem() ? rows->currentItem()->text() : QString(),
                  QStringLiteral("three"));
         const ReadObject current = reader().cellAt(rows, rows->currentRow(), 0);
