@@ -53,7 +53,13 @@ bool editSlot(qint64 slot, const std::function<void(GameSlot &)> &change)
     // saved and no one is to be told.
     if (game == was)
         return true;
-    markSlotUnsaved(slot);
+    // A user's slot flagged removed before and after is in no file: a game being added (its slot
+    // reserved until OK) or one removed already. Its edits are shown, but nothing is to be saved
+    // for them; a Cancel leaves the list as it was.
+    const bool storedNowhere
+        = slot >= core::kFirstUserGameSlot && was.GameHasBeenDeleted && game.GameHasBeenDeleted;
+    if (!storedNowhere)
+        markSlotUnsaved(slot);
     emit AppEvents::instance().slotChanged(slot);
     return true;
 }

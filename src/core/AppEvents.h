@@ -74,6 +74,8 @@ void markSlotUnsaved(qint64 slot);
 // The one write path for stored game values: applies `change` to the game in `slot`, gives the
 // paths it stored in full their "~/" form, marks the file that holds it as unsaved and emits
 // AppEvents::slotChanged once; a change that leaves the game as it was marks and tells nothing.
+// A user's slot flagged removed before and after the change (a game being added, one removed) is
+// written to no file: it is told through slotChanged but marks nothing.
 // Returns false, changing nothing, when there is no such slot.
 bool editSlot(qint64 slot, const std::function<void(GameSlot &)> &change);
 

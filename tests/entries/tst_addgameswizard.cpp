@@ -20,6 +20,7 @@
 #include "common/TestMain.h"
 #include "common/WindowReports.h"
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "core/AppSupportFolders.h"
 #include "core/GameSlot.h"
 #include "data/ArraySizing.h"
@@ -642,6 +643,51 @@ private slots:
         QTRY_VERIFY(!wizard());
         QCOMPARE(App.NumberOfGames, 13);
         QVERIFY(slotAt(slot) == GameSlot {});
+    }
+
+    // Left after the new game's slot took a program (chosen in the wizard, or dropped on the
+    // window), the wizard leaves the list as saved and announces nothing to save: the slot it
+    // filled is in no file.
+    void leavingAfterAProgramLeavesNothingToSave_data()
+    {
+        QTest::addColumn<bool>("dropped");
+        QTest::addColumn<bool>("byEscape");
+        for (const bool dropped : {false, true}) {
+            for (const bool byEscape : {false, true})
+                QTest::addRow("%s, %s", dropped ? "dropped" : "chosen", byEscape ? "Esc" : "Cancel")
+                    << dropped << byEscape;
+        }
+    }
+    void leavingAfterAProgramLeavesNothingToSave()
+    {
+        QFETCH(bool, dropped);
+        QFETCH(bool, byEscape);
+        const QString program = inHome(QStringLiteral("Games/ROCKET/PLAY.BAT"));
+        App.GamesHasBeenSaved = true;
+        int announced = 0;
+        const QMetaObject::Connection counting = connect(
+            &AppEvents::instance(), &AppEvents::changesToSave, this, [&announced] { ++announced; });
+        if (dropped) {
+            addDroppedProgram(m_window.get(), m_parts.games, program, {});
+            QVERIFY(wizard());
+        } else {
+            openWizard();
+            next();
+            press(QStringLiteral("PgPnl2Radio1"));
+            m_files << program;
+            press(QStringLiteral("BrowseAppBtn"));
+        }
+        const qint64 slot = wizard()->slot();
+        QCOMPARE(slotAt(slot).GameExefile, QStringLiteral("PLAY.BAT"));
+        if (byEscape)
+            QTest::keyClick(wizard(), Qt::Key_Escape);
+        else
+            press(QStringLiteral("AddGmsOkBtn1"));
+        QTRY_VERIFY(!wizard());
+        disconnect(counting);
+        QVERIFY(slotAt(slot) == GameSlot {});
+        QVERIFY(App.GamesHasBeenSaved);
+        QCOMPARE(announced, 0);
     }
 
     // A title with a pasted line break is one line; OK waits for a visible character.
