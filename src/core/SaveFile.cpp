@@ -297,4 +297,18 @@ QString SaveFile::savedFileOf(const QString &leftOver)
     return leftOver.left(leftOver.size() - qsizetype(qstrlen(kNewFileMark)) - kNewFileLetters);
 }
 
+void SaveFile::removeLeftOversOf(const QString &path, const QStringList &leftOvers)
+{
+    const QString name = QFileInfo(path).fileName();
+    for (const QString &leftOver : leftOvers) {
+        if (QFileInfo(savedFileOf(leftOver)).fileName() == name)
+            QFile::remove(leftOver);
+    }
+}
+
+void SaveFile::removeLeftOversOf(const QString &path)
+{
+    removeLeftOversOf(path, leftOverFiles(QFileInfo(path).absolutePath()));
+}
+
 } // namespace core

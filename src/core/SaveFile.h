@@ -86,6 +86,11 @@ public:
     static QStringList leftOverFiles(const QString &folder);
     // The file a left-over new file was meant to replace (cut as its name was).
     static QString savedFileOf(const QString &leftOver);
+    // Removes the left-over new files of saves of exactly `path` (from `leftOvers`, the ones
+    // leftOverFiles found in its folder): where the disk has no nameless files, a save cut short
+    // leaves one beside the file, which only a save of that file again can know for its own.
+    static void removeLeftOversOf(const QString &path, const QStringList &leftOvers);
+    static void removeLeftOversOf(const QString &path);
 
     // Whether new files may be nameless while they are written, where the system can make them
     // so (the usual); false writes them as on the systems that cannot.

@@ -383,6 +383,9 @@ QString writeBatchFile(const BlankImageLayout &target, const QString &folder, co
 {
     const QString imagePath = imagePathFor(folder, name);
     const QString batchPath = batchPathFor(folder, name);
+    // A batch file whose write was cut short stays beside the old one under a name of its own,
+    // which DOS would list and count among the short names below.
+    core::SaveFile::removeLeftOversOf(batchPath);
     // DOSBox numbers the short names of long ones by all the names of the folder, the batch
     // file's own among them: the line is written again until it names the image as DOS will.
     const QString fileName = QFileInfo(imagePath).fileName();
@@ -501,6 +504,10 @@ WriteResult writeBlankImage(const BlankImageLayout &target, const QString &folde
         }
     }
 
+    // Where the disk has no nameless files (a FAT stick), an image whose write was cut short
+    // stays beside under a name of its own, as large as it got: the next write of it takes it
+    // away.
+    core::SaveFile::removeLeftOversOf(result.imagePath);
     core::SaveFile image(result.imagePath);
     if (image.open()) {
         for (const auto &[offset, bytes] : imageContents(target))

@@ -134,12 +134,7 @@ bool applyInformationProgramAnswer(bool confirmed, bool boxTicked, const QString
     // Where the disk has no nameless files, the new program bears a name of its own, with the save
     // file's mark, while it is written: one cut short stays beside the old one, where DOS lists
     // it, until a replacement that gets through takes it away.
-    for (const QString &leftOver :
-         core::SaveFile::leftOverFiles(QFileInfo(target).absolutePath())) {
-        if (QFileInfo(core::SaveFile::savedFileOf(leftOver)).fileName()
-            == QFileInfo(target).fileName())
-            QFile::remove(leftOver);
-    }
+    core::SaveFile::removeLeftOversOf(target);
     return core::copyFileSafely(shippedInformationProgramPath(shippedFolder), target).ok();
 }
 

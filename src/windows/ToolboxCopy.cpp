@@ -73,10 +73,7 @@ ToolboxCopyResult copyToolboxFiles(const QString &from, const QString &to)
         if (left == leftOvers.end())
             left = leftOvers.insert(existing.absolutePath(),
                                     core::SaveFile::leftOverFiles(existing.absolutePath()));
-        for (const QString &leftOver : std::as_const(*left)) {
-            if (QFileInfo(core::SaveFile::savedFileOf(leftOver)).fileName() == existing.fileName())
-                QFile::remove(leftOver);
-        }
+        core::SaveFile::removeLeftOversOf(target, *left);
         if (existing.exists() || existing.isSymLink()) {
             ++result.keptExisting;
             continue;

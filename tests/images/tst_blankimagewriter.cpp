@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 
+#include "common/FileSizeLimit.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/ProgramMessages.h"
@@ -88,6 +89,8 @@ private Q_SLOTS:
     void names_data();
     void names();
     void existingFiles();
+    void writeCutShortLeavesNothingOnceWrittenAgain_data();
+    void writeCutShortLeavesNothingOnceWrittenAgain();
     void batchFileFollowsOnlyItsImage_data();
     void batchFileFollowsOnlyItsImage();
     void linksUnderTheNames_data();
@@ -518,6 +521,54 @@ void TestBlankImageWriter::existingFiles()
     QCOMPARE(mvtest::fileBytes(batch), QByteArray("imgmount a OLD.IMG -t floppy\r\n"));
     // No temporary file is left behind.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 4);
+}
+
+// On a disk without nameless files (a FAT stick) a write cut short, as by a kill, leaves its new
+// file beside under a name of its own, as large as it got and listed by DOS; writing the image
+// again takes it away. Another file's left-over and the user's own look-alikes stay.
+void TestBlankImageWriter::writeCutShortLeavesNothingOnceWrittenAgain_data()
+{
+    QTest::addColumn<bool>("batchFileCut");
+    QTest::addRow("image") << false;
+    QTest::addRow("batch file") << true;
+}
+
+void TestBlankImageWriter::writeCutShortLeavesNothingOnceWrittenAgain()
+{
+    QFETCH(bool, batchFileCut);
+    QTemporaryDir dir;
+    const QStringList others {QStringLiteral("Other.img.morvalinth-new-abcdef"),
+                              QStringLiteral("Disk.img.morvalinth-new-kept"),
+                              QStringLiteral("Disk.img.old")};
+    for (const QString &other : others)
+        QVERIFY(mvtest::writeFile(dir.filePath(other), "the user's"));
+    if (batchFileCut)
+        QVERIFY(
+            writeBlankImage(floppy(360), dir.path(), QStringLiteral("Disk"), false, false).written);
+    QVERIFY(mvtest::cutAtByte(10, [&] {
+        if (batchFileCut)
+            writeBatchFile(floppy(360), dir.path(), QStringLiteral("Disk"));
+        else
+            writeBlankImage(floppy(1440), dir.path(), QStringLiteral("Disk"), true, false);
+    }));
+    const QString cutName = batchFileCut ? QStringLiteral("Disk.bat") : QStringLiteral("Disk.img");
+    const QStringList left
+        = QDir(dir.path())
+              .entryList({cutName + QStringLiteral(".morvalinth-new-??????")}, QDir::Files);
+    QCOMPARE(left.size(), 1);
+
+    const WriteResult result
+        = writeBlankImage(floppy(1440), dir.path(), QStringLiteral("Disk"), true, batchFileCut);
+    QVERIFY2(result.written && result.failure.isEmpty(), qPrintable(result.failure));
+    QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("Disk.img"))).size(), 1440 * 1024);
+    QCOMPARE(mvtest::fileBytes(dir.filePath(QStringLiteral("Disk.bat"))),
+             QByteArray("imgmount a DISK.IMG -t floppy\r\n"));
+    QStringList expected = others;
+    expected << QStringLiteral("Disk.bat") << QStringLiteral("Disk.img");
+    expected.sort();
+    QStringList listed = QDir(dir.path()).entryList(QDir::Files);
+    listed.sort();
+    QCOMPARE(listed, expected);
 }
 
 // A link standing under the image's or the batch file's name is a name taken, one that leads
