@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLayout>
+#include <QPointer>
+#include <QScreen>
 #include <QSplitter>
 #include <QTextEdit>
 #include <QVariant>
@@ -47,6 +49,7 @@ public:
         games->installEventFilter(this);
         connect(games, &GamesListWidget::leastWidthChanged, this, &ColumnsOnScreen::share);
         m_window->installEventFilter(this);
+        followScreen();
     }
 
     static constexpr const char *kProperty = "mvColumnsOnScreen";
@@ -99,12 +102,28 @@ protected:
             QMetaObject::invokeMethod(this, &ColumnsOnScreen::share, Qt::QueuedConnection);
         else if (watched == m_window
                  && (event->type() == QEvent::Show
-                     || event->type() == QEvent::ScreenChangeInternal))
+                     || event->type() == QEvent::ScreenChangeInternal)) {
+            followScreen();
             share();
+        }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    // The screen the window is on may change its resolution under it: the columns share the new
+    // room, as on a screen of that size from the start.
+    void followScreen()
+    {
+        QScreen *screen = m_window->screen();
+        if (screen == m_screen)
+            return;
+        if (m_screen)
+            disconnect(m_screen, &QScreen::availableGeometryChanged, this, nullptr);
+        m_screen = screen;
+        if (screen)
+            connect(screen, &QScreen::availableGeometryChanged, this, &ColumnsOnScreen::share);
+    }
+
     // The width the screen leaves the two columns: its work area, less the window's frame and
     // margins and the splitter's handles.
     int roomForColumns() const
@@ -127,6 +146,7 @@ private:
     GamesListWidget *m_games;
     PageHostWidget *m_pages;
     QWidget *m_window;
+    QPointer<QScreen> m_screen;
 };
 
 // Names the handle between the games column and the pages by what moving it changes, in the

@@ -4,11 +4,33 @@
 // offscreen platform reads its screens from a configuration file named in the platform's name.
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
+class QScreen;
+
+// Qt's interface through which a platform tells the application about its screens. Its header
+// is one of Qt's private ones; the function is exported by Qt's library.
+class QWindowSystemInterface
+{
+public:
+    static void handleScreenGeometryChange(QScreen *screen, const QRect &geometry,
+                                           const QRect &availableGeometry);
+};
+
 namespace mvtest {
+
+// Tells the application that `screen` now has `geometry`, of which `available` is left to
+// windows, in the platform's device pixels, as a new resolution or panel does; the change has
+// reached every window when this returns.
+inline void changeScreenGeometry(QScreen *screen, const QRect &geometry, const QRect &available)
+{
+    QWindowSystemInterface::handleScreenGeometryChange(screen, geometry, available);
+    QCoreApplication::processEvents();
+}
 
 // Gives the offscreen platform one screen of `size`, through a configuration file written into
 // `folder`, which must outlive the application; before the application is made. False, and

@@ -149,15 +149,6 @@ bool useGalleryScreen(const QString &folder)
 
 } // namespace gallery
 
-// Qt's interface through which a platform tells the application about its screens. Its header
-// is one of Qt's private ones; the function is exported by Qt's library.
-class QWindowSystemInterface
-{
-public:
-    static void handleScreenGeometryChange(QScreen *screen, const QRect &geometry,
-                                           const QRect &availableGeometry);
-};
-
 namespace gallery {
 
 void giveScreensAPanel()
@@ -169,10 +160,8 @@ void giveScreensAPanel()
         const QRect whole = screen->geometry();
         const QRect native(whole.topLeft(), (QSizeF(whole.size()) * ratio).toSize());
         const int panel = qRound(kPanelHeight * ratio);
-        QWindowSystemInterface::handleScreenGeometryChange(screen, native,
-                                                           native.adjusted(0, panel, 0, 0));
+        mvtest::changeScreenGeometry(screen, native, native.adjusted(0, panel, 0, 0));
     }
-    QCoreApplication::processEvents();
 }
 
 QRect desktopFrame(const QWidget *window)

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QSlider>
@@ -30,6 +31,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "common/OffscreenScreen.h"
 #include "common/ProgramFixture.h"
 #include "common/RecordingSink.h"
 #include "common/RunWaits.h"
@@ -1384,6 +1386,57 @@ private slots:
                                     .arg(list.width())
                                     .arg(beside)
                                     .arg(between)));
+        }
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // The screen's resolution changed under the window: the games column and the pages share
+    // the new room as a window shown on that screen does, a smaller one by wrapped lists, a
+    // larger one by lists that have their room again.
+    void columnsShareTheRoomOfAResolutionChanged()
+    {
+        ProgramFixture program;
+        QVERIFY(program.startWithTwoGames());
+        MainWindow &window = *program.window;
+        QScreen *screen = QGuiApplication::primaryScreen();
+        const QRect usual = screen->geometry();
+        const QRect usualRoom = screen->availableGeometry();
+        const auto back = qScopeGuard(
+            [screen, usual, usualRoom] { mvtest::changeScreenGeometry(screen, usual, usualRoom); });
+        window.applyListTextSize(36);
+        window.resize(1300, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *lists = window.findChild<QTreeWidget *>(QStringLiteral("ListboxArea"));
+        QVERIFY(lists);
+        const auto columns = [&window, lists] {
+            QCoreApplication::processEvents();
+            return QStringLiteral("left bar %1 px at least, %2; window %3 px at least")
+                .arg(lists->minimumWidth())
+                .arg(lists->wordWrap() ? QStringLiteral("wrapped") : QStringLiteral("one line"))
+                .arg(window.minimumSizeHint().width());
+        };
+        // What a window shown on the screen as it is now has.
+        const auto shownAnew = [&window, &columns] {
+            window.hide();
+            window.show();
+            return columns();
+        };
+        const QString onLaptop = columns();
+        QCOMPARE(shownAnew(), onLaptop);
+        const struct
+        {
+            const char *name;
+            QRect geometry;
+        } steps[] = {{"larger", QRect(0, 0, 2560, 1440)},
+                     {"smaller", usual},
+                     {"much smaller", QRect(0, 0, 1024, 768)}};
+        for (const auto &step : steps) {
+            mvtest::changeScreenGeometry(screen, step.geometry, step.geometry);
+            const QString now = columns();
+            QVERIFY2(now == shownAnew(),
+                     qPrintable(QStringLiteral("%1: %2, where a window shown there has %3")
+                                    .arg(QLatin1String(step.name), now, columns())));
         }
         QVERIFY(program.quitByCloseButton());
     }
