@@ -4,8 +4,6 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLayout>
-#include <QPointer>
-#include <QScreen>
 #include <QSplitter>
 #include <QTextEdit>
 #include <QVariant>
@@ -49,7 +47,9 @@ public:
         games->installEventFilter(this);
         connect(games, &GamesListWidget::leastWidthChanged, this, &ColumnsOnScreen::share);
         m_window->installEventFilter(this);
-        followScreen();
+        // The screen may change its resolution under the window: the columns share the new
+        // room, as on a screen of that size from the start.
+        ui::followScreenRoom(m_window, this, [this] { share(); });
     }
 
     static constexpr const char *kProperty = "mvColumnsOnScreen";
@@ -102,28 +102,12 @@ protected:
             QMetaObject::invokeMethod(this, &ColumnsOnScreen::share, Qt::QueuedConnection);
         else if (watched == m_window
                  && (event->type() == QEvent::Show
-                     || event->type() == QEvent::ScreenChangeInternal)) {
-            followScreen();
+                     || event->type() == QEvent::ScreenChangeInternal))
             share();
-        }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    // The screen the window is on may change its resolution under it: the columns share the new
-    // room, as on a screen of that size from the start.
-    void followScreen()
-    {
-        QScreen *screen = m_window->screen();
-        if (screen == m_screen)
-            return;
-        if (m_screen)
-            disconnect(m_screen, &QScreen::availableGeometryChanged, this, nullptr);
-        m_screen = screen;
-        if (screen)
-            connect(screen, &QScreen::availableGeometryChanged, this, &ColumnsOnScreen::share);
-    }
-
     // The width the screen leaves the two columns: its work area, less the window's frame and
     // margins and the splitter's handles.
     int roomForColumns() const
@@ -146,7 +130,6 @@ private:
     GamesListWidget *m_games;
     PageHostWidget *m_pages;
     QWidget *m_window;
-    QPointer<QScreen> m_screen;
 };
 
 // Names the handle between the games column and the pages by what moving it changes, in the

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QLayout>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QToolBar>
@@ -272,6 +273,55 @@ QSize sizeBeforeGrowing(const QWidget *window)
 
 namespace {
 
+// Listens to the work area of the screen a window is on, and to the next one's when it moves.
+class ScreenRoomFollower : public QObject
+{
+public:
+    ScreenRoomFollower(QWidget *window, QObject *owner, std::function<void()> changed)
+        : QObject(owner)
+        , m_window(window)
+        , m_changed(std::move(changed))
+    {
+        window->installEventFilter(this);
+        follow();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window
+            && (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal))
+            follow();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void follow()
+    {
+        QScreen *screen = m_window ? m_window->screen() : nullptr;
+        if (screen == m_screen)
+            return;
+        if (m_screen)
+            disconnect(m_screen, &QScreen::availableGeometryChanged, this, nullptr);
+        m_screen = screen;
+        if (screen)
+            connect(screen, &QScreen::availableGeometryChanged, this, [this] { m_changed(); });
+    }
+
+    QPointer<QWidget> m_window;
+    QPointer<QScreen> m_screen;
+    std::function<void()> m_changed;
+};
+
+} // namespace
+
+void followScreenRoom(QWidget *window, QObject *owner, std::function<void()> changed)
+{
+    new ScreenRoomFollower(window, owner, std::move(changed));
+}
+
+namespace {
+
 class ToolBarWhole : public QObject
 {
 public:
@@ -282,6 +332,8 @@ public:
         bar->installEventFilter(this);
         if (QWidget *window = bar->window(); window != bar)
             window->installEventFilter(this);
+        // A new resolution gives the captions another room.
+        followScreenRoom(bar->window(), this, [this] { fit(); });
         fit();
     }
 

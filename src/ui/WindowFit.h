@@ -4,8 +4,11 @@
 // minimum height while its layout trades height for width, so that a wrapped paragraph would be
 // cut under the buttons at a larger font or in a wordier language.
 
+#include <functional>
+
 #include <QSize>
 
+class QObject;
 class QSize;
 class QToolBar;
 class QWidget;
@@ -51,6 +54,11 @@ void bringOntoItsScreen(QWidget *window, QSize size = {});
 // (with its frame), nor smaller than its layout needs: a viewer opens at the width of its text
 // size on a large screen and stays on a small one.
 void resizeWithinScreen(QWidget *window, QSize size);
+
+// Calls `changed` whenever the work area of the screen `window` is on changes (a new resolution,
+// a panel added or moved), following the window onto another screen, for as long as `owner`
+// lives. A window moved to another screen is told by Qt's own event, not by this.
+void followScreenRoom(QWidget *window, QObject *owner, std::function<void()> changed);
 
 // A window's tool bar shows every item, at every font and in every language: the window is kept
 // at least as wide as the whole bar, as far as its screen allows. Left to Qt, the items past the

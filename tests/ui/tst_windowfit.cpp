@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -13,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "common/OffscreenScreen.h"
 #include "common/TestMain.h"
 #include "common/WindowReports.h"
 #include "ui/ControlFit.h"
@@ -392,6 +394,38 @@ private Q_SLOTS:
         QTRY_COMPARE(actions.at(0)->iconText(), QStringLiteral("Sound"));
         QVERIFY(bar->widgetForAction(actions.at(0))->accessibleName().isEmpty());
         QVERIFY(!more()->isVisible());
+    }
+
+    // The screen's resolution changes under the window: the captions take the new room, whole
+    // on a larger screen, shortened again on a smaller one, every item in sight.
+    void toolBarFollowsItsScreensResolution()
+    {
+        QMainWindow window;
+        auto *bar = new QToolBar(&window);
+        bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        const QString longCaption = QStringLiteral("Settings of the sound card and its mixer");
+        for (int i = 0; i < 6; ++i)
+            bar->addAction(longCaption);
+        window.addToolBar(bar);
+        window.setCentralWidget(new QWidget(&window));
+        ui::keepToolBarWhole(bar);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QScreen *screen = window.screen();
+        const QRect usual = screen->geometry();
+        const QRect usualRoom = screen->availableGeometry();
+        const auto back = qScopeGuard(
+            [screen, usual, usualRoom] { mvtest::changeScreenGeometry(screen, usual, usualRoom); });
+        QAction *first = bar->actions().constFirst();
+        QVERIFY(first->iconText().endsWith(QChar(0x2026)));
+        const QRect larger(0, 0, 6000, 1440);
+        mvtest::changeScreenGeometry(screen, larger, larger);
+        QCOMPARE(first->iconText(), longCaption);
+        mvtest::changeScreenGeometry(screen, usual, usualRoom);
+        QVERIFY(first->iconText().endsWith(QChar(0x2026)));
+        // The window may stay wider, as the user left it; it can be made narrow enough again.
+        QVERIFY2(window.minimumSizeHint().width() <= usualRoom.width(),
+                 qPrintable(QString::number(window.minimumSizeHint().width())));
     }
 };
 
