@@ -56,8 +56,8 @@ void bringOntoItsScreen(QWidget *window, QSize size = {});
 void resizeWithinScreen(QWidget *window, QSize size);
 
 // Calls `changed` whenever the work area of the screen `window` is on changes (a new resolution,
-// a panel added or moved), following the window onto another screen, for as long as `owner`
-// lives. A window moved to another screen is told by Qt's own event, not by this.
+// a panel added or moved), for as long as `owner` lives; after a move it listens to the new
+// screen. The move itself does not call `changed`: Qt tells the window of it by its own event.
 void followScreenRoom(QWidget *window, QObject *owner, std::function<void()> changed);
 
 // A window's tool bar shows every item, at every font and in every language: the window is kept
