@@ -69,6 +69,8 @@ std::optional<int> answerCommandLine(int argc, char *argv[], bool &documentsGive
 
 int main(int argc, char *argv[])
 {
+    // An output closed under the program never ends it.
+    platform::outliveClosedOutputs();
     // Before any thread reads the environment: the folders the program's files go into are those
     // the user's environment names plainly, never the current folder; nor are the programs it
     // starts looked for there.

@@ -27,6 +27,9 @@ void onSignal(int signalNumber)
     errno = savedErrno;
 }
 
+// Caught rather than ignored: a caught signal is the default again in every program started.
+void onBrokenPipe(int) { }
+
 bool ignoredByTheStarter(int signalNumber)
 {
     struct sigaction before = {};
@@ -78,6 +81,19 @@ TerminationSignals::TerminationSignals()
         return;
     m_notifier = new QSocketNotifier(g_sockets[1], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignals::readSignals);
+#endif
+}
+
+void outliveClosedOutputs()
+{
+#ifdef Q_OS_LINUX
+    if (ignoredByTheStarter(SIGPIPE))
+        return;
+    struct sigaction action = {};
+    action.sa_handler = onBrokenPipe;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGPIPE, &action, nullptr);
 #endif
 }
 

@@ -35,4 +35,10 @@ private:
     QSocketNotifier *m_notifier = nullptr;
 };
 
+// A write to an output nobody reads any more (the terminal's `| tee` gone with the terminal, a
+// `| head` that has read its fill) fails as the write it is, instead of ending the program on the
+// spot with its changes unsaved. The programs it starts find the signal as a program started
+// afresh has it. Call before anything is written.
+void outliveClosedOutputs();
+
 } // namespace platform

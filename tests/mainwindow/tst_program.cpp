@@ -3333,6 +3333,60 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(mvtest::markedProcessesAlive(), 0, 10000);
     }
 
+    // Started through a pipe (`morvalinth 2>&1 | tee log` in a terminal) whose reader has gone: the
+    // terminal was closed, or `| head` read its fill. What the program or Qt writes on its outputs
+    // then is lost, never the program: Qt tells at the start of the runtime folder it had to
+    // choose, and the hang-up's end tells the log of the games list another program changed on the
+    // disk meanwhile. The program ends with 0 and the publisher typed is written. Before, the first
+    // line written ended it on the spot.
+    void outputsNobodyReadsEndNothing_data()
+    {
+        QTest::addColumn<bool>("toldAtTheStart");
+        QTest::newRow("told at the start") << true;
+        QTest::newRow("told at the end") << false;
+    }
+    void outputsNobodyReadsEndNothing()
+    {
+        QFETCH(bool, toldAtTheStart);
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString report = scratch.filePath(QStringLiteral("report.json"));
+        QProcessEnvironment env = drivenProgramEnvironment(scratch.path(), scratch, report);
+        const QString runtime = scratch.filePath(QStringLiteral("runtime"));
+        QVERIFY(QDir().mkpath(runtime));
+        QVERIFY(
+            QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        if (toldAtTheStart)
+            env.remove("XDG_RUNTIME_DIR");
+        else
+            env.insert("XDG_RUNTIME_DIR", runtime);
+        QVERIFY(putTwoGamesList(env, scratch, report));
+        env.insert("MV_DRIVER_SCENARIO", "edit");
+        env.insert("MV_DRIVER_TEXT", "Typed before the hang-up");
+        QProcess program;
+        program.setChildProcessModifier([] {
+            int ends[2];
+            if (::pipe(ends) != 0)
+                ::_exit(127);
+            ::dup2(ends[1], STDOUT_FILENO);
+            ::dup2(ends[1], STDERR_FILENO);
+            ::close(ends[0]);
+            ::close(ends[1]);
+        });
+        const QJsonObject started = startDrivenProgram(program, env, report);
+        QVERIFY2(started.value("done").toBool(), qPrintable(QJsonDocument(started).toJson()));
+        const QString list = dataFolderIn(scratch) + QStringLiteral("/Games List/")
+            + QString::fromUtf16(data::kGamesListFileName);
+        if (!toldAtTheStart)
+            QVERIFY(mvtest::writeFile(list, fileBytes(list) + "\r\n"));
+
+        QVERIFY(mvtest::signalRunning(program, SIGHUP));
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY(fileBytes(list).contains("Typed before the hang-up"));
+    }
+
     // A desktop session's manager (XSMP, as GNOME's, KDE's and Xfce's speak it) asks the program
     // to save while a game runs in the real DOSBox (headless) and a change was just typed: for a
     // checkpoint of the session, after which the session goes on, and for the session's end. The
