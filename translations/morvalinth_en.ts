@@ -1123,6 +1123,17 @@
     </message>
 </context>
 <context>
+    <name>DisplayReach</name>
+    <message>
+        <source>Morvalinth cannot show its window: no display is named to show it on. Start it on a desktop, or name its display in DISPLAY.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Morvalinth cannot show its window: the display &quot;%1&quot; cannot be reached. It has ended, or it does not let this program in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Displaytexts</name>
     <message>
         <source>The emulator cannot show a PC-98 machine with the TrueType font output; it gets the %1 output.</source>

@@ -11,6 +11,7 @@
 #include "data/GamesListReadAhead.h"
 #include "documents/DocumentActions.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/DisplayReach.h"
 #include "platform/SpecialFolders.h"
 #include "platform/TerminationSignals.h"
 #include "platform/WindowActivation.h"
@@ -44,14 +45,14 @@ void speakTheSystemsLanguage()
 
 // The help and the version, and a line the program does not understand, are answered before the
 // application is made, which needs a display: on a terminal without one they print all the
-// same. The exit code when the program ends here; `documentsGiven` tells whether the line names
-// documents to open.
+// same. A start without a display it can reach ends here too. The exit code when the program ends
+// here; `documentsGiven` tells whether the line names documents to open.
 std::optional<int> answerCommandLine(int argc, char *argv[], bool &documentsGiven)
 {
     QCoreApplication reading(argc, argv);
     speakTheSystemsLanguage();
-    const QStringList given
-        = startup::withoutQtOwnOptions(startup::commandLineArguments(argc, argv, nullptr));
+    const QStringList all = startup::commandLineArguments(argc, argv, nullptr);
+    const QStringList given = startup::withoutQtOwnOptions(all);
     QCommandLineParser parser;
     const startup::ProgramArguments arguments
         = startup::readProgramArguments(parser, given, QDir::currentPath());
@@ -61,6 +62,11 @@ std::optional<int> answerCommandLine(int argc, char *argv[], bool &documentsGive
     }
     if (arguments.onlyPrints)
         parser.process(given); // prints and ends the program with 0
+    // Told in the program's own words, and ended as a failure rather than a crash.
+    if (const QString problem = platform::displayProblem(all); !problem.isEmpty()) {
+        std::fputs(qPrintable(problem + QLatin1Char('\n')), stderr);
+        return 1;
+    }
     documentsGiven = !arguments.documents.isEmpty();
     return std::nullopt;
 }

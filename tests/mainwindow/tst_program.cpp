@@ -4028,6 +4028,102 @@ private slots:
                                    + QLatin1String(platform::BundleIdentifier)));
     }
 
+    // Started where no display can be reached (a terminal over ssh, a session's display that has
+    // ended): the program says so in its own words, in the system's language, and ends with 1,
+    // before a thing is made. Before, Qt's start aborted the process, advising to reinstall the
+    // program.
+    void startWithoutADisplayItCanReachIsTold_data()
+    {
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QByteArray>("told");
+        // A display number no X server of this machine answers at.
+        int free = 90;
+        while (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(free)))
+            ++free;
+        const QString ended = QStringLiteral(":%1").arg(free);
+        QTest::newRow("none named") << QString() << QStringLiteral("C.UTF-8")
+                                    << QByteArray("no display is named to show it on");
+        QTest::newRow("one that has ended")
+            << ended << QStringLiteral("C.UTF-8")
+            << QByteArray("the display \"") + ended.toUtf8() + "\" cannot be reached";
+        QTest::newRow("none named, German")
+            << QString() << QStringLiteral("de_DE.UTF-8")
+            << QByteArray("Morvalinth kann sein Fenster nicht zeigen");
+    }
+    void startWithoutADisplayItCanReachIsTold()
+    {
+        QFETCH(QString, display);
+        QFETCH(QString, lang);
+        QFETCH(QByteArray, told);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        for (const char *variable :
+             {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "XDG_DATA_HOME",
+              "XDG_CONFIG_HOME", "LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+            env.remove(QLatin1String(variable));
+        if (!display.isEmpty())
+            env.insert("DISPLAY", display);
+        env.insert("LANG", lang);
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(home.path());
+        program.start(QStringLiteral(MV_PROGRAM), {QStringLiteral("GAME.EXE")});
+        QVERIFY(program.waitForFinished(20000));
+        const QByteArray err = program.readAllStandardError();
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program.exitCode() == 1, err.constData());
+        QVERIFY2(err.contains(told), err.constData());
+        QVERIFY2(!err.contains("qt.qpa"), err.constData());
+        QVERIFY(!QFileInfo::exists(home.path() + QStringLiteral("/.local/share/")
+                                   + QLatin1String(platform::BundleIdentifier)));
+    }
+
+    // The same look lets a display that answers be: one DISPLAY names, or Qt's `-display`
+    // option with none in DISPLAY; the platform left to Qt's choice, as on a desktop.
+    void startOnADisplayThatAnswers_data()
+    {
+        QTest::addColumn<bool>("byOption");
+        QTest::newRow("named in DISPLAY") << false;
+        QTest::newRow("named by -display") << true;
+    }
+    void startOnADisplayThatAnswers()
+    {
+        QFETCH(bool, byOption);
+        if (const QString missing = DisplayToLose::missing(false); !missing.isEmpty())
+            QSKIP(qPrintable(missing));
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString report = scratch.filePath(QStringLiteral("report.json"));
+        QProcessEnvironment env = drivenProgramEnvironment(scratch.path(), scratch, report);
+        DisplayToLose display;
+        QVERIFY2(display.start(false, env), qPrintable(display.why()));
+        for (const char *variable : {"QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+            env.remove(QLatin1String(variable));
+        QStringList arguments;
+        if (byOption) {
+            arguments << QStringLiteral("-display") << env.value(QStringLiteral("DISPLAY"));
+            env.remove(QStringLiteral("DISPLAY"));
+        }
+        env.insert("MV_DRIVER_SCENARIO", "report");
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(MV_PROGRAM), arguments);
+        QJsonObject state;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (state = QJsonDocument::fromJson(fileBytesOrMissing(report)).object())
+                    .value("done")
+                    .toBool()
+                || program.state() == QProcess::NotRunning,
+            60000);
+        QVERIFY2(state.value("done").toBool(), program.readAllStandardError().constData());
+        QVERIFY(mvtest::signalRunning(program, SIGTERM));
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitCode(), 0);
+    }
+
     // On a German system the program answers in the German of the catalogue in its data folder,
     // loaded before the command line is read.
     void catalogueInTheDataFolderSpeaksFromTheStart()

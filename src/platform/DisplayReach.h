@@ -1,0 +1,17 @@
+#pragma once
+
+// Whether the program has a display to show its windows on, told before Qt's platform is asked
+// for one: without it, Qt's start aborts the process with the advice to reinstall the program.
+
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// Why the program's windows cannot show, as the user is told it; empty when they can, or when
+// the choice of the platform is not the program's to check: one named by QT_QPA_PLATFORM or
+// `-platform`, or a Wayland session, whose compositor Qt tries before the X server. `arguments`
+// is the command line as given, Qt's own options in it.
+QString displayProblem(const QStringList &arguments);
+
+} // namespace platform
