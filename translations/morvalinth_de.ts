@@ -7350,6 +7350,10 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <comment>the name of the program&apos;s arguments in its --help</comment>
         <translation>Dokumente</translation>
     </message>
+    <message>
+        <source>These documents cannot be opened: they are named from the folder the program was started in, and that folder no longer exists. Open them by their full path, or start the program again from a folder that exists.</source>
+        <translation>Diese Dokumente lassen sich nicht öffnen: Sie sind vom Ordner aus benannt, in dem das Programm gestartet wurde, und diesen Ordner gibt es nicht mehr. Öffnen Sie sie mit ihrem vollständigen Pfad, oder starten Sie das Programm erneut aus einem Ordner, den es gibt.</translation>
+    </message>
 </context>
 <context>
     <name>Quit</name>

@@ -151,6 +151,8 @@ int main(int argc, char *argv[])
     ui::installVersionQueryWindow();
     if (!unnamable.isEmpty())
         core::showWarning(startup::unnamableDocumentsText(), unnamable.join(u'\n'));
+    if (!arguments.unplaced.isEmpty())
+        core::showWarning(startup::unplacedDocumentsText(), arguments.unplaced.join(u'\n'));
 
     // Documents given to a second start go to the copy that runs, and this one ends; a second
     // start without any brings that copy's window forward.

@@ -40,11 +40,26 @@ ProgramArguments readProgramArguments(QCommandLineParser &parser, const QStringL
         return result;
     }
     const QDir base(workingFolder);
+    const bool placed = QDir::isAbsolutePath(workingFolder);
     for (const QString &argument : parser.positionalArguments()) {
-        if (!argument.isEmpty())
+        if (argument.isEmpty())
+            continue;
+        // Qt would take a relative name from the root then.
+        if (!placed && QDir::isRelativePath(argument))
+            result.unplaced << argument;
+        else
             result.documents << QDir::cleanPath(base.absoluteFilePath(argument));
     }
     return result;
+}
+
+QString unplacedDocumentsText()
+{
+    return QCoreApplication::translate(
+        "ProgramArguments",
+        "These documents cannot be opened: they are named from the folder the program was "
+        "started in, and that folder no longer exists. Open them by their full path, or start "
+        "the program again from a folder that exists.");
 }
 
 QStringList withoutQtOwnOptions(const QStringList &arguments)

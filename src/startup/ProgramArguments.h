@@ -22,12 +22,18 @@ struct ProgramArguments
     bool onlyPrints = false;
     // The documents named, as full paths taken in the working folder.
     QStringList documents;
+    // The documents named from a working folder that is gone (deleted under the shell it was
+    // started from), as given: no path names them any more, and the root is not where they are.
+    QStringList unplaced;
 };
 
 // Reads `arguments` (the program's own name first) with `parser`, which it sets up with the
-// program's options.
+// program's options. `workingFolder` is empty when the system can name none.
 ProgramArguments readProgramArguments(QCommandLineParser &parser, const QStringList &arguments,
                                       const QString &workingFolder);
+
+// What the user is told of documents named from a working folder that is gone.
+QString unplacedDocumentsText();
 
 // `arguments` without the options Qt's application takes for itself ("-platform offscreen",
 // "-style=fusion", "-reverse"...), as the line reads once the application is made: the line is

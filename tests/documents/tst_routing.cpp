@@ -553,11 +553,26 @@ private Q_SLOTS:
         const startup::ProgramArguments read
             = startup::readProgramArguments(parser, arguments, QStringLiteral("/work/here"));
         QCOMPARE(read.documents, documents);
+        QCOMPARE(read.unplaced, QStringList());
         QCOMPARE(read.onlyPrints, onlyPrints);
         QCOMPARE(read.refusal.isEmpty(), refused.isEmpty());
         QVERIFY2(read.refusal.contains(refused), qPrintable(read.refusal));
         // The help tells how to open a document whose name begins with a dash.
         QVERIFY(parser.helpText().contains(QStringLiteral("\"--\"")));
+    }
+
+    // Started in a folder deleted under its shell, the program gets no working folder from the
+    // system: a name relative to it is none Qt's root may stand for ("." is not the whole disk),
+    // and a full path still opens.
+    void programArgumentsWithoutAWorkingFolder()
+    {
+        QCommandLineParser parser;
+        const startup::ProgramArguments read = startup::readProgramArguments(
+            parser, {"morvalinth", "GAME.EXE", "/x/y", ".", "sub/A.BAT", "--", "-b.bat"},
+            QString());
+        QCOMPARE(read.documents, QStringList {"/x/y"});
+        QCOMPARE(read.unplaced, QStringList({"GAME.EXE", ".", "sub/A.BAT", "-b.bat"}));
+        QVERIFY(read.refusal.isEmpty());
     }
 
     void handOverBetweenCopies()

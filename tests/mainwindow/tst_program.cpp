@@ -105,6 +105,7 @@
 #include "startup/AutoSave.h"
 #include "startup/DocumentHandOver.h"
 #include "startup/FullScreenOfferDialog.h"
+#include "startup/ProgramArguments.h"
 #include "startup/ShutdownSequence.h"
 #include "startup/SingleInstance.h"
 #include "startup/StartupFiles.h"
@@ -3553,6 +3554,48 @@ private slots:
         QVERIFY2(told.startsWith(startup::unnamableDocumentsText()), qPrintable(told));
         QVERIFY2(told.contains(QStringLiteral("Spiele")), qPrintable(told));
         // The program started and shows its window as any other start.
+        QVERIFY(state.contains("listShown"));
+    }
+
+    // Started from a shell whose folder was deleted under it (another terminal removed the game's
+    // folder and unpacked it anew), with names relative to that folder: the program tells that
+    // they cannot be opened, and starts as any other start. Before, "." stood for the root of the
+    // disk and GAME.EXE for /GAME.EXE.
+    void documentsNamedFromAFolderThatIsGoneAreTold()
+    {
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString gone = scratch.filePath(QStringLiteral("gone"));
+        QVERIFY(QDir().mkpath(gone));
+        const QString report = scratch.filePath(QStringLiteral("report.json"));
+        QProcessEnvironment env = drivenProgramEnvironment(QDir::homePath(), scratch, report);
+        env.insert("MV_DRIVER_SCENARIO", "message");
+        QProcess program;
+        program.setWorkingDirectory(gone);
+        const QByteArray goneName = QFile::encodeName(gone);
+        program.setChildProcessModifier([goneName] {
+            if (::rmdir(goneName.constData()) != 0)
+                ::_exit(127);
+        });
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(MV_PROGRAM),
+                      {QStringLiteral("."), QStringLiteral("GAME.EXE")});
+        QJsonObject state;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (state = QJsonDocument::fromJson(fileBytesOrMissing(report)).object())
+                    .value("done")
+                    .toBool()
+                || program.state() == QProcess::NotRunning,
+            60000);
+        QVERIFY(!QFileInfo::exists(gone));
+        QVERIFY(mvtest::signalRunning(program, SIGTERM));
+        QVERIFY(program.waitForFinished(10000));
+        QVERIFY2(state.value("done").toBool(), qPrintable(QJsonDocument(state).toJson()));
+        const QJsonArray messages = state.value("messages").toArray();
+        QCOMPARE(messages.size(), 1);
+        const QString told = messages.first().toString();
+        QVERIFY2(told.startsWith(startup::unplacedDocumentsText()), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("GAME.EXE")), qPrintable(told));
         QVERIFY(state.contains("listShown"));
     }
 
