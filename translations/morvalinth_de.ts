@@ -7354,6 +7354,10 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>These documents cannot be opened: they are named from the folder the program was started in, and that folder no longer exists. Open them by their full path, or start the program again from a folder that exists.</source>
         <translation>Diese Dokumente lassen sich nicht öffnen: Sie sind vom Ordner aus benannt, in dem das Programm gestartet wurde, und diesen Ordner gibt es nicht mehr. Öffnen Sie sie mit ihrem vollständigen Pfad, oder starten Sie das Programm erneut aus einem Ordner, den es gibt.</translation>
     </message>
+    <message>
+        <source>These documents cannot be opened: nothing bears their names. Check the names, and open them once more.</source>
+        <translation>Diese Dokumente lassen sich nicht öffnen: Nichts trägt ihre Namen. Prüfen Sie die Namen, und öffnen Sie sie erneut.</translation>
+    </message>
 </context>
 <context>
     <name>Quit</name>

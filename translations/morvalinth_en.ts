@@ -7353,6 +7353,10 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <source>These documents cannot be opened: they are named from the folder the program was started in, and that folder no longer exists. Open them by their full path, or start the program again from a folder that exists.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>These documents cannot be opened: nothing bears their names. Check the names, and open them once more.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Quit</name>

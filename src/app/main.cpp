@@ -153,10 +153,13 @@ int main(int argc, char *argv[])
         core::showWarning(startup::unnamableDocumentsText(), unnamable.join(u'\n'));
     if (!arguments.unplaced.isEmpty())
         core::showWarning(startup::unplacedDocumentsText(), arguments.unplaced.join(u'\n'));
+    QStringList notThere;
+    const QStringList handed = startup::documentsThere(arguments.documents, notThere);
+    if (!notThere.isEmpty())
+        core::showWarning(startup::missingDocumentsText(), notThere.join(u'\n'));
 
     // Documents given to a second start go to the copy that runs, and this one ends; a second
     // start without any brings that copy's window forward.
-    const QStringList &handed = arguments.documents;
     if (startup::handDocumentsToRunningCopy({handed, startToken},
                                             startup::SingleInstance::defaultDataFolder())) {
         core::installMessageSink(nullptr);

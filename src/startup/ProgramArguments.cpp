@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace startup {
 
@@ -60,6 +61,22 @@ QString unplacedDocumentsText()
         "These documents cannot be opened: they are named from the folder the program was "
         "started in, and that folder no longer exists. Open them by their full path, or start "
         "the program again from a folder that exists.");
+}
+
+QStringList documentsThere(const QStringList &documents, QStringList &notThere)
+{
+    QStringList there;
+    for (const QString &document : documents)
+        (QFileInfo::exists(document) ? there : notThere) << document;
+    return there;
+}
+
+QString missingDocumentsText()
+{
+    return QCoreApplication::translate(
+        "ProgramArguments",
+        "These documents cannot be opened: nothing bears their names. Check the names, and "
+        "open them once more.");
 }
 
 QStringList withoutQtOwnOptions(const QStringList &arguments)

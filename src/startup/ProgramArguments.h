@@ -35,6 +35,13 @@ ProgramArguments readProgramArguments(QCommandLineParser &parser, const QStringL
 // What the user is told of documents named from a working folder that is gone.
 QString unplacedDocumentsText();
 
+// The documents of `documents` that are there; those that are not (nothing bears the name, or a
+// link leads nowhere) go into `notThere`.
+QStringList documentsThere(const QStringList &documents, QStringList &notThere);
+
+// What the user is told of documents that are not there.
+QString missingDocumentsText();
+
 // `arguments` without the options Qt's application takes for itself ("-platform offscreen",
 // "-style=fusion", "-reverse"...), as the line reads once the application is made: the line is
 // read before that, where no display is needed, and such an option is no unknown one.

@@ -3557,29 +3557,48 @@ private slots:
         QVERIFY(state.contains("listShown"));
     }
 
-    // Started from a shell whose folder was deleted under it (another terminal removed the game's
-    // folder and unpacked it anew), with names relative to that folder: the program tells that
-    // they cannot be opened, and starts as any other start. Before, "." stood for the root of the
-    // disk and GAME.EXE for /GAME.EXE.
-    void documentsNamedFromAFolderThatIsGoneAreTold()
+    // Documents named on the command line that cannot be opened: named from a shell's folder that
+    // was deleted under it (another terminal removed the game's folder and unpacked it anew), or
+    // not there (a name mistyped, a link that leads nowhere). The program tells which cannot be
+    // opened and why, and starts as any other start. Before, nothing was told: "." in a folder
+    // that was gone stood for the root of the disk and GAME.EXE for /GAME.EXE, and a name that
+    // was not there did nothing.
+    void documentsThatCannotBeOpenedAreTold_data()
     {
+        QTest::addColumn<bool>("folderGone");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("named"); // in what is told
+        QTest::newRow("the folder is gone") << true << QStringList {".", "GAME.EXE"} << "GAME.EXE";
+        QTest::newRow("a name mistyped") << false << QStringList {"GAEM.EXE"} << "/GAEM.EXE";
+        QTest::newRow("a link to nothing") << false << QStringList {"LINK.EXE"} << "/LINK.EXE";
+    }
+    void documentsThatCannotBeOpenedAreTold()
+    {
+        QFETCH(bool, folderGone);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, named);
         QTemporaryDir scratch;
         QVERIFY(scratch.isValid());
-        const QString gone = scratch.filePath(QStringLiteral("gone"));
-        QVERIFY(QDir().mkpath(gone));
+        const QString folder = scratch.filePath(QStringLiteral("folder"));
+        QVERIFY(mvtest::writeFile(folder + QStringLiteral("/GAME.EXE"), "MZ"));
+        QVERIFY(QFile::link(folder + QStringLiteral("/GONE.EXE"),
+                            folder + QStringLiteral("/LINK.EXE")));
         const QString report = scratch.filePath(QStringLiteral("report.json"));
         QProcessEnvironment env = drivenProgramEnvironment(QDir::homePath(), scratch, report);
         env.insert("MV_DRIVER_SCENARIO", "message");
         QProcess program;
-        program.setWorkingDirectory(gone);
-        const QByteArray goneName = QFile::encodeName(gone);
-        program.setChildProcessModifier([goneName] {
-            if (::rmdir(goneName.constData()) != 0)
-                ::_exit(127);
-        });
+        program.setWorkingDirectory(folder);
+        if (folderGone) {
+            const QByteArray folderName = QFile::encodeName(folder);
+            program.setChildProcessModifier([folderName] {
+                if (::unlink((folderName + "/GAME.EXE").constData()) != 0
+                    || ::unlink((folderName + "/LINK.EXE").constData()) != 0
+                    || ::rmdir(folderName.constData()) != 0)
+                    ::_exit(127);
+            });
+        }
         program.setProcessEnvironment(env);
-        program.start(QStringLiteral(MV_PROGRAM),
-                      {QStringLiteral("."), QStringLiteral("GAME.EXE")});
+        program.start(QStringLiteral(MV_PROGRAM), arguments);
         QJsonObject state;
         QTRY_VERIFY_WITH_TIMEOUT(
             (state = QJsonDocument::fromJson(fileBytesOrMissing(report)).object())
@@ -3587,15 +3606,17 @@ private slots:
                     .toBool()
                 || program.state() == QProcess::NotRunning,
             60000);
-        QVERIFY(!QFileInfo::exists(gone));
+        QCOMPARE(QFileInfo::exists(folder), !folderGone);
         QVERIFY(mvtest::signalRunning(program, SIGTERM));
         QVERIFY(program.waitForFinished(10000));
         QVERIFY2(state.value("done").toBool(), qPrintable(QJsonDocument(state).toJson()));
         const QJsonArray messages = state.value("messages").toArray();
         QCOMPARE(messages.size(), 1);
         const QString told = messages.first().toString();
-        QVERIFY2(told.startsWith(startup::unplacedDocumentsText()), qPrintable(told));
-        QVERIFY2(told.contains(QStringLiteral("GAME.EXE")), qPrintable(told));
+        QVERIFY2(told.startsWith(folderGone ? startup::unplacedDocumentsText()
+                                            : startup::missingDocumentsText()),
+                 qPrintable(told));
+        QVERIFY2(told.contains(named), qPrintable(told));
         QVERIFY(state.contains("listShown"));
     }
 
