@@ -38,8 +38,9 @@ namespace {
 void speakTheSystemsLanguage()
 {
     const QLocale system = QLocale::system();
-    const QTranslator *program = core::installTranslation(system, core::translationFolders());
-    core::installQtTranslation(program, system);
+    const QLocale languages = core::systemTextsLocale();
+    const QTranslator *program = core::installTranslation(languages, core::translationFolders());
+    core::installQtTranslation(program, languages);
     QLocale::setDefault(core::textsLocale(program, system));
 }
 

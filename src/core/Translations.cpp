@@ -27,6 +27,19 @@ QStringList translationFolders()
     return folders;
 }
 
+QLocale systemTextsLocale()
+{
+    QByteArray messages;
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        messages = qgetenv(name);
+        if (!messages.isEmpty())
+            break;
+    }
+    if (messages.isEmpty() || messages == "C" || messages == "POSIX")
+        return QLocale::c();
+    return QLocale::system();
+}
+
 QTranslator *installTranslation(const QLocale &locale, const QStringList &folders)
 {
     for (const QString &folder : folders) {

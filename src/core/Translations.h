@@ -2,7 +2,8 @@
 
 // The translation of the program's texts: a catalogue "morvalinth_<language>.qm" (lrelease's form
 // of a translations/*.ts file) is loaded at start for the languages the system asks for (LANGUAGE,
-// LC_ALL, LC_MESSAGES, LANG, as QLocale::system() reads them), from the program's data folder (a
+// LC_ALL, LC_MESSAGES, LANG, as QLocale::system() reads them, LANGUAGE not under the C locale's
+// messages: systemTextsLocale), from the program's data folder (a
 // catalogue the user placed there), beside the program or from the installed share folder; a
 // language without a catalogue keeps the English texts. Every text constant then reads its
 // translation from it, keyed by its context and its name; core::mvlanguage() reads the
@@ -23,6 +24,13 @@ inline constexpr char TranslationFileBase[] = "morvalinth";
 // then the program's folder (the build tree), then share/morvalinth/translations beside the
 // program's bin folder (an installed program).
 QStringList translationFolders();
+
+// The locale whose languages the program's texts are chosen by: the system's, whose languages
+// begin with the list in LANGUAGE, except where the language of messages is the C locale's ("C"
+// or "POSIX" the first of LC_ALL, LC_MESSAGES and LANG that is set, or none set): that asks for
+// the program's own English texts, and LANGUAGE is not read then, as the C library's catalogues
+// do not read it (`LC_ALL=C program` speaks English).
+QLocale systemTextsLocale();
 
 // Loads the catalogue of the first of `locale`'s languages that one of `folders` holds (a folder
 // before the next) and installs it for every text of the program. The translator belongs to the

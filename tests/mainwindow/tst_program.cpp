@@ -4188,6 +4188,49 @@ private slots:
         QCOMPARE(program.exitCode(), 0);
     }
 
+    // The languages LANGUAGE lists are read as the C library's catalogues read them: not where the
+    // language of messages is the C locale's, which asks for a program's own English texts
+    // (`LC_ALL=C morvalinth`, as a user runs a program for a report in English, under a German
+    // desktop's LANGUAGE). Before, LANGUAGE won over every one of them.
+    void languageListReadAsTheSystemReadsIt_data()
+    {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QByteArray>("told");
+        const QByteArray english("Unknown option 'bogus'");
+        const QByteArray german("Unbekannte Option 'bogus'");
+        QTest::newRow("LC_ALL=C") << QStringList {"LC_ALL=C", "LANG=de_DE.UTF-8", "LANGUAGE=de"}
+                                  << english;
+        QTest::newRow("LANG=POSIX") << QStringList {"LANG=POSIX", "LANGUAGE=de"} << english;
+        QTest::newRow("LC_MESSAGES=C")
+            << QStringList {"LC_MESSAGES=C", "LANG=de_DE.UTF-8", "LANGUAGE=de:en"} << english;
+        QTest::newRow("none named") << QStringList {"LANGUAGE=de"} << english;
+        // C.UTF-8 is no C locale to the C library: its LANGUAGE counts.
+        QTest::newRow("LANG=C.UTF-8") << QStringList {"LANG=C.UTF-8", "LANGUAGE=de"} << german;
+        QTest::newRow("a list") << QStringList {"LANG=en_US.UTF-8", "LANGUAGE=fr:de:en"} << german;
+    }
+    void languageListReadAsTheSystemReadsIt()
+    {
+        QFETCH(QStringList, environment);
+        QFETCH(QByteArray, told);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        for (const char *variable :
+             {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"})
+            env.remove(QLatin1String(variable));
+        for (const QString &entry : environment)
+            env.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(home.path());
+        program.start(QStringLiteral(MV_PROGRAM), {QStringLiteral("--bogus")});
+        QVERIFY(program.waitForFinished(20000));
+        const QByteArray err = program.readAllStandardError();
+        QVERIFY2(err.contains(told), err.constData());
+    }
+
     // On a German system the program answers in the German of the catalogue in its data folder,
     // loaded before the command line is read.
     void catalogueInTheDataFolderSpeaksFromTheStart()
