@@ -26,14 +26,12 @@ std::optional<QString> optionValue(const QStringList &arguments, QLatin1String n
     return std::nullopt;
 }
 
-// Whether Qt tries a Wayland compositor before the X server: in a Wayland session other than
-// GNOME's, as Qt 6 chooses.
+// Whether Qt tries a Wayland compositor before the X server: where WAYLAND_DISPLAY names one, or
+// in a Wayland session.
 bool qtTriesWaylandFirst()
 {
-    if (qgetenv("XDG_SESSION_TYPE") != "wayland")
-        return false;
-    return !qgetenv("XDG_CURRENT_DESKTOP").toLower().contains("gnome")
-        && !qgetenv("XDG_SESSION_DESKTOP").toLower().contains("gnome");
+    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        || qgetenv("XDG_SESSION_TYPE") == "wayland";
 }
 
 } // namespace

@@ -10,8 +10,8 @@ namespace platform {
 
 // Why the program's windows cannot show, as the user is told it; empty when they can, or when
 // the choice of the platform is not the program's to check: one named by QT_QPA_PLATFORM or
-// `-platform`, or a Wayland session, whose compositor Qt tries before the X server. `arguments`
-// is the command line as given, Qt's own options in it.
+// `-platform`, or a Wayland compositor named by WAYLAND_DISPLAY or the session, which Qt tries
+// before the X server. `arguments` is the command line as given, Qt's own options in it.
 QString displayProblem(const QStringList &arguments);
 
 } // namespace platform

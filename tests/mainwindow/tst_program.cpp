@@ -4145,25 +4145,30 @@ private slots:
                                    + QLatin1String(platform::BundleIdentifier)));
     }
 
-    // The same look lets a display that answers be: one DISPLAY names, or Qt's `-display`
-    // option with none in DISPLAY; the platform left to Qt's choice, as on a desktop.
+    // The same look lets a display that answers be: an X server DISPLAY names, or Qt's `-display`
+    // option with none in DISPLAY, or a Wayland compositor WAYLAND_DISPLAY names with no X server
+    // at all (a Wayland desktop without Xwayland, its session's kind not told); the platform left
+    // to Qt's choice, as on a desktop.
     void startOnADisplayThatAnswers_data()
     {
+        QTest::addColumn<bool>("wayland");
         QTest::addColumn<bool>("byOption");
-        QTest::newRow("named in DISPLAY") << false;
-        QTest::newRow("named by -display") << true;
+        QTest::newRow("named in DISPLAY") << false << false;
+        QTest::newRow("named by -display") << false << true;
+        QTest::newRow("named in WAYLAND_DISPLAY") << true << false;
     }
     void startOnADisplayThatAnswers()
     {
+        QFETCH(bool, wayland);
         QFETCH(bool, byOption);
-        if (const QString missing = DisplayToLose::missing(false); !missing.isEmpty())
+        if (const QString missing = DisplayToLose::missing(wayland); !missing.isEmpty())
             QSKIP(qPrintable(missing));
         QTemporaryDir scratch;
         QVERIFY(scratch.isValid());
         const QString report = scratch.filePath(QStringLiteral("report.json"));
         QProcessEnvironment env = drivenProgramEnvironment(scratch.path(), scratch, report);
         DisplayToLose display;
-        QVERIFY2(display.start(false, env), qPrintable(display.why()));
+        QVERIFY2(display.start(wayland, env), qPrintable(display.why()));
         for (const char *variable : {"QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
             env.remove(QLatin1String(variable));
         QStringList arguments;
