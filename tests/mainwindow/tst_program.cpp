@@ -296,11 +296,12 @@ QAction *readyToRunTheFirstGame(ProgramFixture &program)
 // or for the program's end.
 QJsonObject startDrivenProgram(QProcess &program, const QProcessEnvironment &env,
                                const QString &report,
-                               const QString &executable = QStringLiteral(MV_PROGRAM))
+                               const QString &executable = QStringLiteral(MV_PROGRAM),
+                               const QStringList &arguments = {})
 {
     QFile::remove(report);
     program.setProcessEnvironment(env);
-    program.start(executable, {});
+    program.start(executable, arguments);
     QJsonObject state;
     if (!program.waitForStarted(5000))
         return state;
@@ -3597,15 +3598,8 @@ private slots:
                     ::_exit(127);
             });
         }
-        program.setProcessEnvironment(env);
-        program.start(QStringLiteral(MV_PROGRAM), arguments);
-        QJsonObject state;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (state = QJsonDocument::fromJson(fileBytesOrMissing(report)).object())
-                    .value("done")
-                    .toBool()
-                || program.state() == QProcess::NotRunning,
-            60000);
+        const QJsonObject state
+            = startDrivenProgram(program, env, report, QStringLiteral(MV_PROGRAM), arguments);
         QCOMPARE(QFileInfo::exists(folder), !folderGone);
         QVERIFY(mvtest::signalRunning(program, SIGTERM));
         QVERIFY(program.waitForFinished(10000));
@@ -4178,15 +4172,8 @@ private slots:
         }
         env.insert("MV_DRIVER_SCENARIO", "report");
         QProcess program;
-        program.setProcessEnvironment(env);
-        program.start(QStringLiteral(MV_PROGRAM), arguments);
-        QJsonObject state;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (state = QJsonDocument::fromJson(fileBytesOrMissing(report)).object())
-                    .value("done")
-                    .toBool()
-                || program.state() == QProcess::NotRunning,
-            60000);
+        const QJsonObject state
+            = startDrivenProgram(program, env, report, QStringLiteral(MV_PROGRAM), arguments);
         QVERIFY2(state.value("done").toBool(), program.readAllStandardError().constData());
         QVERIFY(mvtest::signalRunning(program, SIGTERM));
         QVERIFY(program.waitForFinished(10000));
