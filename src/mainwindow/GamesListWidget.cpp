@@ -2,6 +2,7 @@
 #include "mainwindow/PageHostWidget.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -605,9 +606,11 @@ int GamesListWidget::widestTitle() const
     // leave widths of texts no row has: past eight times the rows measured, they all go.
     if (!sameFont || m_titleWidths.size() > 8 * 2000)
         m_titleWidths.clear();
+    if (!sameFont || !m_titleBound)
+        m_titleBound.emplace(font);
     // No title asks for more than the whole-title width: once one takes it, the others need not
-    // be measured. Those measured before cost nothing, so they go first; of the others, the
-    // titles of the most characters are the likeliest to reach it.
+    // be measured. Those measured before cost nothing, so they go first. The others are measured
+    // widest bound first, until no bound left can beat the widest title found.
     const int most = kWholeTitleCharacters * metrics.averageCharWidth();
     int title = 0;
     std::vector<std::size_t> order;
@@ -620,16 +623,19 @@ int GamesListWidget::widestTitle() const
         else
             title = qMax(title, *known);
     }
-    // The length a title has in the list counts only for the order: the length of its stored
-    // bytes serves as well.
-    std::vector<qsizetype> lengths(titles.size());
-    for (const std::size_t index : order)
-        lengths[index] = titles[index].bytes().size();
-    std::stable_sort(order.begin(), order.end(), [&lengths](std::size_t left, std::size_t right) {
-        return lengths[left] > lengths[right];
+    // A title the bound cannot tell of is measured before all others.
+    std::vector<qreal> bounds(titles.size());
+    for (const std::size_t index : order) {
+        bounds[index] = m_titleBound->of(titles[index].bytes())
+                            .value_or(std::numeric_limits<qreal>::infinity());
+    }
+    std::stable_sort(order.begin(), order.end(), [&bounds](std::size_t left, std::size_t right) {
+        return bounds[left] > bounds[right];
     });
     for (const std::size_t index : order) {
-        if (title >= most)
+        // A width is its text's advance rounded: a bound that rounds to the widest found or less
+        // belongs to a title no wider.
+        if (title >= most || bounds[index] < title + 0.5)
             break;
         const int width = metrics.horizontalAdvance(GamesListModel::titleOf(rowSlots[index]));
         ++m_titlesShaped;

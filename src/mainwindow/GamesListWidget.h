@@ -6,6 +6,7 @@
 // selection, a double click and every tool read the slot from there.
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <QByteArray>
@@ -195,6 +196,8 @@ private:
     // The width of each title measured in m_widestTitleFont, by the bytes of its stored text (a
     // copy: a text that shares the bytes of a list read whole would keep all of them).
     mutable QHash<QByteArray, int> m_titleWidths;
+    // The bounds of titles' widths in m_widestTitleFont.
+    mutable std::optional<ui::TextWidthBound> m_titleBound;
     mutable int m_titlesShaped = 0;
     // Whether the list told of changed rows since the titles were last compared.
     mutable bool m_titlesMayDiffer = true;

@@ -1,6 +1,8 @@
 #include "ui/TextWidths.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include <QFontMetrics>
@@ -99,6 +101,81 @@ int wholeTextWidth(const QFont &font, const QString &text)
     return keptWidth(keptFor(font).wholeWidths, text, [&] {
         return widestLaidOutLine(font, text, QTextOption::NoWrap, kWiderThanAnyText);
     });
+}
+
+namespace {
+
+constexpr int kPrintable = 95; // ' ' to '~'
+
+bool printable(char c)
+{
+    return c >= ' ' && c <= '~';
+}
+
+// A character that a run of three may join into one glyph with its neighbours: not a space or a
+// digit, which text fonts shape by their pairs alone.
+bool mayJoinInThrees(char c)
+{
+    return c != ' ' && (c < '0' || c > '9');
+}
+
+} // namespace
+
+TextWidthBound::TextWidthBound(const QFont &font)
+    : m_metrics(font)
+    , m_pairs(std::size_t(kPrintable) * kPrintable, std::numeric_limits<qreal>::quiet_NaN())
+{
+    m_advances.fill(-1);
+}
+
+qreal TextWidthBound::advance(char c)
+{
+    qreal &kept = m_advances[std::size_t(c - ' ')];
+    if (kept < 0)
+        kept = m_metrics.horizontalAdvance(QLatin1Char(c));
+    return kept;
+}
+
+qreal TextWidthBound::pair(char left, char right)
+{
+    qreal &kept = m_pairs[std::size_t(left - ' ') * kPrintable + std::size_t(right - ' ')];
+    if (std::isnan(kept)) {
+        const char both[] = {left, right};
+        kept = m_metrics.horizontalAdvance(QString::fromLatin1(both, 2)) - advance(left)
+            - advance(right);
+    }
+    return kept;
+}
+
+qreal TextWidthBound::beyondPairs(char first, char second, char third)
+{
+    const quint32 key = quint32(uchar(first)) << 16 | quint32(uchar(second)) << 8 | uchar(third);
+    const auto found = m_threes.constFind(key);
+    if (found != m_threes.cend())
+        return *found;
+    const char three[] = {first, second, third};
+    const qreal byPairs = advance(first) + advance(second) + advance(third) + pair(first, second)
+        + pair(second, third);
+    const qreal beyond
+        = qMax(qreal(0), m_metrics.horizontalAdvance(QString::fromLatin1(three, 3)) - byPairs);
+    m_threes.insert(key, beyond);
+    return beyond;
+}
+
+std::optional<qreal> TextWidthBound::of(QByteArrayView utf8)
+{
+    if (!std::all_of(utf8.begin(), utf8.end(), printable))
+        return std::nullopt;
+    qreal bound = 0;
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        bound += advance(utf8[i]);
+        if (i >= 1)
+            bound += pair(utf8[i - 1], utf8[i]);
+        if (i >= 2 && mayJoinInThrees(utf8[i - 2]) && mayJoinInThrees(utf8[i - 1])
+            && mayJoinInThrees(utf8[i]))
+            bound += beyondPairs(utf8[i - 2], utf8[i - 1], utf8[i]);
+    }
+    return bound;
 }
 
 int widestUnbreakablePiece(const QFont &font, const QString &text)

@@ -4,8 +4,13 @@
 // captions are measured many times over, and each measurement shapes the text afresh.
 
 #include <array>
+#include <optional>
+#include <vector>
 
+#include <QByteArrayView>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QString>
 
 namespace ui {
@@ -29,5 +34,30 @@ int wholeTextWidth(const QFont &font, const QString &text);
 // The width of the widest piece of `text` that a line cannot break inside, in `font`: what a
 // word-wrapped line of the text needs at the least. Kept as textWidth keeps its widths.
 int widestUnbreakablePiece(const QFont &font, const QString &text);
+
+// The most a text can measure in one font, far cheaper to know than its width: the advance of each
+// of its characters, what each pair of neighbours adds or takes (kerning, a ligature of two), and
+// what a run of three letters or signs adds beyond its pairs (a ligature of three), each measured
+// once in the font. Where the font changes a text by its pairs and by ligatures of up to three
+// characters alone, as the text fonts of the Latin script do, the bound is never below the
+// text's width. Only texts of printable ASCII are bounded; any other text is for measuring.
+class TextWidthBound
+{
+public:
+    explicit TextWidthBound(const QFont &font);
+    // The bound of the text of these UTF-8 bytes, in fractions of a pixel; none when the text
+    // holds anything but printable ASCII.
+    std::optional<qreal> of(QByteArrayView utf8);
+
+private:
+    qreal advance(char c);
+    qreal pair(char left, char right);
+    qreal beyondPairs(char first, char second, char third);
+
+    QFontMetricsF m_metrics;
+    std::array<qreal, 95> m_advances {}; // by character from ' ', below 0 until measured
+    std::vector<qreal> m_pairs; // by left and right character, NaN until measured
+    QHash<quint32, qreal> m_threes;
+};
 
 } // namespace ui

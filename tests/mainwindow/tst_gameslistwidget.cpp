@@ -313,6 +313,61 @@ private slots:
         }
     }
 
+    // A title whose characters the font joins into one glyph (ligatures of two and of three
+    // letters) or sets apart (pairs kerned wider) may be wider than its characters alone tell; a
+    // title of plain letters a pixel or so narrower is not the widest. In several fonts.
+    void widestTitleIsExactBesideATitleJustNarrower()
+    {
+        const QString joined[]
+            = {QStringLiteral("ffi ffl ffi ffl ffi ffl ffi ffl"),
+               QStringLiteral("ffiffiffiffiffiffiffiffiffi"),
+               QStringLiteral("Office affine fluffy offline"), QStringLiteral("AVAVAVAV To Ty LT"),
+               QStringLiteral("_J _J _J _J f) f) f) f) O- O- O- -J -J -J")};
+        QStringList plain;
+        for (int narrow = 0; narrow <= 60; ++narrow) {
+            for (int round = 0; round <= 4; ++round) {
+                for (int dots = 0; dots <= 3; ++dots) {
+                    plain << QString(narrow, u'i') + QString(round, u'r') + QString(dots, u'.')
+                            + QStringLiteral("Li");
+                }
+            }
+        }
+        m_parts.games->showList(UsersGamesList);
+        auto *list = find<QTableView>("GametitleLb");
+        const QFont fonts[]
+            = {list->font(), QFont(QStringLiteral("DejaVu Serif"), 13),
+               QFont(QStringLiteral("DejaVu Sans"), 11), QFont(QStringLiteral("Noto Serif"), 12),
+               QFontDatabase::systemFont(QFontDatabase::FixedFont)};
+        for (const QFont &font : fonts) {
+            list->setFont(font);
+            const QFontMetrics metrics(list->font());
+            for (const QString &title : joined) {
+                const int width = metrics.horizontalAdvance(title);
+                QString narrower;
+                int narrowerWidth = 0;
+                for (const QString &other : std::as_const(plain)) {
+                    const int otherWidth = metrics.horizontalAdvance(other);
+                    if (otherWidth < width && otherWidth > narrowerWidth) {
+                        narrower = other;
+                        narrowerWidth = otherWidth;
+                    }
+                }
+                // The user's games are in slots 14 to 17.
+                const QString titles[] = {title, narrower, QString(), QString()};
+                for (qint64 slot = 14; slot <= 17; ++slot) {
+                    const QString &text = titles[slot - 14];
+                    QVERIFY(editSlot(slot, [&text](GameSlot &g) { g.GameTitle = text; }));
+                }
+                QCoreApplication::processEvents();
+                QVERIFY2(m_parts.games->widestTitleForTesting() == exactWidestTitle(),
+                         qPrintable(QStringLiteral("%1 beside %2 in %3: %4, not %5")
+                                        .arg(title, narrower, font.toString())
+                                        .arg(m_parts.games->widestTitleForTesting())
+                                        .arg(exactWidestTitle())));
+            }
+        }
+    }
+
     void leftBarRowsSwitchListsAndTools_data()
     {
         QTest::addColumn<int>("row");
