@@ -1,6 +1,5 @@
 #include "ui/TextWidths.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -10,6 +9,7 @@
 #include <QHash>
 #include <QTextLayout>
 #include <QTextOption>
+#include <QVarLengthArray>
 
 namespace ui {
 
@@ -106,17 +106,44 @@ int wholeTextWidth(const QFont &font, const QString &text)
 namespace {
 
 constexpr int kPrintable = 95; // ' ' to '~'
+// The characters bounded are printable ASCII, and from the no-break space to the last letter of
+// the Latin Extended-A block (U+017F), each one precomposed character.
+constexpr char16_t kSoftHyphen = 0xAD; // shown only where a line breaks
 
-bool printable(char c)
+std::size_t indexOf(char16_t c)
 {
-    return c >= ' ' && c <= '~';
+    return c <= '~' ? std::size_t(c - ' ') : std::size_t(kPrintable + (c - 0xA0));
+}
+
+// The characters of `utf8`, as long as each is one the bound takes.
+bool decodeBounded(QByteArrayView utf8, QVarLengthArray<char16_t, 64> &characters)
+{
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const auto lead = uchar(utf8[i]);
+        if (lead >= ' ' && lead <= '~') {
+            characters.push_back(lead);
+            continue;
+        }
+        // Two bytes: 0xC2 to 0xC5 and a continuation byte make U+0080 to U+017F.
+        if (lead < 0xC2 || lead > 0xC5 || i + 1 >= utf8.size())
+            return false;
+        const auto next = uchar(utf8[i + 1]);
+        if ((next & 0xC0) != 0x80)
+            return false;
+        const auto c = char16_t((lead & 0x1F) << 6 | (next & 0x3F));
+        if (c < 0xA0 || c == kSoftHyphen)
+            return false;
+        characters.push_back(c);
+        ++i;
+    }
+    return true;
 }
 
 // A character that a run of three may join into one glyph with its neighbours: not a space or a
 // digit, which text fonts shape by their pairs alone.
-bool mayJoinInThrees(char c)
+bool mayJoinInThrees(char16_t c)
 {
-    return c != ' ' && (c < '0' || c > '9');
+    return c != ' ' && c != 0xA0 && (c < '0' || c > '9');
 }
 
 } // namespace
@@ -128,52 +155,59 @@ TextWidthBound::TextWidthBound(const QFont &font)
     m_advances.fill(-1);
 }
 
-qreal TextWidthBound::advance(char c)
+qreal TextWidthBound::advance(char16_t c)
 {
-    qreal &kept = m_advances[std::size_t(c - ' ')];
+    qreal &kept = m_advances[indexOf(c)];
     if (kept < 0)
-        kept = m_metrics.horizontalAdvance(QLatin1Char(c));
+        kept = m_metrics.horizontalAdvance(QChar(c));
     return kept;
 }
 
-qreal TextWidthBound::pair(char left, char right)
+qreal TextWidthBound::pair(char16_t left, char16_t right)
 {
-    qreal &kept = m_pairs[std::size_t(left - ' ') * kPrintable + std::size_t(right - ' ')];
-    if (std::isnan(kept)) {
-        const char both[] = {left, right};
-        kept = m_metrics.horizontalAdvance(QString::fromLatin1(both, 2)) - advance(left)
-            - advance(right);
+    const auto measured = [&] {
+        const QChar both[] = {QChar(left), QChar(right)};
+        return m_metrics.horizontalAdvance(QString(both, 2)) - advance(left) - advance(right);
+    };
+    if (left <= '~' && right <= '~') {
+        qreal &kept = m_pairs[indexOf(left) * kPrintable + indexOf(right)];
+        if (std::isnan(kept))
+            kept = measured();
+        return kept;
     }
-    return kept;
+    const quint32 key = quint32(left) << 16 | right;
+    const auto found = m_otherPairs.constFind(key);
+    if (found != m_otherPairs.cend())
+        return *found;
+    return *m_otherPairs.insert(key, measured());
 }
 
-qreal TextWidthBound::beyondPairs(char first, char second, char third)
+qreal TextWidthBound::beyondPairs(char16_t first, char16_t second, char16_t third)
 {
-    const quint32 key = quint32(uchar(first)) << 16 | quint32(uchar(second)) << 8 | uchar(third);
+    const quint64 key = quint64(first) << 32 | quint64(second) << 16 | third;
     const auto found = m_threes.constFind(key);
     if (found != m_threes.cend())
         return *found;
-    const char three[] = {first, second, third};
+    const QChar three[] = {QChar(first), QChar(second), QChar(third)};
     const qreal byPairs = advance(first) + advance(second) + advance(third) + pair(first, second)
         + pair(second, third);
-    const qreal beyond
-        = qMax(qreal(0), m_metrics.horizontalAdvance(QString::fromLatin1(three, 3)) - byPairs);
-    m_threes.insert(key, beyond);
-    return beyond;
+    const qreal beyond = qMax(qreal(0), m_metrics.horizontalAdvance(QString(three, 3)) - byPairs);
+    return *m_threes.insert(key, beyond);
 }
 
 std::optional<qreal> TextWidthBound::of(QByteArrayView utf8)
 {
-    if (!std::all_of(utf8.begin(), utf8.end(), printable))
+    QVarLengthArray<char16_t, 64> text;
+    if (!decodeBounded(utf8, text))
         return std::nullopt;
     qreal bound = 0;
-    for (qsizetype i = 0; i < utf8.size(); ++i) {
-        bound += advance(utf8[i]);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        bound += advance(text[i]);
         if (i >= 1)
-            bound += pair(utf8[i - 1], utf8[i]);
-        if (i >= 2 && mayJoinInThrees(utf8[i - 2]) && mayJoinInThrees(utf8[i - 1])
-            && mayJoinInThrees(utf8[i]))
-            bound += beyondPairs(utf8[i - 2], utf8[i - 1], utf8[i]);
+            bound += pair(text[i - 1], text[i]);
+        if (i >= 2 && mayJoinInThrees(text[i - 2]) && mayJoinInThrees(text[i - 1])
+            && mayJoinInThrees(text[i]))
+            bound += beyondPairs(text[i - 2], text[i - 1], text[i]);
     }
     return bound;
 }

@@ -40,24 +40,27 @@ int widestUnbreakablePiece(const QFont &font, const QString &text);
 // what a run of three letters or signs adds beyond its pairs (a ligature of three), each measured
 // once in the font. Where the font changes a text by its pairs and by ligatures of up to three
 // characters alone, as the text fonts of the Latin script do, the bound is never below the
-// text's width. Only texts of printable ASCII are bounded; any other text is for measuring.
+// text's width. Only texts of printable ASCII and of the precomposed Latin characters from the
+// no-break space to U+017F are bounded; any other text is for measuring.
 class TextWidthBound
 {
 public:
     explicit TextWidthBound(const QFont &font);
     // The bound of the text of these UTF-8 bytes, in fractions of a pixel; none when the text
-    // holds anything but printable ASCII.
+    // holds a character the bound does not take.
     std::optional<qreal> of(QByteArrayView utf8);
 
 private:
-    qreal advance(char c);
-    qreal pair(char left, char right);
-    qreal beyondPairs(char first, char second, char third);
+    qreal advance(char16_t c);
+    qreal pair(char16_t left, char16_t right);
+    qreal beyondPairs(char16_t first, char16_t second, char16_t third);
 
     QFontMetricsF m_metrics;
-    std::array<qreal, 95> m_advances {}; // by character from ' ', below 0 until measured
-    std::vector<qreal> m_pairs; // by left and right character, NaN until measured
-    QHash<quint32, qreal> m_threes;
+    // By character, printable ASCII first: below 0 until measured.
+    std::array<qreal, 95 + (0x17F - 0xA0 + 1)> m_advances {};
+    std::vector<qreal> m_pairs; // of two ASCII characters, by left and right: NaN until measured
+    QHash<quint32, qreal> m_otherPairs;
+    QHash<quint64, qreal> m_threes;
 };
 
 } // namespace ui

@@ -318,11 +318,13 @@ private slots:
     // title of plain letters a pixel or so narrower is not the widest. In several fonts.
     void widestTitleIsExactBesideATitleJustNarrower()
     {
-        const QString joined[]
-            = {QStringLiteral("ffi ffl ffi ffl ffi ffl ffi ffl"),
-               QStringLiteral("ffiffiffiffiffiffiffiffiffi"),
-               QStringLiteral("Office affine fluffy offline"), QStringLiteral("AVAVAVAV To Ty LT"),
-               QStringLiteral("_J _J _J _J f) f) f) f) O- O- O- -J -J -J")};
+        const QString joined[] = {QStringLiteral("ffi ffl ffi ffl ffi ffl ffi ffl"),
+                                  QStringLiteral("ffiffiffiffiffiffiffiffiffi"),
+                                  QStringLiteral("Office affine fluffy offline"),
+                                  QStringLiteral("AVAVAVAV To Ty LT"),
+                                  QStringLiteral("_J _J _J _J f) f) f) f) O- O- O- -J -J -J"),
+                                  QStringLiteral("ÄVÄVÄV Tö Tÿ Yö ffï ffí Ŀl Größenwahn Œuvre"),
+                                  QStringLiteral("ĄJ ĄJ ĄJ ŵŵŵŵ «Æ «Æ ďY ďY Ŧŧ ĳ ſt")};
         QStringList plain;
         for (int narrow = 0; narrow <= 60; ++narrow) {
             for (int round = 0; round <= 4; ++round) {
