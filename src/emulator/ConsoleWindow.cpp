@@ -419,12 +419,14 @@ void ConsoleWindow::closeEvent(QCloseEvent *event)
 {
     App.AddTerminalLayer[1] = false;
     App.ConsoleWndwisOpen = false;
+    // Closed maximised, it keeps the frame it comes back to.
+    const QRect frame = ui::normalGeometryOf(this);
     if (ui::windowSystemTellsPlaces()) {
-        App.WndwPosH[2] = geometry().x();
-        App.WndwPosV[2] = geometry().y();
+        App.WndwPosH[2] = frame.x();
+        App.WndwPosV[2] = frame.y();
     }
-    App.WndwWidth[2] = geometry().width();
-    App.WndwHeight[2] = geometry().height();
+    App.WndwWidth[2] = frame.width();
+    App.WndwHeight[2] = frame.height();
     if (m_run)
         m_run->disconnect(this);
     event->accept();
@@ -433,7 +435,7 @@ void ConsoleWindow::closeEvent(QCloseEvent *event)
 void ConsoleWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (m_opened && !ui::holdsAStaleSize(this)) {
+    if (m_opened && !ui::holdsAStaleSize(this) && !ui::sizedByWindowSystem(this)) {
         App.WndwWidth[2] = width();
         App.WndwHeight[2] = height();
     }

@@ -137,7 +137,7 @@ public:
             return;
         int width = window->width() + missing;
         width = qMin(width, roomOnItsScreen(window).width());
-        if (width <= window->width())
+        if (width <= window->width() || sizedByWindowSystem(window))
             return;
         window->resize(width, window->height());
         // A dialog centred over its window as it showed is centred again at the width it takes

@@ -27,6 +27,12 @@ QSize roomOnItsScreen(const QWidget *window)
         - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
 }
 
+bool sizedByWindowSystem(const QWidget *window)
+{
+    return window->isWindow()
+        && (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
 bool holdsAStaleSize(const QWidget *window)
 {
     return window->isWindow() && window->isVisible()
@@ -36,7 +42,7 @@ bool holdsAStaleSize(const QWidget *window)
 void bringOntoItsScreen(QWidget *window, QSize size)
 {
     const QScreen *screen = window->screen();
-    if (!screen || !window->isWindow())
+    if (!screen || !window->isWindow() || sizedByWindowSystem(window))
         return;
     const QRect room = screen->availableGeometry();
     QRect inner = window->geometry();
@@ -160,7 +166,7 @@ private:
 
     void resizeTo(QSize size)
     {
-        if (size == m_window->size())
+        if (size == m_window->size() || sizedByWindowSystem(m_window))
             return;
         if (!m_before.isValid())
             m_before = m_window->size();

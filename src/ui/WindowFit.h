@@ -40,6 +40,11 @@ QSize sizeBeforeGrowing(const QWidget *window);
 // at that size, the window would make it its own.
 bool holdsAStaleSize(const QWidget *window);
 
+// Whether the window system gives `window` its size and place: maximised or full screen. Qt
+// takes a window that the program moves or resizes then out of that state, so a window fitted
+// to its texts or brought onto its screen is left as it stands.
+bool sizedByWindowSystem(const QWidget *window);
+
 // The largest size `window` can take, with its frame, on the work area of the screen it is on;
 // unbounded without a screen.
 QSize roomOnItsScreen(const QWidget *window);

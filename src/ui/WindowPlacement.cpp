@@ -172,4 +172,19 @@ bool centreAgainAfterGrowing(QWidget *dialog)
     return true;
 }
 
+void showUnminimised(QWidget *window)
+{
+    // Qt keeps the state a minimised window had beside its minimising; showNormal would leave
+    // a maximised window at its normal size.
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+}
+
+QRect normalGeometryOf(const QWidget *window)
+{
+    // Qt tells a window's own geometry while it is neither maximised nor full screen.
+    const QRect normal = window->normalGeometry();
+    return normal.isValid() ? normal : window->geometry();
+}
+
 } // namespace ui

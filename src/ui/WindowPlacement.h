@@ -66,4 +66,13 @@ void placeBeside(QWidget *window, const QWidget *anchor, bool beside);
 // the size it takes then (a text widened to its DOS columns once laid out).
 void placeBesideAsItShows(QWidget *window, const QWidget *anchor);
 
+// Brings `window` back from minimised as it stood before: maximised or full screen where it was
+// so, else at its own size. Activates it not.
+void showUnminimised(QWidget *window);
+
+// The geometry (without the frame) `window` has in its normal state, the one the user sized it
+// to: while it is maximised or full screen, the one it comes back to; its geometry where that is
+// not known.
+QRect normalGeometryOf(const QWidget *window);
+
 } // namespace ui

@@ -307,8 +307,9 @@ void ShortcutsWindow::changeEvent(QEvent *event)
 
 void ShortcutsWindow::closeEvent(QCloseEvent *event)
 {
-    // The frame the user left it in, whatever the text size's table says.
-    const QRect frame = geometry();
+    // The frame the user left it in, whatever the text size's table says; closed maximised, the
+    // one it comes back to.
+    const QRect frame = ui::normalGeometryOf(this);
     if (ui::windowSystemTellsPlaces()) {
         App.WndwPosH[1] = frame.x();
         App.WndwPosV[1] = frame.y();

@@ -198,12 +198,15 @@ void TextFileWindow::closeEvent(QCloseEvent *event)
         QWidget::closeEvent(event);
         return;
     }
+    // Closed maximised, it keeps the frame it comes back to, its place that of its frame.
+    const QRect normal = ui::normalGeometryOf(this);
+    const QPoint place = normal.topLeft() - (geometry().topLeft() - pos());
     if (ui::windowSystemTellsPlaces()) {
-        App.WndwPosH[0] = pos().x();
-        App.WndwPosV[0] = pos().y();
+        App.WndwPosH[0] = place.x();
+        App.WndwPosV[0] = place.y();
     }
-    App.WndwWidth[0] = width();
-    App.WndwHeight[0] = height();
+    App.WndwWidth[0] = normal.width();
+    App.WndwHeight[0] = normal.height();
     QWidget::closeEvent(event);
 }
 

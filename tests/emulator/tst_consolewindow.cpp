@@ -334,6 +334,31 @@ private Q_SLOTS:
         QVERIFY(!shown());
     }
 
+    // Closed maximised or full screen, it keeps the frame it had before: the next opening
+    // brings it at that size, not at the screen's, and not maximised.
+    void closedMaximisedKeepsItsOwnFrame_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::newRow("maximised") << int(Qt::WindowMaximized);
+        QTest::newRow("full screen") << int(Qt::WindowFullScreen);
+    }
+    void closedMaximisedKeepsItsOwnFrame()
+    {
+        QFETCH(int, state);
+        ConsoleWindow *w = open();
+        w->setGeometry(40, 50, 700, 400);
+        QCoreApplication::processEvents();
+        // As wide as the DOS lines need, where the screen has the room.
+        const QRect own = w->geometry();
+        w->setWindowState(Qt::WindowState(state));
+        QTRY_VERIFY(w->windowState() & Qt::WindowState(state));
+        QTRY_VERIFY(w->height() > own.height());
+        closeWindow();
+        QCOMPARE(QRect(int(App.WndwPosH[2]), int(App.WndwPosV[2]), int(App.WndwWidth[2]),
+                       int(App.WndwHeight[2])),
+                 own);
+    }
+
     void resizingStoresTheSize()
     {
         ConsoleWindow *w = open();

@@ -309,6 +309,26 @@ private slots:
         QCOMPARE(App.WndwPosV[0], 80);
     }
 
+    // Closed maximised, the text file window keeps the frame it comes back to.
+    void textFileWindowClosedMaximised()
+    {
+        const QString conf = m_dir.filePath(QStringLiteral("other.conf"));
+        mvtest::putFile(conf, "[dos]\nkeyboardlayout=gr\n");
+        windows::TextFileWindow *window = windows::TextFileWindow::instance();
+        QVERIFY(window->showFile(conf));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->move(70, 80);
+        QTRY_COMPARE(window->pos(), QPoint(70, 80));
+        const QSize own = window->size();
+        window->showMaximized();
+        QTRY_VERIFY(window->isMaximized());
+        QTRY_VERIFY(window->size() != own);
+        window->close();
+        QTRY_VERIFY(!windows::TextFileWindow::openWindow());
+        QCOMPARE(QPoint(int(App.WndwPosH[0]), int(App.WndwPosV[0])), QPoint(70, 80));
+        QCOMPARE(QSize(int(App.WndwWidth[0]), int(App.WndwHeight[0])), own);
+    }
+
     void confirmationWording_data()
     {
         QTest::addColumn<Kind>("kind");
