@@ -18,6 +18,7 @@
 #include "mainwindow/GamesListRules.h"
 #include "mainwindow/GamesListWidget.h"
 #include "platform/PathForms.h"
+#include "ui/WindowPlacement.h"
 
 namespace entries {
 
@@ -34,7 +35,7 @@ void bringBack(QWidget *window)
 {
     if (!App.Waitformaximize || !window)
         return;
-    window->showNormal();
+    ui::showUnminimised(window);
     window->raise();
     window->activateWindow();
     App.Waitformaximize = false;

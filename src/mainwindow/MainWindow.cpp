@@ -594,9 +594,12 @@ void MainWindow::storeUserSize()
     // The stored size comes back on a larger screen: the one fitted to this screen is not kept,
     // nor the one the window grew to for a larger text size, which it gives back at a smaller
     // one: the size the user gave it is.
+    // Maximised, full screen or minimised, the window keeps the size it comes back to.
     const QSize grownFrom = ui::sizeBeforeGrowing(this);
-    const QSize own = grownFrom.isValid() ? grownFrom : size();
-    if (windowState() == Qt::WindowNoState && isVisible() && own != m_appliedSize) {
+    const QSize own = grownFrom.isValid() && !ui::sizedByWindowSystem(this)
+        ? grownFrom
+        : ui::normalGeometryOf(this).size();
+    if (isVisible() && own != m_appliedSize) {
         App.Wndw2Width = own.width();
         App.Wndw2Heigth = own.height();
     }
@@ -610,7 +613,7 @@ void MainWindow::endBySystem()
 void MainWindow::toggleMinimised()
 {
     if (App.Waitformaximize) {
-        showNormal();
+        ui::showUnminimised(this);
         raise();
         activateWindow();
         App.Waitformaximize = false;
@@ -626,7 +629,7 @@ void MainWindow::comeForward(const QByteArray &startToken)
         return;
     // Minimised by the program's own command or by the window manager.
     if (std::exchange(App.Waitformaximize, false) || isMinimized())
-        showNormal();
+        ui::showUnminimised(this);
     raise();
     if (!platform::activateForStart(windowHandle(), startToken))
         activateWindow();
@@ -650,6 +653,9 @@ QSize MainWindow::resetSize() const
 
 void MainWindow::resetWindowSize()
 {
+    // The size is the window's own: a maximised or full-screen window would keep the screen's.
+    if (ui::sizedByWindowSystem(this))
+        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
     m_appliedSize = resetSize();
     App.Wndw2Width = m_appliedSize.width();
     App.Wndw2Heigth = m_appliedSize.height();

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "mainwindow/ShellRules.h"
+#include "ui/WindowPlacement.h"
 
 namespace ui {
 
@@ -99,7 +100,7 @@ void bringIntoSight(QWidget *owner)
     for (QWidget *window = owner ? owner->window() : nullptr; window;
          window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
         if (window->isMinimized()) {
-            window->showNormal();
+            showUnminimised(window);
             window->raise();
         }
     }

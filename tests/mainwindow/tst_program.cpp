@@ -3,8 +3,10 @@
 // command line, the window icon).
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include <QAccessible>
 #include <QAction>
@@ -45,6 +47,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTranslator>
+#include <QWindow>
 
 #include <csignal>
 #include <fcntl.h>
@@ -116,6 +119,7 @@
 #include "ui/AccessibleNames.h"
 #include "ui/CountCdSheet.h"
 #include "ui/MachineTile.h"
+#include "ui/MessageDialog.h"
 #include "ui/SegmentedWidget.h"
 #include "ui/TileStrip.h"
 #include "ui/WindowFit.h"
@@ -2554,6 +2558,123 @@ private slots:
         QTRY_VERIFY(!App.Waitformaximize);
         QVERIFY(!program.window->isMinimized());
         QVERIFY(program.quitByCloseButton());
+    }
+
+    // Minimised while maximised or full screen, the window comes back so, by the File menu's
+    // command, by a second start of the program and under a box shown over it; made normal
+    // after, it has its own size again.
+    void minimisedWindowComesBackAsItStood_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("route");
+        const std::pair<const char *, Qt::WindowState> states[]
+            = {{"maximised", Qt::WindowMaximized}, {"full screen", Qt::WindowFullScreen}};
+        const char *routes[] = {"File menu", "second start", "a box over it"};
+        for (const auto &[name, state] : states) {
+            for (int route = 0; route < int(std::size(routes)); ++route)
+                QTest::addRow("%s, %s", name, routes[route]) << int(state) << route;
+        }
+    }
+    void minimisedWindowComesBackAsItStood()
+    {
+        QFETCH(int, state);
+        QFETCH(int, route);
+        const auto stood = Qt::WindowState(state);
+        ProgramFixture program;
+        QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
+        MainWindow *window = program.window.get();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QSize own = window->size();
+        window->setWindowState(stood);
+        QTRY_VERIFY(window->windowState() & stood);
+        const QSize whole = window->size();
+        window->toggleMinimised();
+        QTRY_VERIFY(window->isMinimized());
+        if (route == 0)
+            window->toggleMinimised();
+        else if (route == 1)
+            window->comeForward({});
+        else
+            ui::bringIntoSight(window);
+        QTRY_VERIFY(!window->isMinimized());
+        QVERIFY2(window->windowState() & stood,
+                 qPrintable(QStringLiteral("state %1").arg(int(window->windowState()))));
+        QTRY_COMPARE(window->size(), whole);
+        QTRY_VERIFY(!App.Waitformaximize);
+        window->setWindowState(Qt::WindowNoState);
+        QTRY_COMPARE(window->size(), own);
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // Quit maximised, full screen or minimised, the window keeps the size the user gave it: the
+    // next start opens at it.
+    void sizeKeptWhenQuitAtAnotherSize_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::newRow("maximised") << int(Qt::WindowMaximized);
+        QTest::newRow("full screen") << int(Qt::WindowFullScreen);
+        QTest::newRow("minimised") << int(Qt::WindowMinimized);
+        QTest::newRow("maximised, then minimised")
+            << int(Qt::WindowMaximized | Qt::WindowMinimized);
+    }
+    void sizeKeptWhenQuitAtAnotherSize()
+    {
+        QFETCH(int, state);
+        const auto states = Qt::WindowStates(state);
+        ProgramFixture program;
+        QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
+        MainWindow *window = program.window.get();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const int room = ui::roomOnItsScreen(window).height();
+        const int taller = window->height() + 40;
+        const QSize own(window->width(), taller <= room ? taller : window->height() - 40);
+        QVERIFY(own.height() >= window->minimumHeight());
+        window->resize(own);
+        QTRY_COMPARE(window->size(), own);
+        if (states & ~Qt::WindowMinimized) {
+            window->setWindowState(states & ~Qt::WindowMinimized);
+            QTRY_VERIFY(window->windowState() & states);
+        }
+        if (states & Qt::WindowMinimized) {
+            // The File menu's command, as a run minimises it.
+            window->toggleMinimised();
+            QTRY_VERIFY(window->isMinimized());
+        }
+        QVERIFY(program.quitByCloseButton());
+        QCOMPARE(QSize(int(App.Wndw2Width), int(App.Wndw2Heigth)), own);
+        QCOMPARE(program.restart(), MainWindow::StartOutcome::Started);
+        QVERIFY(QTest::qWaitForWindowExposed(program.window.get()));
+        QCOMPARE(program.window->size(), own);
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // View > Reset window size on a maximised or full-screen window gives it the reset size: the
+    // window system is told it is maximised no more, which otherwise keeps it at the screen's.
+    void resetSizeOfAMaximisedWindow_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::newRow("maximised") << int(Qt::WindowMaximized);
+        QTest::newRow("full screen") << int(Qt::WindowFullScreen);
+    }
+    void resetSizeOfAMaximisedWindow()
+    {
+        QFETCH(int, state);
+        ProgramFixture program;
+        QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
+        MainWindow *window = program.window.get();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->setWindowState(Qt::WindowState(state));
+        QTRY_VERIFY(window->windowState() & Qt::WindowState(state));
+        window->resetWindowSize();
+        for (const Qt::WindowStates told :
+             {window->windowState(), window->windowHandle()->windowStates()}) {
+            QVERIFY2(!(told & (Qt::WindowMaximized | Qt::WindowFullScreen)),
+                     qPrintable(QStringLiteral("state %1").arg(int(told))));
+        }
+        const QSize reset = window->resetSize();
+        QTRY_COMPARE(window->size(), reset);
+        QVERIFY(program.quitByCloseButton());
+        QCOMPARE(QSize(int(App.Wndw2Width), int(App.Wndw2Heigth)), reset);
     }
 
     // At the lists' largest text size the window grows as tall as its pages need, as far as the
