@@ -9,6 +9,7 @@
 // manager, and runs on the xcb platform; where Xvfb is not installed it skips.
 
 #include <algorithm>
+#include <array>
 #include <functional>
 
 #include <QAbstractButton>
@@ -63,6 +64,36 @@ QString describe(const QRect &rect)
         .arg(rect.y())
         .arg(rect.width())
         .arg(rect.height());
+}
+
+// Tells the screen's work area as a window manager does for its panels (_NET_WORKAREA on the
+// root window); an empty `area` takes it back. False where no X server is reached.
+bool tellWorkArea(const QRect &area)
+{
+#ifdef MV_HAVE_XCB
+    xcb_connection_t *connection = mvtest::xConnection();
+    if (!connection)
+        return false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, 13, "_NET_WORKAREA"), nullptr);
+    if (!reply)
+        return false;
+    if (area.isEmpty()) {
+        xcb_delete_property(connection, root, reply->atom);
+    } else {
+        const std::array<uint32_t, 4> values = {uint32_t(area.x()), uint32_t(area.y()),
+                                                uint32_t(area.width()), uint32_t(area.height())};
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, root, reply->atom, XCB_ATOM_CARDINAL,
+                            32, 4, values.data());
+    }
+    free(reply);
+    xcb_flush(connection);
+    return true;
+#else
+    Q_UNUSED(area);
+    return false;
+#endif
 }
 
 // The desktop's font at `points` and, where `language` names one, the program speaking it; both
@@ -203,6 +234,78 @@ private Q_SLOTS:
         // The size the larger screen had is kept for the next start there.
         QCOMPARE(App.Wndw2Width, 1904);
         QCOMPARE(App.Wndw2Heigth, 1000);
+    }
+
+    // A panel that takes part of the screen, or gives it back, while the program runs: the
+    // lists beside the games list take the room a start on the new work area gives them, wrapped
+    // or shortened as it is (left as they were, they kept the room of the work area before).
+    void columnsFollowAWorkAreaThatChanges()
+    {
+        const mvtest::WindowManager manager;
+        if (!manager.running())
+            QSKIP("twm is not installed (Debian: apt-get install twm)");
+        const QRect whole = QGuiApplication::primaryScreen()->geometry();
+        if (!tellWorkArea(whole))
+            QSKIP("the test reaches no X server of its own");
+        const auto guard = qScopeGuard([] { tellWorkArea({}); });
+        const auto setWorkArea = [](const QRect &area) {
+            QVERIFY(tellWorkArea(area));
+            QTRY_COMPARE(QGuiApplication::primaryScreen()->availableGeometry(), area);
+        };
+        // What the lists beside the games list make of the room they have: their least and
+        // largest widths, and whether their rows wrap.
+        const auto columns = [](MainWindow *window) {
+            QList<int> seen;
+            for (const char *name : {"ListboxArea", "GenreListbox"}) {
+                auto *list = window->findChild<QTreeWidget *>(QLatin1String(name));
+                seen << list->minimumWidth() << list->maximumWidth() << int(list->wordWrap());
+            }
+            return seen;
+        };
+        // Alike but for the few pixels of a frame the window manager told or not yet.
+        const auto alike = [](const QList<int> &one, const QList<int> &other) {
+            if (one.size() != other.size())
+                return false;
+            for (qsizetype i = 0; i < one.size(); ++i) {
+                if (qAbs(one.at(i) - other.at(i)) > (i % 3 == 2 ? 0 : 8))
+                    return false;
+            }
+            return true;
+        };
+        const auto describe = [](const QList<int> &seen) {
+            QStringList words;
+            for (const int value : seen)
+                words << QString::number(value);
+            return words.join(QLatin1Char(' '));
+        };
+        const QRect narrow(whole.topLeft(), QSize(720, whole.height()));
+        const auto freshStartOn = [&](const QRect &area) {
+            setWorkArea(area);
+            mvtest::ProgramFixture program;
+            if (!program.startWithTwoGames() || !QTest::qWaitForWindowExposed(program.window.get()))
+                return QList<int>();
+            QTest::qWait(200);
+            const QList<int> seen = columns(program.window.get());
+            return program.quitByCloseButton() ? seen : QList<int>();
+        };
+        const QList<int> onNarrow = freshStartOn(narrow);
+        const QList<int> onWhole = freshStartOn(whole);
+        QVERIFY(!onNarrow.isEmpty() && !onWhole.isEmpty());
+        QVERIFY2(!alike(onNarrow, onWhole), qPrintable(describe(onWhole)));
+
+        mvtest::ProgramFixture program;
+        QVERIFY(program.startWithTwoGames());
+        MainWindow *window = program.window.get();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY(mvtest::framedByWindowManager(window));
+        for (const QRect &area : {whole, narrow, whole}) {
+            setWorkArea(area);
+            const QList<int> &wanted = area == whole ? onWhole : onNarrow;
+            QTRY_VERIFY2(alike(columns(window), wanted),
+                         qPrintable(describe(columns(window)) + QStringLiteral(", not ")
+                                    + describe(wanted)));
+        }
+        QVERIFY(program.quitByCloseButton());
     }
 
     // On the laptop's screen under a window manager, at the desktop's usual and its large font,
