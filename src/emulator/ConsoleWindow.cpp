@@ -265,6 +265,7 @@ void ConsoleWindow::applyStoredFrame()
 {
     if (App.WndwWidth[2] < kLeastSize.width())
         App.WndwWidth[2] = kLeastSize.width();
+    ui::leaveWindowSystemSizing(this);
     // Values a stored preferences file could hold that no window can take.
     const auto bounded
         = [](qint64 value, int low, int high) { return int(std::clamp<qint64>(value, low, high)); };

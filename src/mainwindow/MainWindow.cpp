@@ -654,8 +654,7 @@ QSize MainWindow::resetSize() const
 void MainWindow::resetWindowSize()
 {
     // The size is the window's own: a maximised or full-screen window would keep the screen's.
-    if (ui::sizedByWindowSystem(this))
-        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    ui::leaveWindowSystemSizing(this);
     m_appliedSize = resetSize();
     App.Wndw2Width = m_appliedSize.width();
     App.Wndw2Heigth = m_appliedSize.height();

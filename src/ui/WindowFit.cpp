@@ -33,6 +33,13 @@ bool sizedByWindowSystem(const QWidget *window)
         && (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
+void leaveWindowSystemSizing(QWidget *window)
+{
+    if (sizedByWindowSystem(window))
+        window->setWindowState(window->windowState()
+                               & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
 bool holdsAStaleSize(const QWidget *window)
 {
     return window->isWindow() && window->isVisible()

@@ -44,6 +44,9 @@ bool holdsAStaleSize(const QWidget *window);
 // takes a window that the program moves or resizes then out of that state, so a window fitted
 // to its texts or brought onto its screen is left as it stands.
 bool sizedByWindowSystem(const QWidget *window);
+// Takes `window` out of being maximised or full screen, the window system told, before the
+// program gives it a frame of its own (a reset one).
+void leaveWindowSystemSizing(QWidget *window);
 
 // The largest size `window` can take, with its frame, on the work area of the screen it is on;
 // unbounded without a screen.

@@ -173,6 +173,7 @@ void ShortcutsWindow::applyStoredFrame()
 {
     // The stored position, the size of the text size; a size none of the six is the smallest.
     const QSize size = sizeForTextSize(core::storedTextSize(App.ShTSize[1]));
+    ui::leaveWindowSystemSizing(this);
     setGeometry(onVisibleScreen(QRect(int(std::clamp<qint64>(App.WndwPosH[1], -32000, 32000)),
                                       int(std::clamp<qint64>(App.WndwPosV[1], -32000, 32000)),
                                       size.width(), size.height())));

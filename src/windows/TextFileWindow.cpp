@@ -78,6 +78,7 @@ void TextFileWindow::applyStoredFrame()
     m_storedFrame = App.WndwWidth[0] > 0 && App.WndwHeight[0] > 0;
     if (!m_storedFrame)
         return;
+    ui::leaveWindowSystemSizing(this);
     // Values a stored preferences file could hold that no window can take.
     const auto bounded
         = [](qint64 value, int low, int high) { return int(std::clamp<qint64>(value, low, high)); };

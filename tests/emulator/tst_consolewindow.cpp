@@ -13,12 +13,14 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "common/RecordingSink.h"
 #include "common/RunWaits.h"
 #include "common/TestMain.h"
 #include "common/WindowReports.h"
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "emulator/ConsoleWindow.h"
 #include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorProcesses.h"
@@ -357,6 +359,14 @@ private Q_SLOTS:
         QCOMPARE(QRect(int(App.WndwPosH[2]), int(App.WndwPosV[2]), int(App.WndwWidth[2]),
                        int(App.WndwHeight[2])),
                  own);
+
+        // The frames reset (View > Reset window size) while it stands so: the window system is
+        // told it stands so no more.
+        w = open();
+        w->setWindowState(Qt::WindowState(state));
+        QTRY_VERIFY(w->windowState() & Qt::WindowState(state));
+        emit AppEvents::instance().windowFramesReset();
+        QVERIFY(!(w->windowHandle()->windowStates() & Qt::WindowState(state)));
     }
 
     void resizingStoresTheSize()

@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include "common/FileDialogs.h"
 #include "common/RecordingSink.h"
@@ -696,6 +697,37 @@ private Q_SLOTS:
         ShortcutsWindow *window = windows::shortcutsWindow();
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY(available.intersects(window->geometry()));
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Closed maximised, the window keeps the frame it comes back to; its frame reset while it
+    // stands maximised, the window system is told it is maximised no more.
+    void shortcutsClosedMaximised()
+    {
+        resetAppForTesting();
+        App.ShTSize[1] = 12;
+        App.WndwPosH[1] = 60;
+        App.WndwPosV[1] = 70;
+        QVERIFY(toggleShortcutsWindow());
+        ShortcutsWindow *window = windows::shortcutsWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QRect own = window->geometry();
+        window->showMaximized();
+        QTRY_VERIFY(window->isMaximized());
+        QTRY_VERIFY(window->geometry() != own);
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(QRect(int(App.WndwPosH[1]), int(App.WndwPosV[1]), int(App.WndwWidth[1]),
+                       int(App.WndwHeight[1])),
+                 own);
+
+        QVERIFY(toggleShortcutsWindow());
+        window = windows::shortcutsWindow();
+        window->showMaximized();
+        QTRY_VERIFY(window->isMaximized());
+        emit AppEvents::instance().windowFramesReset();
+        QVERIFY(!(window->windowHandle()->windowStates() & Qt::WindowMaximized));
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -13,6 +13,7 @@
 #include <QSlider>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "common/ProgramFixture.h"
 #include "common/TestFiles.h"
@@ -327,6 +328,20 @@ private slots:
         QTRY_VERIFY(!windows::TextFileWindow::openWindow());
         QCOMPARE(QPoint(int(App.WndwPosH[0]), int(App.WndwPosV[0])), QPoint(70, 80));
         QCOMPARE(QSize(int(App.WndwWidth[0]), int(App.WndwHeight[0])), own);
+
+        // View > Reset window size while it stands maximised: the window system is told it is
+        // maximised no more.
+        window = windows::TextFileWindow::instance();
+        QVERIFY(window->showFile(conf));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->showMaximized();
+        QTRY_VERIFY(window->isMaximized());
+        m_program->window->resetWindowSize();
+        QVERIFY(!(window->windowHandle()->windowStates() & Qt::WindowMaximized));
+        QTest::qWait(50);
+        QVERIFY(!window->isMaximized());
+        window->close();
+        QTRY_VERIFY(!windows::TextFileWindow::openWindow());
     }
 
     void confirmationWording_data()
