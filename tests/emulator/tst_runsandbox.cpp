@@ -1920,6 +1920,49 @@ private Q_SLOTS:
         QVERIFY(mvtest::runHomesLeft().isEmpty());
     }
 
+    // A run home an earlier version left when it was killed: its note names each output by its
+    // place, its own folder and whether it is a file, nothing of what a key map was given. The
+    // next start puts the captures and the key map the run saved in their places all the same.
+    void homeAnEarlierVersionLeftIsDeliveredAtTheStart()
+    {
+        const QString family = emulator::emulatorSettingsHome(core::EmulatorVariant::Staging);
+        const QString own = emulator::makeRunSettingsHome(family);
+        QVERIFY(!own.isEmpty());
+        const QString left = QFileInfo(own).absolutePath() + QStringLiteral("/run-olderversion0");
+        const QString captures = QFileInfo(m_home).canonicalFilePath() + QStringLiteral("/Shots");
+        const QString map = QFileInfo(m_home).canonicalFilePath() + QStringLiteral("/mapper.map");
+        QVERIFY(QDir(captures).removeRecursively() && QDir().mkpath(captures));
+        QVERIFY(mvtest::writeFile(map, "old keys"));
+        QVERIFY(mvtest::writeFile(left + QStringLiteral(".lock"), ""));
+        QVERIFY(mvtest::writeFile(left + QStringLiteral("/.outputs/0/game_000.png"), "shot"));
+        QVERIFY(mvtest::writeFile(left + QStringLiteral("/.outputs/1/mapper.map"), "run's keys"));
+        // The note's bytes as that version wrote them.
+        const QString note = QStringLiteral(R"([
+    {
+        "file": false,
+        "own": "%1/.outputs/0",
+        "place": "%2"
+    },
+    {
+        "file": true,
+        "own": "%1/.outputs/1/mapper.map",
+        "place": "%3"
+    }
+]
+)")
+                                 .arg(left, captures, map);
+        QVERIFY(mvtest::writeFile(emulator::runOutputsNote(left), note.toUtf8()));
+
+        emulator::removeLeftRunHomes();
+        QCOMPARE(mvtest::fileBytesOrMissing(captures + QStringLiteral("/game_000.png")),
+                 QByteArray("shot"));
+        QCOMPARE(mvtest::fileBytesOrMissing(map), QByteArray("run's keys"));
+        QVERIFY(!QFileInfo::exists(left));
+        QVERIFY(!QFileInfo::exists(emulator::runOutputsNote(left)));
+        emulator::removeRunSettingsHome(own);
+        QVERIFY(mvtest::runHomesLeft().isEmpty());
+    }
+
     // Two runs given one key map at once (games sharing a key-mapper folder) that both save: the
     // map the first to end saved is not written over by the second, whose map is kept beside it
     // and told; a map an earlier, stopped delivery already put beside is not put there twice.
