@@ -27,6 +27,7 @@
 #include "core/FileCopy.h"
 #include "core/SaveFile.h"
 #include "core/WorkOnItsThread.h"
+#include "data/SettingsLines.h"
 #include "emulator/RunCommands.h"
 #include "emulator/RunReach.h"
 #include "platform/PathForms.h"
@@ -149,10 +150,36 @@ constexpr QLatin1StringView kPuttingOwn("own");
 constexpr QLatin1StringView kPuttingAs("as");
 constexpr QLatin1StringView kPuttingNew("new");
 constexpr QLatin1StringView kAfterwards("afterwards");
+// Whether the folder an output goes into was there when the run started, and whether it lies in
+// the program's own data folder, which the delivery may make again.
+constexpr QLatin1StringView kThereAtStart("there");
+constexpr QLatin1StringView kOwnFolder("ours");
 
 core::SaveResult writeNote(const QString &path, const QJsonArray &note)
 {
     return core::SaveFile::save(path, QJsonDocument(note).toJson());
+}
+
+// The folder an output's files go into: the place itself, or the folder of a file.
+QString folderOfPlace(const QString &place, bool file)
+{
+    return file ? QFileInfo(place).absolutePath() : place;
+}
+
+// Whether what a run wrote may go to `folder` now. One gone since the run started (a stick
+// pulled out or unmounted, a folder the file manager renamed or moved) is not made again where it
+// was, nor one whose own folder is missing (a stick not mounted at all): an empty mount point
+// would get a folder of the run's, the stick's own never the files. Those wait for the next try.
+// The program's own folders are made again, and a folder the user named but never made is made
+// where its own folder is there.
+bool mayPutInto(const QString &folder, const QJsonObject &output)
+{
+    const QFileInfo info(folder);
+    if (info.exists() || info.isSymLink() || output.value(kOwnFolder).toBool())
+        return true;
+    if (output.value(kThereAtStart).toBool())
+        return false;
+    return QFileInfo(info.absolutePath()).isDir();
 }
 
 // Whether `written`, a path a note gives, lies in the outputs folder of `runHome`. The note names
@@ -518,6 +545,8 @@ bool prepareRunOutputs(const QString &runHome, const QList<RunOutput> &outputs, 
             first = QDir::toNativeSeparators(path) + u'\n' + reason;
     };
     QJsonArray note;
+    const QString ownFolder = data::programFolderPath();
+    const QString realOwnFolder = ownFolder.isEmpty() ? QString() : realRunPath(ownFolder);
     for (const RunOutput &output : outputs) {
         const QString folder = output.file ? QFileInfo(output.own).absolutePath() : output.own;
         errno = 0;
@@ -532,6 +561,10 @@ bool prepareRunOutputs(const QString &runHome, const QList<RunOutput> &outputs, 
         QJsonObject noted {{QStringLiteral("place"), output.place},
                            {QStringLiteral("own"), output.own},
                            {QStringLiteral("file"), output.file}};
+        const QString into = folderOfPlace(output.place, output.file);
+        noted.insert(kThereAtStart, QFileInfo(into).isDir());
+        if (holds(ownFolder, into) || holds(realOwnFolder, into))
+            noted.insert(kOwnFolder, true);
         if (output.file)
             noted.insert(QStringLiteral("given"), QString::fromLatin1(fileStamp(output.own)));
         // Noted with the outputs, it follows their delivery whenever that is: a program killed
@@ -593,7 +626,7 @@ QStringList deliverNow(const QString &runHome, QList<PutFile> *put)
             if (given.isString() && !placeStamp.isEmpty() && placeStamp != givenStamp
                 && placeStamp != ownStamp)
                 to = besideKeptMap(written, place);
-            if (to.isEmpty()) {
+            if (to.isEmpty() || !mayPutInto(folderOfPlace(to, true), output)) {
                 waiting.append(value);
                 told << waitingText(place, written);
                 continue;
@@ -606,6 +639,11 @@ QStringList deliverNow(const QString &runHome, QList<PutFile> *put)
                 waiting.append(value);
                 told << waitingText(place, written);
             }
+            continue;
+        }
+        if (holdsFiles(written) && !mayPutInto(place, output)) {
+            waiting.append(value);
+            told << waitingText(place, written);
             continue;
         }
         if (const QStringList names = moveFiles(delivery, written, place); !names.isEmpty()) {

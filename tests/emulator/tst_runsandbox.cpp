@@ -1567,6 +1567,88 @@ private Q_SLOTS:
         QVERIFY(mvtest::runHomesLeft().isEmpty());
     }
 
+    // A folder outside the program's own that is gone when the run ends (a stick pulled out, one
+    // never mounted, a folder renamed meanwhile) is not made again where it was: an empty mount
+    // point would get the captures and key map, the stick never. They wait for the place instead;
+    // a folder named but never made is made where its own folder is there, and a profile folder of
+    // the program's is made again.
+    void outputsWaitForAFolderThatWentAway_data()
+    {
+        QTest::addColumn<QString>("stick"); // below the test's home; "@" the program's data folder
+        QTest::addColumn<bool>("thereAtStart");
+        // "unmount" (its mount point left empty), "rename" or nothing
+        QTest::addColumn<QString>("afterStart");
+        QTest::addColumn<bool>("delivered");
+        QTest::newRow("pulled out during the run")
+            << QStringLiteral("Mount/STICK1") << true << QStringLiteral("unmount") << false;
+        QTest::newRow("not mounted at the start")
+            << QStringLiteral("Mount/STICK1") << false << QString() << false;
+        QTest::newRow("renamed during the run")
+            << QStringLiteral("Mount/STICK1") << true << QStringLiteral("rename") << false;
+        QTest::newRow("named, never made") << QStringLiteral("Mount") << false << QString() << true;
+        QTest::newRow("the program's own, removed during the run")
+            << QStringLiteral("@") << true << QStringLiteral("unmount") << true;
+    }
+    void outputsWaitForAFolderThatWentAway()
+    {
+        QFETCH(QString, stick);
+        QFETCH(bool, thereAtStart);
+        QFETCH(QString, afterStart);
+        QFETCH(bool, delivered);
+        const QString family = emulator::emulatorSettingsHome(core::EmulatorVariant::Staging);
+        const QString home = emulator::makeRunSettingsHome(family);
+        QVERIFY(!home.isEmpty());
+        const QString mount = stick == QLatin1String("@")
+            ? real(emulator::configurationsFolder()) + QStringLiteral("/Stick")
+            : m_home + u'/' + stick;
+        const QString mountPoint = m_home + QStringLiteral("/Mount");
+        QVERIFY(QDir(mountPoint).removeRecursively() && QDir(mount).removeRecursively());
+        QVERIFY(QDir().mkpath(mountPoint));
+        const QString captures = mount + QStringLiteral("/Captures");
+        const QString map = mount + QStringLiteral("/Maps/mapper.map");
+        if (thereAtStart)
+            QVERIFY(QDir().mkpath(captures) && mvtest::writeFile(map, "old keys"));
+        const QString own = home + QStringLiteral("/.outputs/");
+        QVERIFY(emulator::prepareRunOutputs(home,
+                                            {{captures, own + QStringLiteral("0"), false},
+                                             {map, own + QStringLiteral("1/mapper.map"), true}}));
+        if (afterStart == QLatin1String("unmount"))
+            QVERIFY(QDir(mount).removeRecursively() && QDir().mkpath(mount));
+        else if (afterStart == QLatin1String("rename"))
+            QVERIFY(QDir().rename(mount, mount + QStringLiteral(" renamed")));
+        QVERIFY(mvtest::writeFile(own + QStringLiteral("0/game_000.png"), "capture"));
+        QVERIFY(mvtest::writeFile(own + QStringLiteral("1/mapper.map"), "run's keys"));
+
+        const QString told = emulator::deliverRunOutputs(home).join(u'\n');
+        emulator::removeRunSettingsHome(home);
+        if (delivered) {
+            QCOMPARE(mvtest::fileBytes(captures + QStringLiteral("/game_000.png")), "capture");
+            QCOMPARE(mvtest::fileBytes(map), "run's keys");
+            QVERIFY(QDir(mount).removeRecursively());
+            QVERIFY(mvtest::runHomesLeft().isEmpty());
+            return;
+        }
+        QVERIFY2(!QFileInfo::exists(captures) && !QFileInfo::exists(map), qPrintable(told));
+        // Nothing in the mount point left where the stick was.
+        QVERIFY(QDir(mount).isEmpty());
+        if (afterStart == QLatin1String("rename"))
+            QVERIFY(!QFileInfo::exists(mount + QStringLiteral(" renamed/Captures/game_000.png")));
+        QVERIFY2(told.contains(QDir::toNativeSeparators(captures))
+                     && told.contains(QDir::toNativeSeparators(map))
+                     && told.contains(QDir::toNativeSeparators(own + QStringLiteral("0"))),
+                 qPrintable(told));
+
+        // The stick is back where it was: the next start puts both there.
+        if (afterStart == QLatin1String("rename"))
+            QVERIFY(QDir().rename(mount + QStringLiteral(" renamed"), mount));
+        QVERIFY(QDir().mkpath(captures) && QDir().mkpath(QFileInfo(map).absolutePath()));
+        emulator::removeLeftRunHomes();
+        QCOMPARE(mvtest::fileBytes(captures + QStringLiteral("/game_000.png")), "capture");
+        QCOMPARE(mvtest::fileBytes(map), "run's keys");
+        QVERIFY(mvtest::runHomesLeft().isEmpty());
+        QVERIFY(QDir(mountPoint).removeRecursively());
+    }
+
     // A capture put onto another disk than the run's home bears its name only whole: a program
     // stopped while it is copied leaves no half capture under it. Before, the copy was written
     // straight under the capture's name, which a watcher saw grow.
