@@ -562,15 +562,21 @@ void TestBlankImagesDosbox::namesTakenDuringTheRunStayTheUsers()
 void TestBlankImagesDosbox::imageKeptForLaterIsNotToldAsNone_data()
 {
     QTest::addColumn<platform::SandboxMode>("mode");
+    // Whether only the folder goes (a stick pulled out), not made again where it was; else a file
+    // of its name takes its place.
+    QTest::addColumn<bool>("folderOnlyGone");
     for (const auto &[modeName, mode] : mvtest::everyRunMode()) {
-        if (mode != platform::SandboxMode::None)
-            QTest::newRow(modeName) << mode;
+        if (mode == platform::SandboxMode::None)
+            continue;
+        QTest::newRow(modeName) << mode << false;
+        QTest::addRow("%s, the folder gone", modeName) << mode << true;
     }
 }
 
 void TestBlankImagesDosbox::imageKeptForLaterIsNotToldAsNone()
 {
     QFETCH(platform::SandboxMode, mode);
+    QFETCH(bool, folderOnlyGone);
     MV_REQUIRE_FORK(mvtest::Fork::DosboxX);
     MV_REQUIRE_RUN_MODE(mode);
     mvtest::holdRunsIn(mode);
@@ -585,9 +591,10 @@ void TestBlankImagesDosbox::imageKeptForLaterIsNotToldAsNone()
     chooseRealDosboxX(images, support.path(), QStringLiteral("2023"));
     // The folder is gone as the run ends, a file of its name in its place.
     const auto unhook = qScopeGuard([] { emulator::setDeliveryPauseForTesting({}); });
-    emulator::setDeliveryPauseForTesting([images] {
+    emulator::setDeliveryPauseForTesting([images, folderOnlyGone] {
         QDir(images).removeRecursively();
-        mvtest::writeFile(images, "not a folder");
+        if (!folderOnlyGone)
+            mvtest::writeFile(images, "not a folder");
     });
     emulator::AuxiliaryRun run;
     run.setEnvironment(mvtest::forkEnvironment(QDir::homePath()));
@@ -615,6 +622,8 @@ void TestBlankImagesDosbox::imageKeptForLaterIsNotToldAsNone()
     QTest::qWait(200);
     QVERIFY2(sink.warnings.filter(QStringLiteral("made no disk image")).isEmpty(),
              qPrintable(sink.warnings.join(u'\n')));
+    if (folderOnlyGone)
+        QVERIFY(!QFileInfo::exists(images));
 }
 
 // Before the run, the wizard refuses a name whose image's path would be too long for IMGMAKE as
