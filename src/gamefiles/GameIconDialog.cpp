@@ -164,7 +164,8 @@ void GameIconDialog::decodeVisibleIcons()
             continue;
         current->setData(0, kDecodedRole, true);
         // A file too large or no picture at all gets a blank picture: the row stays listed.
-        const QImage picture = m_icons.picture(folder.filePath(fileOf(current)));
+        const QImage picture
+            = m_icons.picture(folder.filePath(fileOf(current)), qRound(iconSize * ratio));
         QPixmap pixmap(iconSize, iconSize);
         pixmap.fill(Qt::transparent);
         if (!picture.isNull())

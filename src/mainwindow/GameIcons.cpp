@@ -175,7 +175,54 @@ QImage fittedPicture(const QImage &picture, int side, qreal ratio)
     return fitted;
 }
 
-QImage IconCache::picture(const QString &path)
+namespace {
+
+bool isIconSized(const QSize &size)
+{
+    return size.width() <= kMaxIconSide && size.height() <= kMaxIconSide;
+}
+
+// The pictures of one file, smallest first: every size of an .ico, the first frame of an animation.
+// A size is checked before it is decoded where the header tells it, and after: a small picture
+// in the header may hold a huge one (an .ico's sizes are PNG files of their own).
+QList<QImage> readIconSizes(QImageReader &reader)
+{
+    constexpr int kMostSizes = 16;
+    QList<QImage> sizes;
+    const int count
+        = reader.supportsAnimation() ? 1 : std::clamp(reader.imageCount(), 1, kMostSizes);
+    for (int index = 0; index < count; ++index) {
+        if (index > 0 && !reader.jumpToImage(index))
+            break;
+        const QSize claimed = reader.size();
+        if (claimed.isValid() && !isIconSized(claimed))
+            continue;
+        const QImage image = reader.read();
+        if (!image.isNull() && isIconSized(image.size()))
+            sizes << image;
+    }
+    std::stable_sort(sizes.begin(), sizes.end(), [](const QImage &a, const QImage &b) {
+        return std::max(a.width(), a.height()) < std::max(b.width(), b.height());
+    });
+    return sizes;
+}
+
+QImage sharpestFor(const QList<QImage> &sizes, int pixels)
+{
+    if (sizes.isEmpty())
+        return {};
+    if (pixels > 0) {
+        for (const QImage &image : sizes) {
+            if (std::max(image.width(), image.height()) >= pixels)
+                return image;
+        }
+    }
+    return sizes.constLast();
+}
+
+} // namespace
+
+QImage IconCache::picture(const QString &path, int pixels)
 {
     const QFileInfo file(path);
     if (path.isEmpty() || !file.isFile() || file.size() <= 0 || file.size() > kMaxIconFileBytes)
@@ -183,20 +230,16 @@ QImage IconCache::picture(const QString &path)
     const QDateTime modified = file.lastModified();
     auto found = m_entries.constFind(path);
     if (found != m_entries.constEnd() && found->modified == modified && found->size == file.size())
-        return found->image;
+        return sharpestFor(found->sizes, pixels);
     // Opened here, never by the reader: a FIFO that took the file's place would hold the window.
     QFile device;
     if (!platform::openRegularFile(device, path))
         return {};
     QImageReader reader(&device);
     reader.setDecideFormatFromContent(true);
-    QImage image;
-    const QSize size = reader.size();
-    // A header that claims a huge picture is not believed.
-    if (!size.isValid() || (size.width() <= 512 && size.height() <= 512))
-        image = reader.read();
-    m_entries.insert(path, {modified, file.size(), image});
-    return image;
+    const QList<QImage> sizes = readIconSizes(reader);
+    m_entries.insert(path, {modified, file.size(), sizes});
+    return sharpestFor(sizes, pixels);
 }
 
 void IconCache::forget(const QString &path)

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -59,6 +60,8 @@ QImage fittedPicture(const QImage &picture, int side, qreal ratio);
 
 // Icon files larger than this are not decoded: the built-in picture stands in.
 inline constexpr qint64 kMaxIconFileBytes = 1024 * 1024;
+// Pictures wider or higher than this many pixels are not kept, whatever their header claims.
+inline constexpr int kMaxIconSide = 512;
 
 // Decoded icon files, by path and modification time, so that a list is filled without reading a
 // file twice and a replaced file is read again.
@@ -66,8 +69,10 @@ class IconCache
 {
 public:
     // The picture of the file at `path`, or a null image when it is missing, unreadable, too large
-    // or no picture.
-    QImage picture(const QString &path);
+    // or no picture. Of a file holding one picture in several sizes (an .ico), the one that shows
+    // sharpest in a square of `pixels` device pixels: the smallest at least as large, else the
+    // largest; 0 takes the largest.
+    QImage picture(const QString &path, int pixels = 0);
     void forget(const QString &path);
 
 private:
@@ -75,7 +80,7 @@ private:
     {
         QDateTime modified;
         qint64 size = -1;
-        QImage image;
+        QList<QImage> sizes; // the file's pictures, smallest first
     };
     QHash<QString, Entry> m_entries;
 };

@@ -111,9 +111,10 @@ QImage GamesListModel::pictureOf(qint64 slot) const
     const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
     const GameSlot &game = slotAt(slot);
     if (!game.Gameicofile.isEmpty()) {
-        const QImage own = m_icons.picture(gameIconPath(game, m_iconFolders));
+        const int side = builtInPictureSide(m_textSize);
+        const QImage own = m_icons.picture(gameIconPath(game, m_iconFolders),
+                                           side > 0 ? qRound(side * ratio) : 0);
         if (!own.isNull()) {
-            const int side = builtInPictureSide(m_textSize);
             return side > 0 ? fittedPicture(own, side, ratio) : own;
         }
     }

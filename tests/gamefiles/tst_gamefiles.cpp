@@ -2,6 +2,8 @@
 // description rows, the FILE_ID.DIZ code page and the icon files as core rules; then the game info,
 // start parameters, captures folder and icon dialogs offscreen, driven by object name.
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -25,6 +27,7 @@
 #include <QTreeWidget>
 
 #include "common/FileDialogs.h"
+#include "common/IconFiles.h"
 #include "common/RecordingSink.h"
 #include "common/RowEdits.h"
 #include "common/TestFiles.h"
@@ -1314,6 +1317,36 @@ private Q_SLOTS:
     // A user's game whose drive C mounts another folder than the game folder lists that folder's
     // icons, and the games list then finds the chosen one there; an icon chosen in the game
     // folder before still shows.
+    // The chooser shows of an .ico's sizes the one drawn for its rows' pixels, not the first
+    // one enlarged or shrunk.
+    void iconDialogTakesTheSharpestSize()
+    {
+        const QString folder = inHome("sizes");
+        QDir().mkpath(folder);
+        const QList<int> sides {8, 16, 24, 32, 48, 64, 128};
+        QList<QImage> pictures;
+        for (const int side : sides)
+            pictures << mvtest::filledSquare(side, QColor::fromHsv(side, 255, 255));
+        mvtest::writeFile(folder + "/game.ico", mvtest::icoFile(pictures));
+        slotAt(kUserGame).PathToGameFldr = folder;
+        slotAt(kUserGame).Gameicofile = QStringLiteral("game.ico");
+        QWidget window;
+        GameIconDialog *dialog = GameIconDialog::openFor(&window, kUserGame);
+        auto *list = child<QTreeWidget>(dialog, "Listbox1");
+        dialog->decodeVisibleIcons();
+        const int pixels = qRound(list->iconSize().height() * list->devicePixelRatio());
+        const int expected = *std::find_if(sides.cbegin(), sides.cend(),
+                                           [pixels](int side) { return side >= pixels; });
+        const QImage shown = list->currentItem()
+                                 ->icon(0)
+                                 .pixmap(list->iconSize(), list->devicePixelRatio())
+                                 .toImage();
+        QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() / 2).rgb(),
+                 QColor::fromHsv(expected, 255, 255).rgb());
+        dialog->reject();
+        QDir(folder).removeRecursively();
+    }
+
     void iconDialogListsDriveCFolder()
     {
         const QString gameFolder = inHome("icongame");

@@ -1,6 +1,8 @@
 // The games list without a window: which rows each list holds under its filters, the slot of every
 // row, the icons, and the rules of the left bar and the selection.
 
+#include <algorithm>
+
 #include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
@@ -8,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/IconFiles.h"
 #include "common/ListNames.h"
 #include "common/TestMain.h"
 #include "core/App.h"
@@ -359,6 +362,10 @@ private slots:
         QTest::newRow("garbage") << QByteArray("not a picture at all") << false;
         QTest::newRow("too large") << QByteArray(int(kMaxIconFileBytes) + 1, 'x') << false;
         QTest::newRow("folder named x.ico") << QByteArray() << true;
+        // 24 KB whose header claims 16 x 16 pixels, decoding to 5000 x 5000.
+        QTest::newRow("small header over a huge picture") << mvtest::icoFile(
+            {mvtest::filledSquare(5000, Qt::black, QImage::Format_Grayscale8)}, {{16, 16}})
+                                                          << false;
     }
     void badIconFilesGiveTheBuiltInPicture()
     {
@@ -380,6 +387,53 @@ private slots:
         const QImage picture
             = model.index(0, GamesListModel::IconColumn).data(Qt::DecorationRole).value<QImage>();
         QCOMPARE(picture, builtInProgramPicture(16));
+    }
+
+    // Of an .ico's sizes the list shows the one drawn for its pixels, on a scaled screen too
+    // (tst_gameslist_scaled), never a smaller one enlarged; a size too large to keep is passed by.
+    void iconTakesTheSharpestSize_data()
+    {
+        QTest::addColumn<QList<int>>("sides"); // in the file's order
+        QTest::addColumn<qint64>("textSize");
+        QTest::newRow("16 pt, smallest first") << QList<int> {16, 32, 64} << qint64(16);
+        QTest::newRow("30 pt, smallest first") << QList<int> {16, 32, 64} << qint64(30);
+        QTest::newRow("30 pt, largest first") << QList<int> {64, 32, 16} << qint64(30);
+        QTest::newRow("30 pt, only smaller ones") << QList<int> {8, 16} << qint64(30);
+        QTest::newRow("16 pt, one too large") << QList<int> {16, 1024, 48} << qint64(16);
+    }
+    void iconTakesTheSharpestSize()
+    {
+        QFETCH(QList<int>, sides);
+        QFETCH(qint64, textSize);
+        // Each size its own colour; the expected one is the smallest of at least the pixels
+        // shown, else the largest kept.
+        const int pixels = qRound(builtInPictureSide(textSize) * qApp->devicePixelRatio());
+        QList<QImage> pictures;
+        QList<int> kept;
+        for (const int side : sides) {
+            pictures << mvtest::filledSquare(side, QColor::fromHsv(side * 37 % 360, 255, 255));
+            if (side <= kMaxIconSide)
+                kept << side;
+        }
+        std::sort(kept.begin(), kept.end());
+        const auto fitting = std::find_if(kept.cbegin(), kept.cend(),
+                                          [pixels](int side) { return side >= pixels; });
+        const int expected = fitting == kept.cend() ? kept.constLast() : *fitting;
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("game.ico")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(mvtest::icoFile(pictures));
+        file.close();
+        slotAt(14).PathToGameFldr = dir.path();
+        slotAt(14).Gameicofile = QStringLiteral("game.ico");
+        GamesListModel model;
+        model.setTextSize(textSize);
+        model.setList(UsersGamesList);
+        const QImage picture
+            = model.index(0, GamesListModel::IconColumn).data(Qt::DecorationRole).value<QImage>();
+        QCOMPARE(picture.size(), QSize(pixels, pixels));
+        QCOMPARE(picture.pixelColor(pixels / 2, pixels / 2).rgb(),
+                 QColor::fromHsv(expected * 37 % 360, 255, 255).rgb());
     }
 
     void builtInPictureBySize()
