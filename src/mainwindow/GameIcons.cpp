@@ -204,6 +204,15 @@ QList<QImage> readIconSizes(QImageReader &reader)
     std::stable_sort(sizes.begin(), sizes.end(), [](const QImage &a, const QImage &b) {
         return std::max(a.width(), a.height()) < std::max(b.width(), b.height());
     });
+    // The games list draws its pictures at 16 to 64 device pixels, the icon chooser at its largest
+    // text size on a doubled screen at about 100: of the sizes above this only the smallest is
+    // kept, so that a list of many games holds no 256-pixel copy of each.
+    constexpr int kLargestDrawn = 128;
+    const auto drawn = std::find_if(sizes.cbegin(), sizes.cend(), [](const QImage &image) {
+        return std::max(image.width(), image.height()) >= kLargestDrawn;
+    });
+    if (drawn != sizes.cend())
+        sizes.resize(std::distance(sizes.cbegin(), drawn) + 1);
     return sizes;
 }
 

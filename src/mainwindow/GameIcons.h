@@ -71,7 +71,7 @@ public:
     // The picture of the file at `path`, or a null image when it is missing, unreadable, too large
     // or no picture. Of a file holding one picture in several sizes (an .ico), the one that shows
     // sharpest in a square of `pixels` device pixels: the smallest at least as large, else the
-    // largest; 0 takes the largest.
+    // largest; 0 takes the largest. Of the sizes of 128 pixels and more only the smallest is kept.
     QImage picture(const QString &path, int pixels = 0);
     void forget(const QString &path);
 

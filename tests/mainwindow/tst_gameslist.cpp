@@ -436,6 +436,23 @@ private slots:
                  QColor::fromHsv(expected * 37 % 360, 255, 255).rgb());
     }
 
+    // Of the sizes no row draws, only the smallest is kept in memory for each game.
+    void largeSizesAreNotAllKept()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("game.ico"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(mvtest::icoFile({mvtest::filledSquare(256, Qt::red),
+                                    mvtest::filledSquare(16, Qt::green),
+                                    mvtest::filledSquare(128, Qt::blue)}));
+        file.close();
+        IconCache icons;
+        QCOMPARE(icons.picture(path).width(), 128);
+        QCOMPARE(icons.picture(path, 16).width(), 16);
+        QCOMPARE(icons.picture(path, 200).width(), 128);
+    }
+
     void builtInPictureBySize()
     {
         QCOMPARE(builtInProgramPicture(12).width(), 16);
