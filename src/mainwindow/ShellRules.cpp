@@ -229,9 +229,13 @@ void setDriveSizeMenuVar(qint64 editedDrive)
 
 std::optional<RunMenuItem> runMenuItem(core::LeftBarList list)
 {
-    const QString title = titleOf(App.CurrentSelGame);
+    // A games list that shows no game leaves the standard profile current, which no run is for.
+    const bool gameChosen = App.CurrentSelGame != core::kStandardProfileSlot;
+    const QString title = gameChosen ? titleOf(App.CurrentSelGame) : QString();
     const QString named
         = core::replacePlaceholder(core::RunTheGameNameText(), u"#GameTitle", title);
+    if (!gameChosen && isGamesList(core::listNumber(list)))
+        return RunMenuItem {core::RunTheGameDefaultText(), false};
     switch (core::listNumber(list)) {
     case IncludedGamesList:
         return RunMenuItem {named, true};

@@ -694,7 +694,10 @@ void TestShellRules::runMenuItem_data()
     const QString runNow = QStringLiteral("Run this game now");
     QTest::newRow("user's game") << kUsers << qint64(16) << "Run 'Keen'" << true;
     QTest::newRow("untitled user's game") << kUsers << qint64(15) << runNow << false;
+    // A games list that shows no game leaves the standard profile current: no run is for it.
     QTest::newRow("user's list, standard profile") << kUsers << qint64(0) << runNow << false;
+    QTest::newRow("included games, standard profile") << kIncluded << qint64(0) << runNow << false;
+    QTest::newRow("Toolbox, standard profile") << kToolbox << qint64(0) << runNow << false;
     QTest::newRow("included game") << kIncluded << qint64(6) << "Run 'Included A'" << true;
     QTest::newRow("Toolbox entry") << kToolbox << qint64(2) << "Run 'Tool 2'" << true;
     QTest::newRow("Toolbox graphics drivers")
@@ -716,6 +719,8 @@ void TestShellRules::runMenuItem()
 
     showListNamed(list);
     App.CurrentSelGame = slot;
+    // The standard profile has a title, as the program gives it one.
+    slotAt(0).GameTitle = QStringLiteral("Standard profile");
     App.ShowRunMenuText = kUnchanged;
     App.ShowRunMenuVar = true;
     setRunMenuText();
