@@ -236,6 +236,30 @@ private:
     QPointer<QMenu> m_menu;
 };
 
+// Refreshes the menus when the window is minimised or comes back, whoever did it: the items
+// that wait while it is minimised, and the item that minimises or restores it, follow at once.
+class WindowStateWatch : public QObject
+{
+public:
+    WindowStateWatch(MenuActions *actions, QObject *parent)
+        : QObject(parent)
+        , m_actions(actions)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Queued: the window's own record of being minimised follows the change of its state.
+        if (event->type() == QEvent::WindowStateChange && m_actions)
+            QMetaObject::invokeMethod(m_actions, &MenuActions::refresh, Qt::QueuedConnection);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<MenuActions> m_actions;
+};
+
 } // namespace
 
 MenuRefreshHold::MenuRefreshHold(MainWindow *window)
@@ -295,6 +319,7 @@ MainMenuBar *installMenuBar(MainWindow *window)
         if (auto *list = games->findChild<QAbstractItemView *>(QStringLiteral("GametitleLb")))
             list->installEventFilter(new GamesMenuKeys(bar->menu(TopMenu::Games), list));
     }
+    window->installEventFilter(new WindowStateWatch(actions, window));
     QObject::connect(&events, &AppEvents::slotChanged, actions, &MenuActions::refresh);
     QObject::connect(&events, &AppEvents::gamesListReset, actions, &MenuActions::refresh);
     QObject::connect(&events, &AppEvents::emulatorChanged, actions, &MenuActions::refresh);
