@@ -925,7 +925,13 @@ void GamesListWidget::retranslate()
         mounting::DragDropSubText().replace(QStringLiteral("&&"), QStringLiteral("&")));
     m_add->setToolTip(core::AddGameText());
     m_remove->setToolTip(ui::RemoveGameEntryText());
-    // The tool tip of the info button names the chosen game, and none while none is chosen.
+    // The tool tips of the info and remove buttons name the chosen game, and none while none is
+    // chosen; their names stay short, whatever the title (the remove button's is its first tool
+    // tip without the "…", so that no tool tip renames it).
+    QString removeName = ui::RemoveGameEntryText();
+    if (removeName.endsWith(QChar(0x2026)))
+        removeName.chop(1);
+    m_remove->setAccessibleName(removeName);
     m_info->setAccessibleName(core::TabPnlGameinfoText());
     m_appSupportText->setAccessibleName(ui::DescriptionText());
     fitListsToRows();

@@ -799,7 +799,7 @@ void MainWindow::tick()
     }
     if (remove) {
         remove->setEnabled(decisions.removeButtonEnabled);
-        // Set again only when it changes: a new tip renames the button to a screen reader.
+        // Set again only when it changes: a screen reader tells of a new tip.
         if (remove->toolTip() != decisions.removeButtonToolTip)
             remove->setToolTip(decisions.removeButtonToolTip);
     }
