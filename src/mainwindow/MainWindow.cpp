@@ -185,6 +185,9 @@ MainWindow::MainWindow(QWidget *parent)
     }
     // Whoever shows a page, the item pressed is the page on screen.
     connect(m_pages, &mainwindow::PageHostWidget::pageShown, this, &MainWindow::pressShownPageItem);
+    // The info button is of no use on the page it shows.
+    connect(m_pages, &mainwindow::PageHostWidget::pageShown, this,
+            [this] { applyListTools(mainwindow::tickDecisions(tickInputs())); });
     connect(m_pages, &QStackedWidget::currentChanged, this, &MainWindow::pressShownPageItem);
     connect(m_pages, &mainwindow::PageHostWidget::pageShown, this, &MainWindow::queueSharing);
     connect(m_parts.games, &mainwindow::GamesListWidget::listShown, this,
@@ -760,8 +763,8 @@ void MainWindow::refreshShellState()
         && !m_pageAction[std::size_t(*shown)]->isEnabled()
         && m_pageAction[std::size_t(mainwindow::ShellPage::GameInfo)]->isEnabled())
         showToolbarPage(mainwindow::ShellPage::GameInfo);
-    if (QAbstractButton *info = tool("GmsinfoBtn0"))
-        info->setEnabled(enabling.infoButton);
+    // The tools under the list as the tick keeps them, from the change on.
+    applyListTools(mainwindow::tickDecisions(tickInputs()));
     if (QAbstractButton *favourites = tool("ListFavsCanvas");
         favourites && enabling.favouritesButton)
         favourites->setEnabled(*enabling.favouritesButton);
@@ -781,7 +784,7 @@ void MainWindow::refreshShellState()
     mainwindow::setRunMenuText();
 }
 
-void MainWindow::tick()
+mainwindow::TickInputs MainWindow::tickInputs() const
 {
     mainwindow::TickInputs inputs;
     inputs.shown = {m_parts.games->filter()->rowCount(), m_parts.games->isEnabled()};
@@ -789,15 +792,18 @@ void MainWindow::tick()
     inputs.removeButtonEnabled = remove && remove->isEnabled();
     inputs.modalOpen = QApplication::activeModalWidget() != nullptr;
     inputs.windowMinimised = isMinimized();
-    const mainwindow::TickDecisions decisions = mainwindow::takeTick(inputs);
+    return inputs;
+}
 
+void MainWindow::applyListTools(const mainwindow::TickDecisions &decisions)
+{
     if (QAbstractButton *info = tool("GmsinfoBtn0"))
         info->setEnabled(decisions.infoButtonEnabled);
     if (QAbstractButton *gameInfo = tool("GmsinfoBtn2")) {
         gameInfo->setEnabled(decisions.gameInfoButtonShown);
         gameInfo->setVisible(decisions.gameInfoButtonShown);
     }
-    if (remove) {
+    if (QAbstractButton *remove = tool("RemoveGmsBtn")) {
         remove->setEnabled(decisions.removeButtonEnabled);
         // Set again only when it changes: a screen reader tells of a new tip.
         if (remove->toolTip() != decisions.removeButtonToolTip)
@@ -809,6 +815,12 @@ void MainWindow::tick()
         if (QAbstractButton *copy = tool("CopyFilesBtn"))
             copy->hide();
     }
+}
+
+void MainWindow::tick()
+{
+    const mainwindow::TickDecisions decisions = mainwindow::takeTick(tickInputs());
+    applyListTools(decisions);
     if (!decisions.pendingMessage.isEmpty())
         core::showNote(decisions.pendingMessage);
     if (decisions.showNoEmulatorNotice) {

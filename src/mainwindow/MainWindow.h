@@ -37,6 +37,8 @@ class ConsoleWindowOwner;
 namespace mainwindow {
 class PageHostWidget;
 class RunDuties;
+struct TickDecisions;
+struct TickInputs;
 } // namespace mainwindow
 
 namespace startup {
@@ -162,6 +164,12 @@ private:
     void refreshShellState();
     // The once-a-second duties (Timer1).
     void tick();
+    // What the tick decides from, as the window is now.
+    mainwindow::TickInputs tickInputs() const;
+    // The buttons under the games list (info, remove, icons, copy) as the tick decides them;
+    // also at once after every change they follow, so that none shows a state the next tick
+    // takes back.
+    void applyListTools(const mainwindow::TickDecisions &decisions);
     QAbstractButton *tool(const char *name) const;
 
     startup::SingleInstance m_instance;

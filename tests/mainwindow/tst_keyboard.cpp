@@ -161,6 +161,9 @@ private slots:
         QVERIFY2(missed.isEmpty(), qPrintable(missed.join(QLatin1String(", "))));
         // Among them what the list stood in the way of.
         for (const char *name : {"AddGmsBtn", "GmsinfoBtn0", "Slider1"}) {
+            // The "i" button is off on the page it shows.
+            if (ShellPage(page) == ShellPage::GameInfo && qstrcmp(name, "GmsinfoBtn0") == 0)
+                continue;
             const bool found = std::any_of(reached.cbegin(), reached.cend(), [name](QWidget *w) {
                 return w->objectName() == QLatin1String(name);
             });

@@ -4,7 +4,12 @@
 // tries it. Each must do something the user can see (a window or sheet opens, a value of the shown
 // game changes, a run is asked of the test emulator, the page or list changes, a message is
 // given), or be disabled or hidden for a reason named here. What opened is closed with Esc, and
-// a cancelled sheet leaves the game as it was.
+// a cancelled sheet leaves the game as it was. The menu items are tried again in the other places
+// the program can be in (the built-in lists, the data folder, the drop area, the chosen game
+// filtered out, a list that shows no game, the window minimised), where each stands as its shortcut
+// finds it.
+
+#include <array>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -37,6 +42,8 @@
 #include "core/AppEvents.h"
 #include "data/GamesListWriter.h"
 #include "emulator/EmulatorRun.h"
+#include "mainwindow/GamesFilter.h"
+#include "mainwindow/GamesListWidget.h"
 #include "mainwindow/PageHostWidget.h"
 #include "mainwindow/ShellPageTable.h"
 #include "menus/MenuActions.h"
@@ -54,6 +61,7 @@ namespace {
 
 constexpr qint64 kVgaGame = core::kFirstUserGameSlot;
 constexpr qint64 kCgaGame = core::kFirstUserGameSlot + 1;
+constexpr const char *kCgaIcon = "~/DOS Games/Keen/keen.ico";
 
 // Items that are disabled or hidden on this library, and why.
 const QHash<QString, QString> &notOffered()
@@ -106,6 +114,10 @@ const QHash<QString, QString> &notOffered()
     };
     return reasons;
 }
+
+// Places besides the user's game selected, each reached as the user reaches it.
+constexpr std::array kPlaces {"included games", "Toolbox",       "data folder",
+                              "drop area",      "no game shown", "window minimised"};
 
 QWidget *modal()
 {
@@ -177,6 +189,9 @@ struct Walk
         GameSlot &cga = App.Games[std::size_t(kCgaGame)];
         cga.Drivepathes[1] = folder.filePath(QStringLiteral("cga"));
         cga.machinetype = QStringLiteral("cga");
+        // Of the two only the CGA game shows under the icons filter.
+        vga.Gameicofile.clear();
+        cga.Gameicofile = QString::fromLatin1(kCgaIcon);
         // Runs go to the test emulator, which ends at once; the DOSBox-X kind offers every
         // machine option.
         App.CurrentDOSbName = core::EmulatorVariant::DbxApp;
@@ -220,8 +235,62 @@ struct Walk
         QApplication::setActiveWindow(&window());
         QVERIFY(QTest::qWaitForWindowActive(&window()));
         window().parts().games->showList(1);
+        // The icons filter of an earlier row's place is taken off, the CGA game's icon given back.
+        if (App.ListIcosOnly)
+            window().findChild<QAbstractButton *>(QStringLiteral("ListicoCanvas"))->click();
+        if (App.Games[std::size_t(kCgaGame)].Gameicofile.isEmpty()) {
+            App.Games[std::size_t(kCgaGame)].Gameicofile = QString::fromLatin1(kCgaIcon);
+            emit AppEvents::instance().slotChanged(kCgaGame);
+        }
         QVERIFY(window().parts().games->selectSlot(slot));
         window().showToolbarPage(ShellPage::Cpu);
+    }
+    // From the user's game selected to `place`.
+    void goTo(const QString &place)
+    {
+        mainwindow::GamesListWidget *games = window().parts().games;
+        if (place == QLatin1String("included games"))
+            games->showList(0);
+        else if (place == QLatin1String("Toolbox"))
+            games->showList(2);
+        else if (place == QLatin1String("data folder"))
+            games->showList(3);
+        else if (place == QLatin1String("drop area"))
+            games->showList(4);
+        else if (place == QLatin1String("chosen game filtered out")
+                 || place == QLatin1String("no game shown")) {
+            if (place == QLatin1String("no game shown")) {
+                App.Games[std::size_t(kCgaGame)].Gameicofile.clear();
+                emit AppEvents::instance().slotChanged(kCgaGame);
+            }
+            window().findChild<QAbstractButton *>(QStringLiteral("ListicoCanvas"))->click();
+        } else if (place == QLatin1String("window minimised"))
+            window().toggleMinimised();
+        QApplication::processEvents();
+        if (place == QLatin1String("chosen game filtered out"))
+            QCOMPARE(App.CurrentSelGame, kCgaGame);
+        if (place == QLatin1String("no game shown"))
+            QCOMPARE(games->filter()->rowCount(), 0);
+    }
+    // Why `key` may leave everything as it was in `place`; empty when it must not.
+    static QString quietHere(const QString &place, const QString &key)
+    {
+        static const QHash<QString, QString> reasons = {
+            {"included games GameInfoMenu", "the game info page is shown"},
+            {"Toolbox GameInfoMenu", "the game info page is shown"},
+            {"included games GameslistMenu0", "the list is shown"},
+            {"Toolbox GameslistMenu2", "the list is shown"},
+            {"data folder GameslistMenu3", "the list is shown"},
+            {"drop area GameslistMenu4", "the list is shown"},
+            {"* GenreListedMenuitem0", "every genre is shown"},
+            {"included games WndwMainMenuitem0", "the main window is in front"},
+            {"Toolbox WndwMainMenuitem0", "the main window is in front"},
+            {"data folder WndwMainMenuitem0", "the main window is in front"},
+            {"drop area WndwMainMenuitem0", "the main window is in front"},
+            {"no game shown WndwMainMenuitem0", "the main window is in front"},
+        };
+        const QString reason = reasons.value(place + u' ' + key);
+        return reason.isEmpty() ? reasons.value(QStringLiteral("* ") + key) : reason;
     }
     ~Walk()
     {
@@ -396,6 +465,99 @@ private slots:
         QVERIFY2(walk.tries([action] { action->trigger(); }, &why),
                  qPrintable(key + QStringLiteral(" does nothing")));
         QVERIFY2(why.isEmpty(), qPrintable(key + QStringLiteral(": ") + why));
+    }
+
+    // The program in other places than the user's game: every item a menu offers there does
+    // something, and the items stand as they would stand with no menu opened, so that a shortcut
+    // meets the state the menu would show.
+    void menuItemsElsewhere_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("key");
+        for (const char *place : kPlaces) {
+            for (const menus::MenuItemEntry &entry : menus::menuItems()) {
+                if (entry.kind == menus::ItemKind::Separator
+                    || entry.kind == menus::ItemKind::Submenu
+                    || entry.item == menus::MenuItem::FileQuit)
+                    continue;
+                const QString key = menus::objectNameOf({entry.item, entry.index});
+                QTest::newRow(qPrintable(QString::fromLatin1(place) + u' ' + key))
+                    << QString::fromLatin1(place) << key;
+            }
+        }
+    }
+    void menuItemsElsewhere()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, key);
+        Walk &walk = *m_walk;
+        QVERIFY(!walk.window().hasQuit());
+        walk.prepare(kVgaGame);
+        walk.goTo(place);
+        QAction *action = walk.actions()->action(mvtest::menuItemNamed(key));
+        QVERIFY2(action, qPrintable(key));
+        // The access keys are given as the menu opens.
+        const auto stateOf = [](const QAction *a) {
+            return QStringLiteral("%1 %2 %3")
+                .arg(a->isEnabled())
+                .arg(a->isVisible())
+                .arg(QString(a->text()).remove(u'&'));
+        };
+        const QString unopened = stateOf(action);
+        for (QMenu *menu : walk.window().menuBar()->findChildren<QMenu *>()) {
+            if (menu->actions().contains(action)) {
+                emit menu->aboutToShow();
+                break;
+            }
+        }
+        QCOMPARE(unopened, stateOf(action));
+        if (!action->isEnabled() || !action->isVisible())
+            return;
+        const QString reason = walk.quietHere(place, key);
+        QString why;
+        const bool acted = walk.tries([action] { action->trigger(); }, &why);
+        QVERIFY2(acted || !reason.isEmpty(), qPrintable(key + QStringLiteral(" does nothing")));
+        QVERIFY2(why.isEmpty(), qPrintable(key + QStringLiteral(": ") + why));
+    }
+
+    // The buttons under the games list and the toolbar items stand as they should at once in
+    // every place: the window's one-second tick finds nothing to change.
+    void toolsStandAtOnce_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::newRow("user's game") << QString();
+        for (const char *place : kPlaces)
+            QTest::newRow(place) << QString::fromLatin1(place);
+        QTest::newRow("game info") << QStringLiteral("game info");
+    }
+    void toolsStandAtOnce()
+    {
+        QFETCH(QString, place);
+        Walk &walk = *m_walk;
+        walk.prepare(kVgaGame);
+        // A tick first, so that what follows the change is the change's own doing.
+        QTest::qWait(1100);
+        if (place == QLatin1String("game info"))
+            walk.window().showToolbarPage(ShellPage::GameInfo);
+        else
+            walk.goTo(place);
+        const auto tools = [&walk] {
+            QStringList states;
+            for (const char *name : {"AddGmsBtn", "RemoveGmsBtn", "GmsinfoBtn0", "GmsinfoBtn2",
+                                     "ListFavsCanvas", "ListicoCanvas"}) {
+                auto *button = walk.window().findChild<QAbstractButton *>(QLatin1String(name));
+                states << QStringLiteral("%1 %2 %3")
+                              .arg(QLatin1String(name))
+                              .arg(button && button->isEnabled())
+                              .arg(button && button->isVisibleTo(&walk.window()));
+            }
+            for (QAction *item : walk.window().toolbar()->actions())
+                states << QStringLiteral("%1 %2").arg(item->objectName()).arg(item->isEnabled());
+            return states;
+        };
+        const QStringList atOnce = tools();
+        QTest::qWait(1100);
+        QCOMPARE(atOnce, tools());
     }
 
     // Every toolbar page shows, and every enabled push button and tile on it does something.
