@@ -6,7 +6,8 @@
 // given), or be disabled or hidden for a reason named here. What opened is closed with Esc, and
 // a cancelled sheet leaves the game as it was. The menu items are tried again in the other places
 // the program can be in (the built-in lists, the data folder, the drop area, the chosen game
-// filtered out, a list that shows no game, the window minimised), where each stands as its shortcut
+// filtered out, a list that shows no game, the window minimised, a run
+// going), where each stands as its shortcut
 // finds it.
 
 #include <array>
@@ -116,8 +117,8 @@ const QHash<QString, QString> &notOffered()
 }
 
 // Places besides the user's game selected, each reached as the user reaches it.
-constexpr std::array kPlaces {"included games", "Toolbox",       "data folder",
-                              "drop area",      "no game shown", "window minimised"};
+constexpr std::array kPlaces {"included games", "Toolbox",          "data folder", "drop area",
+                              "no game shown",  "window minimised", "a run going"};
 
 QWidget *modal()
 {
@@ -230,6 +231,7 @@ struct Walk
     void prepare(qint64 slot)
     {
         closeWhatOpened({&window()});
+        quitRunningEmulators();
         if (window().isMinimized())
             window().toggleMinimised();
         QApplication::setActiveWindow(&window());
@@ -264,8 +266,16 @@ struct Walk
                 emit AppEvents::instance().slotChanged(kCgaGame);
             }
             window().findChild<QAbstractButton *>(QStringLiteral("ListicoCanvas"))->click();
-        } else if (place == QLatin1String("window minimised"))
+        } else if (place == QLatin1String("window minimised")) {
             window().toggleMinimised();
+        } else if (place == QLatin1String("a run going")) {
+            qputenv("MV_FAKE_SLEEP_MS", "60000");
+            const auto awake = qScopeGuard([] { qunsetenv("MV_FAKE_SLEEP_MS"); });
+            // The CGA game: the VGA game names a CD folder that is not there.
+            games->runSlot(kCgaGame);
+            QTRY_VERIFY(emulator::Runs::instance().current()
+                        && emulator::Runs::instance().current()->isRunning());
+        }
         QApplication::processEvents();
         if (place == QLatin1String("chosen game filtered out"))
             QCOMPARE(App.CurrentSelGame, kCgaGame);
@@ -288,6 +298,7 @@ struct Walk
             {"data folder WndwMainMenuitem0", "the main window is in front"},
             {"drop area WndwMainMenuitem0", "the main window is in front"},
             {"no game shown WndwMainMenuitem0", "the main window is in front"},
+            {"a run going WndwMainMenuitem0", "the main window is in front"},
         };
         const QString reason = reasons.value(place + u' ' + key);
         return reason.isEmpty() ? reasons.value(QStringLiteral("* ") + key) : reason;
@@ -334,6 +345,7 @@ struct Walk
         const QStringList seenBefore = seen();
         const std::vector<GameSlot> games = App.Games;
         const QByteArray list = data::composeGamesList();
+        const emulator::EmulatorRun *going = emulator::Runs::instance().current();
         act();
         QApplication::processEvents();
         QTest::qWait(30);
@@ -341,7 +353,7 @@ struct Walk
         const bool changed = seenAfter != seenBefore || !(App.Games == games);
         const bool sheet = modal() != nullptr;
         closeWhatOpened(before);
-        if (emulator::EmulatorRun *run = emulator::Runs::instance().current())
+        if (emulator::EmulatorRun *run = emulator::Runs::instance().current(); run != going)
             waitForEnd(run);
         // What is stored of the games; scratch values of a run may change on the way.
         if (sheet && data::composeGamesList() != list) {
