@@ -445,8 +445,12 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
     // A games list that shows no game leaves nothing for these items to edit: the slot still
     // named may be a game just removed, or one of another list.
     const bool gameShown = !gamesList || (slot != 0 && listHasRows);
-    for (int i = 1; i <= 3; ++i)
+    // The Display and drive pages too, as the toolbar's items for them are off: they would show
+    // the standard profile in a list of games.
+    for (int i = 0; i <= 3; ++i)
         s.enable(MenuItem::GraphicsMenuitem, i, gameShown);
+    for (int i = 0; i <= 2; ++i)
+        s.enable(MenuItem::DrivesSubMenuitem, i, gameShown);
     // The scaler and frame-skip dialogs as the Display page offers them: an emulator that reads
     // neither (Staging 0.80) would never get what they set.
     const EmulatorFacts facts = EmulatorFacts::of(app);
