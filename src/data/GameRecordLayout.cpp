@@ -501,15 +501,11 @@ RecordLayout joinLayouts(std::initializer_list<const RecordLayout *> parts)
     return joined;
 }
 
-namespace {
-
 bool isOneOf(const char *member, std::initializer_list<const char *> members)
 {
     return std::any_of(members.begin(), members.end(),
                        [member](const char *m) { return qstrcmp(member, m) == 0; });
 }
-
-} // namespace
 
 void pick(RecordLayout &out, const RecordLayout &section,
           std::initializer_list<const char *> members)
@@ -526,6 +522,37 @@ void pickAllBut(RecordLayout &out, const RecordLayout &section,
     for (const RecordLine &line : section) {
         if (line.kind != LineKind::Title && !isOneOf(line.member, members))
             out.push_back(line);
+    }
+}
+
+void pickWithoutMountPoints(RecordLayout &out, const RecordLayout &section,
+                            std::initializer_list<const char *> members)
+{
+    for (RecordLine line : section) {
+        if (line.kind == LineKind::Title || !isOneOf(line.member, members))
+            continue;
+        if (line.kind == LineKind::DriveFolder) {
+            line.kind = LineKind::Placeholder;
+            line.gated = {};
+        }
+        out.push_back(line);
+    }
+}
+
+void pickOne(RecordLayout &out, const RecordLayout &section, const char *member, int index)
+{
+    for (const RecordLine &line : section) {
+        if (line.kind != LineKind::Title && line.index == index
+            && qstrcmp(line.member, member) == 0)
+            out.push_back(line);
+    }
+}
+
+void gate(RecordLayout &out, std::size_t from, qint8 minRevision, qint8 maxRevision)
+{
+    for (std::size_t i = from; i < out.size(); ++i) {
+        out[i].minRevision = minRevision;
+        out[i].maxRevision = maxRevision;
     }
 }
 

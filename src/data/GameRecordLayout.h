@@ -233,14 +233,23 @@ const RecordLayout &gamesListRecordLayout();
 RecordLayout joinLayouts(std::initializer_list<const RecordLayout *> parts);
 
 // Building blocks for the layouts of other files that keep a record's lines in their own order.
+// Whether `member` is one of `members`.
+bool isOneOf(const char *member, std::initializer_list<const char *> members);
 // The lines of `section` for the given members, in the section's order, without its title.
 void pick(RecordLayout &out, const RecordLayout &section,
           std::initializer_list<const char *> members);
 // The lines of `section` but its title and the given members.
 void pickAllBut(RecordLayout &out, const RecordLayout &section,
                 std::initializer_list<const char *> members = {});
+// As pick, for files whose drive folders are not followed by the slot's mount-point lines.
+void pickWithoutMountPoints(RecordLayout &out, const RecordLayout &section,
+                            std::initializer_list<const char *> members);
+// The line of `section` for the element `index` of a member kept as an array.
+void pickOne(RecordLayout &out, const RecordLayout &section, const char *member, int index);
 // A line with no counterpart in the slot: read and dropped.
 void skip(RecordLayout &out, int count = 1);
+// Gives the lines appended to `out` since `from` the revisions that have them.
+void gate(RecordLayout &out, std::size_t from, qint8 minRevision, qint8 maxRevision = 127);
 void complete(RecordLayout &out, const char *member, CompleteAccess access);
 // The PC-speaker line of files that kept it as an on/off switch: read as a Boolean and kept as
 // "true" or "false".

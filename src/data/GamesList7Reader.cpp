@@ -11,24 +11,6 @@ namespace data {
 
 namespace {
 
-// Gives the lines appended to `out` since `from` the revisions that have them.
-void gate(RecordLayout &out, std::size_t from, qint8 minRevision, qint8 maxRevision = 127)
-{
-    for (std::size_t i = from; i < out.size(); ++i) {
-        out[i].minRevision = minRevision;
-        out[i].maxRevision = maxRevision;
-    }
-}
-
-void pickOne(RecordLayout &out, const RecordLayout &section, const char *member, int index)
-{
-    for (const RecordLine &line : section) {
-        if (line.kind != LineKind::Title && line.index == index
-            && qstrcmp(line.member, member) == 0)
-            out.push_back(line);
-    }
-}
-
 RecordLayout buildGamesList7RecordLayout()
 {
     RecordLayout out;

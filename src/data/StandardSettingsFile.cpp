@@ -56,12 +56,6 @@ bool ramDiskLetterNeedsRepair(const QString &letter)
     return !(letter.size() == 2 && isLetter && letter.at(1) == u':');
 }
 
-bool isOneOf(const char *member, std::initializer_list<const char *> members)
-{
-    return std::any_of(members.begin(), members.end(),
-                       [member](const char *m) { return qstrcmp(member, m) == 0; });
-}
-
 enum class Format { Current, Previous };
 
 RecordLayout standardProfileLines(Format format)

@@ -24,17 +24,12 @@ namespace toolbox {
 
 namespace {
 
+using data::isOneOf;
 using data::LineKind;
 using data::RecordLayout;
 using data::RecordLine;
 using ReadStatus = ToolboxListReadResult::Status;
 using SaveStatus = ToolboxListSaveResult::Status;
-
-bool isOneOf(const char *member, std::initializer_list<const char *> members)
-{
-    return std::any_of(members.begin(), members.end(),
-                       [member](const char *m) { return qstrcmp(member, m) == 0; });
-}
 
 // The record keeps the games list's lines in its own order, without section titles, mount points,
 // images, IPX, serial ports, RAM disk or DOS date.
@@ -43,19 +38,11 @@ RecordLayout buildToolboxRecord()
     RecordLayout out;
     data::pickAllBut(out, data::recordHeadLines());
 
-    for (RecordLine line : data::driveSettingsLines()) {
-        if (!isOneOf(line.member,
-                     {"DrivesMntType", "Drivepathes", "Drivelabels", "OldDrivePath",
-                      "MntFldrOrFileAsDriveC", "MntEmptyFloppyVar", "UseFreesize", "Freesize",
-                      "DrivesOverlay", "cdlowlevel", "UsecdNmbr", "MntEmptyCDVar", "CDioctl"}))
-            continue;
-        // No mount-point lines follow a drive here.
-        if (line.kind == LineKind::DriveFolder) {
-            line.kind = LineKind::Placeholder;
-            line.gated = {};
-        }
-        out.push_back(line);
-    }
+    data::pickWithoutMountPoints(out, data::driveSettingsLines(),
+                                 {"DrivesMntType", "Drivepathes", "Drivelabels", "OldDrivePath",
+                                  "MntFldrOrFileAsDriveC", "MntEmptyFloppyVar", "UseFreesize",
+                                  "Freesize", "DrivesOverlay", "cdlowlevel", "UsecdNmbr",
+                                  "MntEmptyCDVar", "CDioctl"});
     // Every built-in entry mounts the Toolbox drive.
     RecordLine mountToolbox;
     mountToolbox.kind = LineKind::FixedTrue;

@@ -12,36 +12,12 @@ namespace toolbox {
 
 namespace {
 
+using data::gate;
+using data::isOneOf;
 using data::LineKind;
+using data::pickOne;
 using data::RecordLayout;
 using data::RecordLine;
-
-bool isOneOf(const char *member, std::initializer_list<const char *> members)
-{
-    for (const char *m : members) {
-        if (qstrcmp(member, m) == 0)
-            return true;
-    }
-    return false;
-}
-
-// Gives the lines appended to `out` since `from` the revisions that have them.
-void gate(RecordLayout &out, std::size_t from, qint8 minRevision, qint8 maxRevision = 127)
-{
-    for (std::size_t i = from; i < out.size(); ++i) {
-        out[i].minRevision = minRevision;
-        out[i].maxRevision = maxRevision;
-    }
-}
-
-void pickOne(RecordLayout &out, const RecordLayout &section, const char *member, int index)
-{
-    for (const RecordLine &line : section) {
-        if (line.kind != LineKind::Title && line.index == index
-            && qstrcmp(line.member, member) == 0)
-            out.push_back(line);
-    }
-}
 
 RecordLayout buildToolboxList7Record()
 {
@@ -50,19 +26,9 @@ RecordLayout buildToolboxList7Record()
     data::skip(out);
 
     const RecordLayout &drives = data::driveSettingsLines();
-    for (RecordLine line : drives) {
-        if (line.kind == LineKind::Title
-            || !isOneOf(line.member,
-                        {"DrivesMntType", "Drivepathes", "Drivelabels", "OldDrivePath",
-                         "MntFldrOrFileAsDriveC"}))
-            continue;
-        // No mount-point lines follow a drive here.
-        if (line.kind == LineKind::DriveFolder) {
-            line.kind = LineKind::Placeholder;
-            line.gated = {};
-        }
-        out.push_back(line);
-    }
+    data::pickWithoutMountPoints(
+        out, drives,
+        {"DrivesMntType", "Drivepathes", "Drivelabels", "OldDrivePath", "MntFldrOrFileAsDriveC"});
     for (int j = 0; j < int(GameSlot::kFreesizeDrives); ++j) {
         pickOne(out, drives, "UseFreesize", j);
         pickOne(out, drives, "Freesize", j);
