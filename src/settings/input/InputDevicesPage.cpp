@@ -21,6 +21,7 @@
 #include "emulator/EmulatorCheckTexts.h"
 #include "platform/ModifierKeys.h"
 #include "settings/input/InputDevTexts.h"
+#include "settings/input/MouseSensitivitySheet.h"
 #include "startup/ResetQuestionTexts.h"
 #include "ui/ControlFit.h"
 #include "ui/CurrentPageSize.h"
@@ -231,35 +232,8 @@ InputDevicesPage::InputDevicesPage(QWidget *parent)
     m_subLabels[3]->setText(QStringLiteral("1000"));
     m_subLabels[5]->setText(QStringLiteral("1000"));
 
-    auto *mouse = new QGridLayout;
-    mouse->setColumnStretch(2, 1);
-    // The values stand beside their sliders: centred between the end labels they would read as
-    // the scale's middle.
-    const auto scale = [this](std::size_t low, std::size_t high) {
-        // Each end label at its end of the row, which the row mirrors with the slider: a
-        // label's own alignment follows its text, which stays English in a mirrored window.
-        auto *row = new QHBoxLayout;
-        row->addWidget(m_subLabels[low]);
-        row->addStretch(1);
-        row->addWidget(m_subLabels[high]);
-        return row;
-    };
-    for (std::size_t value : {0, 1}) {
-        m_subLabels[value]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_subLabels[value]->setFont(font());
-        m_subLabels[value]->setMinimumWidth(
-            m_subLabels[value]->fontMetrics().horizontalAdvance(QStringLiteral("1000")));
-    }
-    mouse->addWidget(m_labels[5], 0, 0);
-    mouse->addWidget(m_arrows[0], 0, 1);
-    mouse->addWidget(m_sliders[0], 0, 2);
-    mouse->addWidget(m_subLabels[0], 0, 3);
-    mouse->addLayout(scale(2, 3), 1, 2);
-    mouse->addWidget(m_mouseBoxes[1], 2, 0);
-    mouse->addWidget(m_arrows[1], 2, 1);
-    mouse->addWidget(m_sliders[1], 2, 2);
-    mouse->addWidget(m_subLabels[1], 2, 3);
-    mouse->addLayout(scale(4, 5), 3, 2);
+    QGridLayout *mouse = mouseSensitivityGrid({m_labels[5], m_mouseBoxes[1]}, m_arrows, m_sliders,
+                                              m_subLabels, font());
     // The sheet button stands in the first row, over the place of the rows it replaces.
     mouse->addWidget(m_sheetButton, 0, 0, 1, 4);
     m_sheetButton->setAutoDefault(false);

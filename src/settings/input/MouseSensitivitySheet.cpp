@@ -22,6 +22,41 @@
 
 namespace settings {
 
+QGridLayout *mouseSensitivityGrid(const std::array<QWidget *, 2> &captions,
+                                  const std::array<ui::UpDownArrows *, 2> &arrows,
+                                  const std::array<QSlider *, 2> &sliders,
+                                  const std::array<QLabel *, 6> &labels, const QFont &valueFont)
+{
+    auto *grid = new QGridLayout;
+    grid->setColumnStretch(2, 1);
+    // The values stand beside their sliders: centred between the end labels they would read as
+    // the scale's middle.
+    const auto scale = [&labels](std::size_t low, std::size_t high) {
+        // Each end label at its end of the row, which the row mirrors with the slider: a
+        // label's own alignment follows its text, which stays English in a mirrored window.
+        auto *row = new QHBoxLayout;
+        row->addWidget(labels[low]);
+        row->addStretch(1);
+        row->addWidget(labels[high]);
+        return row;
+    };
+    for (std::size_t value : {0, 1}) {
+        labels[value]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        labels[value]->setFont(valueFont);
+        labels[value]->setMinimumWidth(
+            labels[value]->fontMetrics().horizontalAdvance(QStringLiteral("1000")));
+    }
+    for (std::size_t row : {0, 1}) {
+        const int line = int(row) * 2;
+        grid->addWidget(captions[row], line, 0);
+        grid->addWidget(arrows[row], line, 1);
+        grid->addWidget(sliders[row], line, 2);
+        grid->addWidget(labels[row], line, 3);
+        grid->addLayout(scale(2 + row * 2, 3 + row * 2), line + 1, 2);
+    }
+    return grid;
+}
+
 MouseSensitivitySheet::MouseSensitivitySheet(const GameSlot &stored, const EmulatorFacts &facts,
                                              QWidget *parent)
     : ui::ValueDialog<MouseSensitivityChoice>(parent)
@@ -75,36 +110,9 @@ MouseSensitivitySheet::MouseSensitivitySheet(const GameSlot &stored, const Emula
     m_subLabels[3]->setText(ui::shownNumber(m_range.highest));
     m_subLabels[5]->setText(ui::shownNumber(m_range.highest));
 
-    auto *grid = new QGridLayout;
-    grid->setColumnStretch(2, 1);
+    QGridLayout *grid = mouseSensitivityGrid({m_caption, m_useVertical}, m_arrows, m_sliders,
+                                             m_subLabels, font());
     grid->setColumnMinimumWidth(2, 300);
-    // The values stand beside their sliders: centred between the end labels they would read as
-    // the scale's middle.
-    const auto scale = [this](std::size_t low, std::size_t high) {
-        // Each end label at its end of the row, which the row mirrors with the slider: a
-        // label's own alignment follows its text, which stays English in a mirrored window.
-        auto *row = new QHBoxLayout;
-        row->addWidget(m_subLabels[low]);
-        row->addStretch(1);
-        row->addWidget(m_subLabels[high]);
-        return row;
-    };
-    for (std::size_t value : {0, 1}) {
-        m_subLabels[value]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_subLabels[value]->setFont(font());
-        m_subLabels[value]->setMinimumWidth(
-            m_subLabels[value]->fontMetrics().horizontalAdvance(QStringLiteral("1000")));
-    }
-    grid->addWidget(m_caption, 0, 0);
-    grid->addWidget(m_arrows[0], 0, 1);
-    grid->addWidget(m_sliders[0], 0, 2);
-    grid->addWidget(m_subLabels[0], 0, 3);
-    grid->addLayout(scale(2, 3), 1, 2);
-    grid->addWidget(m_useVertical, 2, 0);
-    grid->addWidget(m_arrows[1], 2, 1);
-    grid->addWidget(m_sliders[1], 2, 2);
-    grid->addWidget(m_subLabels[1], 2, 3);
-    grid->addLayout(scale(4, 5), 3, 2);
     contentLayout()->addWidget(m_title);
     contentLayout()->addLayout(grid);
     contentLayout()->addStretch(1);

@@ -12,6 +12,8 @@
 #include "ui/ValueDialog.h"
 
 class QCheckBox;
+class QFont;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -21,6 +23,15 @@ class UpDownArrows;
 }
 
 namespace settings {
+
+// The mouse's two sensitivity rows as the input page and this sheet lay them out: each row its
+// caption, step arrows, slider and value, over the slider's end labels. `labels` holds the two
+// values, then the first slider's low and high end, then the second's. The values take the font
+// `valueFont`.
+QGridLayout *mouseSensitivityGrid(const std::array<QWidget *, 2> &captions,
+                                  const std::array<ui::UpDownArrows *, 2> &arrows,
+                                  const std::array<QSlider *, 2> &sliders,
+                                  const std::array<QLabel *, 6> &labels, const QFont &valueFont);
 
 class MouseSensitivitySheet : public ui::ValueDialog<MouseSensitivityChoice>
 {
