@@ -7080,14 +7080,6 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <translation>Aufnahmeordner festlegen…</translation>
     </message>
     <message>
-        <source>The path is too long.</source>
-        <translation>Der Pfad ist zu lang.</translation>
-    </message>
-    <message>
-        <source>The path given can&apos;t be mounted in DOSBox because it&apos;s too long.</source>
-        <translation>Der angegebene Pfad kann in DOSBox nicht eingebunden werden, weil er zu lang ist.</translation>
-    </message>
-    <message>
         <source>Path to external DOSBox:</source>
         <comment>PathToExtDosboxText</comment>
         <translation>Pfad zur externen DOSBox:</translation>
@@ -8917,11 +8909,6 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>User-copied files will not be overwritten with this task.</source>
         <comment>CopyFilesDescr2Text</comment>
         <translation>Dateien, die Sie selbst kopiert haben, werden dabei nicht überschrieben.</translation>
-    </message>
-    <message>
-        <source>Something went wrong, the files has not been copied.</source>
-        <comment>CopyFilesErrText</comment>
-        <translation>Etwas ist schiefgegangen, die Dateien wurden nicht kopiert.</translation>
     </message>
     <message>
         <source>Copy Toolbox files to Application Support folder</source>

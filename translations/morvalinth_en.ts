@@ -7079,14 +7079,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The path is too long.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The path given can&apos;t be mounted in DOSBox because it&apos;s too long.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Path to external DOSBox:</source>
         <comment>PathToExtDosboxText</comment>
         <translation type="unfinished"></translation>
@@ -8915,11 +8907,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     <message>
         <source>User-copied files will not be overwritten with this task.</source>
         <comment>CopyFilesDescr2Text</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Something went wrong, the files has not been copied.</source>
-        <comment>CopyFilesErrText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>

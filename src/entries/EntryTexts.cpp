@@ -7,8 +7,6 @@
 namespace entries {
 QString NotDosProgramText() { return QCoreApplication::translate("EntryTexts", "Not a DOS executable File.", "NotDosProgramText"); }
 QString NoProgramThereText() { return QCoreApplication::translate("EntryTexts", "There is no program \"%1\" that can be read.", "NoProgramThereText"); }
-QString PathToLongTitle() { return QCoreApplication::translate("PreferencesModul", "The path is too long.", "PathToLongTitle"); }
-QString PathToLongText() { return QCoreApplication::translate("PreferencesModul", "The path given can't be mounted in DOSBox because it's too long.", "PathToLongText"); }
 QString ListProtectedText() { return QCoreApplication::translate("EntryTexts", "The games list cannot be changed now.", "ListProtectedText"); }
 QString ListProtectedDetailText() { return QCoreApplication::translate("EntryTexts", "The games list was not read whole, so Morvalinth protects it from being written over and neither adds nor removes games. Restore a copy of the games list with '#RestoreItem', or repair the file, then start Morvalinth again.", "ListProtectedDetailText"); }
 QString NoRoomForGameText() { return QCoreApplication::translate("EntryTexts", "No further game can be added: the games list holds as many games as Morvalinth can keep.", "NoRoomForGameText"); }

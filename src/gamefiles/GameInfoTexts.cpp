@@ -12,11 +12,6 @@ QString GameExeFileNotFoundText() { return QCoreApplication::translate("GameFile
 QString GameExeFileText() { return QCoreApplication::translate("GameFilesModul", "Run DOS game with:", "GameExeFileText"); }
 QString ReadmefilesText() { return QCoreApplication::translate("GameFilesModul", "Readme files found:", "ReadmefilesText"); }
 QString ReadmeBtnText() { return QCoreApplication::translate("GameFilesModul", "View file", "ReadmeBtnText"); }
-#ifdef Q_OS_MACOS
-QString OpenFldrinFinderText() { return QCoreApplication::translate("GameFilesModul", "Open this folder in Finder", "OpenFldrinFinderText"); }
-#else
-QString OpenFldrinFinderText() { return QCoreApplication::translate("GameFilesModul", "Open this folder in the file manager", "OpenFldrinFinderText"); }
-#endif
 QString GameInfoGenreText() { return QCoreApplication::translate("GameInfoModul", "Select a game genre for this game entry:", "GameInfoGenreText"); }
 QString GameInfoDescrText() { return QCoreApplication::translate("GameInfoModul", "Please enter a description:", "GameInfoDescrText"); }
 QString GameInfoEnterTitleText() { return QCoreApplication::translate("GameInfoModul", "Please enter a title for this game entry:", "GameInfoEnterTitleText"); }

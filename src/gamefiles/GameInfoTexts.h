@@ -3,6 +3,7 @@
 // The texts of a game's descriptive data: the genre names, the captions of the game info page and
 // the games list, and the tooltips of the list filters. The game info dialog uses them too.
 
+#include "settings/keyboard/KeyboardTexts.h"
 #include <QString>
 
 namespace gamefiles {
@@ -47,7 +48,7 @@ QString GameExeFileNotFoundText();
 QString GameExeFileText();
 QString ReadmefilesText();
 QString ReadmeBtnText();
-QString OpenFldrinFinderText();
+using settings::OpenFldrinFinderText;
 
 // The name of genre `genre`; empty for a number outside 0 to 14.
 QString genreName(qint64 genre);

@@ -35,16 +35,8 @@ QString ViewMenuShowGmsDrvCinFinderNoneText() { return QCoreApplication::transla
 #else
 QString ViewMenuShowGmsDrvCinFinderNoneText() { return QCoreApplication::translate("GameFilesModul", "Open 'Drive C:' in the file manager", "ViewMenuShowGmsDrvCinFinderNoneText"); }
 #endif
-#ifdef Q_OS_MACOS
-QString OpenFldrinFinderText() { return QCoreApplication::translate("GameFilesModul", "Open this folder in Finder", "OpenFldrinFinderText"); }
-#else
-QString OpenFldrinFinderText() { return QCoreApplication::translate("GameFilesModul", "Open this folder in the file manager", "OpenFldrinFinderText"); }
-#endif
-QString GraphicSettingsMenuText() { return QCoreApplication::translate("GraphicsModul", "Graphics settings", "GraphicSettingsMenuText"); }
 QString SetscalertypeText() { return QCoreApplication::translate("Displaytexts", "Set scaler type…", "SetscalertypeText"); }
 QString Frameskip_TbText() { return QCoreApplication::translate("GraphicsModul", "Amount of frames to skip…", "Frameskip_TbText"); }
-QString GraphicRenderTitleText() { return QCoreApplication::translate("Displaytexts", "Render options", "GraphicRenderTitleText"); }
-QString MachineVmemOptionsText() { return QCoreApplication::translate("GraphicsModul", "Video memory options", "MachineVmemOptionsText"); }
 QString MachineVgaDbxOptionsText() { return QCoreApplication::translate("GraphicsModul", "Further VGA options…", "MachineVgaDbxOptionsText"); }
 QString MachineCgaDbxOptionsText() { return QCoreApplication::translate("GraphicsModul", "Further CGA options…", "MachineCgaDbxOptionsText"); }
 QString SetGlideOptionsText() { return QCoreApplication::translate("GlideModul", "Set glide options…", "SetGlideOptionsText"); }
@@ -53,7 +45,6 @@ QString ImgMakeGuiMenuText() { return QCoreApplication::translate("MountModul", 
 QString ShortCutWndwShowText() { return QCoreApplication::translate("KbdShortcutTexts", "Show DOSBox keyboard shortcuts", "ShortCutWndwShowText"); }
 QString ShortCutWndwHideText() { return QCoreApplication::translate("KbdShortcutTexts", "Hide DOSBox keyboard shortcuts", "ShortCutWndwHideText"); }
 QString ToolbAboutText() { return QCoreApplication::translate("ToolboxModul", "About Toolbox included", "ToolbAboutText"); }
-QString RemoveKeymapperText() { return QCoreApplication::translate("InputDevTexts", "Reset path to key mapper file", "RemoveKeymapperText"); }
 QString AboutVersionText() { return QCoreApplication::translate("AboutWindow", "Version ", "AboutVersionText"); }
 QString AboutMakerText() { return QCoreApplication::translate("AboutWindow", "A front end for running DOS games in DOSBox, made by its contributors.", "AboutMakerText"); }
 QString AboutDosboxNoticeText() { return QCoreApplication::translate("AboutWindow", "DOSBox is free software of its own authors, distributed under the GNU General Public License. Morvalinth starts it as a separate program. DOSBox comes with no warranty; its license can be read in the emulator's own documentation (on Debian: /usr/share/doc/dosbox/copyright).", "AboutDosboxNoticeText"); }

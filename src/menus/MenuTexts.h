@@ -6,6 +6,9 @@
 #include <QString>
 
 #include "emulator/EmulatorCheckTexts.h"
+#include "settings/display/DisplayTexts.h"
+#include "settings/input/InputDevTexts.h"
+#include "settings/keyboard/KeyboardTexts.h"
 
 namespace menus {
 QString ViewText();
@@ -18,12 +21,12 @@ QString ReadmeWithTextEditStr();
 QString ViewMenuShowGmsFldrinFndrText();
 QString ViewMenuShowGmsDrvCinFinderExistsText();
 QString ViewMenuShowGmsDrvCinFinderNoneText();
-QString OpenFldrinFinderText();
-QString GraphicSettingsMenuText();
+using settings::GraphicSettingsMenuText;
+using settings::OpenFldrinFinderText;
 QString SetscalertypeText();
 QString Frameskip_TbText();
-QString GraphicRenderTitleText();
-QString MachineVmemOptionsText();
+using settings::GraphicRenderTitleText;
+using settings::MachineVmemOptionsText;
 QString MachineVgaDbxOptionsText();
 QString MachineCgaDbxOptionsText();
 QString SetGlideOptionsText();
@@ -32,7 +35,7 @@ QString ImgMakeGuiMenuText();
 QString ShortCutWndwShowText();
 QString ShortCutWndwHideText();
 QString ToolbAboutText();
-QString RemoveKeymapperText();
+using settings::RemoveKeymapperText;
 // The About window.
 QString AboutVersionText();
 QString AboutMakerText();

@@ -8,24 +8,10 @@
 #include "core/ProgramMessages.h"
 #include "core/TextCleanup.h"
 #include "mounting/MountPoint.h"
+#include "mounting/MountTexts.h"
 #include "platform/PathForms.h"
 
 namespace mounting {
-
-namespace {
-
-QString PathToLongTitle()
-{
-    return QCoreApplication::translate("PreferencesModul", "The path is too long.");
-}
-
-QString PathToLongText()
-{
-    return QCoreApplication::translate(
-        "PreferencesModul", "The path given can't be mounted in DOSBox because it's too long.");
-}
-
-} // namespace
 
 QString labelFromFolderName(const QString &name)
 {

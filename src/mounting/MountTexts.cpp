@@ -38,6 +38,8 @@ QString ShowMntDebugLineDescrText() { return QCoreApplication::translate("MountM
 QString ShowMntDebugCbText() { return QCoreApplication::translate("MountModul", "Add remarks naming the program line behind each command", "ShowMntDebugCbText"); }
 QString ShowTooBigMsgText() { return QCoreApplication::translate("MountModul", "Disk image size doesn't match the drive type. If it is smaller than 2880kB, it must be a floppy disk image, otherwise a hard disk image.", "ShowTooBigMsgText"); }
 QString PathToGameFldrNotMounted1Text() { return QCoreApplication::translate("MountModul", "The disk containing this DOS executable file, #GameExeFile seems not to be mounted yet. Be sure to mount the disk or disk image first.", "PathToGameFldrNotMounted1Text"); }
+QString PathToLongTitle() { return QCoreApplication::translate("PreferencesModul", "The path is too long.", "PathToLongTitle"); }
+QString PathToLongText() { return QCoreApplication::translate("PreferencesModul", "The path given can't be mounted in DOSBox because it's too long.", "PathToLongText"); }
 // clang-format on
 
 } // namespace mounting

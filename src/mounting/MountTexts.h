@@ -43,4 +43,8 @@ QString ShowMntDebugCbText();
 QString ShowTooBigMsgText();
 QString PathToGameFldrNotMounted1Text();
 
+// A folder whose path is longer than the emulator mounts.
+QString PathToLongTitle();
+QString PathToLongText();
+
 } // namespace mounting

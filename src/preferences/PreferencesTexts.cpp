@@ -19,8 +19,6 @@ QString PrefsSelectimagefldrText() { return QCoreApplication::translate("Prefere
 QString DrvcOverlayText() { return QCoreApplication::translate("PreferencesModul", "Overlay drive:", "DrvcOverlayText"); }
 QString DrvcSubtext() { return QCoreApplication::translate("PreferencesModul", "Where the drive 'C:' folder is located.", "DrvcSubtext"); }
 QString SelectDrivecPromptText() { return QCoreApplication::translate("PreferencesModul", "Select the folder for drive C", "SelectDrivecPromptText"); }
-QString PathToLongTitle() { return QCoreApplication::translate("PreferencesModul", "The path is too long.", "PathToLongTitle"); }
-QString PathToLongText() { return QCoreApplication::translate("PreferencesModul", "The path given can't be mounted in DOSBox because it's too long.", "PathToLongText"); }
 QString UseLangSubTextPrefs() { return QCoreApplication::translate("PreferencesModul", "Run DOSBox in localized languages (if DOSBox fails to run, remove it).", "UseLangSubTextPrefs"); }
 QString SelLangFileText() { return QCoreApplication::translate("PreferencesModul", "Select Language File (*.lng):", "SelLangFileText"); }
 QString Thisnotalngfile1text() { return QCoreApplication::translate("PreferencesModul", "This file seems not to be a language file", "Thisnotalngfile1text"); }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "emulator/EmulatorCheckTexts.h"
+#include "mounting/MountTexts.h"
 
 namespace preferences {
 
@@ -22,8 +23,8 @@ QString PrefsSelectimagefldrText();
 QString DrvcOverlayText();
 QString DrvcSubtext();
 QString SelectDrivecPromptText();
-QString PathToLongTitle();
-QString PathToLongText();
+using mounting::PathToLongText;
+using mounting::PathToLongTitle;
 QString UseLangSubTextPrefs();
 QString SelLangFileText();
 QString Thisnotalngfile1text();

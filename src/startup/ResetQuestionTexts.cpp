@@ -8,10 +8,31 @@
 #include "core/ProgramMessages.h"
 #include "mounting/DriveTexts.h"
 #include "mounting/MountTexts.h"
+#include "settings/input/InputDevTexts.h"
 #include "settings/sound/MixerChoices.h"
 #include "settings/sound/SoundTexts.h"
 
 namespace {
+
+// The sound and input pages' own texts.
+using settings::GusRateText;
+using settings::GusResetAlsoRateText;
+using settings::MidiDeviceText;
+using settings::MixerRateText;
+using settings::MouseDeviceText;
+using settings::RemoveKeymapperSubtext;
+using settings::RemoveKeymapperText;
+using settings::RemoveKeymapperTextaswell;
+using settings::ResetDmaText;
+using settings::ResetKeymapperSubtext;
+using settings::ResetLdnessAllText;
+using settings::ResetLdnessAmntTitleText1;
+using settings::ResetLdnessAmntTitleText11;
+using settings::ResetSamplerateText;
+using settings::SbBaseTbText;
+using settings::TandyrateText;
+using settings::TandyResetAlsoRateText;
+using settings::TandySndText;
 
 // Texts of the windows that ask; they keep their owners' translation keys, so one translation
 // serves the owner and the sheet.
@@ -25,28 +46,6 @@ QString FullResetDescrText() { return QCoreApplication::translate("Displaytexts"
 QString ScalertypeText2() { return QCoreApplication::translate("Displaytexts", "scaler type", "ScalertypeText2"); }
 QString FrameskipResetTitleText() { return QCoreApplication::translate("GraphicsModul", "Do you want to reset the frameskip rate of game entry '#GameTitle'?", "FrameskipResetTitleText"); }
 QString FrameskipResetText() { return QCoreApplication::translate("GraphicsModul", "This will set the frameskip rate to a value of 10.", "FrameskipResetText"); }
-QString TandySndText() { return QCoreApplication::translate("Soundtexts", "Tandy Sound Card", "TandySndText"); }
-QString TandyResetAlsoRateText() { return QCoreApplication::translate("Soundtexts", "Reset sample rate of Tandy as well", "TandyResetAlsoRateText"); }
-QString GusResetAlsoRateText() { return QCoreApplication::translate("Soundtexts", "Reset sample rate of GUS as well", "GusResetAlsoRateText"); }
-QString SbBaseTbText() { return QCoreApplication::translate("Soundtexts", "Base address", "SbBaseTbText"); }
-QString ResetSamplerateText() { return QCoreApplication::translate("Soundtexts", "Reset sample rate", "ResetSamplerateText"); }
-QString MixerRateText() { return QCoreApplication::translate("Soundtexts", "Mixer sample rate", "MixerRateText"); }
-QString GusRateText() { return QCoreApplication::translate("Soundtexts", "GUS sample rate", "GusRateText"); }
-QString TandyrateText() { return QCoreApplication::translate("Soundtexts", "Tandy sample rate", "TandyrateText"); }
-QString ResetDmaText() { return QCoreApplication::translate("Soundtexts", "Reset IRQ && DMA settings", "ResetDmaText"); }
-QString MidiDeviceText() { return QCoreApplication::translate("Soundtexts", "MIDI Device", "MidiDeviceText"); }
-QString ResetLdnessAmntTitleText1() { return QCoreApplication::translate("Soundtexts", "Reset loudness amount of #PrefsMxrResetTextStr.", "ResetLdnessAmntTitleText1"); }
-QString ResetLdnessAmntTitleText11() { return QCoreApplication::translate("Soundtexts", "Reset loudness amount of #PrefsMxrResetTextStr.", "ResetLdnessAmntTitleText11"); }
-QString ResetLdnessAllText() { return QCoreApplication::translate("Soundtexts", "Reset volume amount of all devices at once", "ResetLdnessAllText"); }
-QString MouseDeviceText() { return QCoreApplication::translate("InputDevTexts", "Mouse", "MouseDeviceText"); }
-QString RemoveKeymapperText() { return QCoreApplication::translate("InputDevTexts", "Reset path to key mapper file", "RemoveKeymapperText"); }
-#ifdef Q_OS_MACOS
-QString RemoveKeymapperSubtext() { return QCoreApplication::translate("InputDevTexts", "This will remove the custom key mapper file path and will save the file within the Application Support folder.", "RemoveKeymapperSubtext"); }
-#else
-QString RemoveKeymapperSubtext() { return core::withDataFolder(QCoreApplication::translate("InputDevTexts", "This will remove the custom key mapper file path and will save the file within the data folder, #DataFolder.", "RemoveKeymapperSubtext")); }
-#endif
-QString ResetKeymapperSubtext() { return QCoreApplication::translate("InputDevTexts", "Switch off the 'Load key mapper on start-up' setting.", "ResetKeymapperSubtext"); }
-QString RemoveKeymapperTextaswell() { return QCoreApplication::translate("InputDevTexts", "Reset path to key mapper file as well", "RemoveKeymapperTextaswell"); }
 QString GlideAbouttoResetText() { return QCoreApplication::translate("GlideModul", "Do you want to reset the glide settings?", "GlideAbouttoResetText"); }
 #ifdef Q_OS_MACOS
 QString CopyTolbrekTitleText() { return QCoreApplication::translate("ToolboxModul", "Copy the information program DB-INFO.BAT to Application Support?", "CopyTolbrekTitleText"); }

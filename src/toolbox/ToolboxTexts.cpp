@@ -49,7 +49,6 @@ QString CopyFilesCompleteText() { return QCoreApplication::translate("ToolboxMod
 QString CopyFilesCompleteText() { return core::withDataFolder(QCoreApplication::translate("ToolboxModul", "#TheFiles has been copied into the data folder of Morvalinth, #DataFolder.", "CopyFilesCompleteText")); }
 #endif
 QString CopyFilesDescr2Text() { return QCoreApplication::translate("ToolboxModul", "User-copied files will not be overwritten with this task.", "CopyFilesDescr2Text"); }
-QString CopyFilesErrText() { return QCoreApplication::translate("ToolboxModul", "Something went wrong, the files has not been copied.", "CopyFilesErrText"); }
 #ifdef Q_OS_MACOS
 QString CopyFilesMainMenuText() { return QCoreApplication::translate("ToolboxModul", "Copy Toolbox files to Application Support…", "CopyFilesMainMenuText"); }
 #else

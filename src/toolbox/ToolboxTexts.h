@@ -40,7 +40,6 @@ QString CopyFilesTitleText();
 QString CopyFilesDescr1Text();
 QString CopyFilesCompleteText();
 QString CopyFilesDescr2Text();
-QString CopyFilesErrText();
 QString CopyFilesMainMenuText();
 QString CopyFilesMainWndwShortText();
 

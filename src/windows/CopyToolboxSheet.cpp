@@ -11,6 +11,7 @@
 #include "emulator/ConsoleWindow.h"
 #include "mounting/ToolboxDrive.h"
 #include "toolbox/ToolboxFolders.h"
+#include "toolbox/ToolboxTexts.h"
 #include "ui/SheetIcon.h"
 #include "ui/WindowFit.h"
 #include "windows/ViewerTexts.h"
@@ -115,10 +116,10 @@ void CopyToolboxSheet::retranslate()
 {
     // Named in short in its title bar, as the program's other sheets are.
     setWindowTitle(tr("Copy Toolbox files"));
-    m_title->setText(CopyFilesTitleText());
-    m_descriptions[0]->setText(CopyFilesDescr1Text());
-    m_descriptions[1]->setText(CopyFilesDescr2Text());
-    m_copy->setText(CopyFilesMainWndwShortText());
+    m_title->setText(toolbox::CopyFilesTitleText());
+    m_descriptions[0]->setText(toolbox::CopyFilesDescr1Text());
+    m_descriptions[1]->setText(toolbox::CopyFilesDescr2Text());
+    m_copy->setText(toolbox::CopyFilesMainWndwShortText());
     m_close->setText(core::FileCloseText());
 }
 

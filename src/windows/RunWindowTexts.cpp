@@ -18,8 +18,6 @@ QString ShortCutWndwTitle() { return QCoreApplication::translate("KbdShortcutTex
 QString ShortCutWLeftText() { return QCoreApplication::translate("KbdShortcutTexts", "Shortcut", "ShortCutWLeftText"); }
 QString ShortCutWRightText() { return QCoreApplication::translate("KbdShortcutTexts", "What it does", "ShortCutWRightText"); }
 QString ShortCutRememberFnKeyText() { return QCoreApplication::translate("KbdShortcutTexts", "If 'Fn' key is present on your keyboard, try to press simultaneously.", "ShortCutRememberFnKeyText"); }
-QString ShortCutWndwShowText() { return QCoreApplication::translate("KbdShortcutTexts", "Show DOSBox keyboard shortcuts", "ShortCutWndwShowText"); }
-QString ShortCutWndwHideText() { return QCoreApplication::translate("KbdShortcutTexts", "Hide DOSBox keyboard shortcuts", "ShortCutWndwHideText"); }
 QString ShortCutLine1Text() { return QCoreApplication::translate("KbdShortcutTexts", "Alt-Enter", "ShortCutLine1Text"); }
 QString ShortcutLine1Descr() { return QCoreApplication::translate("KbdShortcutTexts", "Switch to full screen and back.", "ShortcutLine1Descr"); }
 QString ShortcutLine2Text() { return QCoreApplication::translate("KbdShortcutTexts", "Alt-Pause", "ShortcutLine2Text"); }

@@ -3,6 +3,7 @@
 // The texts of the run window of a program outside the games list, and of DOSBox's keyboard
 // shortcuts list with the Window menu's item that shows and hides it.
 
+#include "menus/MenuTexts.h"
 #include <QList>
 #include <QString>
 
@@ -23,8 +24,8 @@ QString ShortCutWndwTitle();
 QString ShortCutWLeftText();
 QString ShortCutWRightText();
 QString ShortCutRememberFnKeyText();
-QString ShortCutWndwShowText();
-QString ShortCutWndwHideText();
+using menus::ShortCutWndwHideText;
+using menus::ShortCutWndwShowText;
 QString ShortCutLine1Text();
 QString ShortcutLine1Descr();
 QString ShortcutLine2Text();

@@ -14,6 +14,7 @@
 #include "core/SaveFile.h"
 #include "mounting/ToolboxDrive.h"
 #include "platform/PathForms.h"
+#include "toolbox/ToolboxTexts.h"
 #include "windows/ViewerTexts.h"
 
 namespace windows {
@@ -115,7 +116,7 @@ QString toolboxCopyTarget()
 QString toolboxCopyReport(const ToolboxCopyResult &result)
 {
     if (result.complete())
-        return core::replacePlaceholder(CopyFilesCompleteText(), u"#TheFiles",
+        return core::replacePlaceholder(toolbox::CopyFilesCompleteText(), u"#TheFiles",
                                         QStringLiteral("Toolbox"));
     if (result.sourceMissing)
         return CopyFilesErrText() + u'\n'

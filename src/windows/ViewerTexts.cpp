@@ -59,27 +59,6 @@ QString SaveGms8Text() { return QCoreApplication::translate("SaveGmsWndwModule",
 QString SaveGmsWndwLb7Text() { return QCoreApplication::translate("SaveGmsWndwModule", "Version 7.x games list", "SaveGmsWndwLb7Text"); }
 QString SaveGmsTmBtnPreviousText() { return QCoreApplication::translate("SaveGmsWndwModule", "Show the v7.x Games List file…", "SaveGmsTmBtnPreviousText"); }
 
-#ifdef Q_OS_MACOS
-QString CopyFilesTitleText() { return QCoreApplication::translate("ToolboxModul", "Copy Toolbox files to Application Support.", "CopyFilesTitleText"); }
-#else
-QString CopyFilesTitleText() { return QCoreApplication::translate("ToolboxModul", "Copy Toolbox files to the data folder.", "CopyFilesTitleText"); }
-#endif
-#ifdef Q_OS_MACOS
-QString CopyFilesDescr1Text() { return QCoreApplication::translate("ToolboxModul", "To run DOS executable files included in the Morvalinth Toolbox in DOSBox, you need to copy them to Morvalinth's own Application Support folder.", "CopyFilesDescr1Text"); }
-#else
-QString CopyFilesDescr1Text() { return core::withDataFolder(QCoreApplication::translate("ToolboxModul", "To run DOS executable files included in the Morvalinth Toolbox in DOSBox, you need to copy them to Morvalinth's own data folder, #DataFolder.", "CopyFilesDescr1Text")); }
-#endif
-QString CopyFilesDescr2Text() { return QCoreApplication::translate("ToolboxModul", "User-copied files will not be overwritten with this task.", "CopyFilesDescr2Text"); }
-#ifdef Q_OS_MACOS
-QString CopyFilesMainWndwShortText() { return QCoreApplication::translate("ToolboxModul", "Copy Toolbox files to Application Support folder", "CopyFilesMainWndwShortText"); }
-#else
-QString CopyFilesMainWndwShortText() { return QCoreApplication::translate("ToolboxModul", "Copy Toolbox files to the data folder", "CopyFilesMainWndwShortText"); }
-#endif
 QString CopyFilesErrText() { return QCoreApplication::translate("ToolboxModul", "Something went wrong, the files have not been copied.", "CopyFilesErrText"); }
-#ifdef Q_OS_MACOS
-QString CopyFilesCompleteText() { return QCoreApplication::translate("ToolboxModul", "#TheFiles has been copied into the Application Support folder of Morvalinth.", "CopyFilesCompleteText"); }
-#else
-QString CopyFilesCompleteText() { return core::withDataFolder(QCoreApplication::translate("ToolboxModul", "#TheFiles has been copied into the data folder of Morvalinth, #DataFolder.", "CopyFilesCompleteText")); }
-#endif
 } // namespace windows
 // clang-format on

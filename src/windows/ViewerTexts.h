@@ -53,12 +53,7 @@ QString SaveGms8Text();
 QString SaveGmsWndwLb7Text();
 QString SaveGmsTmBtnPreviousText();
 
-// The Toolbox copy sheet.
-QString CopyFilesTitleText();
-QString CopyFilesDescr1Text();
-QString CopyFilesDescr2Text();
-QString CopyFilesMainWndwShortText();
+// The Toolbox copy sheet; its other texts are the Toolbox's own (toolbox/ToolboxTexts.h).
 QString CopyFilesErrText();
-QString CopyFilesCompleteText();
 
 } // namespace windows

@@ -109,7 +109,6 @@ QString GraphicsModeMachineText() { return QCoreApplication::translate("Graphics
 QString RunDOSbSubtitle() { return QCoreApplication::translate("RunDOSbWndwModule", "Mounts this folder as drive C: in plain DOSBox session.", "RunDOSbSubtitle"); }
 QString RunDbMntToolbText() { return QCoreApplication::translate("RunDOSbWndwModule", "When DOSBox starts, also mount Morvalinth Toolbox", "RunDbMntToolbText"); }
 QString RunDOSbSelectGraphicsModeText() { return QCoreApplication::translate("RunDOSbWndwModule", "Please select a graphics mode listed above to be used in this session.", "RunDOSbSelectGraphicsModeText"); }
-QString RunDosbCheckbCNameText() { return QCoreApplication::translate("RunDOSbWndwModule", "Include '#BaseDrivecName' as hard disk drive C:", "RunDosbCheckbCNameText"); }
 QString RunDosbHelpTitleText() { return QCoreApplication::translate("RunDOSbWndwModule", "Run DOSBox internal Help command.", "RunDosbHelpTitleText"); }
 QString RunDosbHelpWindowTitle() { return QCoreApplication::translate("RunDOSbWndwModule", "DOSBox help", "RunDosbHelpWindowTitle"); }
 QString RunDosbHelpDescrText() { return QCoreApplication::translate("RunDOSbWndwModule", "This window starts DOSBox along with its internal 'Help' command.", "RunDosbHelpDescrText"); }

@@ -4,6 +4,7 @@
 // machine options, the DOSBox-X VGA options), and of the plain-DOSBox run window and the DOSBox
 // help window. Each returns the installed translation or the English default.
 
+#include "mounting/DriveTexts.h"
 #include <QString>
 
 namespace settings {
@@ -118,7 +119,7 @@ QString GraphicsModeMachineText();
 QString RunDOSbSubtitle();
 QString RunDbMntToolbText();
 QString RunDOSbSelectGraphicsModeText();
-QString RunDosbCheckbCNameText();
+using mounting::RunDosbCheckbCNameText;
 QString RunDosbHelpTitleText();
 QString RunDosbHelpWindowTitle();
 QString RunDosbHelpDescrText();
