@@ -23,12 +23,7 @@ QString gamesListCopyFileName()
     return core::gamesListCopyName(core::GamesListFormat::Current, core::textLanguage());
 }
 
-namespace {
-
-// Only the two header lines are looked at; a copy's lines are never that long.
-constexpr qsizetype kHeaderLineLimit = 4096;
-
-std::optional<qint64> countOfCopy(const QString &path)
+std::optional<qint64> countOfListFile(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.isFile() || !info.isReadable())
@@ -36,9 +31,10 @@ std::optional<qint64> countOfCopy(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    TextLineReader in(&file, kHeaderLineLimit);
+    // Only the two header lines are looked at; a list's lines are never that long.
+    TextLineReader in(&file, 4096);
     QByteArrayView line;
-    // Line 1 is the format revision; a copy is offered whatever its revision.
+    // Line 1 is the format revision, which is not looked at: a copy is offered whatever it holds.
     if (!in.next(line) || !in.next(line))
         return std::nullopt;
     const std::optional<qint64> count = readIntegerLine(line);
@@ -46,6 +42,8 @@ std::optional<qint64> countOfCopy(const QString &path)
         return std::nullopt;
     return count;
 }
+
+namespace {
 
 QList<GamesListCopy> findCopies(core::GamesListFormat format)
 {
@@ -60,7 +58,7 @@ QList<GamesListCopy> findCopies(core::GamesListFormat format)
         || !folderInfo.isReadable())
         return copies;
     for (const QString &name : gamesListCopyNames(format)) {
-        if (const std::optional<qint64> count = countOfCopy(gamesListFolder() + u'/' + name)) {
+        if (const std::optional<qint64> count = countOfListFile(gamesListFolder() + u'/' + name)) {
             copies.append({name, *count});
             App.GameslistCopyExists = true;
         }

@@ -4,6 +4,8 @@
 // for the current list and for the previous format's. The finders tell whether a copy exists and
 // list each readable one with the count its second line holds, for the copies sheet to offer.
 
+#include <optional>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -18,6 +20,10 @@ QString gamesListCopyFileName();
 
 // The five copy names of a list format, in the order in which they are looked for.
 QStringList gamesListCopyNames(core::GamesListFormat format);
+
+// The count the second line of the list file at `path` holds, a copy's or the list's own; only
+// the two header lines are read. None for a file that cannot be read or holds no count there.
+std::optional<qint64> countOfListFile(const QString &path);
 
 struct GamesListCopy
 {

@@ -19,7 +19,6 @@
 #include "data/GamesListWriter.h"
 #include "data/PreferencesFile.h"
 #include "data/RecentGames.h"
-#include "data/TextLineReader.h"
 #include "emulator/EmulatorSettingsHome.h"
 #include "emulator/RunCommands.h"
 #include "entries/GameEntries.h"
@@ -34,25 +33,6 @@ namespace windows {
 namespace {
 
 using core::GamesListFormat;
-
-// The count line of a list file; the records are not looked at.
-std::optional<qint64> countOfListFile(const QString &path)
-{
-    const QFileInfo info(path);
-    if (!info.isFile() || !info.isReadable())
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    data::TextLineReader in(&file, 4096);
-    QByteArrayView line;
-    if (!in.next(line) || !in.next(line))
-        return std::nullopt;
-    const std::optional<qint64> count = data::readIntegerLine(line);
-    if (!count || *count < 0)
-        return std::nullopt;
-    return count;
-}
 
 bool isCopyName(GamesListFormat format, const QString &fileName)
 {
@@ -97,7 +77,7 @@ QString gamesListFilePath(GamesListFormat format)
 std::optional<ListFileRow> listFileRow(GamesListFormat format)
 {
     const QString path = gamesListFilePath(format);
-    const std::optional<qint64> count = countOfListFile(path);
+    const std::optional<qint64> count = data::countOfListFile(path);
     if (!count)
         return std::nullopt;
     return ListFileRow {QFileInfo(path).fileName(), gamesOfCount(format, *count)};
