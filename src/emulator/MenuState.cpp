@@ -10,7 +10,6 @@
 
 using core::EmulatorVariant;
 using platform::sameText;
-using platform::sameTextAny;
 
 namespace emulator {
 

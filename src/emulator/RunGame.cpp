@@ -38,7 +38,6 @@
 #include "settings/keyboard/KeyboardLayouts.h"
 
 using core::updateNumericVersion;
-using platform::sameText;
 
 namespace emulator {
 

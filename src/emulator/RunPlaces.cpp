@@ -15,8 +15,6 @@
 
 using platform::RunPlace;
 using platform::RunPlaces;
-using platform::SystemTop;
-using platform::systemTops;
 
 namespace emulator {
 

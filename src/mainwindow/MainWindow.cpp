@@ -24,8 +24,6 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include <utility>
-
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/AppSupportFolders.h"

@@ -13,9 +13,6 @@ namespace platform {
 
 namespace {
 
-using platform::sameText;
-using platform::sameTextAny;
-
 QString homeOr(const QString &home)
 {
     QString h = home.isEmpty() ? QDir::homePath() : home;

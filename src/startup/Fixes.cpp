@@ -22,7 +22,6 @@
 #include "startup/FixesTexts.h"
 
 using core::EmulatorVariant;
-using core::mapperfileName;
 
 namespace startup {
 

@@ -63,7 +63,6 @@
 #include "toolbox/ToolboxTexts.h"
 
 using core::EmulatorVariant;
-using core::prepareDataFolders;
 using core::resetStartProgress;
 
 namespace startup {

@@ -91,7 +91,6 @@ namespace {
 
 using naming::dropDownCaption;
 using naming::kCaptionLabel;
-using naming::kDescribesSegments;
 using naming::kValueLabel;
 using naming::placeOf;
 using naming::plainCaption;

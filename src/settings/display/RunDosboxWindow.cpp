@@ -33,7 +33,6 @@
 #include "windows/RamDiskDialog.h"
 
 using core::EmulatorVariant;
-using platform::sameText;
 
 namespace settings {
 
