@@ -456,6 +456,118 @@ QString gameKeybLine(const Context &c)
         g.KbdUseCodepage ? QString(g.KbdCodpageString) : QString(), true, c.facts);
 }
 
+namespace {
+
+struct SystemDriveMove
+{
+    QString drive = QStringLiteral("z");
+    QString command;
+};
+
+// Where the emulator's own drive goes for the run: its letter, and the command that moves it there
+// (none where it stays on Z:). Offered and written by the one rule of what the emulator's shell
+// takes, as in the editor; a letter the run needs otherwise keeps it on Z:, and the user is told.
+SystemDriveMove systemDriveMove(Context &c, const QStringList &mounts, const QStringList &ownLines)
+{
+    const GameSlot &g = c.w;
+    SystemDriveMove move;
+    const QString letter = g.DrivesLttrSysFiles.trimmed();
+    static const QRegularExpression oneLetter(QStringLiteral("^[A-Ya-y]$"));
+    const bool ownLetter = !letter.isEmpty()
+        && core::emulatorOwnDriveLetters(c.facts).contains(letter, Qt::CaseInsensitive);
+    if (ownLetter && oneLetter.match(letter).hasMatch()) {
+        c.changes << QCoreApplication::translate(
+                         "ConfigWriter",
+                         "The emulator keeps a drive of its own on %1:, so its system files "
+                         "stay on Z:.")
+                         .arg(letter.toUpper());
+    } else if (oneLetter.match(letter).hasMatch()
+               && core::knowsShellCommand(c.facts, core::ShellCommand::MountZ)) {
+        // A drive of the run keeps its letter: DOSBox would put its own drive over it.
+        mounting::MountState taken;
+        taken.lines = mounts;
+        const bool toolboxThere = letter.compare(toolboxLetter(c), Qt::CaseInsensitive) == 0
+            && (taken.hasDriveLine(letter.at(0))
+                || (!c.flags.testsMounts && c.flags.startsInformationProgram));
+        if (toolboxThere) {
+            c.changes << QCoreApplication::translate(
+                             "ConfigWriter",
+                             "Drive %1: holds the Toolbox, so the system files stay on "
+                             "drive Z: for this run. Choose another letter for them in the "
+                             "AUTOEXEC editor.")
+                             .arg(letter.toUpper());
+        } else if (taken.hasDriveLine(letter.at(0))) {
+            c.changes << QCoreApplication::translate(
+                             "ConfigWriter",
+                             "Drive %1: is one of the game's drives, so the system files "
+                             "stay on drive Z: for this run. Choose another letter for them "
+                             "in the AUTOEXEC editor.")
+                             .arg(letter.toUpper());
+        } else if (g.RunAutoexec
+                   && std::any_of(
+                       ownLines.cbegin(), ownLines.cend(), [&letter](const QString &line) {
+                           const mounting::DriveCommand cmd = mounting::parseDriveCommand(line);
+                           return (cmd.kind == mounting::CommandKind::Mount
+                                   || cmd.kind == mounting::CommandKind::ImgMount)
+                               && cmd.drive == letter.toLower();
+                       })) {
+            // Its own drive cannot move onto a letter the game's line mounted first, and the
+            // programs named on that letter, secure mode among them, would not be found.
+            c.changes << QCoreApplication::translate(
+                             "ConfigWriter",
+                             "Drive %1: is mounted by one of the game's own lines, so the "
+                             "system files stay on drive Z: for this run. Choose another "
+                             "letter for them in the AUTOEXEC editor.")
+                             .arg(letter.toUpper());
+        } else {
+            move.command = QStringLiteral("mount -z ") + letter;
+            move.drive = letter.toLower();
+        }
+    }
+    return move;
+}
+
+// The game's own lines that the run takes, in their order: all but the empty ones and those that
+// DOSBox would not run as the user sees them, each of which is told.
+QStringList ownLinesOfRun(Context &c, const QStringList &ownLines)
+{
+    QStringList own;
+    // DOSBox reads a line up to its limit and runs what it read: the rest of a longer line
+    // (a pasted text, say) would be lost without a word, and the cut line may do otherwise
+    // than the whole one (a redirection to another file).
+    for (const QString &line : ownLines) {
+        if (line.isEmpty())
+            continue;
+        if (mounting::cutByTheShell(line, c.facts)) {
+            c.problems << QCoreApplication::translate(
+                              "ConfigWriter",
+                              "The line \"%1\" was left out of the run: it is longer than the "
+                              "%2 characters of a line that DOSBox reads, and DOSBox would run "
+                              "it cut off.")
+                              .arg(line.left(60) + QChar(0x2026))
+                              .arg(mounting::commandLineLimit(c.facts) - 1);
+            continue;
+        }
+        // A blank the user sees may be a character DOS reads as other letters (a pasted
+        // non-breaking space): the command would fail or name another file. Told, not
+        // rewritten, as the user's line is the user's.
+        if (const QChar hidden = mounting::hiddenCharacterOfLine(line); !hidden.isNull()) {
+            c.problems << QCoreApplication::translate(
+                              "ConfigWriter",
+                              "The line \"%1\" was left out of the run: it holds a character "
+                              "that looks like a blank or shows nothing (%2), which DOS reads "
+                              "as other letters. Type a plain blank in its place, or take the "
+                              "character out.")
+                              .arg(line.left(60), core::codePointName(hidden));
+            continue;
+        }
+        own << line;
+    }
+    return own;
+}
+
+} // namespace
+
 void writeAutoexecBody(Context &c)
 {
     const GameSlot &g = c.w;
@@ -546,64 +658,9 @@ void writeAutoexecBody(Context &c)
         s.body << QStringLiteral("pause");
 
     // The emulator's own drive may move to another letter; its programs move with it.
-    QString systemDrive = QStringLiteral("z");
-    QString moveSystemDrive;
-    // Offered and written by the one rule of what the emulator's shell takes, as in the editor.
-    {
-        const QString letter = g.DrivesLttrSysFiles.trimmed();
-        static const QRegularExpression oneLetter(QStringLiteral("^[A-Ya-y]$"));
-        const bool ownLetter = !letter.isEmpty()
-            && core::emulatorOwnDriveLetters(c.facts).contains(letter, Qt::CaseInsensitive);
-        if (ownLetter && oneLetter.match(letter).hasMatch()) {
-            c.changes << QCoreApplication::translate(
-                             "ConfigWriter",
-                             "The emulator keeps a drive of its own on %1:, so its system files "
-                             "stay on Z:.")
-                             .arg(letter.toUpper());
-        } else if (oneLetter.match(letter).hasMatch()
-                   && core::knowsShellCommand(c.facts, core::ShellCommand::MountZ)) {
-            // A drive of the run keeps its letter: DOSBox would put its own drive over it.
-            mounting::MountState taken;
-            taken.lines = mounts;
-            const bool toolboxThere = letter.compare(toolboxLetter(c), Qt::CaseInsensitive) == 0
-                && (taken.hasDriveLine(letter.at(0))
-                    || (!c.flags.testsMounts && c.flags.startsInformationProgram));
-            if (toolboxThere) {
-                c.changes << QCoreApplication::translate(
-                                 "ConfigWriter",
-                                 "Drive %1: holds the Toolbox, so the system files stay on "
-                                 "drive Z: for this run. Choose another letter for them in the "
-                                 "AUTOEXEC editor.")
-                                 .arg(letter.toUpper());
-            } else if (taken.hasDriveLine(letter.at(0))) {
-                c.changes << QCoreApplication::translate(
-                                 "ConfigWriter",
-                                 "Drive %1: is one of the game's drives, so the system files "
-                                 "stay on drive Z: for this run. Choose another letter for them "
-                                 "in the AUTOEXEC editor.")
-                                 .arg(letter.toUpper());
-            } else if (g.RunAutoexec
-                       && std::any_of(
-                           ownLines.cbegin(), ownLines.cend(), [&letter](const QString &line) {
-                               const mounting::DriveCommand cmd = mounting::parseDriveCommand(line);
-                               return (cmd.kind == mounting::CommandKind::Mount
-                                       || cmd.kind == mounting::CommandKind::ImgMount)
-                                   && cmd.drive == letter.toLower();
-                           })) {
-                // Its own drive cannot move onto a letter the game's line mounted first, and the
-                // programs named on that letter, secure mode among them, would not be found.
-                c.changes << QCoreApplication::translate(
-                                 "ConfigWriter",
-                                 "Drive %1: is mounted by one of the game's own lines, so the "
-                                 "system files stay on drive Z: for this run. Choose another "
-                                 "letter for them in the AUTOEXEC editor.")
-                                 .arg(letter.toUpper());
-            } else {
-                moveSystemDrive = QStringLiteral("mount -z ") + letter;
-                systemDrive = letter.toLower();
-            }
-        }
-    }
+    const SystemDriveMove systemMove = systemDriveMove(c, mounts, ownLines);
+    const QString &systemDrive = systemMove.drive;
+    const QString &moveSystemDrive = systemMove.command;
 
     // The Toolbox information program runs from the Toolbox drive, mounted here unless the run
     // mounts it already.
@@ -631,40 +688,7 @@ void writeAutoexecBody(Context &c)
     const bool secureByPreference = !secureMode.isEmpty() && c.env.Securemode;
 
     s.ownBegin = s.body.size();
-    QStringList own;
-    if (g.RunAutoexec) {
-        // DOSBox reads a line up to its limit and runs what it read: the rest of a longer line
-        // (a pasted text, say) would be lost without a word, and the cut line may do otherwise
-        // than the whole one (a redirection to another file).
-        for (const QString &line : ownLines) {
-            if (line.isEmpty())
-                continue;
-            if (mounting::cutByTheShell(line, c.facts)) {
-                c.problems << QCoreApplication::translate(
-                                  "ConfigWriter",
-                                  "The line \"%1\" was left out of the run: it is longer than the "
-                                  "%2 characters of a line that DOSBox reads, and DOSBox would run "
-                                  "it cut off.")
-                                  .arg(line.left(60) + QChar(0x2026))
-                                  .arg(mounting::commandLineLimit(c.facts) - 1);
-                continue;
-            }
-            // A blank the user sees may be a character DOS reads as other letters (a pasted
-            // non-breaking space): the command would fail or name another file. Told, not
-            // rewritten, as the user's line is the user's.
-            if (const QChar hidden = mounting::hiddenCharacterOfLine(line); !hidden.isNull()) {
-                c.problems << QCoreApplication::translate(
-                                  "ConfigWriter",
-                                  "The line \"%1\" was left out of the run: it holds a character "
-                                  "that looks like a blank or shows nothing (%2), which DOS reads "
-                                  "as other letters. Type a plain blank in its place, or take the "
-                                  "character out.")
-                                  .arg(line.left(60), core::codePointName(hidden));
-                continue;
-            }
-            own << line;
-        }
-    }
+    const QStringList own = g.RunAutoexec ? ownLinesOfRun(c, ownLines) : QStringList();
     qsizetype secureAt = own.size();
     if (secureByPreference) {
         secureAt = 0;
