@@ -48,6 +48,20 @@ QString withReason(const QString &problem, const QString &reason)
     return reason.isEmpty() ? problem : problem + u'\n' + reason;
 }
 
+// Removes the file or link `path`; the result tells why it could not.
+RemovalResult removeItem(const QString &path)
+{
+    RemovalResult result;
+    const QString failure = removalFailure(path);
+    result.removed = failure.isEmpty();
+    if (!result.removed)
+        result.problem = withReason(
+            QCoreApplication::translate("AppSupportPane", "\"%1\" could not be removed.")
+                .arg(native(path)),
+            failure);
+    return result;
+}
+
 // Whether `path` lies directly in `configurations`, both taken with their links resolved.
 bool directlyInside(const QString &configurations, const QString &path)
 {
@@ -142,14 +156,7 @@ RemovalResult removeProfileFolder(const QString &configurations, const QString &
     }
     if (info.isSymLink()) {
         // The link is the item listed; where it points is none of the pane's business.
-        const QString failure = removalFailure(path);
-        result.removed = failure.isEmpty();
-        if (!result.removed)
-            result.problem = withReason(
-                QCoreApplication::translate("AppSupportPane", "\"%1\" could not be removed.")
-                    .arg(native(path)),
-                failure);
-        return result;
+        return removeItem(path);
     }
     if (!info.isDir() || !directlyInside(configurations, path)) {
         result.problem
@@ -183,13 +190,8 @@ RemovalResult removeProfileFolder(const QString &configurations, const QString &
         }
     }
     for (const QString &name : all) {
-        if (const QString failure = removalFailure(dir.filePath(name)); !failure.isEmpty()) {
-            result.problem = withReason(
-                QCoreApplication::translate("AppSupportPane", "\"%1\" could not be removed.")
-                    .arg(native(dir.filePath(name))),
-                failure);
-            return result;
-        }
+        if (RemovalResult item = removeItem(dir.filePath(name)); !item.removed)
+            return item;
     }
     errno = 0;
     result.removed = QDir(configurations).rmdir(folder);
@@ -224,14 +226,7 @@ RemovalResult removeProfileFile(const QString &configurations, const QString &fo
                              .arg(native(path));
         return result;
     }
-    const QString failure = removalFailure(path);
-    result.removed = failure.isEmpty();
-    if (!result.removed)
-        result.problem = withReason(
-            QCoreApplication::translate("AppSupportPane", "\"%1\" could not be removed.")
-                .arg(native(path)),
-            failure);
-    return result;
+    return removeItem(path);
 }
 
 } // namespace windows
