@@ -51,7 +51,7 @@ struct MountChoice
 
 // The value the dialog opens with: the stored machine (a machine the emulator lacks becomes the
 // one it has), the Toolbox and base-drive-C choices as stored, the geometry at the defaults of the
-// kind, no boot, mode 0 (2 with the first program when `runProgram`).
+// kind, no boot, mode 0, and the folder's first program as the one mode 2 would start.
 MountChoice initialMountChoice(const MountRequest &request, const QString &storedMachine,
                                bool storedIncludeDriveC, bool storedToolbox, qint64 vv);
 
