@@ -76,6 +76,8 @@ std::optional<int> answerCommandLine(int argc, char *argv[], bool &documentsGive
 
 int main(int argc, char *argv[])
 {
+    // The standard streams are the null device where the starter closed them.
+    platform::fillClosedStandardStreams();
     // An output closed under the program never ends it.
     platform::outliveClosedOutputs();
     // Before any thread reads the environment: the folders the program's files go into are those

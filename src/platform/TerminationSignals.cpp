@@ -97,6 +97,22 @@ void outliveClosedOutputs()
 #endif
 }
 
+void fillClosedStandardStreams()
+{
+#ifdef Q_OS_LINUX
+    // The lowest free number is the one opened: each closed stream takes its own, in order.
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(stream, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        const int opened = ::open("/dev/null", O_RDWR);
+        if (opened >= 0 && opened != stream) {
+            ::dup2(opened, stream);
+            ::close(opened);
+        }
+    }
+#endif
+}
+
 void TerminationSignals::readSignals()
 {
 #ifdef Q_OS_LINUX

@@ -41,4 +41,11 @@ private:
 // afresh has it. Call before anything is written.
 void outliveClosedOutputs();
 
+// Started with its standard input, output or error closed (`morvalinth >&- 2>&-`, as some
+// launchers start programs), the program would give those numbers to the first files and sockets
+// it opens, and its warnings, written on standard error, would go into them, as would what the
+// programs it starts write. Each closed one of the three is opened on the null device instead.
+// Call first thing, before anything is opened.
+void fillClosedStandardStreams();
+
 } // namespace platform

@@ -3510,6 +3510,53 @@ private slots:
         QVERIFY(fileBytes(list).contains("Typed before the hang-up"));
     }
 
+    // Started with standard streams closed (`morvalinth <&- >&- 2>&-`, as some launchers start
+    // programs): each closed one is the null device while the program runs, not the first thing
+    // it opened. Before, they were an event descriptor of Qt's, a socket of the program's own and
+    // the data folder's lock file, into which Qt's warnings went. A hang-up's end that tells of
+    // the list changed on the disk still ends the program with 0 and the typed text written.
+    void closedStandardStreamsAreTheNullDevice_data()
+    {
+        QTest::addColumn<QList<int>>("closed");
+        QTest::newRow("all three") << QList<int> {0, 1, 2};
+        QTest::newRow("standard input") << QList<int> {0};
+        QTest::newRow("standard output") << QList<int> {1};
+        QTest::newRow("standard error") << QList<int> {2};
+    }
+    void closedStandardStreamsAreTheNullDevice()
+    {
+        QFETCH(QList<int>, closed);
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString report = scratch.filePath(QStringLiteral("report.json"));
+        QProcessEnvironment env = drivenProgramEnvironment(scratch.path(), scratch, report);
+        // Qt tells of the runtime folder it had to choose as the application is made.
+        env.remove("XDG_RUNTIME_DIR");
+        QVERIFY(putTwoGamesList(env, scratch, report));
+        env.insert("MV_DRIVER_SCENARIO", "edit");
+        env.insert("MV_DRIVER_TEXT", "Typed with the streams closed");
+        QProcess program;
+        program.setChildProcessModifier([closed] {
+            for (const int stream : closed)
+                ::close(stream);
+        });
+        const QJsonObject started = startDrivenProgram(program, env, report);
+        QVERIFY2(started.value("done").toBool(), qPrintable(QJsonDocument(started).toJson()));
+        for (const int stream : closed) {
+            const QString proc
+                = QStringLiteral("/proc/%1/fd/%2").arg(program.processId()).arg(stream);
+            QCOMPARE(QFileInfo(proc).symLinkTarget(), QStringLiteral("/dev/null"));
+        }
+        const QString list = dataFolderIn(scratch) + QStringLiteral("/Games List/")
+            + QString::fromUtf16(data::kGamesListFileName);
+        QVERIFY(mvtest::writeFile(list, fileBytes(list) + "\r\n"));
+        QVERIFY(mvtest::signalRunning(program, SIGHUP));
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY(fileBytes(list).contains("Typed with the streams closed"));
+    }
+
     // A desktop session's manager (XSMP, as GNOME's, KDE's and Xfce's speak it) asks the program
     // to save while a game runs in the real DOSBox (headless) and a change was just typed: for a
     // checkpoint of the session, after which the session goes on, and for the session's end. The
