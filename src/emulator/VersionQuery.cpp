@@ -67,6 +67,8 @@ struct CachedAnswer
     QDateTime modified;
     qint64 size = -1;
     std::optional<QString> output;
+    // False where the time limit ended the wait before the program answered.
+    bool inTime = true;
 };
 
 QHash<QString, CachedAnswer> &cache()
@@ -92,8 +94,16 @@ struct QueryResult
         return result;
     }
 
+    static QueryResult notInTime()
+    {
+        QueryResult result(std::nullopt);
+        result.inTime = false;
+        return result;
+    }
+
     std::optional<QString> output;
     QString sandboxFailure;
+    bool inTime = true;
 };
 
 // A query asked for ahead and still running, with the file as it was when it was asked.
@@ -174,7 +184,8 @@ QueryResult runQuery(const QString &executable, const QTemporaryDir &home,
     const DeliveriesAtOnce atOnce;
     const QDeadlineTimer deadline(g_timeoutMs);
     if (!process.waitForStarted(int(qMax<qint64>(1, deadline.remainingTime()))))
-        return std::nullopt;
+        return process.error() == QProcess::Timedout ? QueryResult::notInTime()
+                                                     : QueryResult(std::nullopt);
     // A version answer is a few lines: a program that goes on printing is not read without bound.
     constexpr qsizetype kMaxOutput = 64 * 1024;
     QByteArray output;
@@ -189,8 +200,10 @@ QueryResult runQuery(const QString &executable, const QTemporaryDir &home,
         const bool answered = !output.trimmed().isEmpty();
         platform::killProcess(process);
         process.waitForFinished(1000);
+        // A program the user stopped waiting for is taken for one that did not answer; one the
+        // time limit ended may only have been slow.
         if (!answered)
-            return std::nullopt;
+            return stop.load() ? QueryResult(std::nullopt) : QueryResult::notInTime();
     } else if (sandbox.sandboxed && process.exitStatus() == QProcess::NormalExit) {
         // bubblewrap, or the ruleset's helper, that could not start the program says why in its
         // own words, as it does for a run: they are no answer of the program's.
@@ -300,6 +313,7 @@ std::optional<QString> queryVersionOutput(const QString &executable)
         ask();
     }
     entry.output = result.output;
+    entry.inTime = result.inTime;
     locker.relock();
     // A program the sandbox could not start gave no answer of its own: the file is asked again
     // next time, when its target may be reachable, or the runs held otherwise.
@@ -319,6 +333,12 @@ QString versionQuerySandboxFailure(const QString &executable)
         return {};
     const QMutexLocker locker(&answersLock());
     return sandboxFailures().value(info.absoluteFilePath());
+}
+
+void askAgainWhereNoAnswerCameInTime()
+{
+    const QMutexLocker locker(&answersLock());
+    cache().removeIf([](const auto &kept) { return !kept.value().inTime; });
 }
 
 void askVersionAhead(const QString &executable)

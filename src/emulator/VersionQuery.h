@@ -45,6 +45,11 @@ std::optional<VersionAnswer> queryVersion(const QString &executable);
 // no answer of the file's and is not kept as one: the next query asks again.
 QString versionQuerySandboxFailure(const QString &executable);
 
+// A program whose last query the time limit ended before it answered is taken for one that did
+// not answer until it is asked again: a busy machine may have kept it from answering in time. The
+// next query of each such program asks it again; one the user stopped waiting for stays unanswered.
+void askAgainWhereNoAnswerCameInTime();
+
 // Starts the query of `executable` in the background, so that the answer is there, or on its way,
 // when queryVersion() asks for it; the start-up reads the games meanwhile. Does nothing for a
 // path that is no executable file or whose answer is kept already.

@@ -9,6 +9,7 @@
 #include "core/VersionAbilities.h"
 #include "core/VersionNumbers.h"
 #include "emulator/EmulatorCheckTexts.h"
+#include "emulator/VersionQuery.h"
 #include "platform/EmulatorLocations.h"
 #include "platform/FileDates.h"
 #include "platform/StoredPaths.h"
@@ -72,6 +73,8 @@ QString emulatorPictureFor(EmulatorVariant variant, core::BuildTag buildTag)
 
 QList<EmulatorExamination> installedEmulators()
 {
+    // The list is a fresh look: a program that did not answer in time at the start is asked again.
+    emulator::askAgainWhereNoAnswerCameInTime();
     QStringList candidates;
     for (const char *name : {"dosbox", "dosbox-x", "dosbox-staging"}) {
         const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));

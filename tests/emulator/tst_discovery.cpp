@@ -376,6 +376,33 @@ private Q_SLOTS:
         QCOMPARE(answer->version, QString("0.74-3"));
     }
 
+    // A program the time limit ended is taken for one that did not answer by the looks that
+    // follow, which wait for it no more, until a fresh look asks it again: it may only have been
+    // slow on a busy machine, and its answer then counts.
+    void answerMissedInTimeIsAskedAgainByAFreshLook()
+    {
+        mvtest::EmulatorWorld world;
+        const QString path = world.bin() + "/dosbox";
+        mvtest::writeFile(
+            path,
+            "#!/bin/sh\n[ -n \"$MV_STANDIN_AWAKE\" ] || exec /bin/sleep 30\n"
+            "printf '%s\\n' 'DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.'\n");
+        QFile::setPermissions(
+            path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        setVersionQueryTimeoutForTesting(300);
+        const auto restore = qScopeGuard([] {
+            setVersionQueryTimeoutForTesting(0);
+            qunsetenv("MV_STANDIN_AWAKE");
+        });
+        QVERIFY(!queryVersion(path));
+        qputenv("MV_STANDIN_AWAKE", "1");
+        QVERIFY(!queryVersion(path));
+        askAgainWhereNoAnswerCameInTime();
+        const std::optional<VersionAnswer> answer = queryVersion(path);
+        QVERIFY(answer);
+        QCOMPARE(answer->version, QString("0.74-3"));
+    }
+
     // Asking an emulator for its version writes nothing into the user's home, even where the
     // emulator writes its settings file as it starts (DOSBox Staging), nor into the folder the
     // program runs in.

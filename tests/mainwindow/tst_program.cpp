@@ -3557,6 +3557,39 @@ private slots:
         QVERIFY(fileBytes(list).contains("Typed with the streams closed"));
     }
 
+    // A first start on a busy machine, where the emulator on the search path does not answer its
+    // version query in time: the start finds no emulator. Once the machine is quiet it answers at
+    // once, and the Preferences window lists it as installed. Before, the missed answer was kept as
+    // the program's for the whole session and the list stood empty. The stand-in answers only once
+    // the driver lets it, so no timing is hoped for.
+    void emulatorThatAnsweredLateIsListedInThePreferences()
+    {
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString bin = scratch.filePath(QStringLiteral("bin"));
+        QVERIFY(QDir().mkpath(bin));
+        const QString standIn = bin + QStringLiteral("/dosbox");
+        QVERIFY(
+            mvtest::writeFile(standIn,
+                              "#!/bin/sh\n[ -n \"$MV_STANDIN_AWAKE\" ] || exec /bin/sleep 30\n"
+                              "echo 'DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.'\n",
+                              true));
+        const QString report = scratch.filePath(QStringLiteral("report.json"));
+        QProcessEnvironment env = drivenProgramEnvironment(scratch.path(), scratch, report);
+        env.insert("PATH", bin + u':' + qEnvironmentVariable("PATH"));
+        env.insert("MV_DRIVER_QUERY_LIMIT", "1000");
+        env.insert("MV_DRIVER_SETENV", "MV_STANDIN_AWAKE=1");
+        env.insert("MV_DRIVER_OPEN", "preferences");
+        mvtest::markProcesses();
+        const auto noneLeft = qScopeGuard([] { mvtest::endMarkedProcesses(); });
+        QProcess program;
+        const QJsonObject started = startDrivenProgram(program, env, report);
+        mvtest::signalRunning(program, SIGTERM);
+        QVERIFY(program.waitForFinished(10000));
+        QVERIFY2(started.value("done").toBool(), qPrintable(QJsonDocument(started).toJson()));
+        QCOMPARE(started.value("installed").toArray(), QJsonArray {standIn});
+    }
+
     // A desktop session's manager (XSMP, as GNOME's, KDE's and Xfce's speak it) asks the program
     // to save while a game runs in the real DOSBox (headless) and a change was just typed: for a
     // checkpoint of the session, after which the session goes on, and for the session's end. The

@@ -847,6 +847,10 @@ private slots:
         QVERIFY(!page->chooseEmulator(dosbox));
         QCOMPARE(windows, 1);
         QCOMPARE(sink.messages, QStringList {preferences::NotAnEmulatorText().arg(dosbox)});
+        // A fresh look asks again only those the time limit ended, not one the user stopped.
+        emulator::askAgainWhereNoAnswerCameInTime();
+        QVERIFY(!page->chooseEmulator(dosbox));
+        QCOMPARE(windows, 1);
         look.stop();
         window.reject();
         QCOMPARE(emulatorState(), before);

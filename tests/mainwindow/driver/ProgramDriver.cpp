@@ -33,6 +33,8 @@
 //             the toolbar's captions ("toolbar"), and the system's folder dialog the add-games
 //             wizard opens ("folderDialog": its title, labels and buttons), closed with Cancel;
 //             and whether the main window is laid out from right to left ("mirrored").
+// MV_DRIVER_QUERY_LIMIT sets the time limit of a version query, in milliseconds, before the start;
+// MV_DRIVER_SETENV ("NAME=value") is put into the program's environment after the scenario's steps.
 // MV_DRIVER_OPEN, after the scenario's steps, leaves a box open as a user at it does, and is done
 // while it waits: "question" a question through the program's own boxes, "preferences" the
 // Preferences window (the emulators it lists as installed into "installed"), "quit" the question
@@ -87,6 +89,7 @@
 #include "data/GameRecordLayout.h"
 #include "data/RecordComposer.h"
 #include "emulator/EmulatorProcesses.h"
+#include "emulator/VersionQuery.h"
 #include "mainwindow/GamesFilter.h"
 #include "platform/PathForms.h"
 
@@ -154,6 +157,9 @@ public:
         const QString scenario = qEnvironmentVariable("MV_DRIVER_SCENARIO");
         m_answersMessages = scenario == QLatin1String("message")
             || scenario == QLatin1String("language") || scenario == QLatin1String("run");
+        if (qEnvironmentVariableIsSet("MV_DRIVER_QUERY_LIMIT"))
+            emulator::setVersionQueryTimeoutForTesting(
+                qEnvironmentVariableIntValue("MV_DRIVER_QUERY_LIMIT"));
         waitForStart();
         if (scenario == QLatin1String("change"))
             change(qEnvironmentVariable("MV_DRIVER_FOLDERS").split(u'|', Qt::SkipEmptyParts));
@@ -173,6 +179,8 @@ public:
                                  qEnvironmentVariable("MV_DRIVER_FOLDERS"));
         if (scenario == QLatin1String("wheel"))
             turnWheel(qEnvironmentVariable("MV_DRIVER_CONTROLS").split(u'|', Qt::SkipEmptyParts));
+        if (qEnvironmentVariableIsSet("MV_DRIVER_SETENV"))
+            setEnvironment(qEnvironmentVariable("MV_DRIVER_SETENV"));
         if (qEnvironmentVariableIsSet("MV_DRIVER_OPEN"))
             leaveOpen(qEnvironmentVariable("MV_DRIVER_OPEN"));
         m_steps.push_back([this] {
@@ -548,6 +556,17 @@ private:
                 return false;
             note(QStringLiteral("running"), running.first()->processId());
             return true;
+        });
+    }
+
+    // `assignment` ("NAME=value") into the program's environment, which the programs it starts
+    // from then on inherit.
+    void setEnvironment(const QString &assignment)
+    {
+        m_steps.push_back([assignment] {
+            const qsizetype equals = assignment.indexOf(u'=');
+            return qputenv(assignment.left(equals).toLocal8Bit().constData(),
+                           assignment.mid(equals + 1).toLocal8Bit());
         });
     }
 
