@@ -319,6 +319,25 @@ QJsonObject startDrivenProgram(QProcess &program, const QProcessEnvironment &env
     return state;
 }
 
+// Hangs up the driven program in `scratch` whose user typed `typed`, the games list changed on
+// the disk under it first when `listChanged`, which its end then tells of on standard error. What
+// went wrong: the program did not end with 0, or the typed text is not written; empty when nothing.
+QString hangUpAfterTyping(QProcess &program, const QTemporaryDir &scratch, bool listChanged,
+                          const QByteArray &typed)
+{
+    const QString list = dataFolderIn(scratch) + QStringLiteral("/Games List/")
+        + QString::fromUtf16(data::kGamesListFileName);
+    if (listChanged && !mvtest::writeFile(list, fileBytes(list) + "\r\n"))
+        return QStringLiteral("the list could not be changed");
+    if (!mvtest::signalRunning(program, SIGHUP) || !program.waitForFinished(20000))
+        return QStringLiteral("the program did not end on its hang-up");
+    if (program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0)
+        return QStringLiteral("the program ended with %1").arg(program.exitCode());
+    if (!fileBytes(list).contains(typed))
+        return QStringLiteral("the typed text is not written");
+    return {};
+}
+
 // The preferences of a first start in the scratch folder of `env`, and the prepared two-game
 // list in place.
 bool putTwoGamesList(const QProcessEnvironment &env, const QTemporaryDir &scratch,
@@ -3498,16 +3517,9 @@ private slots:
         });
         const QJsonObject started = startDrivenProgram(program, env, report);
         QVERIFY2(started.value("done").toBool(), qPrintable(QJsonDocument(started).toJson()));
-        const QString list = dataFolderIn(scratch) + QStringLiteral("/Games List/")
-            + QString::fromUtf16(data::kGamesListFileName);
-        if (!toldAtTheStart)
-            QVERIFY(mvtest::writeFile(list, fileBytes(list) + "\r\n"));
-
-        QVERIFY(mvtest::signalRunning(program, SIGHUP));
-        QVERIFY(program.waitForFinished(20000));
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 0);
-        QVERIFY(fileBytes(list).contains("Typed before the hang-up"));
+        const QString problem
+            = hangUpAfterTyping(program, scratch, !toldAtTheStart, "Typed before the hang-up");
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     // Started with standard streams closed (`morvalinth <&- >&- 2>&-`, as some launchers start
@@ -3547,14 +3559,9 @@ private slots:
                 = QStringLiteral("/proc/%1/fd/%2").arg(program.processId()).arg(stream);
             QCOMPARE(QFileInfo(proc).symLinkTarget(), QStringLiteral("/dev/null"));
         }
-        const QString list = dataFolderIn(scratch) + QStringLiteral("/Games List/")
-            + QString::fromUtf16(data::kGamesListFileName);
-        QVERIFY(mvtest::writeFile(list, fileBytes(list) + "\r\n"));
-        QVERIFY(mvtest::signalRunning(program, SIGHUP));
-        QVERIFY(program.waitForFinished(20000));
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 0);
-        QVERIFY(fileBytes(list).contains("Typed with the streams closed"));
+        const QString problem
+            = hangUpAfterTyping(program, scratch, true, "Typed with the streams closed");
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     // A first start on a busy machine, where the emulator on the search path does not answer its
