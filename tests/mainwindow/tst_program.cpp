@@ -338,6 +338,35 @@ QString hangUpAfterTyping(QProcess &program, const QTemporaryDir &scratch, bool 
     return {};
 }
 
+// A scratch folder for the driven program, with a stand-in for DOSBox first on the search path
+// that answers its version query only once MV_STANDIN_AWAKE is set, in its environment or the
+// program's, and whose queries the program gives a second.
+struct LateAnsweringDosbox
+{
+    LateAnsweringDosbox()
+    {
+        const QString bin = scratch.filePath(QStringLiteral("bin"));
+        const QString path = bin + QStringLiteral("/dosbox");
+        if (scratch.isValid() && QDir().mkpath(bin)
+            && mvtest::writeFile(path,
+                                 "#!/bin/sh\n[ -n \"$MV_STANDIN_AWAKE\" ] || exec /bin/sleep 30\n"
+                                 "echo 'DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.'\n",
+                                 true))
+            standIn = path;
+        env = drivenProgramEnvironment(scratch.path(), scratch, report);
+        env.insert("PATH", bin + u':' + qEnvironmentVariable("PATH"));
+        env.insert("MV_DRIVER_QUERY_LIMIT", "1000");
+        // The stand-ins the program gave up on.
+        mvtest::markProcesses();
+    }
+    ~LateAnsweringDosbox() { mvtest::endMarkedProcesses(); }
+
+    QTemporaryDir scratch;
+    QString report = scratch.filePath(QStringLiteral("report.json"));
+    QString standIn; // empty when it could not be made
+    QProcessEnvironment env;
+};
+
 // The preferences of a first start in the scratch folder of `env`, and the prepared two-game
 // list in place.
 bool putTwoGamesList(const QProcessEnvironment &env, const QTemporaryDir &scratch,
@@ -3571,30 +3600,43 @@ private slots:
     // the driver lets it, so no timing is hoped for.
     void emulatorThatAnsweredLateIsListedInThePreferences()
     {
-        QTemporaryDir scratch;
-        QVERIFY(scratch.isValid());
-        const QString bin = scratch.filePath(QStringLiteral("bin"));
-        QVERIFY(QDir().mkpath(bin));
-        const QString standIn = bin + QStringLiteral("/dosbox");
-        QVERIFY(
-            mvtest::writeFile(standIn,
-                              "#!/bin/sh\n[ -n \"$MV_STANDIN_AWAKE\" ] || exec /bin/sleep 30\n"
-                              "echo 'DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.'\n",
-                              true));
-        const QString report = scratch.filePath(QStringLiteral("report.json"));
-        QProcessEnvironment env = drivenProgramEnvironment(scratch.path(), scratch, report);
-        env.insert("PATH", bin + u':' + qEnvironmentVariable("PATH"));
-        env.insert("MV_DRIVER_QUERY_LIMIT", "1000");
+        LateAnsweringDosbox late;
+        QVERIFY(!late.standIn.isEmpty());
+        QProcessEnvironment env = late.env;
         env.insert("MV_DRIVER_SETENV", "MV_STANDIN_AWAKE=1");
         env.insert("MV_DRIVER_OPEN", "preferences");
-        mvtest::markProcesses();
-        const auto noneLeft = qScopeGuard([] { mvtest::endMarkedProcesses(); });
         QProcess program;
-        const QJsonObject started = startDrivenProgram(program, env, report);
+        const QJsonObject started = startDrivenProgram(program, env, late.report);
         mvtest::signalRunning(program, SIGTERM);
         QVERIFY(program.waitForFinished(10000));
         QVERIFY2(started.value("done").toBool(), qPrintable(QJsonDocument(started).toJson()));
-        QCOMPARE(started.value("installed").toArray(), QJsonArray {standIn});
+        QCOMPARE(started.value("installed").toArray(), QJsonArray {late.standIn});
+    }
+
+    // The emulator chosen at an earlier start answers too late at this one, as on a busy machine:
+    // the stored choice should stay. It is dropped and the preferences are written without it, so
+    // that the next start searches anew; marked as an expected failure until that is mended.
+    void chosenEmulatorThatAnswersLateStaysChosen()
+    {
+        LateAnsweringDosbox late;
+        QVERIFY(!late.standIn.isEmpty());
+        QProcessEnvironment env = late.env;
+        const auto storedPreferences = [&late] {
+            QByteArray all;
+            QDirIterator files(dataFolderIn(late.scratch) + QStringLiteral("/Preferences"),
+                               QDir::Files);
+            while (files.hasNext())
+                all += fileBytes(files.next());
+            return all;
+        };
+        QProcessEnvironment awake = env;
+        awake.insert("MV_STANDIN_AWAKE", "1");
+        QVERIFY(runDrivenProgram(awake, late.report, "report").value("done").toBool());
+        QVERIFY(storedPreferences().contains(late.standIn.toUtf8()));
+        QVERIFY(runDrivenProgram(env, late.report, "report").value("done").toBool());
+        QEXPECT_FAIL("", "a chosen emulator that answers too late at the start is dropped",
+                     Continue);
+        QVERIFY(storedPreferences().contains(late.standIn.toUtf8()));
     }
 
     // A desktop session's manager (XSMP, as GNOME's, KDE's and Xfce's speak it) asks the program
