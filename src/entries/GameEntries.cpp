@@ -79,7 +79,8 @@ qint64 reserveNewGameSlot()
     game = GameSlot {};
     game.GameHasBeenDeleted = true;
     openReservations().insert(slot, {numberBefore, App.CurrentSelGame, App.csg});
-    data::repairState().FixNumberofGames = App.NumberOfGames + 1;
+    // The count kept in the preferences takes the new game once it is accepted: saved while the
+    // wizard is open (a save after a run's end), the file names no game a Cancel then drops.
     App.CurrentSelGame = slot;
     App.csg = slot;
     return slot;
@@ -108,6 +109,7 @@ void acceptNewGame(qint64 slot)
     openReservations().remove(slot);
     if (!hasSlot(slot))
         return;
+    data::repairState().FixNumberofGames = App.NumberOfGames + 1;
     // A new game always gets a name and folder of its own, whatever the filling copied into it.
     // It also gets the keyboard layout the preferences give games added from now on.
     editSlot(slot, [](GameSlot &g) {

@@ -21,7 +21,8 @@ void giveBackNewGameSlot(qint64 slot);
 
 // The game in the reserved `slot` is complete: it is listed, named (its own profile short name,
 // folder and captures folder), given the default keyboard layout for new games (App.kbdStandard,
-// when one is set) and the games list is marked unsaved.
+// when one is set) and the games list is marked unsaved; the count of games the preferences keep
+// takes it from now on.
 void acceptNewGame(qint64 slot);
 
 // Whether the game in `slot` may be removed: a user's game (slot 14 or above, up to

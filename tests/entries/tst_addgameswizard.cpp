@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDirIterator>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -29,6 +30,7 @@
 #include "data/GamesListCommit.h"
 #include "data/GamesListReader.h"
 #include "data/GamesListWriter.h"
+#include "data/PreferencesFile.h"
 #include "data/RecordComposer.h"
 #include "data/RepairState.h"
 #include "entries/AddGamesWizard.h"
@@ -688,6 +690,45 @@ private slots:
         QVERIFY(slotAt(slot) == GameSlot {});
         QVERIFY(App.GamesHasBeenSaved);
         QCOMPARE(announced, 0);
+    }
+
+    // The preferences saved while the wizard is open (a save after a run's end) keep the count of
+    // the games there are: a Cancel leaves the file as it was, and OK counts the new game.
+    void countSavedWhileOpenLeavesOutTheUnfinishedGame_data()
+    {
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("OK") << true;
+    }
+    void countSavedWhileOpenLeavesOutTheUnfinishedGame()
+    {
+        QFETCH(bool, accepted);
+        const auto storedCount = [] {
+            QFile file(data::prefs80Path());
+            if (!file.open(QIODevice::ReadOnly))
+                return QByteArray();
+            file.readLine();
+            return file.readLine().trimmed();
+        };
+        data::repairState().FixNumberofGames = App.NumberOfGames + 1;
+        data::savePreferences();
+        const QByteArray before = storedCount();
+        openWizard();
+        data::savePreferences();
+        QCOMPARE(storedCount(), before);
+        if (accepted) {
+            next();
+            m_folders << inHome(QStringLiteral("Games/OTHER"));
+            press(QStringLiteral("BrowseFldrButton1"));
+            next();
+            ok();
+        } else {
+            press(QStringLiteral("AddGmsOkBtn1"));
+            QTRY_VERIFY(!wizard());
+        }
+        data::savePreferences();
+        QCOMPARE(storedCount(), QByteArray::number(App.NumberOfGames + 1));
+        QCOMPARE(storedCount() == before, !accepted);
     }
 
     // A title with a pasted line break is one line; OK waits for a visible character.
