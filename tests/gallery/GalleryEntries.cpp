@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "common/DiskImages.h"
 #include "common/FactsFixtures.h"
 #include "common/GamesList7Fixtures.h"
 #include "common/MixerControls.h"
@@ -219,10 +220,13 @@ QString imagesFolder(const QStringList &names)
 {
     const QString folder = QDir::homePath() + QStringLiteral("/DOS/Courier4/Disks");
     QDir().mkpath(folder);
+    // The page lists only files whose bytes are images of its drive's kind.
     for (const QString &name : names) {
-        QFile file(folder + QLatin1Char('/') + name);
-        if (file.open(QIODevice::WriteOnly))
-            file.write("x");
+        const QString path = folder + QLatin1Char('/') + name;
+        if (name.endsWith(QLatin1String(".ISO"), Qt::CaseInsensitive))
+            mvtest::makeIso9660(path, {{"README.TXT", "x"}});
+        else
+            mvtest::makeFat12Floppy(path, {{"README.TXT", "x"}});
     }
     return QStringLiteral("~/DOS/Courier4/Disks");
 }
