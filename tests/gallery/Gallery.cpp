@@ -787,9 +787,11 @@ QString currentRowProblem(const QAbstractItemView *view)
         return {};
     const QRect room = view->viewport()->rect();
     const bool whole = row.top() >= room.top() && row.bottom() <= room.bottom();
-    // A row taller than its list shows as much of itself as it can.
-    const bool asMuchAsItCan
-        = row.height() >= room.height() && row.top() <= room.top() && row.bottom() >= room.bottom();
+    // A row of many lines taller than its list shows as much of itself as it can; a list too
+    // low for one line of its text shows no row at all.
+    const bool manyLines = row.height() >= 2 * view->fontMetrics().lineSpacing();
+    const bool asMuchAsItCan = manyLines && row.height() >= room.height() && row.top() <= room.top()
+        && row.bottom() >= room.bottom();
     if (whole || asMuchAsItCan)
         return {};
     const QString text = current.data(Qt::DisplayRole).toString();

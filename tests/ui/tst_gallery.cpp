@@ -1078,6 +1078,8 @@ private Q_SLOTS:
                                                  << "List1: its chosen row 30";
         QTest::newRow("chosen row in sight") << "chosen row ok"
                                              << "";
+        QTest::newRow("chosen row squeezed out") << "squeezed row"
+                                                 << "List1: its chosen row 0";
         QTest::newRow("header cut with no ellipsis") << "header"
                                                      << "Table1: its header \"A column caption";
         QTest::newRow("header shortened with no tool tip") << "header elided"
@@ -1333,6 +1335,14 @@ private Q_SLOTS:
             tool->setMinimumSize(1, 1);
             tool->setFixedHeight(36);
             layout->addWidget(tool);
+        } else if (fault == QLatin1String("squeezed row")) {
+            // A list of one line of text given a few pixels shows no row, chosen or not.
+            auto *list = new QListWidget(&window);
+            list->setObjectName(QStringLiteral("List1"));
+            list->addItem(QStringLiteral("Row 0"));
+            list->setFixedHeight(8 + 2 * list->frameWidth());
+            list->setCurrentRow(0);
+            layout->addWidget(list);
         } else if (fault.startsWith(QLatin1String("chosen row"))) {
             auto *list = new QListWidget(&window);
             list->setObjectName(QStringLiteral("List1"));
