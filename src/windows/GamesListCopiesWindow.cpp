@@ -26,6 +26,7 @@
 #include "emulator/ConsoleWindow.h"
 #include "startup/Fixes.h"
 #include "startup/StartupFiles.h"
+#include "ui/ControlFit.h"
 #include "ui/ListHeaders.h"
 #include "ui/NoRowChosen.h"
 #include "ui/ResetSettingsSheet.h"
@@ -59,6 +60,8 @@ QTreeWidget *makeList(const QString &name, QWidget *parent)
     list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     // The count column is as wide as its numbers and its caption (fitToRows).
     list->header()->setSectionResizeMode(1, QHeaderView::Fixed);
+    // Squeezed by wrapped texts on a small screen, a list still shows a row under its header.
+    ui::keepRowsInSight(list, 1);
     return list;
 }
 

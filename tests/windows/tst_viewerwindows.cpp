@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -20,6 +21,7 @@
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "core/TextSizes.h"
 #include "data/ArraySizing.h"
 #include "data/GamesListCopies.h"
 #include "data/GamesListReader.h"
@@ -724,6 +726,25 @@ private slots:
         App.NumberOfGames = 14;
         QVERIFY(data::saveGamesList().saved());
         QCOMPARE(named, QStringLiteral("Cruise"));
+    }
+
+    // Squeezed by its wrapped texts on a small screen, each list of copies still shows a row
+    // under its header at the largest text size: the copy a restore takes stays in sight.
+    void copiesListsKeepARowInSight()
+    {
+        QDir(data::gamesListFolder()).removeRecursively();
+        QDir().mkpath(data::gamesListFolder());
+        addGame(m_dir.filePath(QStringLiteral("Quest")));
+        QVERIFY(data::saveGamesList().saved());
+        const qint64 before = App.ShTSize[1];
+        App.ShTSize[1] = core::kTextSizes.back();
+        windows::GamesListCopiesWindow restore(windows::GamesListCopiesWindow::Mode::Restore);
+        for (const char *name : {"Listbox10", "Listbox11", "Listbox20", "Listbox21"}) {
+            const auto *list = child<QTreeWidget>(&restore, name);
+            const int row = list->fontMetrics().height();
+            QVERIFY2(list->minimumHeight() >= list->header()->sizeHint().height() + row, name);
+        }
+        App.ShTSize[1] = before;
     }
 
     void copiesWindowModes()
