@@ -7535,6 +7535,10 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>No sandbox holds the runs of DOSBox on this computer: a game&apos;s own lines, its batch files and its programs can reach every file of yours. bubblewrap is installed, but this system does not let it make the user namespaces it needs to give each run a file system of its own.</source>
         <translation>Auf diesem Computer schirmt keine Sandbox die Starts von DOSBox ab: Die eigenen Zeilen eines Spiels, seine Stapeldateien und seine Programme können jede Ihrer Dateien erreichen. bubblewrap ist installiert, aber dieses System lässt es die Benutzer-Namensräume nicht anlegen, die es braucht, um jedem Start ein eigenes Dateisystem zu geben.</translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; that the setting %2 names is not there: DOSBox goes on without it, or stops at once.</source>
+        <translation>Die Datei „%1“, die die Einstellung %2 nennt, ist nicht da: DOSBox läuft ohne sie weiter oder endet sofort.</translation>
+    </message>
 </context>
 <context>
     <name>SaveFile</name>

@@ -210,6 +210,8 @@ bool EmulatorRun::start()
         appendOutput(refusedPortText(port) + QLatin1Char('\n'));
     for (const QString &image : sandbox.linkedImages)
         appendOutput(linkedImageText(image) + QLatin1Char('\n'));
+    for (const auto &[setting, path] : sandbox.missingFiles)
+        appendOutput(missingSettingFileText(setting, path) + QLatin1Char('\n'));
 
     m_state = State::Starting;
     m_emulatorFrom = m_outputEnd;

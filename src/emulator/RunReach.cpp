@@ -44,13 +44,20 @@ QString environmentFolder(const QProcessEnvironment &environment, const char *na
     return QDir::isAbsolutePath(value) ? QDir::cleanPath(value) : fallback;
 }
 
+// A setting's value without the blanks and the quotes around it.
+QString unquotedValue(const QString &value)
+{
+    const QString path = value.trimmed();
+    if (path.size() >= 2 && path.startsWith(QLatin1Char('"')) && path.endsWith(QLatin1Char('"')))
+        return path.mid(1, path.size() - 2);
+    return path;
+}
+
 // A path a configuration file names: "~" in the home folder, a relative one beside the file, as
 // DOSBox reads its path settings.
 QString namedPath(const QString &value, const QString &confFolder, const QString &home)
 {
-    QString path = value.trimmed();
-    if (path.size() >= 2 && path.startsWith(QLatin1Char('"')) && path.endsWith(QLatin1Char('"')))
-        path = path.mid(1, path.size() - 2);
+    QString path = unquotedValue(value);
     if (path.isEmpty())
         return {};
     if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/")))
@@ -58,6 +65,14 @@ QString namedPath(const QString &value, const QString &confFolder, const QString
     if (!QDir::isAbsolutePath(path))
         path = confFolder + QLatin1Char('/') + path;
     return QDir::cleanPath(path);
+}
+
+// Whether a setting's value names a file by its full path ("/media/stick/gm.sf2", "~/gm.sf2"),
+// not by a word the emulator looks up among its own (a language's name, "default.sf2").
+bool namesFullPath(const QString &value)
+{
+    const QString path = unquotedValue(value);
+    return QDir::isAbsolutePath(path) || path.startsWith(QLatin1String("~/"));
 }
 
 // The port a direct serial port's "realport:<name>" opens, as the emulators name it: they put
@@ -127,6 +142,8 @@ void readNamedPaths(const QString &confPath, const QString &home, RunReach &reac
             // no file.
             reach.readable << path;
             addLinkedPath(path, reach);
+        } else if (namesFullPath(value)) {
+            reach.missingFiles.append({line.left(equals).trimmed(), path});
         }
     }
 }

@@ -37,6 +37,10 @@ struct RunReach
     // (CommandLine::afterPutIntoFolder).
     QHash<QString, QJsonObject> afterPutInto;
     QStringList readable; // files its configuration names for reading (language, shaders)
+    // Files its configuration names for reading by their full path that are not there (a stick
+    // pulled out, a file renamed): the setting's name and the path. The emulator goes on without
+    // them, most often without a word.
+    QList<std::pair<QString, QString>> missingFiles;
     QString dataFolder; // the program's own data folder
     // The emulator's settings folder of the program's own (its XDG folders and ~/.dosbox point
     // there), links resolved; empty where the run keeps the folders of `home`.

@@ -279,6 +279,7 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
     if (!start.notWritten.isEmpty())
         return start;
     start.refusedPorts = reach.refusedPorts;
+    start.missingFiles = reach.missingFiles;
     // bubblewrap and the kernel's ruleset pass the environment on as it is: the mark reaches the
     // emulator in every mode.
     QProcessEnvironment ownEnvironment = runEnvironment(environment, reach);

@@ -46,6 +46,8 @@ struct SandboxStart
     QStringList refusedPorts;
     // Images of the drives chosen that are links: not given to the run.
     QStringList linkedImages;
+    // Files the settings name for reading that are not there: the setting and the path.
+    QList<std::pair<QString, QString>> missingFiles;
     bool ok() const { return error.isEmpty() && notWritten.isEmpty(); }
 };
 

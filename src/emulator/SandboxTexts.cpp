@@ -119,6 +119,14 @@ QString linkedImageText(const QString &image)
         .arg(image);
 }
 
+QString missingSettingFileText(const QString &setting, const QString &path)
+{
+    return QCoreApplication::translate("Sandbox",
+                                       "The file \"%1\" that the setting %2 names is not there: "
+                                       "DOSBox goes on without it, or stops at once.")
+        .arg(path, setting);
+}
+
 QString refusedPortText(const QString &port)
 {
     return QCoreApplication::translate(

@@ -31,5 +31,7 @@ QString runFileNotWrittenText();
 QString refusedPortText(const QString &port);
 // The console's line of a drive's image that is a link, which the run is not given.
 QString linkedImageText(const QString &image);
+// The console's line of a file the settings name for reading that is not there.
+QString missingSettingFileText(const QString &setting, const QString &path);
 
 } // namespace emulator

@@ -392,7 +392,7 @@ bool isHostPathSetting(const QString &name)
            QStringLiteral("fontboit"),        QStringLiteral("fontxsbcs"),
            QStringLiteral("fontxsbcs16"),     QStringLiteral("fontxsbcs24"),
            QStringLiteral("fontxdbcs"),       QStringLiteral("fontxdbcs14"),
-           QStringLiteral("fontxdbcs24")};
+           QStringLiteral("fontxdbcs24"),     QStringLiteral("fluid.soundfont")};
     static const QRegularExpression port(QStringLiteral("^(serial|parallel)[1-9]$"));
     const QString lower = name.toLower();
     return names.contains(lower) || port.match(lower).hasMatch();

@@ -29,6 +29,7 @@
 #include "emulator/EmulatorRun.h"
 #include "emulator/EmulatorSettingsHome.h"
 #include "emulator/RunCommands.h"
+#include "emulator/RunReach.h"
 #include "emulator/RunSandbox.h"
 #include "emulator/SandboxTexts.h"
 #include "platform/PathForms.h"
@@ -1009,6 +1010,58 @@ private Q_SLOTS:
         QVERIFY2(!written("CAPS.TXT").contains("SECRET-DOCS"), qPrintable(output));
         QVERIFY(!QFileInfo::exists(documents + QStringLiteral("/PLANTED.TXT")));
         QVERIFY(QFileInfo::exists(documents + QStringLiteral("/VICTIM.TXT")));
+    }
+
+    // A file a configuration the user keeps names for reading on a stick (a SoundFont, a language
+    // file) is given to the run while it is there; once it is gone the console says so before
+    // the emulator's own lines: the emulator goes on without it, or (0.74-3) stops at once.
+    void namedFilesThatAreGoneAreTold_data()
+    {
+        QTest::addColumn<Emulator>("emulator");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("DOSBox 0.74-3, language")
+            << Emulator::Dosbox << QStringLiteral("dosbox") << QStringLiteral("language")
+            << QStringLiteral("GERMAN.LNG");
+        QTest::newRow("DOSBox-X, SoundFont")
+            << Emulator::DosboxX << QStringLiteral("midi") << QStringLiteral("fluid.soundfont")
+            << QStringLiteral("gm.sf2");
+        QTest::newRow("DOSBox Staging, SoundFont")
+            << Emulator::Staging << QStringLiteral("fluidsynth") << QStringLiteral("soundfont")
+            << QStringLiteral("gm.sf2");
+    }
+
+    void namedFilesThatAreGoneAreTold()
+    {
+        QFETCH(Emulator, emulator);
+        QFETCH(QString, section);
+        QFETCH(QString, setting);
+        QFETCH(QString, name);
+        requireEmulator(emulator);
+        if (!modeOffered(SandboxMode::Namespace))
+            QSKIP("bubblewrap cannot make a namespace here");
+        makeFixture();
+        const QString file = m_stick->path() + u'/' + name;
+        QVERIFY(mvtest::writeFile(file, "not what the emulator looks for\n"));
+        const QString text
+            = QStringLiteral("[%1]\n%2=%3\n%4[autoexec]\nexit\n")
+                  .arg(section, setting, file,
+                       section == QLatin1String("midi") ? QStringLiteral("mididevice=fluidsynth\n")
+                                                        : QString());
+        const QString gone = emulator::missingSettingFileText(setting, file);
+        const QString there = run(emulator, SandboxMode::Namespace, text, {});
+        QVERIFY2(!there.contains(gone), qPrintable(there));
+        // The file is in the run's file system (the forks' synthesisers may fail before they read
+        // it under the tests' dummy sound driver, so the run itself cannot show it).
+        emulator::CommandLine line;
+        line.program = emulatorPath(emulator);
+        line.arguments = {QStringLiteral("-conf"), m_profile + QStringLiteral("/Sandbox.conf")};
+        const emulator::RunReach reach = emulator::runReach(line, mvtest::forkEnvironment(m_home));
+        QVERIFY2(reach.readable.contains(file), qPrintable(reach.readable.join(u' ')));
+        QVERIFY(QFile::remove(file));
+        const QString output = run(emulator, SandboxMode::Namespace, text, {});
+        QVERIFY2(output.contains(gone), qPrintable(output));
     }
 
     // With the line guard switched off, DOS reads what the kernel tells the run of itself (its
