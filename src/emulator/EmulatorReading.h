@@ -58,6 +58,8 @@ struct EmulatorExamination
     QList<ExaminationNotice> notices;
     // Why the sandbox could not start the program to read its version, when that left it unread.
     QString sandboxFailure;
+    // The executable did not answer its version query in time: it may only have been slow.
+    bool notInTime = false;
 
     bool known() const { return variant != core::EmulatorVariant::None; }
     QString versionText() const { return version.value_or(QString()); }

@@ -104,6 +104,8 @@ InfoPlistSource infoPlistOfEmulator(const QString &location, const QString &insi
             source.lines = infoPlistLinesFromVersionOutput(*output);
             source.family = parseVersionAnswer(*output).family;
             source.state = InfoPlistSource::State::Read;
+        } else {
+            source.notInTime = versionQueryRanOutOfTime(location);
         }
         return source;
     }

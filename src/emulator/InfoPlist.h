@@ -49,6 +49,8 @@ struct InfoPlistSource
     State state = State::Missing;
     QStringList lines;
     bool fromExecutable = false; // the lines were made from a version answer
+    // The executable did not answer before the time limit ended its query: it may only be slow.
+    bool notInTime = false;
     // Which emulator the version answer named (Unknown for an Info.plist file).
     VersionAnswer::Family family = VersionAnswer::Family::Unknown;
 

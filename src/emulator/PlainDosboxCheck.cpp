@@ -166,6 +166,7 @@ EmulatorExamination readPlainDosbox(const QString &path, const QString &inside,
     const emulator::InfoPlistSource source = emulator::infoPlistOfEmulator(path);
     if (source.state == emulator::InfoPlistSource::State::Missing) {
         found.source = EmulatorExamination::Source::Missing;
+        found.notInTime = source.notInTime;
         found.version = QStringLiteral("0");
         return found;
     }
@@ -240,10 +241,12 @@ void checkPlainDosboxVersion()
     // Holding Option skips the check; the stored choice stays as it is.
     if (platform::optionKeyHeld())
         return;
-    App.DosbMbStr = core::BuildTag::None;
-
     const EmulatorExamination found = readPlainDosbox(platform::fullEmulatorPath(App.PathToDosbox),
                                                       App.Dosboxisanappstring, App.dbCreationdate);
+    // A program that only answered too late may have been slow: it stays chosen, as stored.
+    if (found.notInTime)
+        return;
+    App.DosbMbStr = core::BuildTag::None;
     using Source = EmulatorExamination::Source;
     if (found.has(ExaminationNotice::NotDosbox))
         core::showWarning(emulator::NotDosbinaryText(), App.PathToDosbox);

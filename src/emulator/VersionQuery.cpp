@@ -341,6 +341,16 @@ void askAgainWhereNoAnswerCameInTime()
     cache().removeIf([](const auto &kept) { return !kept.value().inTime; });
 }
 
+bool versionQueryRanOutOfTime(const QString &executable)
+{
+    const QFileInfo info(executable);
+    if (executable.isEmpty() || !info.isFile())
+        return false;
+    const QString key = info.absoluteFilePath();
+    const QMutexLocker locker(&answersLock());
+    return keptFor(key, info) && !cache().value(key).inTime;
+}
+
 void askVersionAhead(const QString &executable)
 {
     const QFileInfo info(executable);

@@ -50,6 +50,10 @@ QString versionQuerySandboxFailure(const QString &executable);
 // next query of each such program asks it again; one the user stopped waiting for stays unanswered.
 void askAgainWhereNoAnswerCameInTime();
 
+// Whether the kept answer of `executable` is none because the time limit ended its last query
+// before it answered: a slow program, not one known to give no version.
+bool versionQueryRanOutOfTime(const QString &executable);
+
 // Starts the query of `executable` in the background, so that the answer is there, or on its way,
 // when queryVersion() asks for it; the start-up reads the games meanwhile. Does nothing for a
 // path that is no executable file or whose answer is kept already.

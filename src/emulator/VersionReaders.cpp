@@ -170,6 +170,7 @@ EmulatorExamination readStaging(const QString &path)
     const emulator::InfoPlistSource source = emulator::infoPlistOfEmulator(path);
     if (!source.isRead() || path.isEmpty()) {
         found.source = EmulatorExamination::Source::Missing;
+        found.notInTime = source.notInTime;
         found.version = QStringLiteral("0");
     } else {
         found.source = EmulatorExamination::Source::Read;
@@ -214,6 +215,9 @@ void checkStaging()
     const EmulatorExamination found = App.Dosboxisanappstring.isEmpty()
         ? EmulatorExamination {}
         : readStaging(platform::fullEmulatorPath(App.PathToStaging));
+    // A program that only answered too late may have been slow: it stays chosen, as stored.
+    if (found.notInTime)
+        return;
     if (found.source != EmulatorExamination::Source::NotRead)
         App.dosboxversion[1] = found.versionText();
     const qint64 before = leadingInteger(App.dosboxversion[1]);
@@ -302,6 +306,7 @@ EmulatorExamination readDosboxXBundle(const QString &path, const QString &buildY
     const emulator::InfoPlistSource source = emulator::infoPlistOfEmulator(path);
     if (!source.isRead()) {
         found.source = EmulatorExamination::Source::Missing;
+        found.notInTime = source.notInTime;
         found.ownVersion = QStringLiteral("0");
         return found;
     }
@@ -344,10 +349,12 @@ void checkDosboxXBundle()
     core::advanceStartupProgress(core::StartupStep::ForkVersion);
     if (platform::optionKeyHeld())
         return;
-    App.DosbMbStr = core::BuildTag::None;
-
     const EmulatorExamination found
         = readDosboxXBundle(platform::fullEmulatorPath(App.PathToDbx), App.dbCreationdate);
+    // A program that only answered too late may have been slow: it stays chosen, as stored.
+    if (found.notInTime)
+        return;
+    App.DosbMbStr = core::BuildTag::None;
     if (found.has(ExaminationNotice::NotDosbox))
         core::showWarning(emulator::NotDosbinaryText(), App.PathToDbx);
     if (found.ownVersion)

@@ -1,6 +1,7 @@
 // Version rules of the emulator checks, over fabricated Info.plist files and captured version
 // answers.
 
+#include <QScopeGuard>
 #include <QTest>
 
 #include "EmulatorFixtures.h"
@@ -20,6 +21,7 @@
 #include "emulator/InfoPlist.h"
 #include "emulator/PlainDosboxCheck.h"
 #include "emulator/VadiVersion.h"
+#include "emulator/VariantRevalidation.h"
 #include "emulator/VersionQuery.h"
 #include "emulator/VersionReaders.h"
 
@@ -338,6 +340,67 @@ private Q_SLOTS:
         QCOMPARE(App.dosboxversion[1], QString("0"));
         QVERIFY((App.CurrentDOSbName == core::EmulatorVariant::None));
         QVERIFY(App.PathToDosbox.isEmpty());
+    }
+
+    // The start's check of the chosen emulator: one whose version query runs out of time (a busy
+    // machine, a cold disk) may only be slow and stays chosen as stored, whichever emulator it is;
+    // one that answers nothing, or is gone, is forgotten.
+    void chosenEmulatorThatAnswersLate_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("happens");
+        QTest::addColumn<bool>("stays");
+        const QString plain = "DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.";
+        const QString staging = "dosbox-staging, version 0.80.1";
+        const QString dbx
+            = "DOSBox-X version 2023.03.31 SDL2, copyright 2011-2023 The DOSBox-X Team.";
+        for (const auto &[name, answer] :
+             {std::pair {QString("dosbox"), plain}, std::pair {QString("dosbox-staging"), staging},
+              std::pair {QString("dosbox-x"), dbx}}) {
+            QTest::addRow("%s answers late", qPrintable(name)) << name << answer << "late" << true;
+            QTest::addRow("%s answers nothing", qPrintable(name))
+                << name << answer << "silent" << false;
+            QTest::addRow("%s is gone", qPrintable(name)) << name << answer << "gone" << false;
+        }
+    }
+    void chosenEmulatorThatAnswersLate()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, answer);
+        QFETCH(QString, happens);
+        QFETCH(bool, stays);
+        mvtest::EmulatorWorld world;
+        const QString path = world.bin() + u'/' + name;
+        const QByteArray asleep = happens == "silent" ? "exit 0" : "exec /bin/sleep 30";
+        QVERIFY(mvtest::writeFile(path,
+                                  "#!/bin/sh\n[ -n \"$MV_STANDIN_AWAKE\" ] || " + asleep
+                                      + "\necho '" + answer.toUtf8() + "'\n",
+                                  true));
+        if (happens == "gone")
+            QVERIFY(QFile::remove(path));
+        setVersionQueryTimeoutForTesting(2000);
+        const auto restore = qScopeGuard([] { setVersionQueryTimeoutForTesting(0); });
+
+        using core::EmulatorVariant;
+        EmulatorVariant chosen = EmulatorVariant::DOSBox;
+        QString *stored = &App.PathToDosbox;
+        if (name == "dosbox-staging") {
+            chosen = EmulatorVariant::Staging;
+            stored = &App.PathToStaging;
+        } else if (name == "dosbox-x") {
+            chosen = EmulatorVariant::DbxApp;
+            stored = &App.PathToDbx;
+        }
+        *stored = path;
+        App.CurrentDOSbName = chosen;
+        App.dosboxversion[1] = "74";
+        recheckChosenEmulator();
+        QCOMPARE(*stored, stays ? path : QString());
+        QCOMPARE(core::variantName(App.CurrentDOSbName),
+                 core::variantName(stays ? chosen : EmulatorVariant::None));
+        if (stays)
+            QCOMPARE(App.dosboxversion[1], QString("74"));
     }
 
     void checkversionKeyAndValueOnOneLine()

@@ -3614,8 +3614,8 @@ private slots:
     }
 
     // The emulator chosen at an earlier start answers too late at this one, as on a busy machine:
-    // the stored choice should stay. It is dropped and the preferences are written without it, so
-    // that the next start searches anew; marked as an expected failure until that is mended.
+    // the stored choice stays, and the preferences written at the quit keep it. Before, it was
+    // dropped and the next start searched anew.
     void chosenEmulatorThatAnswersLateStaysChosen()
     {
         LateAnsweringDosbox late;
@@ -3634,8 +3634,6 @@ private slots:
         QVERIFY(runDrivenProgram(awake, late.report, "report").value("done").toBool());
         QVERIFY(storedPreferences().contains(late.standIn.toUtf8()));
         QVERIFY(runDrivenProgram(env, late.report, "report").value("done").toBool());
-        QEXPECT_FAIL("", "a chosen emulator that answers too late at the start is dropped",
-                     Continue);
         QVERIFY(storedPreferences().contains(late.standIn.toUtf8()));
     }
 
