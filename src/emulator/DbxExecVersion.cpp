@@ -6,6 +6,7 @@
 #include "core/App.h"
 #include "core/StartupProgress.h"
 #include "emulator/VersionQuery.h"
+#include "emulator/VersionReaders.h"
 #include "platform/FileDates.h"
 #include "platform/StoredPaths.h"
 
@@ -139,6 +140,10 @@ EmulatorExamination readDosboxXExecutable(const QString &path)
     }
     found.source
         = answer ? EmulatorExamination::Source::Read : EmulatorExamination::Source::Missing;
+    if (!answer) {
+        found.notInTime = versionQueryRanOutOfTime(path);
+        found.sandboxFailure = versionQuerySandboxFailure(path);
+    }
     if (answer && answer->family != VersionAnswer::Family::DosboxX) {
         found.source = answer->family == VersionAnswer::Family::Unknown
             ? EmulatorExamination::Source::OtherProgram
@@ -172,7 +177,8 @@ void checkDosboxXExecutable()
     core::advanceStartupProgress(core::StartupStep::ForkVersion);
     const EmulatorExamination found
         = readDosboxXExecutable(platform::fullEmulatorPath(App.PathToDbx));
-    if (found.source == EmulatorExamination::Source::NotRead)
+    if (found.source == EmulatorExamination::Source::NotRead
+        || keepsChoiceUnanswered(found, App.PathToDbx))
         return;
     if (found.ownVersion)
         App.dosboxversion[1] = *found.ownVersion;

@@ -12,6 +12,8 @@ namespace emulator {
 extern QString CvsVersion;
 
 QString NotDosbinaryText();
+// The sandbox could not start the emulator "%1" to read its version.
+QString SandboxCannotStartText();
 QString PrevSelDbnotfndText();
 QString Older1Text();
 QString Older2Text();

@@ -65,6 +65,9 @@ struct EmulatorExamination
     QString versionText() const { return version.value_or(QString()); }
     QString ownVersionText() const { return ownVersion.value_or(QString()); }
     bool has(ExaminationNotice notice) const { return notices.contains(notice); }
+    // The program gave no answer of its own: its query ran out of time, or the sandbox could not
+    // start it. Nothing is known against it, and the next query asks it again.
+    bool unansweredForNow() const { return notInTime || !sandboxFailure.isEmpty(); }
 };
 
 } // namespace emulator

@@ -106,6 +106,7 @@ InfoPlistSource infoPlistOfEmulator(const QString &location, const QString &insi
             source.state = InfoPlistSource::State::Read;
         } else {
             source.notInTime = versionQueryRanOutOfTime(location);
+            source.sandboxFailure = versionQuerySandboxFailure(location);
         }
         return source;
     }

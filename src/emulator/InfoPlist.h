@@ -51,6 +51,8 @@ struct InfoPlistSource
     bool fromExecutable = false; // the lines were made from a version answer
     // The executable did not answer before the time limit ended its query: it may only be slow.
     bool notInTime = false;
+    // Why the sandbox could not start the executable to ask it, when that left it unasked.
+    QString sandboxFailure;
     // Which emulator the version answer named (Unknown for an Info.plist file).
     VersionAnswer::Family family = VersionAnswer::Family::Unknown;
 

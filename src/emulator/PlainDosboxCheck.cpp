@@ -167,6 +167,7 @@ EmulatorExamination readPlainDosbox(const QString &path, const QString &inside,
     if (source.state == emulator::InfoPlistSource::State::Missing) {
         found.source = EmulatorExamination::Source::Missing;
         found.notInTime = source.notInTime;
+        found.sandboxFailure = source.sandboxFailure;
         found.version = QStringLiteral("0");
         return found;
     }
@@ -243,8 +244,7 @@ void checkPlainDosboxVersion()
         return;
     const EmulatorExamination found = readPlainDosbox(platform::fullEmulatorPath(App.PathToDosbox),
                                                       App.Dosboxisanappstring, App.dbCreationdate);
-    // A program that only answered too late may have been slow: it stays chosen, as stored.
-    if (found.notInTime)
+    if (keepsChoiceUnanswered(found, App.PathToDosbox))
         return;
     App.DosbMbStr = core::BuildTag::None;
     using Source = EmulatorExamination::Source;

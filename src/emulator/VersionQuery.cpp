@@ -175,17 +175,31 @@ QueryResult runQuery(const QString &executable, const QTemporaryDir &home,
     // Its settings folders are the throw-away home's: nothing of the query stays.
     const SandboxStart sandbox = sandboxProcess(process, line, env, platform::runsSandbox(),
                                                 home.isValid() ? home.path() : QString());
+    // A sandbox that could not be made asked nothing: that is no answer of the program's.
+    if (!sandbox.error.isEmpty())
+        return QueryResult::failedSandbox(sandbox.error.left(kMaxFailureLength));
+    if (!sandbox.notWritten.isEmpty())
+        return QueryResult::failedSandbox(
+            sandbox.notWritten.split(u'\n').join(QStringLiteral(": ")).left(kMaxFailureLength));
     // A file the system cannot run gives no answer: its helpers would run it as a shell script,
     // whose complaints are no version.
-    if (!sandbox.ok() || !sandbox.cannotStart.isEmpty())
+    if (!sandbox.cannotStart.isEmpty())
         return std::nullopt;
     platform::startProcess(process);
     // The query's end is waited for here, where no other event may run.
     const DeliveriesAtOnce atOnce;
     const QDeadlineTimer deadline(g_timeoutMs);
-    if (!process.waitForStarted(int(qMax<qint64>(1, deadline.remainingTime()))))
-        return process.error() == QProcess::Timedout ? QueryResult::notInTime()
-                                                     : QueryResult(std::nullopt);
+    if (!process.waitForStarted(int(qMax<qint64>(1, deadline.remainingTime())))) {
+        if (process.error() == QProcess::Timedout)
+            return QueryResult::notInTime();
+        // In a namespace the process started is bubblewrap, not the program: bubblewrap gone
+        // since the start, or no longer runnable, asked nothing.
+        if (sandbox.sandboxed && sandbox.mode == platform::SandboxMode::Namespace)
+            return QueryResult::failedSandbox(
+                (process.program() + QStringLiteral(": ") + process.errorString())
+                    .left(kMaxFailureLength));
+        return std::nullopt;
+    }
     // A version answer is a few lines: a program that goes on printing is not read without bound.
     constexpr qsizetype kMaxOutput = 64 * 1024;
     QByteArray output;

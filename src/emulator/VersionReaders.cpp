@@ -160,6 +160,15 @@ void checkDosboxWrapper()
         App.CurrentDOSbName = EmulatorVariant::DOSBoxWrapper;
 }
 
+bool keepsChoiceUnanswered(const EmulatorExamination &found, const QString &path)
+{
+    if (!found.unansweredForNow())
+        return false;
+    if (!found.sandboxFailure.isEmpty())
+        core::showWarning(SandboxCannotStartText().arg(path), found.sandboxFailure);
+    return true;
+}
+
 EmulatorExamination readStaging(const QString &path)
 {
     EmulatorExamination found;
@@ -171,6 +180,7 @@ EmulatorExamination readStaging(const QString &path)
     if (!source.isRead() || path.isEmpty()) {
         found.source = EmulatorExamination::Source::Missing;
         found.notInTime = source.notInTime;
+        found.sandboxFailure = source.sandboxFailure;
         found.version = QStringLiteral("0");
     } else {
         found.source = EmulatorExamination::Source::Read;
@@ -215,8 +225,7 @@ void checkStaging()
     const EmulatorExamination found = App.Dosboxisanappstring.isEmpty()
         ? EmulatorExamination {}
         : readStaging(platform::fullEmulatorPath(App.PathToStaging));
-    // A program that only answered too late may have been slow: it stays chosen, as stored.
-    if (found.notInTime)
+    if (keepsChoiceUnanswered(found, App.PathToStaging))
         return;
     if (found.source != EmulatorExamination::Source::NotRead)
         App.dosboxversion[1] = found.versionText();
@@ -307,6 +316,7 @@ EmulatorExamination readDosboxXBundle(const QString &path, const QString &buildY
     if (!source.isRead()) {
         found.source = EmulatorExamination::Source::Missing;
         found.notInTime = source.notInTime;
+        found.sandboxFailure = source.sandboxFailure;
         found.ownVersion = QStringLiteral("0");
         return found;
     }
@@ -351,8 +361,7 @@ void checkDosboxXBundle()
         return;
     const EmulatorExamination found
         = readDosboxXBundle(platform::fullEmulatorPath(App.PathToDbx), App.dbCreationdate);
-    // A program that only answered too late may have been slow: it stays chosen, as stored.
-    if (found.notInTime)
+    if (keepsChoiceUnanswered(found, App.PathToDbx))
         return;
     App.DosbMbStr = core::BuildTag::None;
     if (found.has(ExaminationNotice::NotDosbox))

@@ -28,6 +28,12 @@ EmulatorExamination readDosboxLove(const QString &path);
 // follows the build year and the version.
 EmulatorExamination readDosboxXBundle(const QString &path, const QString &buildYear);
 
+// Whether the check of the chosen emulator at `path` keeps the stored choice as it is, because the
+// program gave no answer of its own (EmulatorExamination::unansweredForNow): one that was only
+// slow, or that the sandbox could not start, is no program known to give no version. The sandbox's
+// words are shown; a query the time limit ended is not told, as the next start asks again.
+bool keepsChoiceUnanswered(const EmulatorExamination &found, const QString &path);
+
 // The wrapper applications, whose emulator is the DOSBox bundle in "Contents/Resources/Files":
 // "DOSBoxWrapper" for 0.74 SVN, "AppleScriptWrapper" for 0.74.1.
 void checkDosboxWrapper();

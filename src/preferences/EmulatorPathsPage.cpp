@@ -156,7 +156,7 @@ bool EmulatorPathsPage::chooseEmulator(const QString &path)
         // Nothing changes: the emulator, its path, version and build year stay as they were.
         // The sandbox's words say why it could not even ask the program.
         if (!found.sandboxFailure.isEmpty())
-            core::showWarning(SandboxCannotStartText().arg(path), found.sandboxFailure);
+            core::showWarning(emulator::SandboxCannotStartText().arg(path), found.sandboxFailure);
         else if (found.has(emulator::ExaminationNotice::NotDosbox))
             core::showWarning(emulator::NotDosbinaryText(), path);
         else

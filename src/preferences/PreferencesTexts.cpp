@@ -54,7 +54,6 @@ QString PrefsSetAllGmsDetailText() { return QCoreApplication::translate("Prefere
 QString PrefsKbdNotListedText() { return QCoreApplication::translate("PreferencesModul", "The default layout '#Layout' is not offered by this DOSBox version. It is kept until you choose another.", "PrefsKbdNotListedText"); }
 QString UseLangText() { return QCoreApplication::translate("Displaytexts", "Include language file", "UseLangText"); }
 QString NotAnEmulatorText() { return QCoreApplication::translate("PreferencesModul", "\"%1\" is no DOSBox emulator this program can run: the emulator was not changed.", "NotAnEmulatorText"); }
-QString SandboxCannotStartText() { return QCoreApplication::translate("PreferencesModul", "The sandbox could not start \"%1\", so its version could not be read: the emulator was not changed.", "SandboxCannotStartText"); }
 QString CheckKbdLayoutTitleText() { return QCoreApplication::translate("PreferencesModul", "You're running an older version of DOSBox now.", "CheckKbdLayoutTitleText"); }
 QString CheckKbdLayoutText() { return QCoreApplication::translate("PreferencesModul", "To make sure, whether this version of DOSBox also supports the current keyboard layout, please check keyboard layout again, by pressing the button '#TbKeybText'.", "CheckKbdLayoutText"); }
 QString BoxerWarnMsgTitle() { return QCoreApplication::translate("PreferencesModul", "Using Boxer as DOSBox source", "BoxerWarnMsgTitle"); }

@@ -57,7 +57,6 @@ QString PrefsKbdNotListedText();
 // "%1" is the chosen path.
 QString NotAnEmulatorText();
 // "%1" is the chosen path; the sandbox's own words follow as the detail.
-QString SandboxCannotStartText();
 QString CheckKbdLayoutTitleText();
 QString CheckKbdLayoutText();
 QString BoxerWarnMsgTitle();

@@ -1,11 +1,14 @@
 // Version rules of the emulator checks, over fabricated Info.plist files and captured version
 // answers.
 
+#include <QDir>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "EmulatorFixtures.h"
 #include "common/RecordingSink.h"
+#include "common/SandboxSetups.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
@@ -37,6 +40,9 @@ class TestVersions : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // What holds the runs is found once, here on the system's search path, before a test puts
+    // its own there.
+    void initTestCase() { (void)platform::SandboxDetection::ofThisComputer(); }
     void init() { resetAppForTesting(); }
 
     void leadingNumbers_data()
@@ -343,38 +349,70 @@ private Q_SLOTS:
     }
 
     // The start's check of the chosen emulator: one whose version query runs out of time (a busy
-    // machine, a cold disk) may only be slow and stays chosen as stored, whichever emulator it is;
-    // one that answers nothing, or is gone, is forgotten.
+    // machine, a cold disk) may only be slow, and one the sandbox cannot start gave no answer of
+    // its own: either stays chosen as stored, whichever emulator it is, and the sandbox's words
+    // are shown. One that answers nothing, or is gone, is forgotten.
     void chosenEmulatorThatAnswersLate_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("variant");
         QTest::addColumn<QString>("happens");
         QTest::addColumn<bool>("stays");
         const QString plain = "DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.";
         const QString staging = "dosbox-staging, version 0.80.1";
         const QString dbx
             = "DOSBox-X version 2023.03.31 SDL2, copyright 2011-2023 The DOSBox-X Team.";
-        for (const auto &[name, answer] :
-             {std::pair {QString("dosbox"), plain}, std::pair {QString("dosbox-staging"), staging},
-              std::pair {QString("dosbox-x"), dbx}}) {
-            QTest::addRow("%s answers late", qPrintable(name)) << name << answer << "late" << true;
-            QTest::addRow("%s answers nothing", qPrintable(name))
-                << name << answer << "silent" << false;
-            QTest::addRow("%s is gone", qPrintable(name)) << name << answer << "gone" << false;
+        struct Chosen
+        {
+            QString name, answer, variant;
+        };
+        for (const Chosen &chosen :
+             {Chosen {"dosbox", plain, "DOSBox"}, Chosen {"dosbox-staging", staging, "Staging"},
+              Chosen {"dosbox-x", dbx, "DbxApp"}}) {
+            const QByteArray row = (chosen.name + ' ' + chosen.variant).toUtf8();
+            const auto add = [&](const char *what, const char *happens, bool stays) {
+                QTest::addRow("%s %s", row.constData(), what)
+                    << chosen.name << chosen.answer << chosen.variant << happens << stays;
+            };
+            add("answers late", "late", true);
+            add("the sandbox cannot start", "sandbox", true);
+            add("answers nothing", "silent", false);
+            add("is gone", "gone", false);
         }
+        // The executable is taken by its name without an answer; it keeps its stored version.
+        QTest::addRow("dosbox-x DbxExec answers late") << "dosbox-x" << dbx << "DbxExec"
+                                                       << "late" << true;
+        QTest::addRow("dosbox-x DbxExec the sandbox cannot start") << "dosbox-x" << dbx << "DbxExec"
+                                                                   << "sandbox" << true;
     }
     void chosenEmulatorThatAnswersLate()
     {
         QFETCH(QString, name);
         QFETCH(QString, answer);
+        QFETCH(QString, variant);
         QFETCH(QString, happens);
         QFETCH(bool, stays);
         mvtest::EmulatorWorld world;
+        mvtest::RecordingSink sink;
         const QString path = world.bin() + u'/' + name;
         const QByteArray asleep = happens == "silent" ? "exit 0" : "exec /bin/sleep 30";
+        QByteArray interpreter = "/bin/sh";
+        // Started through a link into a folder the namespace binds nothing of: bubblewrap
+        // cannot start it.
+        QTemporaryDir outside(QDir::tempPath() + QStringLiteral("/outside-XXXXXX"));
+        if (happens == "sandbox") {
+            if (platform::SandboxDetection::ofThisComputer().bestMode()
+                != platform::SandboxMode::Namespace)
+                QSKIP("bubblewrap cannot make a namespace here");
+            mvtest::holdRunsIn(platform::SandboxMode::Namespace);
+            interpreter = QFile::encodeName(outside.filePath(QStringLiteral("sh")));
+            QVERIFY(QFile::link(QStringLiteral("/bin/sh"), outside.filePath(QStringLiteral("sh"))));
+        }
+        const auto unheld = qScopeGuard([] { mvtest::holdRunsIn(std::nullopt); });
         QVERIFY(mvtest::writeFile(path,
-                                  "#!/bin/sh\n[ -n \"$MV_STANDIN_AWAKE\" ] || " + asleep
+                                  "#!" + interpreter + "\n[ -n \"$MV_STANDIN_AWAKE\" ] || "
+                                      + (happens == "sandbox" ? QByteArray("true") : asleep)
                                       + "\necho '" + answer.toUtf8() + "'\n",
                                   true));
         if (happens == "gone")
@@ -383,15 +421,12 @@ private Q_SLOTS:
         const auto restore = qScopeGuard([] { setVersionQueryTimeoutForTesting(0); });
 
         using core::EmulatorVariant;
-        EmulatorVariant chosen = EmulatorVariant::DOSBox;
+        const EmulatorVariant chosen = core::parseVariant(variant);
         QString *stored = &App.PathToDosbox;
-        if (name == "dosbox-staging") {
-            chosen = EmulatorVariant::Staging;
+        if (name == "dosbox-staging")
             stored = &App.PathToStaging;
-        } else if (name == "dosbox-x") {
-            chosen = EmulatorVariant::DbxApp;
+        else if (name == "dosbox-x")
             stored = &App.PathToDbx;
-        }
         *stored = path;
         App.CurrentDOSbName = chosen;
         App.dosboxversion[1] = "74";
@@ -401,6 +436,13 @@ private Q_SLOTS:
                  core::variantName(stays ? chosen : EmulatorVariant::None));
         if (stays)
             QCOMPARE(App.dosboxversion[1], QString("74"));
+        if (happens == "sandbox") {
+            QCOMPARE(sink.messages.size(), 1);
+            QVERIFY2(sink.messages.first().startsWith(
+                         SandboxCannotStartText().arg(path).section(u'\n', 0, 0))
+                         && sink.messages.first().contains(QStringLiteral("execvp")),
+                     qPrintable(sink.messages.first()));
+        }
     }
 
     void checkversionKeyAndValueOnOneLine()

@@ -3637,6 +3637,65 @@ private slots:
         QVERIFY(storedPreferences().contains(late.standIn.toUtf8()));
     }
 
+    // The emulator chosen at an earlier start cannot be asked its version at this one, for the
+    // sandbox's sake: bubblewrap, which made its namespace as the program started, is refused the
+    // next (the system's limit of user namespaces reached), or is gone (removed meanwhile). That
+    // is no answer of the emulator's: it stays chosen, the preferences written at the quit keep
+    // it, and the user reads why it could not be checked. Before, it was dropped as a program
+    // that gives no version.
+    void chosenEmulatorTheSandboxCannotAskStaysChosen_data()
+    {
+        QTest::addColumn<QByteArray>("bubblewrap");
+        QTest::addColumn<QString>("told");
+        // Only the try of the program's start, a run of "true", is let through.
+        QTest::newRow("namespaces used up")
+            << QByteArray("for last; do :; done\n[ \"$last\" != \"$TRUE_PROGRAM\" ] || "
+                          "exec /usr/bin/bwrap \"$@\"\n"
+                          "echo 'bwrap: Creating new namespace failed: No space left on device' "
+                          ">&2\nexit 1\n")
+            << QStringLiteral("Creating new namespace failed: No space left on device");
+        QTest::newRow("bubblewrap gone")
+            << QByteArray("/usr/bin/bwrap \"$@\"; rc=$?\nrm -f \"$0\"\nexit $rc\n")
+            << QStringLiteral("/bwrap: ");
+    }
+    void chosenEmulatorTheSandboxCannotAskStaysChosen()
+    {
+        QFETCH(QByteArray, bubblewrap);
+        QFETCH(QString, told);
+        if (platform::SandboxDetection::ofThisComputer().bestMode()
+            != platform::SandboxMode::Namespace)
+            QSKIP("bubblewrap cannot make a namespace here");
+        LateAnsweringDosbox chosen;
+        QVERIFY(!chosen.standIn.isEmpty());
+        QProcessEnvironment env = chosen.env;
+        env.insert("MV_STANDIN_AWAKE", "1");
+        const auto storedPreferences = [&chosen] {
+            QByteArray all;
+            QDirIterator files(dataFolderIn(chosen.scratch) + QStringLiteral("/Preferences"),
+                               QDir::Files);
+            while (files.hasNext())
+                all += fileBytes(files.next());
+            return all;
+        };
+        QVERIFY(runDrivenProgram(env, chosen.report, "report").value("done").toBool());
+        QVERIFY(storedPreferences().contains(chosen.standIn.toUtf8()));
+
+        const QString tools = chosen.scratch.filePath(QStringLiteral("tools"));
+        QVERIFY(QDir().mkpath(tools));
+        QVERIFY(
+            mvtest::writeFile(tools + QStringLiteral("/bwrap"), "#!/bin/sh\n" + bubblewrap, true));
+        env.insert(
+            "TRUE_PROGRAM",
+            QFileInfo(QStandardPaths::findExecutable(QStringLiteral("true"))).canonicalFilePath());
+        env.insert("PATH", tools + u':' + env.value("PATH"));
+        const QJsonObject second = runDrivenProgram(env, chosen.report, "message");
+        QVERIFY2(second.value("done").toBool(), qPrintable(QJsonDocument(second).toJson()));
+        QVERIFY(storedPreferences().contains(chosen.standIn.toUtf8()));
+        const QString messages = second.value("messages").toVariant().toStringList().join(u'\n');
+        QVERIFY2(messages.contains(chosen.standIn) && messages.contains(told),
+                 qPrintable(messages));
+    }
+
     // A desktop session's manager (XSMP, as GNOME's, KDE's and Xfce's speak it) asks the program
     // to save while a game runs in the real DOSBox (headless) and a change was just typed: for a
     // checkpoint of the session, after which the session goes on, and for the session's end. The

@@ -887,7 +887,7 @@ private slots:
         }
         QCOMPARE(sink.messages.size(), 1);
         QVERIFY2(sink.messages.first().startsWith(
-                     preferences::SandboxCannotStartText().arg(link).section(u'\n', 0, 0)),
+                     emulator::SandboxCannotStartText().arg(link).section(u'\n', 0, 0)),
                  qPrintable(sink.messages.first()));
         QVERIFY2(sink.messages.first().contains(QStringLiteral("execvp")),
                  qPrintable(sink.messages.first()));
