@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -260,6 +261,35 @@ private:
     QPointer<MenuActions> m_actions;
 };
 
+// Refreshes the menus when a window that holds the main window's input (a sheet, the preferences,
+// a question) opens or closes: the items that wait while one is open, and a shortcut pressed as
+// it has closed, meet the state its menu would show, not the state of a second before.
+class ModalWindowWatch : public QObject
+{
+public:
+    explicit ModalWindowWatch(MenuActions *actions)
+        : QObject(actions)
+        , m_actions(actions)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::Show || type == QEvent::Hide) && m_actions) {
+            // Queued: the application's list of modal windows follows the change.
+            if (const auto *window = qobject_cast<QWidget *>(watched);
+                window && window->isWindow() && window->windowModality() != Qt::NonModal)
+                QMetaObject::invokeMethod(m_actions, &MenuActions::refresh, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<MenuActions> m_actions;
+};
+
 } // namespace
 
 MenuRefreshHold::MenuRefreshHold(MainWindow *window)
@@ -320,6 +350,7 @@ MainMenuBar *installMenuBar(MainWindow *window)
             list->installEventFilter(new GamesMenuKeys(bar->menu(TopMenu::Games), list));
     }
     window->installEventFilter(new WindowStateWatch(actions, window));
+    QCoreApplication::instance()->installEventFilter(new ModalWindowWatch(actions));
     QObject::connect(&events, &AppEvents::slotChanged, actions, &MenuActions::refresh);
     QObject::connect(&events, &AppEvents::gamesListReset, actions, &MenuActions::refresh);
     QObject::connect(&events, &AppEvents::emulatorChanged, actions, &MenuActions::refresh);

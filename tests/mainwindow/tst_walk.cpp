@@ -8,7 +8,8 @@
 // the program can be in (the built-in lists, the data folder, the drop area, the chosen game
 // filtered out, a list that shows no game, the window minimised, a run
 // going), where each stands as its shortcut
-// finds it.
+// finds it. The emulator is switched in the preferences under each page of a game, and what
+// follows it must follow at once.
 
 #include <array>
 
@@ -20,6 +21,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -43,6 +45,7 @@
 #include "core/AppEvents.h"
 #include "data/GamesListWriter.h"
 #include "emulator/EmulatorRun.h"
+#include "emulator/MenuState.h"
 #include "mainwindow/GamesFilter.h"
 #include "mainwindow/GamesListWidget.h"
 #include "mainwindow/PageHostWidget.h"
@@ -52,6 +55,8 @@
 #include "platform/FileManager.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
+#include "preferences/EmulatorPathsPage.h"
+#include "preferences/PreferencesWindow.h"
 #include "ui/GamePage.h"
 #include "ui/MachineTile.h"
 
@@ -234,6 +239,9 @@ struct Walk
         quitRunningEmulators();
         if (window().isMinimized())
             window().toggleMinimised();
+        // The offscreen platform gives no window the focus back when a window over it closes,
+        // as a window manager does.
+        window().activateWindow();
         QApplication::setActiveWindow(&window());
         QVERIFY(QTest::qWaitForWindowActive(&window()));
         window().parts().games->showList(1);
@@ -372,6 +380,28 @@ struct Walk
         return changed;
     }
 
+    // An emulator named `name` on the walk's folder that answers its version as that emulator
+    // and runs as the test emulator.
+    QString standInEmulator(const QString &name)
+    {
+        static const QHash<QString, QByteArray> answers = {
+            {"dosbox", "DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team."},
+            {"dosbox-x",
+             "DOSBox-X version 2023.03.31 SDL2, copyright 2011-2023 The DOSBox-X Team."},
+            {"dosbox-staging", "dosbox-staging, version 0.80.1"},
+        };
+        const QString path = folder.filePath(QStringLiteral("emulators/") + name);
+        if (!QFileInfo::exists(path)
+            && !(QDir().mkpath(QFileInfo(path).path())
+                 && mvtest::writeFile(path,
+                                      "#!/bin/sh\n[ \"$1\" != -version ] || { echo '"
+                                          + answers.value(name) + "'; exit 0; }\nexec '"
+                                          + QByteArray(MV_FAKE_EMULATOR) + "' \"$@\"\n",
+                                      true)))
+            return {};
+        return path;
+    }
+
     ProgramFixture program;
     QTemporaryDir folder;
     QStringList desktop;
@@ -379,6 +409,11 @@ struct Walk
     int fileDialogsAsked = 0;
     bool ok = false;
 };
+
+// How every menu item stands, as a shortcut meets it, without its menu opened.
+QStringList menuItemStates(Walk &walk);
+// The same once each menu has opened, as the user opens it.
+QStringList openedMenuItemStates(Walk &walk);
 
 bool isTile(QWidget *w)
 {
@@ -391,6 +426,33 @@ void click(QWidget *w)
         button->click();
     else
         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+QStringList menuItemStates(Walk &walk)
+{
+    QStringList states;
+    for (const menus::MenuItemEntry &entry : menus::menuItems()) {
+        if (entry.kind == menus::ItemKind::Separator || entry.kind == menus::ItemKind::Submenu)
+            continue;
+        const QString key = menus::objectNameOf({entry.item, entry.index});
+        const QAction *a = walk.actions()->action(mvtest::menuItemNamed(key));
+        if (!a)
+            continue;
+        states << QStringLiteral("%1 %2 %3 %4 %5")
+                      .arg(key)
+                      .arg(a->isEnabled())
+                      .arg(a->isVisible())
+                      .arg(a->isChecked())
+                      .arg(QString(a->text()).remove(u'&'));
+    }
+    return states;
+}
+
+QStringList openedMenuItemStates(Walk &walk)
+{
+    for (QMenu *menu : walk.window().menuBar()->findChildren<QMenu *>())
+        emit menu->aboutToShow();
+    return menuItemStates(walk);
 }
 
 } // namespace
@@ -570,6 +632,71 @@ private slots:
         const QStringList atOnce = tools();
         QTest::qWait(1100);
         QCOMPARE(atOnce, tools());
+    }
+
+    // The emulator switched in the preferences, as the user switches it (plain DOSBox 0.74-3,
+    // DOSBox-X, DOSBox Staging and back), with each page of a game shown: the menu items, the
+    // toolbar and the shown page follow the new emulator at once. What they show then is what
+    // the window's one-second tick leaves, and what the same page shows when it is shown afresh;
+    // a menu item stands as its menu, once opened, shows it.
+    void emulatorSwitchedInThePreferences_data()
+    {
+        QTest::addColumn<int>("page");
+        for (const mainwindow::ShellPageEntry &entry : mainwindow::shellPages())
+            QTest::newRow(entry.item) << int(entry.page);
+    }
+    void emulatorSwitchedInThePreferences()
+    {
+        QFETCH(int, page);
+        Walk &walk = *m_walk;
+        QVERIFY(!walk.window().hasQuit());
+        walk.prepare(kVgaGame);
+        const auto backToTheWalksEmulator = qScopeGuard([] {
+            App.CurrentDOSbName = core::EmulatorVariant::DbxApp;
+            App.PathToDbx = QStringLiteral(MV_FAKE_EMULATOR);
+            App.dbCreationdate = QStringLiteral("2023");
+            emit AppEvents::instance().emulatorChanged();
+        });
+        walk.window().showToolbarPage(ShellPage(page));
+        mainwindow::PageHostWidget *pages = walk.window().pageHost();
+        const auto state = [&walk, pages] {
+            QStringList all = fingerprint(&walk.window());
+            all << QStringLiteral("page %1").arg(pages->shownPage() ? int(*pages->shownPage())
+                                                                    : -1);
+            for (QAction *item : walk.window().toolbar()->actions())
+                all << QStringLiteral("%1 %2 %3")
+                           .arg(item->objectName())
+                           .arg(item->isEnabled())
+                           .arg(item->isVisible());
+            all << menuItemStates(walk);
+            return all;
+        };
+        for (const char *emulator : {"dosbox", "dosbox-x", "dosbox-staging", "dosbox"}) {
+            const QString standIn = walk.standInEmulator(QString::fromLatin1(emulator));
+            QVERIFY(!standIn.isEmpty());
+            auto *window = preferences::openPreferencesWindow(&walk.window(),
+                                                              preferences::Page::EmulatorPaths);
+            QVERIFY(window);
+            QVERIFY2(window->findChild<preferences::EmulatorPathsPage *>()->chooseEmulator(standIn),
+                     emulator);
+            window->accept();
+            QApplication::processEvents();
+            QCOMPARE(emulator::pathOfVariant(App.CurrentDOSbName), standIn);
+            const QStringList atOnce = state();
+            const QStringList opened = openedMenuItemStates(walk);
+            QCOMPARE(menuItemStates(walk), opened);
+            QTest::qWait(1100);
+            const QStringList later = state();
+            QCOMPARE(atOnce, later);
+            // Shown afresh: another page, then this one again.
+            const std::optional<ShellPage> shown = pages->shownPage();
+            walk.window().showToolbarPage(shown == ShellPage::GameInfo ? ShellPage::Cpu
+                                                                       : ShellPage::GameInfo);
+            if (shown)
+                walk.window().showToolbarPage(*shown);
+            QApplication::processEvents();
+            QCOMPARE(atOnce, state());
+        }
     }
 
     // Every toolbar page shows, and every enabled push button and tile on it does something.
