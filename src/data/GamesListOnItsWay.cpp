@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include <QDeadlineTimer>
+#include <QMutex>
 #include <QThread>
+#include <QWaitCondition>
 
 namespace data {
 
@@ -19,6 +22,31 @@ ListOnItsWay &onItsWay()
 {
     static ListOnItsWay list;
     return list;
+}
+
+struct ListHold
+{
+    QMutex lock;
+    QWaitCondition released;
+    int milliseconds = 0;
+};
+
+ListHold &listHold()
+{
+    static ListHold hold;
+    return hold;
+}
+
+// Where a test holds the lists, the write waits until the hold is let go or its time is over.
+void waitWhileHeld()
+{
+    ListHold &hold = listHold();
+    const QMutexLocker locker(&hold.lock);
+    if (hold.milliseconds <= 0)
+        return;
+    const QDeadlineTimer deadline(hold.milliseconds);
+    while (hold.milliseconds > 0 && !deadline.hasExpired())
+        hold.released.wait(&hold.lock, deadline);
 }
 
 // Takes the outcome of `thread`'s write, unless it was taken already (waited for before the
@@ -45,6 +73,7 @@ void sendListOnItsWay(const QString &path, QByteArray bytes,
     ListOnItsWay &list = onItsWay();
     list.arrived = std::move(arrived);
     list.thread = QThread::create([&list, path, bytes = std::move(bytes)] {
+        waitWhileHeld();
         list.written = core::SaveFile::save(path, bytes, true);
     });
     // Told on this thread: the QThread object lives here, and so does the one who sent the list.
@@ -61,6 +90,15 @@ bool listOnItsWay()
 void waitForListOnItsWay()
 {
     takeOutcome(onItsWay().thread);
+}
+
+void holdListsOnTheirWayForTesting(int milliseconds)
+{
+    ListHold &hold = listHold();
+    const QMutexLocker locker(&hold.lock);
+    hold.milliseconds = milliseconds;
+    if (milliseconds <= 0)
+        hold.released.wakeAll();
 }
 
 } // namespace data

@@ -25,4 +25,8 @@ bool listOnItsWay();
 // Waits until the list on its way, if any, is on the disk, and hands its outcome to its sender.
 void waitForListOnItsWay();
 
+// Tests: a disk that is slow to take the list. Each list sent from now on waits up to
+// `milliseconds` before it is written, or until this is called with 0, which lets it go.
+void holdListsOnTheirWayForTesting(int milliseconds);
+
 } // namespace data

@@ -7,11 +7,13 @@
 // a cancelled sheet leaves the game as it was. The menu items are tried again in the other places
 // the program can be in (the built-in lists, the data folder, the drop area, the chosen game
 // filtered out, a list that shows no game, the window minimised, a run
-// going), where each stands as its shortcut
+// going, the games list on its way to a slow disk), where each stands as its shortcut
 // finds it. The emulator is switched in the preferences under each page of a game, and what
 // follows it must follow at once.
 
 #include <array>
+#include <chrono>
+#include <thread>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -43,6 +45,8 @@
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/AppEvents.h"
+#include "data/GamesListOnDisk.h"
+#include "data/GamesListOnItsWay.h"
 #include "data/GamesListWriter.h"
 #include "emulator/EmulatorRun.h"
 #include "emulator/MenuState.h"
@@ -57,6 +61,7 @@
 #include "platform/SpecialFolders.h"
 #include "preferences/EmulatorPathsPage.h"
 #include "preferences/PreferencesWindow.h"
+#include "startup/AutoSave.h"
 #include "ui/GamePage.h"
 #include "ui/MachineTile.h"
 
@@ -122,8 +127,9 @@ const QHash<QString, QString> &notOffered()
 }
 
 // Places besides the user's game selected, each reached as the user reaches it.
-constexpr std::array kPlaces {"included games", "Toolbox",          "data folder", "drop area",
-                              "no game shown",  "window minimised", "a run going"};
+constexpr std::array kPlaces {"included games", "Toolbox",           "data folder",
+                              "drop area",      "no game shown",     "window minimised",
+                              "a run going",    "a list being saved"};
 
 QWidget *modal()
 {
@@ -237,6 +243,8 @@ struct Walk
     {
         closeWhatOpened({&window()});
         quitRunningEmulators();
+        data::holdListsOnTheirWayForTesting(0);
+        data::waitForListOnItsWay();
         if (window().isMinimized())
             window().toggleMinimised();
         // The offscreen platform gives no window the focus back when a window over it closes,
@@ -283,6 +291,17 @@ struct Walk
             games->runSlot(kCgaGame);
             QTRY_VERIFY(emulator::Runs::instance().current()
                         && emulator::Runs::instance().current()->isRunning());
+        } else if (place == QLatin1String("a list being saved")) {
+            // The autosave writes on its thread, to a disk slow to take it, while the user acts.
+            data::holdListsOnTheirWayForTesting(5000);
+            ++savesMade;
+            editSlot(kCgaGame, [this](GameSlot &g) {
+                g.GamePublisher = QStringLiteral("Saved %1").arg(savesMade);
+            });
+            auto *saves = window().findChild<startup::AutoSave *>();
+            QVERIFY(saves);
+            saves->saveNow();
+            QVERIFY(data::listOnItsWay());
         }
         QApplication::processEvents();
         if (place == QLatin1String("chosen game filtered out"))
@@ -307,6 +326,7 @@ struct Walk
             {"drop area WndwMainMenuitem0", "the main window is in front"},
             {"no game shown WndwMainMenuitem0", "the main window is in front"},
             {"a run going WndwMainMenuitem0", "the main window is in front"},
+            {"a list being saved WndwMainMenuitem0", "the main window is in front"},
         };
         const QString reason = reasons.value(place + u' ' + key);
         return reason.isEmpty() ? reasons.value(QStringLiteral("* ") + key) : reason;
@@ -314,6 +334,7 @@ struct Walk
     ~Walk()
     {
         closeWhatOpened({});
+        data::holdListsOnTheirWayForTesting(0);
         platform::setOpenHandlerForTesting({});
         platform::setRevealHandlerForTesting({});
         if (emulator::EmulatorRun *run = emulator::Runs::instance().current())
@@ -407,6 +428,7 @@ struct Walk
     QStringList desktop;
     QTimer fileDialogs;
     int fileDialogsAsked = 0;
+    int savesMade = 0;
     bool ok = false;
 };
 
@@ -772,15 +794,31 @@ private slots:
         qInfo("%s: %s", entry.item, qPrintable(tried.join(u' ')));
     }
 
+    // The quit comes while the autosave's list is on its way to a slow disk, after a change that
+    // list does not hold: the list the quit leaves on the disk holds it.
     void quitItemEndsTheProgram()
     {
         Walk &walk = *m_walk;
         walk.prepare(kVgaGame);
+        walk.goTo(QStringLiteral("a list being saved"));
+        editSlot(kVgaGame, [](GameSlot &g) { g.GamePublisher = QStringLiteral("After the save"); });
         QAction *quit = walk.actions()->action({menus::MenuItem::FileQuit});
         QVERIFY(quit->isEnabled() && quit->isVisible());
+        std::thread disk([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            data::holdListsOnTheirWayForTesting(0);
+        });
         quit->trigger();
+        disk.join();
         QApplication::processEvents();
         QVERIFY(walk.window().hasQuit());
+        const QString list = QDir(platform::fullHostPath(App.PathToAppSupport))
+                                 .filePath(QStringLiteral("Games List/")
+                                           + QString::fromUtf16(data::kGamesListFileName));
+        QFile written(list);
+        QVERIFY2(written.open(QIODevice::ReadOnly), qPrintable(list));
+        const QByteArray bytes = written.readAll();
+        QVERIFY(bytes.contains("After the save"));
     }
 
 private:
