@@ -367,6 +367,16 @@ struct LateAnsweringDosbox
     QProcessEnvironment env;
 };
 
+// Every preferences file the program stored in the scratch folder, one after the other.
+QByteArray storedPreferencesIn(const QTemporaryDir &scratch)
+{
+    QByteArray all;
+    QDirIterator files(dataFolderIn(scratch) + QStringLiteral("/Preferences"), QDir::Files);
+    while (files.hasNext())
+        all += fileBytes(files.next());
+    return all;
+}
+
 // The preferences of a first start in the scratch folder of `env`, and the prepared two-game
 // list in place.
 bool putTwoGamesList(const QProcessEnvironment &env, const QTemporaryDir &scratch,
@@ -3621,14 +3631,7 @@ private slots:
         LateAnsweringDosbox late;
         QVERIFY(!late.standIn.isEmpty());
         QProcessEnvironment env = late.env;
-        const auto storedPreferences = [&late] {
-            QByteArray all;
-            QDirIterator files(dataFolderIn(late.scratch) + QStringLiteral("/Preferences"),
-                               QDir::Files);
-            while (files.hasNext())
-                all += fileBytes(files.next());
-            return all;
-        };
+        const auto storedPreferences = [&late] { return storedPreferencesIn(late.scratch); };
         QProcessEnvironment awake = env;
         awake.insert("MV_STANDIN_AWAKE", "1");
         QVERIFY(runDrivenProgram(awake, late.report, "report").value("done").toBool());
@@ -3669,14 +3672,7 @@ private slots:
         QVERIFY(!chosen.standIn.isEmpty());
         QProcessEnvironment env = chosen.env;
         env.insert("MV_STANDIN_AWAKE", "1");
-        const auto storedPreferences = [&chosen] {
-            QByteArray all;
-            QDirIterator files(dataFolderIn(chosen.scratch) + QStringLiteral("/Preferences"),
-                               QDir::Files);
-            while (files.hasNext())
-                all += fileBytes(files.next());
-            return all;
-        };
+        const auto storedPreferences = [&chosen] { return storedPreferencesIn(chosen.scratch); };
         QVERIFY(runDrivenProgram(env, chosen.report, "report").value("done").toBool());
         QVERIFY(storedPreferences().contains(chosen.standIn.toUtf8()));
 

@@ -437,6 +437,14 @@ QStringList menuItemStates(Walk &walk);
 // The same once each menu has opened, as the user opens it.
 QStringList openedMenuItemStates(Walk &walk);
 
+// A row for each toolbar page.
+void addPageRows()
+{
+    QTest::addColumn<int>("page");
+    for (const mainwindow::ShellPageEntry &entry : mainwindow::shellPages())
+        QTest::newRow(entry.item) << int(entry.page);
+}
+
 bool isTile(QWidget *w)
 {
     return qobject_cast<ui::MachineTile *>(w) != nullptr;
@@ -661,12 +669,7 @@ private slots:
     // toolbar and the shown page follow the new emulator at once. What they show then is what
     // the window's one-second tick leaves, and what the same page shows when it is shown afresh;
     // a menu item stands as its menu, once opened, shows it.
-    void emulatorSwitchedInThePreferences_data()
-    {
-        QTest::addColumn<int>("page");
-        for (const mainwindow::ShellPageEntry &entry : mainwindow::shellPages())
-            QTest::newRow(entry.item) << int(entry.page);
-    }
+    void emulatorSwitchedInThePreferences_data() { addPageRows(); }
     void emulatorSwitchedInThePreferences()
     {
         QFETCH(int, page);
@@ -722,12 +725,7 @@ private slots:
     }
 
     // Every toolbar page shows, and every enabled push button and tile on it does something.
-    void pages_data()
-    {
-        QTest::addColumn<int>("page");
-        for (const mainwindow::ShellPageEntry &entry : mainwindow::shellPages())
-            QTest::newRow(entry.item) << int(entry.page);
-    }
+    void pages_data() { addPageRows(); }
     void pages()
     {
         QFETCH(int, page);
