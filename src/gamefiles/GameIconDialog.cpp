@@ -25,6 +25,7 @@
 #include "ui/ListHeaders.h"
 #include "ui/TextSizeControl.h"
 #include "ui/ToolTipText.h"
+#include "ui/WindowFit.h"
 
 namespace gamefiles {
 
@@ -91,6 +92,8 @@ GameIconDialog::GameIconDialog(const QString &folder, const QStringList &files, 
         applyTextSize(points);
     });
     applyTextSize(core::storedTextSize(App.ShTSize[1]));
+    // A new resolution gives the list another room.
+    ui::followScreenRoom(this, this, [this] { fitListToNames(); });
     buttons()->button(QDialogButtonBox::Ok)->setEnabled(!files.isEmpty());
     retranslate();
 }
@@ -206,8 +209,9 @@ void GameIconDialog::fitListToNames()
         pictures
             = std::max(pictures, m_list->sizeHintForIndex(m_list->model()->index(row, 0)).width());
     }
-    m_list->setMinimumWidth(
-        std::max(fontMetrics().averageCharWidth() * 45, pictures + longest + frames));
+    // As far as the screen leaves room: a longer name is shortened there, its tip shows it whole.
+    m_list->setMinimumWidth(ui::widthWithinScreen(
+        m_list, std::max(fontMetrics().averageCharWidth() * 45, pictures + longest + frames)));
 }
 
 void GameIconDialog::retranslate()

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFrame>
 #include <QLayout>
 #include <QPointer>
 #include <QResizeEvent>
@@ -65,6 +66,10 @@ void bringOntoItsScreen(QWidget *window, QSize size)
 }
 
 namespace {
+
+// The border a window manager draws is not known before the window is first shown: room is left
+// for the widest most draw.
+constexpr int kUnknownBorders = 8;
 
 class TextsWhole : public QObject
 {
@@ -352,9 +357,6 @@ public:
 
     void fit()
     {
-        // The border a window manager draws is not known before the window is first shown:
-        // the bar leaves room for the widest most draw.
-        constexpr int kUnknownBorders = 8;
         const QWidget *window = m_bar->window();
         const int room
             = roomOnItsScreen(window).width() - (window->isVisible() ? 0 : kUnknownBorders);
@@ -478,6 +480,44 @@ private:
 void keepToolBarWhole(QToolBar *bar)
 {
     new ToolBarWhole(bar);
+}
+
+namespace {
+
+// What the window takes beside `control` across: where it is laid out, the room the rest of its
+// row takes; before that, the margins and frames of the widgets that hold it.
+int widthBeside(const QWidget *control)
+{
+    const QWidget *window = control->window();
+    if (window->isVisible() && control->isVisible() && !holdsAStaleSize(window))
+        return qMax(0, window->width() - control->width());
+    int beside = 0;
+    for (const QWidget *inner = control; !inner->isWindow(); inner = inner->parentWidget()) {
+        const QWidget *holder = inner->parentWidget();
+        if (!holder)
+            break;
+        if (const QLayout *layout = holder->layout()) {
+            const QMargins margins = layout->contentsMargins();
+            beside += margins.left() + margins.right();
+        }
+        const QMargins own = holder->contentsMargins();
+        beside += own.left() + own.right();
+        if (const auto *frame = qobject_cast<const QFrame *>(holder))
+            beside += 2 * frame->frameWidth();
+    }
+    return beside;
+}
+
+} // namespace
+
+int widthWithinScreen(const QWidget *control, int width)
+{
+    const QWidget *window = control->window();
+    if (window == control || !window->screen())
+        return width;
+    const int room = roomOnItsScreen(window).width() - widthBeside(control)
+        - (window->isVisible() ? 0 : kUnknownBorders);
+    return qMin(width, qMax(room, control->minimumSizeHint().width()));
 }
 
 void resizeWithinScreen(QWidget *window, QSize size)

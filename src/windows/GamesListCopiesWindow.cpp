@@ -99,7 +99,8 @@ void fitToRows(QTreeWidget *list)
             list->header()->resizeSection(column, widest);
         width += widest;
     }
-    list->setMinimumWidth(width);
+    // As far as the screen leaves room: a longer name is cut there, its tip shows it whole.
+    list->setMinimumWidth(ui::widthWithinScreen(list, width));
 }
 
 QString selectedName(const QTreeWidget *list)
@@ -159,6 +160,11 @@ GamesListCopiesWindow::GamesListCopiesWindow(Mode mode, QWidget *parent)
         grid->addWidget(m_delete[page], 2, 1, Qt::AlignRight | Qt::AlignTop);
         grid->setRowStretch(1, 1);
         m_pages->addWidget(panel);
+        // A new resolution gives the lists another room.
+        ui::followScreenRoom(this, panel, [panel] {
+            for (QTreeWidget *list : panel->findChildren<QTreeWidget *>())
+                fitToRows(list);
+        });
         connect(m_delete[page], &QPushButton::clicked, this, [this, page] { deleteCopy(page); });
         connect(m_textSizes[page], &ui::TextSizeControl::sizeChosen, this, [this](qint64 points) {
             App.ShTSize[1] = points;

@@ -161,6 +161,8 @@ ShortcutsWindow::ShortcutsWindow(QWidget *parent)
         fillList();
         fitColumns();
     });
+    // A new resolution gives the list another room.
+    ui::followScreenRoom(this, this, [this] { fitColumns(); });
 
     retranslate();
     applyStoredFrame();
@@ -250,8 +252,12 @@ void ShortcutsWindow::fitColumns()
     }
     const int textMargins
         = 2 * (m_list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_list) + 1);
-    m_list->setMinimumWidth(keys + longestWord + textMargins + 2 * m_list->frameWidth()
-                            + m_list->verticalScrollBar()->sizeHint().width());
+    // Never wider than the screen leaves room for: a longer word is cut there, and its row's
+    // tip shows it whole.
+    m_list->setMinimumWidth(
+        ui::widthWithinScreen(m_list,
+                              keys + longestWord + textMargins + 2 * m_list->frameWidth()
+                                  + m_list->verticalScrollBar()->sizeHint().width()));
     m_list->doItemsLayout();
 }
 
