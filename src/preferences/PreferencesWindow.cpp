@@ -267,12 +267,15 @@ void PreferencesWindow::widenToFitItsScreen()
     int pageWidth = m_pages->width();
     while (pageWidth < widest && shown->heightForWidth(pageWidth) > allowed)
         pageWidth = std::min(widest, pageWidth + step);
-    if (pageWidth == m_pages->width())
+    // A page wide enough already takes the height its texts need at its width, less than the
+    // one it asks for at its own width, which the screen has not got.
+    const int height
+        = std::max(shown->heightForWidth(pageWidth), shown->minimumSizeHint().height());
+    if (pageWidth == m_pages->width() && height >= m_pages->height())
         return;
     m_widenedTo = pageWidth;
     m_pages->setMinimumWidth(pageWidth);
-    m_pages->setFixedHeight(
-        std::max(shown->heightForWidth(pageWidth), shown->minimumSizeHint().height()));
+    m_pages->setFixedHeight(height);
     adjustSize();
 }
 
