@@ -210,8 +210,8 @@ void GameIconDialog::fitListToNames()
             = std::max(pictures, m_list->sizeHintForIndex(m_list->model()->index(row, 0)).width());
     }
     // As far as the screen leaves room: a longer name is shortened there, its tip shows it whole.
-    m_list->setMinimumWidth(ui::widthWithinScreen(
-        m_list, std::max(fontMetrics().averageCharWidth() * 45, pictures + longest + frames)));
+    ui::setLeastWidthWithinScreen(
+        m_list, std::max(fontMetrics().averageCharWidth() * 45, pictures + longest + frames));
 }
 
 void GameIconDialog::retranslate()

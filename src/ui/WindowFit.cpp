@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QFrame>
 #include <QLayout>
 #include <QPointer>
 #include <QResizeEvent>
@@ -482,42 +481,47 @@ void keepToolBarWhole(QToolBar *bar)
     new ToolBarWhole(bar);
 }
 
-namespace {
-
-// What the window takes beside `control` across: where it is laid out, the room the rest of its
-// row takes; before that, the margins and frames of the widgets that hold it.
-int widthBeside(const QWidget *control)
+void measureAfresh(QWidget *control)
 {
     const QWidget *window = control->window();
-    if (window->isVisible() && control->isVisible() && !holdsAStaleSize(window))
-        return qMax(0, window->width() - control->width());
-    int beside = 0;
-    for (const QWidget *inner = control; !inner->isWindow(); inner = inner->parentWidget()) {
-        const QWidget *holder = inner->parentWidget();
-        if (!holder)
-            break;
-        if (const QLayout *layout = holder->layout()) {
-            const QMargins margins = layout->contentsMargins();
-            beside += margins.left() + margins.right();
+    for (QWidget *holder = control->parentWidget(); holder && holder != window;
+         holder = holder->parentWidget())
+        holder->updateGeometry();
+    const std::function<void(QLayout *)> invalidate = [&invalidate](QLayout *layout) {
+        layout->invalidate();
+        for (int i = 0; i < layout->count(); ++i) {
+            if (QLayout *inner = layout->itemAt(i)->layout())
+                invalidate(inner);
         }
-        const QMargins own = holder->contentsMargins();
-        beside += own.left() + own.right();
-        if (const auto *frame = qobject_cast<const QFrame *>(holder))
-            beside += 2 * frame->frameWidth();
+    };
+    for (QWidget *holder = control->parentWidget(); holder; holder = holder->parentWidget()) {
+        if (holder->layout())
+            invalidate(holder->layout());
+        if (holder == window)
+            break;
     }
-    return beside;
 }
 
-} // namespace
-
-int widthWithinScreen(const QWidget *control, int width)
+void setLeastWidthWithinScreen(QWidget *control, int width)
 {
-    const QWidget *window = control->window();
-    if (window == control || !window->screen())
-        return width;
-    const int room = roomOnItsScreen(window).width() - widthBeside(control)
-        - (window->isVisible() ? 0 : kUnknownBorders);
-    return qMin(width, qMax(room, control->minimumSizeHint().width()));
+    QWidget *window = control->window();
+    if (window == control || !window->layout() || !window->screen()) {
+        control->setMinimumWidth(width);
+        return;
+    }
+    // How much wider the window is for the control's width: a control narrower than another
+    // in its column widens nothing, and gives nothing back.
+    const int least = control->minimumSizeHint().width();
+    control->setMinimumWidth(qMin(least, width));
+    measureAfresh(control);
+    const int without = window->layout()->totalMinimumSize().width();
+    control->setMinimumWidth(width);
+    measureAfresh(control);
+    const int with = window->layout()->totalMinimumSize().width();
+    const int room = roomOnItsScreen(window).width() - (window->isVisible() ? 0 : kUnknownBorders);
+    const int back = qMin(with - room, with - without);
+    if (back > 0)
+        control->setMinimumWidth(qMax(least, width - back));
 }
 
 void resizeWithinScreen(QWidget *window, QSize size)

@@ -58,12 +58,18 @@ QSize roomOnItsScreen(const QWidget *window);
 // taken yet.
 void bringOntoItsScreen(QWidget *window, QSize size = {});
 
-// The least width `control` asks for to show its content whole (a list as wide as its rows at a
-// large text size), kept within what its window can give it on its screen: the screen's room less
-// what the rest of the window needs beside the control. Past that the window would stand wider
-// than its screen with the control's end cut off; within it, the control shows what it cannot
-// hold whole as in any narrow window. Never less than the control's own least size.
-int widthWithinScreen(const QWidget *control, int width);
+// Makes the layouts that hold `control`, up to its window's, measure it and the widgets around it
+// afresh when they are asked next: a layout keeps its measures until it is laid out again, so that
+// a least size just set would count only then.
+void measureAfresh(QWidget *control);
+
+// Gives `control` the least width `width` it asks for to show its content whole (a list as wide
+// as its rows at a large text size, a paragraph's readable column), but no more than its window can
+// give it on its screen: the screen's room less what the rest of the window needs beside the
+// control. Past that the window would stand wider than its screen with the control's end cut off;
+// within it, the control shows what it cannot hold whole as in any narrow window. Never less than
+// the control's own least size.
+void setLeastWidthWithinScreen(QWidget *control, int width);
 
 // Resizes `window` to `size`, but never wider or taller than the screen it is on leaves room for
 // (with its frame), nor smaller than its layout needs: a viewer opens at the width of its text

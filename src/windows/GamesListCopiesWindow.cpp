@@ -100,7 +100,7 @@ void fitToRows(QTreeWidget *list)
         width += widest;
     }
     // As far as the screen leaves room: a longer name is cut there, its tip shows it whole.
-    list->setMinimumWidth(ui::widthWithinScreen(list, width));
+    ui::setLeastWidthWithinScreen(list, width);
 }
 
 QString selectedName(const QTreeWidget *list)
@@ -162,7 +162,11 @@ GamesListCopiesWindow::GamesListCopiesWindow(Mode mode, QWidget *parent)
         m_pages->addWidget(panel);
         // A new resolution gives the lists another room.
         ui::followScreenRoom(this, panel, [panel] {
-            for (QTreeWidget *list : panel->findChildren<QTreeWidget *>())
+            const QList<QTreeWidget *> lists = panel->findChildren<QTreeWidget *>();
+            // The least width one list keeps from the screen before holds the other wide.
+            for (QTreeWidget *list : lists)
+                list->setMinimumWidth(0);
+            for (QTreeWidget *list : lists)
                 fitToRows(list);
         });
         connect(m_delete[page], &QPushButton::clicked, this, [this, page] { deleteCopy(page); });

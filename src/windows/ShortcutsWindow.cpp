@@ -254,10 +254,9 @@ void ShortcutsWindow::fitColumns()
         = 2 * (m_list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_list) + 1);
     // Never wider than the screen leaves room for: a longer word is cut there, and its row's
     // tip shows it whole.
-    m_list->setMinimumWidth(
-        ui::widthWithinScreen(m_list,
-                              keys + longestWord + textMargins + 2 * m_list->frameWidth()
-                                  + m_list->verticalScrollBar()->sizeHint().width()));
+    ui::setLeastWidthWithinScreen(m_list,
+                                  keys + longestWord + textMargins + 2 * m_list->frameWidth()
+                                      + m_list->verticalScrollBar()->sizeHint().width());
     m_list->doItemsLayout();
 }
 
