@@ -77,6 +77,10 @@ public:
             screen && window != m_text && window->layout()) {
             const QMargins frame = frameOf(window);
             const int frames = frame.top() + frame.bottom();
+            // Measured afresh: the least height set at the last fit, not laid out yet, would
+            // count for the rest of the window and grow the area at each fit until the window
+            // stood taller than its screen.
+            measureAfresh(m_text);
             // A wrapped caption takes the lines it needs at the window's width.
             QLayout *layout = window->layout();
             const int whole = layout->hasHeightForWidth()
