@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QAction>
+#include <QDialog>
 #include <QEvent>
 #include <QLayout>
 #include <QPointer>
@@ -237,9 +238,22 @@ private:
         if (width < m_window->minimumWidth())
             m_window->setMinimumWidth(width);
         resizeTo(QSize(shownWidth, m_window->height()));
-        const int needed = layout->hasHeightForWidth()
-            ? layout->totalHeightForWidth(m_window->width())
-            : layout->totalMinimumSize().height();
+        int needed = layout->hasHeightForWidth() ? layout->totalHeightForWidth(m_window->width())
+                                                 : layout->totalMinimumSize().height();
+        // The texts of a dialog that wrap into more lines than its screen has room for at the
+        // dialog's width take the width the screen has to spare, until they fit its height.
+        if (qobject_cast<QDialog *>(m_window) && layout->hasHeightForWidth()
+            && needed > room.height()) {
+            const int step = qMax(1, 4 * m_window->fontMetrics().averageCharWidth());
+            int wider = m_window->width();
+            while (wider < room.width() && layout->totalHeightForWidth(wider) > room.height())
+                wider = qMin(room.width(), wider + step);
+            // Only where they take fewer lines there: some layouts grow taller as they widen.
+            if (wider > m_window->width() && layout->totalHeightForWidth(wider) < needed) {
+                resizeTo(QSize(wider, m_window->height()));
+                needed = layout->totalHeightForWidth(m_window->width());
+            }
+        }
         const QSize minimum(
             width, qMin(qMax(m_own.height(), needed), qMax(m_own.height(), room.height())));
         if (minimum != m_window->minimumSize())

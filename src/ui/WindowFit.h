@@ -18,7 +18,9 @@ namespace ui {
 // From now on `window`, while it is a window, grows to the width its widest control needs and to
 // the height its layout needs at its width whenever it is shown, laid out while it is shown, or
 // resized, and cannot be made smaller than that; but never past the work area of its screen,
-// whose edges would be out of reach: what does not fit there is cut inside the window.
+// whose edges would be out of reach: what does not fit there is cut inside the window. A dialog
+// whose wrapped texts need more height than its screen has takes the width the screen has to
+// spare for them first.
 void keepTextsWhole(QWidget *window);
 // The same for a window that sets a least size of its own (the main window): as its controls need
 // less again it shrinks back, down to the size it had before it grew.
@@ -64,11 +66,10 @@ void bringOntoItsScreen(QWidget *window, QSize size = {});
 void measureAfresh(QWidget *control);
 
 // Gives `control` the least width `width` it asks for to show its content whole (a list as wide
-// as its rows at a large text size, a paragraph's readable column), but no more than its window can
-// give it on its screen: the screen's room less what the rest of the window needs beside the
-// control. Past that the window would stand wider than its screen with the control's end cut off;
-// within it, the control shows what it cannot hold whole as in any narrow window. Never less than
-// the control's own least size.
+// as its rows at a large text size), but no more than its window can give it on its screen: the
+// screen's room less what the rest of the window needs beside the control. Past that the window
+// would stand wider than its screen with the control's end cut off; within it, the control shows
+// what it cannot hold whole as in any narrow window. Never less than the control's own least size.
 void setLeastWidthWithinScreen(QWidget *control, int width);
 
 // Resizes `window` to `size`, but never wider or taller than the screen it is on leaves room for
