@@ -83,10 +83,16 @@ QString serialPortPath(const QString &name)
                                              : QDir::cleanPath(QStringLiteral("/dev/") + name);
 }
 
+// How a run reads a configuration file: by its path (given with -conf), or as a copy in the run's
+// settings home that keeps its text (the user's own settings, read by a run given none).
+enum class ConfReading { ByItsPath, AsCopy };
+
 // The settings of a configuration file that name a file or folder of the computer, by the one
 // list of such settings the guard of the game's lines reads too. Only the sections before
-// [autoexec] are read: the game's own lines stand in [autoexec], last in the file.
-void readNamedPaths(const QString &confPath, const QString &home, RunReach &reach)
+// [autoexec] are read: the game's own lines stand in [autoexec], last in the file. A copy writes
+// what it names for writing (captures, the key map) into the run's home, as it always has.
+void readNamedPaths(const QString &confPath, const QString &home, RunReach &reach,
+                    ConfReading reading = ConfReading::ByItsPath)
 {
     QFile file(confPath);
     if (!file.open(QIODevice::ReadOnly))
@@ -133,9 +139,14 @@ void readNamedPaths(const QString &confPath, const QString &home, RunReach &reac
         if (!mounting::settingNamesHostPath(key))
             continue;
         const QString path = namedPath(value, folder, home);
-        if (key == QLatin1String("captures") || key == QLatin1String("capture_dir")) {
+        const bool captures
+            = key == QLatin1String("captures") || key == QLatin1String("capture_dir");
+        const bool keyMap = key.startsWith(QLatin1String("mapperfile"));
+        if ((captures || keyMap) && reading == ConfReading::AsCopy)
+            continue;
+        if (captures) {
             reach.writable << path;
-        } else if (key.startsWith(QLatin1String("mapperfile"))) {
+        } else if (keyMap) {
             reach.writableFiles << path;
         } else if (QFileInfo::exists(path)) {
             // A value that is a word (a language's name, a shader of the emulator's own) names
@@ -457,6 +468,9 @@ RunReach runReach(const CommandLine &line, const QProcessEnvironment &environmen
         for (const QFileInfo &file :
              own.entryInfoList({QStringLiteral("dosbox*.conf")}, QDir::Files | QDir::Readable))
             reach.userSettings << file.absoluteFilePath();
+        // The files they name are the run's as those of a file given with -conf are.
+        for (const QString &file : std::as_const(reach.userSettings))
+            readNamedPaths(file, reach.home, reach, ConfReading::AsCopy);
     }
     for (QStringList *list :
          {&reach.drives, &reach.readOnlyDrives, &reach.overlaidDrives, &reach.writable,

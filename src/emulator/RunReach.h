@@ -36,7 +36,9 @@ struct RunReach
     // What is to follow a file the run made being put into one of `writable`, by its path there
     // (CommandLine::afterPutIntoFolder).
     QHash<QString, QJsonObject> afterPutInto;
-    QStringList readable; // files its configuration names for reading (language, shaders)
+    // Files its configuration names for reading (language, shaders), also the user's own settings
+    // a run given none reads.
+    QStringList readable;
     // Files its configuration names for reading by their full path that are not there (a stick
     // pulled out, a file renamed): the setting's name and the path. The emulator goes on without
     // them, most often without a word.

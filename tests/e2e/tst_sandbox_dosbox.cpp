@@ -1064,6 +1064,62 @@ private Q_SLOTS:
         QVERIFY2(output.contains(gone), qPrintable(output));
     }
 
+    // A run given no configuration file of the program's (a plain run) reads the user's own
+    // settings as a copy: a language file they name on a stick is given to the run while it is
+    // there (DOSBox 0.74-3 stops at once on one it cannot open), and once it is gone the console
+    // says so before the emulator's own lines.
+    void userSettingsNameFilesTooThatAreTold_data()
+    {
+        QTest::addColumn<SandboxMode>("mode");
+        QTest::newRow("namespace") << SandboxMode::Namespace;
+        QTest::newRow("kernel ruleset") << SandboxMode::KernelRuleset;
+    }
+
+    void userSettingsNameFilesTooThatAreTold()
+    {
+        QFETCH(SandboxMode, mode);
+        const Emulator emulator = Emulator::Dosbox;
+        requireEmulator(emulator);
+        if (!modeOffered(mode))
+            QSKIP("the computer offers no such sandbox");
+        makeFixture();
+        const UserSettings own = userSettings().at(0);
+        const auto back = qScopeGuard(
+            [&] { mvtest::writeFile(own.folder + u'/' + own.file, userSettingsText(own)); });
+        const QString file = m_stick->path() + QStringLiteral("/GERMAN.LNG");
+        QVERIFY(mvtest::writeFile(file, ":SHELL_CMD_ECHO_ON\nECHO ist an.\n.\n"));
+        QVERIFY(mvtest::writeFile(own.folder + u'/' + own.file,
+                                  "[dosbox]\nlanguage=" + file.toUtf8() + '\n'));
+        mvtest::holdRunsIn(mode);
+        const auto held = qScopeGuard([] { mvtest::holdRunsIn(std::nullopt); });
+        emulator::CommandLine line;
+        line.program = emulatorPath(emulator);
+        line.workingDirectory = m_game;
+        emulator::addCommand(line, QStringLiteral("mount c \"%1\"").arg(m_game));
+        emulator::addCommand(line, QStringLiteral("echo done> c:\\DONE.TXT"));
+        emulator::addCommand(line, QStringLiteral("exit"));
+        const auto plainRun = [&] {
+            QFile::remove(m_game + QStringLiteral("/DONE.TXT"));
+            emulator::EmulatorRun run(line);
+            run.setEnvironment(mvtest::forkEnvironment(m_home));
+            QSignalSpy ended(&run, &emulator::EmulatorRun::ended);
+            run.start();
+            if (!run.hasEnded() && !ended.wait(60000)) {
+                run.quit(100);
+                ended.wait(5000);
+            }
+            return run.output();
+        };
+        const QString gone = emulator::missingSettingFileText(QStringLiteral("language"), file);
+        const QString there = plainRun();
+        QVERIFY2(written("DONE.TXT").startsWith("done"), qPrintable(there));
+        QVERIFY2(!there.contains(gone), qPrintable(there));
+        QVERIFY(QFile::remove(file));
+        const QString output = plainRun();
+        QVERIFY2(output.contains(gone), qPrintable(output));
+        QVERIFY(!QFileInfo::exists(file));
+    }
+
     // With the line guard switched off, DOS reads what the kernel tells the run of itself (its
     // environment, its command line and its table of mounts, through a drive of /proc/self) and
     // the configuration its command line names, and mounts every path it finds there, lists it,
