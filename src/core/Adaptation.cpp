@@ -581,6 +581,14 @@ bool languageFileChosen(const QString &pathToLang)
     return !pathToLang.isEmpty();
 }
 
+QString languageFileGoneText(const QString &path)
+{
+    return QCoreApplication::translate("ConfigWriter",
+                                       "The language file \"%1\" is not there: DOSBox runs in "
+                                       "English.")
+        .arg(QFileInfo(path).fileName());
+}
+
 namespace {
 
 using platform::sameText;

@@ -151,6 +151,10 @@ GameSlot settingsForConfigFile(const GameSlot &game, const EmulatorFacts &facts,
 // user also switched it on in the preferences.
 bool languageFileChosen(const QString &pathToLang);
 
+// What the user is told of the chosen language file `path` that is not there: the run is in
+// English.
+QString languageFileGoneText(const QString &path);
+
 // Values that depend on the emulator chosen now. A stored setting is kept as the user left it, so
 // that switching to another emulator and back loses nothing; the panels show, and the configuration
 // writer writes, the value these functions give for the chosen emulator.

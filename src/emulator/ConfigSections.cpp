@@ -398,10 +398,7 @@ void writeDosbox(Context &c)
             c.out.key(ConfSetting::Language, platform::fullHostPath(c.env.PathToLang, c.env.home));
         } else {
             c.out.text(QStringLiteral("#language="));
-            c.problems << QCoreApplication::translate(
-                              "ConfigWriter",
-                              "The language file \"%1\" is not there: DOSBox runs in English.")
-                              .arg(QFileInfo(c.env.PathToLang).fileName());
+            c.problems << core::languageFileGoneText(c.env.PathToLang);
         }
         c.out.blank();
     }

@@ -166,6 +166,10 @@ CommandLine plainDosboxCommandLine(const PlainRunSetup &setup, mounting::MountSt
                 : language.fullPath;
             if (!lang.isEmpty())
                 line.arguments << QStringLiteral("-lang") << lang;
+        } else if (App.UseLanguageFile && core::languageFileChosen(App.PathToLang)
+                   && !core::takesOnlyOwnLanguages(facts) && problems) {
+            // Chosen but gone (a stick pulled out, a file renamed): the run is in English.
+            *problems << core::languageFileGoneText(App.PathToLang);
         }
     }
 

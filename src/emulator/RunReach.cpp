@@ -463,6 +463,16 @@ RunReach runReach(const CommandLine &line, const QProcessEnvironment &environmen
         readNamedPaths(conf, reach.home, reach);
         addLinkedPath(QFileInfo(conf).absolutePath(), reach);
     }
+    // The language file a plain run names on its command line; a word (Staging's language name)
+    // names none.
+    for (qsizetype i = 0; i + 1 < line.arguments.size(); ++i) {
+        const QString &value = line.arguments.at(i + 1);
+        if (line.arguments.at(i).compare(QLatin1String("-lang"), Qt::CaseInsensitive) == 0
+            && QDir::isAbsolutePath(value) && QFileInfo(value).isFile()) {
+            reach.readable << cleanAbsolute(value);
+            addLinkedPath(value, reach);
+        }
+    }
     if (reach.configurations.isEmpty() && !reach.settingsHome.isEmpty()) {
         const QDir own(reach.home + QStringLiteral("/.dosbox"));
         for (const QFileInfo &file :

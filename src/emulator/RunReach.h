@@ -37,7 +37,7 @@ struct RunReach
     // (CommandLine::afterPutIntoFolder).
     QHash<QString, QJsonObject> afterPutInto;
     // Files its configuration names for reading (language, shaders), also the user's own settings
-    // a run given none reads.
+    // a run given none reads, and a language file given on the command line.
     QStringList readable;
     // Files its configuration names for reading by their full path that are not there (a stick
     // pulled out, a file renamed): the setting's name and the path. The emulator goes on without

@@ -11,8 +11,10 @@
 #include "common/RealDosbox.h"
 #include "common/RecordingSink.h"
 #include "common/RunWaits.h"
+#include "common/SandboxSetups.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
+#include "core/Adaptation.h"
 #include "core/App.h"
 #include "data/Defaults.h"
 #include "emulator/ConsoleWindow.h"
@@ -26,6 +28,7 @@
 #include "emulator/RunGame.h"
 #include "mounting/BaseDriveC.h"
 #include "mounting/MountState.h"
+#include "platform/Sandbox.h"
 
 using namespace emulator;
 
@@ -235,6 +238,38 @@ private Q_SLOTS:
                                         .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         QCOMPARE(counted.size(), 12);
         QCOMPARE(counted.last().trimmed(), QStringLiteral("12"));
+    }
+
+    // The language file the user chose lies anywhere in the home: a plain run held in either mode
+    // is given it (DOSBox 0.74-3 stops at once on one it cannot open). Once it is gone the run
+    // goes on in English, and the user is told so before it starts, as a game's run tells it.
+    void plainRunReadsTheLanguageFile_data()
+    {
+        QTest::addColumn<platform::SandboxMode>("mode");
+        QTest::newRow("namespace") << platform::SandboxMode::Namespace;
+        QTest::newRow("kernel ruleset") << platform::SandboxMode::KernelRuleset;
+    }
+
+    void plainRunReadsTheLanguageFile()
+    {
+        QFETCH(platform::SandboxMode, mode);
+        MV_REQUIRE_RUN_MODE(mode);
+        mvtest::holdRunsIn(mode);
+        const auto back = qScopeGuard([] { mvtest::holdRunsIn(std::nullopt); });
+        const QString file = QDir::homePath() + QStringLiteral("/Languages/GERMAN.LNG");
+        QVERIFY(writeFile(file, ":SHELL_CMD_ECHO_ON\nECHO ist an.\n.\n"));
+        App.UseLanguageFile = true;
+        App.PathToLang = file;
+        CommandLine line = plainDosboxCommandLine();
+        QVERIFY(line.arguments.contains(file));
+        addCommand(line, QStringLiteral("exit"));
+        verifyGoodEnd(startRun(line, 0));
+
+        QVERIFY(QFile::remove(file));
+        QStringList problems;
+        line = plainDosboxCommandLine(&problems);
+        QVERIFY(!line.arguments.contains(file));
+        QCOMPARE(problems, QStringList {core::languageFileGoneText(file)});
     }
 
     void plainRunFromTheMenuStartsAndQuits()
