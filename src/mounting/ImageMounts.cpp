@@ -225,6 +225,14 @@ void addImageDrive(MountState &state, const MountInputs &in, int drive)
                                   .arg(name, file);
     }
     if (game.ImgMntPathname[d].isEmpty() || game.ImgMntType[d].isEmpty() || names.isEmpty()) {
+        // A folder of images that is gone (a stick not plugged in) is a drive that is not there,
+        // as a drive's folder or image that is gone: the run does not start, and says why.
+        if (const QString folder = fullHostPath(game.ImgMntPathname[d].toString(), in.home);
+            sameText(game.ImgMntType[d], "fldr") && !folder.isEmpty()
+            && !QFileInfo(folder).isDir()) {
+            state.missing << missingFolderText(name.left(1), folder);
+            return;
+        }
         state.problems << QCoreApplication::translate(
                               "MountModul",
                               "Drive %1 is set to disk images, but has none to mount.")

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -37,6 +38,7 @@
 #include "emulator/VersionQuery.h"
 #include "mainwindow/drives/FloppyCdDrivePage.h"
 #include "mainwindow/drives/HardDiskDrivePage.h"
+#include "mounting/GuardTexts.h"
 #include "mounting/MountState.h"
 #include "platform/ModifierKeys.h"
 #include "startup/StartupSequence.h"
@@ -277,6 +279,42 @@ private Q_SLOTS:
         // The DOS drive list: the CD-ROM drive under E:, with its label.
         QVERIFY2(marker.contains(QRegularExpression(QStringLiteral("E\\s+CDRom [^\\r\\n]*GAMECD"))),
                  qPrintable(marker));
+    }
+
+    // A drive that takes the images of a folder on a stick: once the stick is gone the game is
+    // not started on a drive without them (as with a drive's folder or image that is gone), and
+    // the user is told which folder, not that the drive has no images.
+    void folderOfImagesThatIsGoneIsTold()
+    {
+        const QString floppies = inHome(QStringLiteral("Stick/Floppies"));
+        QVERIFY(QDir().mkpath(floppies));
+        QVERIFY(makeFat12Floppy(floppies + QStringLiteral("/game.img"),
+                                {{"GAME.BAT", "@echo off\r\nver> MARKER.TXT\r\n"}}));
+        const qint64 slot = makeProgram();
+        QVERIFY(slot > 0);
+        GameSlot &g = slotAt(slot);
+        g.DrivesMntType[0] = 2;
+        g.DrivesMntType[1] = 0;
+        g.ImgMntPathname[0] = QStringLiteral("~/Stick/Floppies");
+        g.ImgMntType[0] = QStringLiteral("fldr");
+        g.GameExefile = QStringLiteral("GAME.BAT");
+        QString configuration;
+        QString output;
+        runSelectedGame(configuration, output);
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY2(!output.contains(QLatin1String("does not exist")), qPrintable(output));
+
+        QVERIFY(QDir(inHome(QStringLiteral("Stick"))).removeRecursively());
+        m_sink->messages.clear();
+        QPointer<emulator::EmulatorRun> run
+            = emulator::runGame(emulator::RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
+        if (run)
+            mvtest::quitRunningEmulators();
+        QVERIFY(!run);
+        const QString told = m_sink->messages.join(u'\n');
+        QVERIFY2(told.contains(mounting::missingFolderText(QStringLiteral("A"), floppies)),
+                 qPrintable(told));
+        QVERIFY(!QFileInfo::exists(floppies));
     }
 
     // A game that has only a floppy: its image on A:, drive C switched off on the hard-disk page.
