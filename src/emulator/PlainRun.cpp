@@ -1,5 +1,7 @@
 #include "emulator/PlainRun.h"
 
+#include <QFileInfo>
+
 #include "core/Adaptation.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
@@ -19,6 +21,7 @@
 #include "emulator/RunCommands.h"
 #include "emulator/RunExecutable.h"
 #include "emulator/RunSupport.h"
+#include "mounting/GuardTexts.h"
 #include "mounting/MountFolders.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountSequence.h"
@@ -26,6 +29,7 @@
 #include "mounting/RamDisk.h"
 #include "mounting/SelectedGameInputs.h"
 #include "mounting/ToolboxDrive.h"
+#include "platform/PathForms.h"
 
 using core::updateNumericVersion;
 
@@ -125,8 +129,16 @@ CommandLine plainDosboxCommandLine(const PlainRunSetup &setup, mounting::MountSt
     // MOUNT.BAT) would answer them in place of DOSBox's own programs.
     bool toDriveC = false;
     if (!App.BaseDrivecName.isEmpty() && setup.includeDriveC) {
-        mounting::addBaseDriveC(taker.scratch, in);
-        toDriveC = taker.take() > 0 && !vadi;
+        // A base drive C that is gone (a stick pulled out) is left out and told: plain DOSBox
+        // runs well without it, where DOS alone would say so.
+        const QString base = platform::fullHostPath(standard.Drivepathes[1].toString(), in.home);
+        if (!base.isEmpty() && !QFileInfo(base).isDir()) {
+            if (problems)
+                *problems << mounting::missingFolderText(QStringLiteral("C"), base);
+        } else {
+            mounting::addBaseDriveC(taker.scratch, in);
+            toDriveC = taker.take() > 0 && !vadi;
+        }
     }
 
     mounting::addToolboxDrive(taker.scratch, in);

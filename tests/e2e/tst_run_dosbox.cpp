@@ -27,6 +27,7 @@
 #include "emulator/RunCommands.h"
 #include "emulator/RunGame.h"
 #include "mounting/BaseDriveC.h"
+#include "mounting/GuardTexts.h"
 #include "mounting/MountState.h"
 #include "platform/Sandbox.h"
 
@@ -270,6 +271,33 @@ private Q_SLOTS:
         line = plainDosboxCommandLine(&problems);
         QVERIFY(!line.arguments.contains(file));
         QCOMPARE(problems, QStringList {core::languageFileGoneText(file)});
+    }
+
+    // The base drive C of plain runs lies on a stick that is gone: the run starts at DOSBox's own
+    // prompt as it would, the sandbox makes nothing at that place, and the user is told which
+    // folder is gone, where DOS alone would say that drive C does not exist.
+    void plainRunWithoutAGoneBaseDriveC_data() { plainRunReadsTheLanguageFile_data(); }
+
+    void plainRunWithoutAGoneBaseDriveC()
+    {
+        QFETCH(platform::SandboxMode, mode);
+        MV_REQUIRE_RUN_MODE(mode);
+        mvtest::holdRunsIn(mode);
+        const auto back = qScopeGuard([] { mvtest::holdRunsIn(std::nullopt); });
+        const QString base = QDir::homePath() + QStringLiteral("/Stick/Base C");
+        QVERIFY(QDir().mkpath(base));
+        App.Games[0].DrivesMntType[1] = 1;
+        App.Games[0].Drivepathes[1] = base;
+        App.IncludeCinPlainDOSbox = true;
+        mounting::updateBaseDriveCName();
+        QVERIFY(!App.BaseDrivecName.isEmpty());
+        QVERIFY(QDir(QDir::homePath() + QStringLiteral("/Stick")).removeRecursively());
+        QStringList problems;
+        CommandLine line = plainDosboxCommandLine(&problems);
+        QCOMPARE(problems, QStringList {mounting::missingFolderText(QStringLiteral("C"), base)});
+        addCommand(line, QStringLiteral("exit"));
+        verifyGoodEnd(startRun(line, 0));
+        QVERIFY(!QFileInfo::exists(QDir::homePath() + QStringLiteral("/Stick")));
     }
 
     void plainRunFromTheMenuStartsAndQuits()
