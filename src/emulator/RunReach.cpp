@@ -473,7 +473,11 @@ RunReach runReach(const CommandLine &line, const QProcessEnvironment &environmen
             addLinkedPath(value, reach);
         }
     }
-    if (reach.configurations.isEmpty() && !reach.settingsHome.isEmpty()) {
+    // A run given no configuration file reads the user's own settings, and one given them with
+    // "-userconf" (its commands moved into a file of their own) too.
+    const bool userSettings = reach.configurations.isEmpty()
+        || line.arguments.contains(QLatin1String("-userconf"), Qt::CaseInsensitive);
+    if (userSettings && !reach.settingsHome.isEmpty()) {
         const QDir own(reach.home + QStringLiteral("/.dosbox"));
         for (const QFileInfo &file :
              own.entryInfoList({QStringLiteral("dosbox*.conf")}, QDir::Files | QDir::Readable))

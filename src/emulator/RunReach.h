@@ -48,7 +48,8 @@ struct RunReach
     // there), links resolved; empty where the run keeps the folders of `home`.
     QString settingsHome;
     // The user's own DOSBox settings files (in ~/.dosbox), which a route that gives the emulator
-    // no -conf file has it read: read only, at their place in the emulator's settings folder.
+    // no -conf file, or gives them with -userconf, has it read: read only, at their place in the
+    // emulator's settings folder.
     QStringList userSettings;
     QStringList sockets; // the display and sound sockets, and the X socket folder
     QString soundCookie; // the sound server's cookie, if any

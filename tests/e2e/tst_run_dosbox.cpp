@@ -300,6 +300,40 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(QDir::homePath() + QStringLiteral("/Stick")));
     }
 
+    // More commands than DOSBox runs from its command line go into a file of their own, given
+    // with the user's own settings: a run held in either mode reads those settings too, and is
+    // given the files they name.
+    void moreCommandsKeepTheUserSettings_data() { plainRunReadsTheLanguageFile_data(); }
+
+    void moreCommandsKeepTheUserSettings()
+    {
+        QFETCH(platform::SandboxMode, mode);
+        MV_REQUIRE_RUN_MODE(mode);
+        mvtest::holdRunsIn(mode);
+        const auto back = qScopeGuard([] { mvtest::holdRunsIn(std::nullopt); });
+        const QString base = QDir::homePath() + QStringLiteral("/Many");
+        QVERIFY(QDir().mkpath(base));
+        App.Games[0].DrivesMntType[1] = 1;
+        App.Games[0].Drivepathes[1] = base;
+        App.IncludeCinPlainDOSbox = true;
+        mounting::updateBaseDriveCName();
+        const QString language = QDir::homePath() + QStringLiteral("/Languages/OWN.LNG");
+        QVERIFY(writeFile(language, ":SHELL_CMD_ECHO_ON\nECHO ist an.\n.\n"));
+        const QString settings = QDir::homePath() + QStringLiteral("/.dosbox/dosbox-0.74-3.conf");
+        QVERIFY(writeFile(settings,
+                          "[render]\nframeskip=7\n[dosbox]\nlanguage=" + language.toUtf8() + '\n'));
+        const auto noSettings = qScopeGuard([&] { QFile::remove(settings); });
+
+        CommandLine line = plainDosboxCommandLine();
+        for (int i = 1; i <= 11; ++i)
+            addCommand(line, QStringLiteral("echo %1>> C:\\COUNT.TXT").arg(i));
+        addCommand(line, QStringLiteral("config -get render frameskip> C:\\MARKER.TXT"));
+        addCommand(line, QStringLiteral("exit"));
+        QVERIFY(dosCommands(line).size() > 11);
+        verifyGoodEnd(startRun(line, 0));
+        QCOMPARE(readDosFile(base, QStringLiteral("MARKER.TXT")).trimmed(), QStringLiteral("7"));
+    }
+
     void plainRunFromTheMenuStartsAndQuits()
     {
         App.Games[0].machinetype = QStringLiteral("vga");
