@@ -74,6 +74,26 @@ private:
                  qPrintable(consoleText()));
     }
 
+    // The folder `relative` of the home, made, as the base drive C the plain runs include.
+    static QString includeBaseDriveC(const QString &relative)
+    {
+        const QString base = QDir::homePath() + u'/' + relative;
+        QDir().mkpath(base);
+        App.Games[0].DrivesMntType[1] = 1;
+        App.Games[0].Drivepathes[1] = base;
+        App.IncludeCinPlainDOSbox = true;
+        mounting::updateBaseDriveCName();
+        return base;
+    }
+
+    // The modes a run is held in, a row each (the cleanup lets go of the hold).
+    static void heldModeRows()
+    {
+        QTest::addColumn<platform::SandboxMode>("mode");
+        QTest::newRow("namespace") << platform::SandboxMode::Namespace;
+        QTest::newRow("kernel ruleset") << platform::SandboxMode::KernelRuleset;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -116,6 +136,7 @@ private Q_SLOTS:
     void cleanup()
     {
         mvtest::quitRunningEmulators();
+        mvtest::holdRunsIn(std::nullopt);
         if (ConsoleWindow *w = m_console->window())
             w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -198,15 +219,10 @@ private Q_SLOTS:
 
     void plainDosboxCommands()
     {
-        const QString base = QDir::homePath() + QStringLiteral("/Base C it's $x");
-        QVERIFY(QDir().mkpath(base));
-        App.Games[0].DrivesMntType[1] = 1;
-        App.Games[0].Drivepathes[1] = base;
-        App.IncludeCinPlainDOSbox = true;
         App.Games[0].machinetype = QStringLiteral("svga_s3");
         App.Games[0].frameskip = 3;
         App.Games[0].KbdLayoutlistindex = 2;
-        mounting::updateBaseDriveCName();
+        const QString base = includeBaseDriveC(QStringLiteral("Base C it's $x"));
         QVERIFY(!App.BaseDrivecName.isEmpty());
 
         // As the runs of opened folders do: their own commands behind the plain command line.
@@ -221,12 +237,7 @@ private Q_SLOTS:
 
     void moreCommandsThanTheCommandLineTakes()
     {
-        const QString base = QDir::homePath() + QStringLiteral("/Many");
-        QVERIFY(QDir().mkpath(base));
-        App.Games[0].DrivesMntType[1] = 1;
-        App.Games[0].Drivepathes[1] = base;
-        App.IncludeCinPlainDOSbox = true;
-        mounting::updateBaseDriveCName();
+        const QString base = includeBaseDriveC(QStringLiteral("Many"));
 
         CommandLine line = plainDosboxCommandLine();
         for (int i = 1; i <= 12; ++i)
@@ -244,19 +255,13 @@ private Q_SLOTS:
     // The language file the user chose lies anywhere in the home: a plain run held in either mode
     // is given it (DOSBox 0.74-3 stops at once on one it cannot open). Once it is gone the run
     // goes on in English, and the user is told so before it starts, as a game's run tells it.
-    void plainRunReadsTheLanguageFile_data()
-    {
-        QTest::addColumn<platform::SandboxMode>("mode");
-        QTest::newRow("namespace") << platform::SandboxMode::Namespace;
-        QTest::newRow("kernel ruleset") << platform::SandboxMode::KernelRuleset;
-    }
+    void plainRunReadsTheLanguageFile_data() { heldModeRows(); }
 
     void plainRunReadsTheLanguageFile()
     {
         QFETCH(platform::SandboxMode, mode);
         MV_REQUIRE_RUN_MODE(mode);
         mvtest::holdRunsIn(mode);
-        const auto back = qScopeGuard([] { mvtest::holdRunsIn(std::nullopt); });
         const QString file = QDir::homePath() + QStringLiteral("/Languages/GERMAN.LNG");
         QVERIFY(writeFile(file, ":SHELL_CMD_ECHO_ON\nECHO ist an.\n.\n"));
         App.UseLanguageFile = true;
@@ -276,20 +281,14 @@ private Q_SLOTS:
     // The base drive C of plain runs lies on a stick that is gone: the run starts at DOSBox's own
     // prompt as it would, the sandbox makes nothing at that place, and the user is told which
     // folder is gone, where DOS alone would say that drive C does not exist.
-    void plainRunWithoutAGoneBaseDriveC_data() { plainRunReadsTheLanguageFile_data(); }
+    void plainRunWithoutAGoneBaseDriveC_data() { heldModeRows(); }
 
     void plainRunWithoutAGoneBaseDriveC()
     {
         QFETCH(platform::SandboxMode, mode);
         MV_REQUIRE_RUN_MODE(mode);
         mvtest::holdRunsIn(mode);
-        const auto back = qScopeGuard([] { mvtest::holdRunsIn(std::nullopt); });
-        const QString base = QDir::homePath() + QStringLiteral("/Stick/Base C");
-        QVERIFY(QDir().mkpath(base));
-        App.Games[0].DrivesMntType[1] = 1;
-        App.Games[0].Drivepathes[1] = base;
-        App.IncludeCinPlainDOSbox = true;
-        mounting::updateBaseDriveCName();
+        const QString base = includeBaseDriveC(QStringLiteral("Stick/Base C"));
         QVERIFY(!App.BaseDrivecName.isEmpty());
         QVERIFY(QDir(QDir::homePath() + QStringLiteral("/Stick")).removeRecursively());
         QStringList problems;
@@ -303,20 +302,14 @@ private Q_SLOTS:
     // More commands than DOSBox runs from its command line go into a file of their own, given
     // with the user's own settings: a run held in either mode reads those settings too, and is
     // given the files they name.
-    void moreCommandsKeepTheUserSettings_data() { plainRunReadsTheLanguageFile_data(); }
+    void moreCommandsKeepTheUserSettings_data() { heldModeRows(); }
 
     void moreCommandsKeepTheUserSettings()
     {
         QFETCH(platform::SandboxMode, mode);
         MV_REQUIRE_RUN_MODE(mode);
         mvtest::holdRunsIn(mode);
-        const auto back = qScopeGuard([] { mvtest::holdRunsIn(std::nullopt); });
-        const QString base = QDir::homePath() + QStringLiteral("/Many");
-        QVERIFY(QDir().mkpath(base));
-        App.Games[0].DrivesMntType[1] = 1;
-        App.Games[0].Drivepathes[1] = base;
-        App.IncludeCinPlainDOSbox = true;
-        mounting::updateBaseDriveCName();
+        const QString base = includeBaseDriveC(QStringLiteral("Many"));
         const QString language = QDir::homePath() + QStringLiteral("/Languages/OWN.LNG");
         QVERIFY(writeFile(language, ":SHELL_CMD_ECHO_ON\nECHO ist an.\n.\n"));
         const QString settings = QDir::homePath() + QStringLiteral("/.dosbox/dosbox-0.74-3.conf");

@@ -510,6 +510,14 @@ private:
         }
     }
 
+    // The modes that hold a run, a row each.
+    static void heldModeRows()
+    {
+        QTest::addColumn<SandboxMode>("mode");
+        QTest::newRow("namespace") << SandboxMode::Namespace;
+        QTest::newRow("kernel ruleset") << SandboxMode::KernelRuleset;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -789,12 +797,7 @@ private Q_SLOTS:
 
     // A real serial port under /dev opens in every mode, as it does with none; a folder named as
     // the port is not given to the run. DOSBox 0.74-3 tells whether it opened the port.
-    void serialPortWorks_data()
-    {
-        QTest::addColumn<SandboxMode>("mode");
-        QTest::newRow("namespace") << SandboxMode::Namespace;
-        QTest::newRow("kernel ruleset") << SandboxMode::KernelRuleset;
-    }
+    void serialPortWorks_data() { heldModeRows(); }
 
     void serialPortWorks()
     {
@@ -1068,12 +1071,7 @@ private Q_SLOTS:
     // settings as a copy: a language file they name on a stick is given to the run while it is
     // there (DOSBox 0.74-3 stops at once on one it cannot open), and once it is gone the console
     // says so before the emulator's own lines.
-    void userSettingsNameFilesTooThatAreTold_data()
-    {
-        QTest::addColumn<SandboxMode>("mode");
-        QTest::newRow("namespace") << SandboxMode::Namespace;
-        QTest::newRow("kernel ruleset") << SandboxMode::KernelRuleset;
-    }
+    void userSettingsNameFilesTooThatAreTold_data() { heldModeRows(); }
 
     void userSettingsNameFilesTooThatAreTold()
     {
