@@ -1,7 +1,5 @@
 #include "emulator/PlainRun.h"
 
-#include <QFileInfo>
-
 #include "core/Adaptation.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
@@ -21,15 +19,14 @@
 #include "emulator/RunCommands.h"
 #include "emulator/RunExecutable.h"
 #include "emulator/RunSupport.h"
-#include "mounting/GuardTexts.h"
 #include "mounting/MountFolders.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountSequence.h"
 #include "mounting/MountState.h"
 #include "mounting/RamDisk.h"
 #include "mounting/SelectedGameInputs.h"
+#include "mounting/SystemLocationGuard.h"
 #include "mounting/ToolboxDrive.h"
-#include "platform/PathForms.h"
 
 using core::updateNumericVersion;
 
@@ -77,6 +74,18 @@ public:
             addCommands(m_line, mountCommands(fresh));
         }
         return fresh.size();
+    }
+
+    // Leaves out the lines added since the last take when a folder or disk image they name is
+    // not there, and tells which.
+    void leaveOutMissing(const QString &home)
+    {
+        const QStringList missing = mounting::missingHostPaths(scratch.lines.mid(m_taken), home);
+        if (missing.isEmpty())
+            return;
+        if (m_problems)
+            *m_problems << missing;
+        scratch.lines.resize(m_taken);
     }
 
 private:
@@ -129,16 +138,12 @@ CommandLine plainDosboxCommandLine(const PlainRunSetup &setup, mounting::MountSt
     // MOUNT.BAT) would answer them in place of DOSBox's own programs.
     bool toDriveC = false;
     if (!App.BaseDrivecName.isEmpty() && setup.includeDriveC) {
-        // A base drive C that is gone (a stick pulled out) is left out and told: plain DOSBox
-        // runs well without it, where DOS alone would say so.
-        const QString base = platform::fullHostPath(standard.Drivepathes[1].toString(), in.home);
-        if (!base.isEmpty() && !QFileInfo(base).isDir()) {
-            if (problems)
-                *problems << mounting::missingFolderText(QStringLiteral("C"), base);
-        } else {
-            mounting::addBaseDriveC(taker.scratch, in);
-            toDriveC = taker.take() > 0 && !vadi;
-        }
+        mounting::addBaseDriveC(taker.scratch, in);
+        // A base drive C whose folder or overlay folder is gone (a stick pulled out) is left out
+        // whole and told: plain DOSBox runs well without it, where DOS alone would say so, and
+        // with its overlay alone gone the emulators write into the folder itself.
+        taker.leaveOutMissing(in.home);
+        toDriveC = taker.take() > 0 && !vadi;
     }
 
     mounting::addToolboxDrive(taker.scratch, in);

@@ -9,6 +9,7 @@
 
 #include "common/PlainDosbox.h"
 #include "common/RealDosbox.h"
+#include "common/RealForks.h"
 #include "common/RecordingSink.h"
 #include "common/RunWaits.h"
 #include "common/SandboxSetups.h"
@@ -16,6 +17,7 @@
 #include "common/TestMain.h"
 #include "core/Adaptation.h"
 #include "core/App.h"
+#include "core/NumericVersion.h"
 #include "data/Defaults.h"
 #include "emulator/ConsoleWindow.h"
 #include "emulator/EmulatorCheckTexts.h"
@@ -26,6 +28,7 @@
 #include "emulator/PlainRun.h"
 #include "emulator/RunCommands.h"
 #include "emulator/RunGame.h"
+#include "emulator/VersionReaders.h"
 #include "mounting/BaseDriveC.h"
 #include "mounting/GuardTexts.h"
 #include "mounting/MountState.h"
@@ -296,6 +299,45 @@ private Q_SLOTS:
         QCOMPARE(problems, QStringList {mounting::missingFolderText(QStringLiteral("C"), base)});
         addCommand(line, QStringLiteral("exit"));
         verifyGoodEnd(startRun(line, 0));
+        QVERIFY(!QFileInfo::exists(QDir::homePath() + QStringLiteral("/Stick")));
+    }
+
+    // The base drive C of plain runs on DOSBox Staging keeps its changes in an overlay folder on
+    // a stick that is gone: Staging would write them into the base folder itself where no
+    // sandbox holds it read only. The drive is left out whole, the run starts at Staging's own
+    // prompt, and the user is told which folder is gone.
+    void plainRunWithoutAGoneOverlay_data()
+    {
+        heldModeRows();
+        QTest::newRow("none") << platform::SandboxMode::None;
+    }
+
+    void plainRunWithoutAGoneOverlay()
+    {
+        QFETCH(platform::SandboxMode, mode);
+        MV_REQUIRE_RUN_MODE(mode);
+        MV_REQUIRE_FORK(mvtest::Fork::Staging);
+        mvtest::holdRunsIn(mode);
+        App.CurrentDOSbName = core::EmulatorVariant::Staging;
+        App.PathToStaging = mvtest::realFork(mvtest::Fork::Staging);
+        App.Dosboxisanappstring = QStringLiteral("/Contents/MacOS/dosbox");
+        checkStaging();
+        // The build's year, as its bundle tells it: Staging takes overlay drives since 2021.
+        App.dbCreationdate = QStringLiteral("2022");
+        core::updateNumericVersion();
+        const QString base = includeBaseDriveC(QStringLiteral("Base C"));
+        const QString overlay = QDir::homePath() + QStringLiteral("/Stick/Changes");
+        App.Games[0].DrivesOverlay[1] = overlay;
+        QStringList problems;
+        CommandLine line = plainDosboxCommandLine(&problems);
+        QCOMPARE(problems, QStringList {mounting::missingFolderText(QStringLiteral("C"), overlay)});
+        addCommand(line, QStringLiteral("echo changed> C:\\CHANGED.TXT"));
+        addCommand(line, QStringLiteral("exit"));
+        EmulatorRun *run = startRun(line, 0);
+        QVERIFY(run);
+        QVERIFY2(waitForEnd(run, kDosboxRunMs), qPrintable(run->output()));
+        QVERIFY2(run->endedWell(), qPrintable(run->output()));
+        QVERIFY(!QFileInfo::exists(base + QStringLiteral("/CHANGED.TXT")));
         QVERIFY(!QFileInfo::exists(QDir::homePath() + QStringLiteral("/Stick")));
     }
 
