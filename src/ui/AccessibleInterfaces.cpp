@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -575,8 +576,38 @@ void tellRowByItsCurrentColumn(QAccessibleEvent *event)
 // it on. A control's change of name or description is told once (tellChangeOnce). A list amid a
 // change of its rows tells its selection and focus once the change is done (ui/RowsChangeTold.h),
 // and a row selected is told by its cell that has a name (tellRowByItsCurrentColumn).
+// Where a step of a pair of arrows notes the first control whose value it changed.
+struct ValueWatch
+{
+    const QObject *besides = nullptr;
+    QPointer<QObject> changed;
+};
+ValueWatch *valueWatch = nullptr;
+
+void noteValueChange(const QAccessibleEvent *event)
+{
+    if (!valueWatch || valueWatch->changed || !event->object()
+        || event->object() == valueWatch->besides)
+        return;
+    switch (event->type()) {
+    case QAccessible::ValueChanged:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+        valueWatch->changed = event->object();
+        break;
+    case QAccessible::NameChanged:
+        if (qobject_cast<QLabel *>(event->object()))
+            valueWatch->changed = event->object();
+        break;
+    default:
+        break;
+    }
+}
+
 void passOnWhatTheKeyboardDoes(QAccessibleEvent *event)
 {
+    noteValueChange(event);
     if (event->type() == QAccessible::TableModelChanged || heldBackAmidRowsChange(event))
         return;
     tellRowByItsCurrentColumn(event);
@@ -659,6 +690,37 @@ protected:
 };
 
 } // namespace
+
+QObject *valueChangedBy(const std::function<void()> &step, const QObject *besides)
+{
+    ValueWatch watch {besides, {}};
+    ValueWatch *outer = std::exchange(valueWatch, &watch);
+    step();
+    valueWatch = outer;
+    return watch.changed;
+}
+
+QString valueAsRead(QObject *control)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
+    if (!face)
+        return {};
+    if (qobject_cast<QLabel *>(control))
+        return face->text(QAccessible::Name).simplified();
+    // A slider's description is the text shown beside it ("16 MB").
+    if (qobject_cast<QAbstractSlider *>(control)) {
+        if (const QString shown = face->text(QAccessible::Description).simplified();
+            !shown.isEmpty())
+            return shown;
+    }
+    if (const QString value = face->text(QAccessible::Value).simplified(); !value.isEmpty())
+        return value;
+    if (QAccessibleValueInterface *value = face->valueInterface())
+        return value->currentValue().toString();
+    if (QAccessibleTextInterface *text = face->textInterface())
+        return text->text(0, text->characterCount()).simplified();
+    return {};
+}
 
 void naming::installProgramInterfaces()
 {

@@ -6,8 +6,13 @@
 // so that the name follows the label's text and the label's access key moves to the control.
 // Controls that show only a picture are named where they are made.
 
+#include <functional>
+
+#include <QString>
+
 class QAbstractSlider;
 class QLabel;
+class QObject;
 class QWidget;
 
 namespace ui {
@@ -27,5 +32,13 @@ void readSliderValueFrom(QAbstractSlider *slider, QLabel *label);
 // Whether `widget` is a part of another control below `window` that takes the focus for it (the
 // field of a drop-down or spin box, an editor of a list): it needs no name or Tab stop of its own.
 bool isPartOfAnotherControl(const QWidget *widget, const QWidget *window);
+
+// The control whose value a reader is told changed while `step` ran (a slider moved, a field's
+// text, a label's), besides `besides`; nullptr when none did or no reader listens.
+QObject *valueChangedBy(const std::function<void()> &step, const QObject *besides);
+
+// The value of `control` as a reader hears it: the text a slider shows beside it, a field's
+// text, a label's.
+QString valueAsRead(QObject *control);
 
 } // namespace ui

@@ -1,8 +1,11 @@
 #include "ui/UpDownArrows.h"
 
+#include <QEvent>
+#include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ui/AccessibleNames.h"
 #include "ui/KeyboardTexts.h"
 
 namespace ui {
@@ -39,14 +42,57 @@ UpDownArrows::UpDownArrows(const QString &name, QWidget *parent)
     layout->setSpacing(0);
     layout->addWidget(m_up);
     layout->addWidget(m_down);
-    connect(m_up, &QToolButton::clicked, this, [this] {
-        emit up();
-        emit stepped(1);
-    });
-    connect(m_down, &QToolButton::clicked, this, [this] {
-        emit down();
-        emit stepped(-1);
-    });
+    connect(m_up, &QToolButton::clicked, this, [this] { step(m_up, 1); });
+    connect(m_down, &QToolButton::clicked, this, [this] { step(m_down, -1); });
+    m_up->installEventFilter(this);
+    m_down->installEventFilter(this);
+}
+
+void UpDownArrows::step(QToolButton *arrow, int step)
+{
+    QPointer<QToolButton> stepping(arrow);
+    QObject *changed = valueChangedBy(
+        [this, step] {
+            if (step > 0)
+                emit up();
+            else
+                emit down();
+            emit stepped(step);
+        },
+        arrow);
+    // The arrow with the keyboard is where the reader is: a value changed elsewhere is not
+    // spoken there. Each new value becomes its description, with what it already had.
+    if (!stepping || !changed || !arrow->hasFocus())
+        return;
+    const QString value = valueAsRead(changed);
+    if (value.isEmpty())
+        return;
+    const int side = arrow == m_up ? 0 : 1;
+    if (!m_describedByValue[side]) {
+        m_description[side] = arrow->accessibleDescription();
+        m_describedByValue[side] = true;
+    }
+    const QString &own = m_description[side];
+    const QString description
+        = own.isEmpty() || own == value ? value : own + QStringLiteral(": ") + value;
+    if (arrow->accessibleDescription() != description)
+        arrow->setAccessibleDescription(description);
+}
+
+bool UpDownArrows::eventFilter(QObject *watched, QEvent *event)
+{
+    // Once the keyboard leaves it, the value may change by other ways: the arrow is described
+    // as before.
+    if (event->type() == QEvent::FocusOut && (watched == m_up || watched == m_down)) {
+        const int side = watched == m_up ? 0 : 1;
+        auto *arrow = static_cast<QToolButton *>(watched);
+        if (m_describedByValue[side]) {
+            m_describedByValue[side] = false;
+            if (arrow->accessibleDescription() != m_description[side])
+                arrow->setAccessibleDescription(m_description[side]);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace ui

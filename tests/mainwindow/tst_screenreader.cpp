@@ -448,6 +448,74 @@ private slots:
         QVERIFY(*after.maximum > *after.value);
     }
 
+    // An arrow beside a slider or a field steps its value while the keyboard stays on the arrow,
+    // where a reader is and speaks what changes: the arrow is described by the value it stepped
+    // to (the text shown beside the slider, the field's number), and as it loses the keyboard, by
+    // what it was before. A reader used to hear nothing of the new value.
+    void arrowTellsTheValueItStepsTo_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("arrow");
+        QTest::addColumn<QString>("stepped");
+        QTest::newRow("memory size") << int(ShellPage::Memory) << QStringLiteral("MemUpDown0Up")
+                                     << QStringLiteral("MemSlider");
+        QTest::newRow("mouse sensitivity")
+            << int(ShellPage::InputDevices) << QStringLiteral("UpDownMouse0Down")
+            << QStringLiteral("MouseSlider0");
+        QTest::newRow("mixer") << int(ShellPage::Mixer) << QStringLiteral("UpDownArrowMxr0Up")
+                               << QStringLiteral("MixerSlider0");
+        QTest::newRow("loadfix field") << int(ShellPage::Memory) << QStringLiteral("MemUpDown1Up")
+                                       << QStringLiteral("MemField");
+    }
+    void arrowTellsTheValueItStepsTo()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, arrow);
+        QFETCH(QString, stepped);
+        start(ShellPage(page));
+        // The field's arrows step only while the box above them is on.
+        auto *loadfix = window().findChild<QCheckBox *>(QStringLiteral("MemLfCb"));
+        const bool loadfixWasOn = loadfix && loadfix->isChecked();
+        if (stepped == QLatin1String("MemField") && loadfix && !loadfixWasOn)
+            loadfix->click();
+        const auto loadfixBack = qScopeGuard([&] {
+            if (loadfix && loadfix->isChecked() != loadfixWasOn)
+                loadfix->click();
+        });
+        auto *button = window().findChild<QToolButton *>(arrow);
+        QWidget *control = window().findChild<QWidget *>(stepped);
+        QVERIFY(button && button->isVisible() && button->isEnabled() && control);
+        const auto valueOf = [this, control] {
+            const ReadObject shown = read(control);
+            // A slider is described by the text shown beside it; a field reads its own.
+            return qobject_cast<QAbstractSlider *>(control) ? shown.description : shown.text;
+        };
+        auto *other = button->parentWidget()->findChild<QToolButton *>(
+            arrow.endsWith(QLatin1String("Up")) ? arrow.chopped(2) + QStringLiteral("Down")
+                                                : arrow.chopped(4) + QStringLiteral("Up"));
+        QVERIFY(other);
+        const auto back = qScopeGuard([other] { other->click(); });
+        button->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(button->hasFocus());
+        const QString before = read(button).description;
+        const QString was = valueOf();
+        reader().takeEvents();
+        QVERIFY(ScreenReader::keyClick(button, Qt::Key_Space));
+        const QString value = valueOf();
+        QVERIFY(!value.isEmpty() && value != was);
+        const QList<ReadEvent> events = reader().takeEvents();
+        const QString id = ScreenReader::busPathOf(button);
+        const bool told = std::any_of(events.cbegin(), events.cend(), [&](const ReadEvent &e) {
+            return e.type == QLatin1String("object:property-change:accessible-description")
+                && e.id == id && e.description.contains(value);
+        });
+        QVERIFY2(told, qPrintable(saidAll(events) + QStringLiteral("\nnot told: ") + value));
+        QVERIFY2(read(button).description.contains(value), qPrintable(read(button).said()));
+        control->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(control->hasFocus());
+        QCOMPARE(read(button).description, before);
+    }
+
     // Moving in the area list tells a reader of its own rows only, not of the rows the genre
     // list and the games list come to stand on; only the list with the keyboard claims it.
     void focusTellsOnlyWhereTheKeyboardIs()
