@@ -146,12 +146,15 @@ void GameInfoPage::storeTyped(int field)
 
 void GameInfoPage::showSlot(qint64 slot, const EmulatorFacts &facts)
 {
+    // The game shown again (the list chose its row once more) is no other game: a field the user
+    // is in keeps its cursor, and a reader is told of no text that went and came back.
+    const bool anotherGame = !m_gameShown || slot != shownSlot();
     GamePage::showSlot(slot, facts);
     if (!hasSlot(slot)) {
         showNoGame();
         return;
     }
-    fillFrom(slotAt(slot), true);
+    fillFrom(slotAt(slot), anotherGame);
     m_gameShown = true;
     m_favourite->setEnabled(true);
 }

@@ -12,6 +12,7 @@
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "ui/CleanedLine.h"
+#include "ui/FieldText.h"
 
 namespace ui {
 
@@ -92,7 +93,7 @@ void SlotBinder::bind(QLineEdit *edit, const SlotField<SlotText> &field)
 {
     m_fills.push_back([edit, field](const GameSlot &g) {
         const QSignalBlocker quiet(edit);
-        edit->setText(field.of(g).toString());
+        showInField(edit, field.of(g).toString());
     });
     // A pasted line break is stored as a blank: the field shows the line that is stored.
     connect(edit, &QLineEdit::textEdited, this,

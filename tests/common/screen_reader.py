@@ -34,8 +34,8 @@ from gi.repository import Atspi, GLib  # noqa: E402
 # The interface getters of older libatspi, which Debian 12 still ships, say they are deprecated.
 warnings.simplefilter("ignore", DeprecationWarning)
 
-# The events a screen reader follows to speak: the focus, names, descriptions and values that
-# change, windows that open, selections and what is selected in them.
+# The events a screen reader follows to speak: the focus, names, descriptions, values and texts
+# that change, windows that open, selections and what is selected in them.
 EVENTS = [
     "focus:",
     "object:state-changed:focused",
@@ -48,6 +48,7 @@ EVENTS = [
     "object:selection-changed",
     "object:active-descendant-changed",
     "window:activate",
+    "object:text-changed",
 ]
 
 # No object keeps more children in the tree than this (a long list's rows).

@@ -516,6 +516,56 @@ private slots:
         QCOMPARE(read(button).description, before);
     }
 
+    // A run asked for from a field (Ctrl+R while typing), here refused for its missing folders,
+    // shows the same game again: the page's fields keep their text and the user's cursor, and a
+    // reader is told of no text that went and came back. Each field of the pages was emptied and
+    // filled again, the cursor put at an end.
+    void fieldsKeepTheirTextAsTheGameIsShownAgain_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("game information")
+            << int(ShellPage::GameInfo) << QStringLiteral("GameInfoField1");
+        QTest::newRow("hard disk")
+            << int(ShellPage::HardDisk) << QStringLiteral("DriveFieldExeFldr2");
+        QTest::newRow("CD-ROM") << int(ShellPage::CdRom) << QStringLiteral("DrvFloppyLabel");
+        QTest::newRow("MIDI") << int(ShellPage::Midi) << QStringLiteral("TextField1");
+    }
+    void fieldsKeepTheirTextAsTheGameIsShownAgain()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, field);
+        const QString emulatorBefore = App.PathToDosbox;
+        App.PathToDosbox = QStringLiteral(MV_FAKE_EMULATOR);
+        const auto back = qScopeGuard([emulatorBefore] { App.PathToDosbox = emulatorBefore; });
+        start(ShellPage(page));
+        // The floppy and CD-ROM pages name their fields alike: the one on screen.
+        QLineEdit *edit = nullptr;
+        for (QLineEdit *named : window().findChildren<QLineEdit *>(field)) {
+            if (named->isVisible())
+                edit = named;
+        }
+        QVERIFY(edit && edit->isVisible() && edit->isEnabled() && edit->text().size() > 1);
+        auto *run = window().findChild<QAction *>(QStringLiteral("RunMenu"));
+        QVERIFY(run && run->isEnabled());
+        edit->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(edit->hasFocus());
+        edit->setCursorPosition(1);
+        const qsizetype warned = m_program.sink.warnings.size();
+        reader().takeEvents();
+        run->trigger();
+        QTRY_VERIFY(m_program.sink.warnings.size() > warned);
+        QTest::qWait(100);
+        QStringList told;
+        for (const ReadEvent &event : reader().takeEvents()) {
+            if (event.type.startsWith(QLatin1String("object:text-changed")))
+                told << event.said() + QStringLiteral(": ") + event.data;
+        }
+        QVERIFY2(told.isEmpty(), qPrintable(told.join(u'\n')));
+        QVERIFY(edit->hasFocus());
+        QCOMPARE(edit->cursorPosition(), 1);
+    }
+
     // Moving in the area list tells a reader of its own rows only, not of the rows the genre
     // list and the games list come to stand on; only the list with the keyboard claims it.
     void focusTellsOnlyWhereTheKeyboardIs()

@@ -39,6 +39,7 @@
 #include "platform/SpecialFolders.h"
 #include "ui/CurrentPageSize.h"
 #include "ui/EjectButton.h"
+#include "ui/FieldText.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/MeasuredLabel.h"
 #include "ui/MountKindTiles.h"
@@ -392,11 +393,11 @@ void FloppyCdDrivePage::fill()
     m_folderTexts[3]->setText(cd ? mounting::DriveFldrCdSubtext2()
                                  : mounting::DrivePathtoOverlaySubtext());
 
-    m_folderFields[0]->setText(game.Drivepathes[di].toString());
-    m_folderFields[1]->setText(cd ? QString() : game.DrivesOverlay[0].toString());
+    ui::showInField(m_folderFields[0], game.Drivepathes[di].toString());
+    ui::showInField(m_folderFields[1], cd ? QString() : game.DrivesOverlay[0].toString());
     {
         const QSignalBlocker quiet(m_label);
-        m_label->setText(game.Drivelabels[di].toString());
+        ui::showInField(m_label, game.Drivelabels[di].toString());
     }
     for (QWidget *w :
          {static_cast<QWidget *>(m_folderTexts[1]), static_cast<QWidget *>(m_label),
@@ -451,7 +452,7 @@ void FloppyCdDrivePage::fill()
     m_imageTexts[0]->setText(
         core::replacePlaceholder(mounting::DrivePathtoimgText(), u"#Drvtype", driveType));
     m_imageTexts[1]->setVisible(state.multiFloppyNote);
-    m_imageFolder->setText(game.ImgMntPathname[di].toString());
+    ui::showInField(m_imageFolder, game.ImgMntPathname[di].toString());
     m_imageEject->setEnabled(!game.ImgMntPathname[di].isEmpty());
     m_reveal->setEnabled(!game.ImgMntPathname[di].isEmpty());
     m_imageButtons[1]->setEnabled(bool(m_fileSystemSheet));
