@@ -90,6 +90,23 @@ QWidget *owningWindow()
     return owner;
 }
 
+// Shows `made` until it closes and gives the object name of the button that closed it, empty
+// when none did. A box belongs to the window it stands over and goes with it: a window that
+// closes on its own while the box waits (the console as its run ends) takes the box along,
+// unanswered.
+QString answerOf(std::unique_ptr<QMessageBox> made)
+{
+    PointerWhileShown pointer;
+    const QPointer<QMessageBox> box(made.release());
+    box->exec();
+    if (!box)
+        return {};
+    const QAbstractButton *chosen = box->clickedButton();
+    const QString name = chosen ? chosen->objectName() : QString();
+    delete box.data();
+    return name;
+}
+
 } // namespace
 
 // A window over a minimised one stands on a window the task bar holds, and most window managers
@@ -149,16 +166,12 @@ std::unique_ptr<QMessageBox> makeQuestionBox(QWidget *parent, const QString &tex
 
 void MessageDialog::show(const QString &text, const QString &detail)
 {
-    const std::unique_ptr<QMessageBox> box = makeMessageBox(owningWindow(), text, detail);
-    PointerWhileShown pointer;
-    box->exec();
+    answerOf(makeMessageBox(owningWindow(), text, detail));
 }
 
 void MessageDialog::warn(const QString &text, const QString &detail)
 {
-    const std::unique_ptr<QMessageBox> box = makeMessageBox(owningWindow(), text, detail, true);
-    PointerWhileShown pointer;
-    box->exec();
+    answerOf(makeMessageBox(owningWindow(), text, detail, true));
 }
 
 int MessageDialog::ask(const QString &text, const QString &detail, const QStringList &buttons,
@@ -176,14 +189,10 @@ int MessageDialog::askBeforeLoss(const QString &text, const QString &detail,
 int MessageDialog::answer(const QString &text, const QString &detail, const QStringList &buttons,
                           int defaultIndex, int cancelIndex, bool beforeLoss)
 {
-    const std::unique_ptr<QMessageBox> box = makeQuestionBox(owningWindow(), text, detail, buttons,
-                                                             defaultIndex, cancelIndex, beforeLoss);
-    PointerWhileShown pointer;
-    box->exec();
-    const QAbstractButton *chosen = box->clickedButton();
-    for (int i = 0; chosen && i < buttons.size(); ++i) {
-        if (box->findChild<QPushButton *>(QStringLiteral("QuestionButton") + QString::number(i))
-            == chosen)
+    const QString chosen = answerOf(makeQuestionBox(owningWindow(), text, detail, buttons,
+                                                    defaultIndex, cancelIndex, beforeLoss));
+    for (int i = 0; !chosen.isEmpty() && i < buttons.size(); ++i) {
+        if (chosen == QStringLiteral("QuestionButton") + QString::number(i))
             return i;
     }
     return cancelIndex;

@@ -1,10 +1,12 @@
 // The console window on the offscreen platform: its place and text size from the preferences, the
 // text-size controls, the bring-to-front button, and the output and end of the runs it follows.
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -15,6 +17,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "common/ProgramMessageBoxes.h"
 #include "common/RecordingSink.h"
 #include "common/RunWaits.h"
 #include "common/TestMain.h"
@@ -87,6 +90,19 @@ private:
     static QSlider *slider(QWidget *w) { return control<QSlider>(w, "Slider1"); }
     static QCheckBox *checkBox(QWidget *w) { return control<QCheckBox>(w, "CheckBox1"); }
     static QWidget *wheel(QWidget *w) { return control<QWidget>(w, "ProgressWheel1"); }
+
+    // A run of the stand-in, once its process is there, that the program can reach only by a
+    // signal: nullptr where it did not start.
+    static EmulatorRun *startRunOnlyASignalEnds()
+    {
+        EmulatorRun *run = startRun(fakeLine(), 0);
+        if (!run
+            || !QTest::qWaitFor([run] { return run->process() && run->process()->processId() > 0; },
+                                5000))
+            return nullptr;
+        platform::setQuitRequest(*run->process(), platform::QuitRequest::CloseWindows);
+        return run;
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -553,10 +569,8 @@ private Q_SLOTS:
     {
         App.AddTerminalLayer[0] = true;
         qputenv("MV_FAKE_SLEEP_MS", "600000");
-        EmulatorRun *run = startRun(fakeLine(), 0);
+        EmulatorRun *run = startRunOnlyASignalEnds();
         QVERIFY(run);
-        QTRY_VERIFY_WITH_TIMEOUT(run->process() && run->process()->processId() > 0, 5000);
-        platform::setQuitRequest(*run->process(), platform::QuitRequest::CloseWindows);
         QPointer<ConsoleWindow> w = shown();
         QVERIFY(w);
         auto *end = control<QPushButton>(w, "DbQuitBtn");
@@ -569,6 +583,55 @@ private Q_SLOTS:
         QVERIFY(waitForEnd(run, 10000));
         QCOMPARE(m_sink->lossQuestions.size(), 2);
         QVERIFY(!run->endedWell());
+    }
+
+    // The question "End DOSBox" asks stands over the console. A run that ends on its own while
+    // the question waits closes the console as asked, and the question with it: the program goes
+    // on, and the question ends nothing.
+    void runEndingUnderTheEndQuestion()
+    {
+        App.AddTerminalLayer[0] = true;
+        App.CloseConsoleWndw = true;
+        qputenv("MV_FAKE_OUTPUT", "DOSBox version 0.74-3");
+        qputenv("MV_FAKE_SLEEP_MS", "3000");
+        EmulatorRun *run = startRunOnlyASignalEnds();
+        QVERIFY(run);
+        QPointer<ConsoleWindow> w = shown();
+        QVERIFY(w);
+        w->checkEmulator();
+        auto *end = control<QPushButton>(w, "DbQuitBtn");
+        QVERIFY(end->isEnabled());
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+
+        const mvtest::ProgramMessageBoxes boxes;
+        bool askedOverTheConsole = false;
+        QPointer<QMessageBox> question;
+        QElapsedTimer asked;
+        QTimer watch;
+        watch.setInterval(20);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (!asked.isValid()) {
+                question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                if (!question)
+                    return;
+                asked.start();
+                askedOverTheConsole = w && question->parentWidget() == w;
+            }
+            // A question that outlives its window is answered at last, so that the test ends.
+            if (question && asked.elapsed() > 10000) {
+                if (auto *stay = question->findChild<QPushButton *>("QuestionButton0"))
+                    stay->click();
+            }
+        });
+        watch.start();
+        QTest::mouseClick(end, Qt::LeftButton);
+        watch.stop();
+        QVERIFY(askedOverTheConsole);
+        QVERIFY(!question);
+        QVERIFY(!w);
+        QVERIFY(waitForEnd(run));
+        QVERIFY(run->endedWell());
     }
 
     void noConsoleWhenNotWanted()
