@@ -90,6 +90,9 @@ QString boxerProgramPath(const QString &gameFolder, const QString &program, cons
 
 EmulatorRun *startRun(const CommandLine &commandLine, qint64 slot, const QString &name)
 {
+    // The quit has ended the runs and taken their homes away; nobody is left to be told.
+    if (App.ProgramHasQuit)
+        return nullptr;
     if (App.mvminimize)
         App.SetWndwTitelShortVar = true;
     App.AddTerminalLayer[1] = App.AddTerminalLayer[0];

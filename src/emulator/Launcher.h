@@ -28,7 +28,7 @@ class EmulatorRun;
 // not there, a Boxer game whose program cannot be named, or a command file that cannot be written
 // is reported, and nothing is started: the result is nullptr then. A run still going is kept; the
 // new run becomes the current one (emulator::Runs). `name` names a run of no listed game
-// (EmulatorRun::name).
+// (EmulatorRun::name). Once the program has quit (App.ProgramHasQuit) nothing starts, untold.
 EmulatorRun *startRun(const CommandLine &commandLine, qint64 slot, const QString &name = {});
 
 // Boxer releases that take the prepared command line ("85" to "90").

@@ -575,6 +575,7 @@ bool MainWindow::quitProgram(startup::QuitRequest request)
         return false;
     }
     m_quit = true;
+    App.ProgramHasQuit = true;
     close();
     QCoreApplication::quit();
     return true;

@@ -1850,6 +1850,62 @@ private slots:
             said.constData());
     }
 
+    // The system ends the program while the Run menu's item prepares a run and walks through a
+    // drive's folder, its window up or not yet: the program ends, and the run it prepared never
+    // starts (started after the quit, DOSBox came up as the session went, to be ended seconds
+    // later as the program took itself apart).
+    void endedBySystemWhileARunsWalkWaits_data()
+    {
+        QTest::addColumn<bool>("windowUp");
+        QTest::newRow("its window up") << true;
+        QTest::newRow("before its window shows") << false;
+    }
+    void endedBySystemWhileARunsWalkWaits()
+    {
+        QFETCH(bool, windowUp);
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString report = scratch.filePath(QStringLiteral("report.json"));
+        mvtest::markProcesses();
+        const auto noneLeft = qScopeGuard([] { mvtest::endMarkedProcesses(); });
+        const QProcessEnvironment env = drivenProgramEnvironment(scratch.path(), scratch, report);
+        QVERIFY(putTwoGamesList(env, scratch, report));
+        QProcessEnvironment driven = env;
+        driven.insert("MV_DRIVER_SCENARIO", "report");
+        driven.insert("MV_DRIVER_OPEN", "walk");
+        driven.insert("MV_DRIVER_EMULATOR", QStringLiteral(MV_FAKE_EMULATOR));
+        driven.insert("MV_FAKE_OUTPUT", "DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.");
+        driven.insert("MV_FAKE_SLEEP_MS", "30000");
+        // In the folder of the run's drive C, which every run may write in. An emulator that
+        // hears no polite request is ended by the program's own end only after a while.
+        const QString started = scratch.filePath(QStringLiteral("DOS Games/Keen/started.log"));
+        driven.insert("MV_FAKE_LOG", started);
+        driven.insert("MV_FAKE_IGNORE_TERM", "1");
+        QProcess program;
+        if (windowUp) {
+            const QJsonObject open = startDrivenProgram(program, driven, report);
+            QVERIFY2(open.value("done").toBool() && open.value("open") == "FolderWalkWndw",
+                     qPrintable(QJsonDocument(open).toJson()));
+        } else {
+            program.setProcessEnvironment(driven);
+            program.start(QStringLiteral(MV_PROGRAM), {});
+            QVERIFY(program.waitForStarted(5000));
+            QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(report + ".walking"); }, 60000));
+        }
+
+        QVERIFY(mvtest::signalRunning(program, SIGTERM));
+        const bool ended = program.waitForFinished(20000);
+        const QByteArray said = program.readAllStandardError();
+        QVERIFY2(ended, said.constData());
+        QVERIFY2(program.exitStatus() == QProcess::NormalExit, said.constData());
+        QVERIFY2(program.exitCode() == 0, said.constData());
+        QTRY_COMPARE_WITH_TIMEOUT(mvtest::markedProcessesAlive(), 0, 10000);
+        QVERIFY2(!QFileInfo::exists(started), fileBytesOrMissing(started).constData());
+        const QString settings
+            = dataFolderIn(scratch) + u'/' + QLatin1String(core::EmulatorSettingsSubfolder);
+        QCOMPARE(runHomesIn(settings), QStringList());
+    }
+
     // The system ends the program while the Toolbox is copied into the data folder. The copy is
     // cut off where it was; at the next start a Toolbox copy the games are given holds every file
     // of the Toolbox: a copy cut off is not taken for a whole one.

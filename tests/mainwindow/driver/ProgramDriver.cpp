@@ -39,7 +39,10 @@
 // while it waits: "question" a question through the program's own boxes, "preferences" the
 // Preferences window (the emulators it lists as installed into "installed"), "quit" the question
 // the main window's close button asks, "toolboxcopy" the sheet that copies the Toolbox into the
-// data folder, its Copy pressed and the copy under way (its first file there).
+// data folder, its Copy pressed and the copy under way (its first file there), "walk" the window
+// of a walk through a drive's folder as the Run menu's item prepares the run of the first game of
+// the user's list with MV_DRIVER_EMULATOR as its DOSBox (each walk lasts three seconds, and makes
+// the file of the report's name with ".walking" added as it begins).
 // Either ends with "done" true and what the program holds: the titles the user's list shows, each
 // game's record as the games list stores it ("written"), the settings the scenario changes, the
 // preferences and the main window's icon.
@@ -77,6 +80,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -91,6 +95,7 @@
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/VersionQuery.h"
 #include "mainwindow/GamesFilter.h"
+#include "mounting/LinkWalk.h"
 #include "platform/PathForms.h"
 
 namespace {
@@ -536,7 +541,8 @@ private:
         });
     }
 
-    void runFirstGame(const QString &emulator)
+    // The first game of the user's list chosen, with its folders, and `emulator` as its DOSBox.
+    void readyToRunFirstGame(const QString &emulator)
     {
         showList(1);
         chooseFirstGame();
@@ -549,6 +555,11 @@ private:
             }
             return true;
         });
+    }
+
+    void runFirstGame(const QString &emulator)
+    {
+        readyToRunFirstGame(emulator);
         trigger("RunMenu");
         m_steps.push_back([this] {
             const QList<QProcess *> running = emulator::runningEmulatorProcesses();
@@ -584,6 +595,18 @@ private:
             });
         } else if (box == QLatin1String("preferences")) {
             trigger("PreferencesMenu");
+        } else if (box == QLatin1String("walk")) {
+            // Each walk through a folder of the run's drives lasts a while past its window's
+            // showing.
+            readyToRunFirstGame(qEnvironmentVariable("MV_DRIVER_EMULATOR"));
+            m_steps.push_back([this] {
+                mounting::setWalkPauseForTesting([walking = m_report + QStringLiteral(".walking")] {
+                    QFile(walking).open(QIODevice::WriteOnly);
+                    QThread::msleep(3000);
+                });
+                return true;
+            });
+            trigger("RunMenu");
         } else if (box == QLatin1String("toolboxcopy")) {
             trigger("FileCopyFilesMenuitem");
             press("CopyBtn");
@@ -607,6 +630,7 @@ private:
         }
         const char *name = box == QLatin1String("preferences") ? "PrefsWindow"
             : box == QLatin1String("toolboxcopy")              ? "ToolbCopyFilesWndw"
+            : box == QLatin1String("walk")                     ? "FolderWalkWndw"
                                                                : "QuestionBox";
         m_steps.push_back([this, name] {
             QWidget *open = shown(name);
