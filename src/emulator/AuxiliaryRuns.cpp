@@ -39,6 +39,12 @@ bool heldBySandbox(QProcess &process, const CommandLine &line,
                    const QProcessEnvironment &sessionEnvironment,
                    std::shared_ptr<platform::Sandbox> &ruleset)
 {
+    // A job asked for before the quit whose wait outlived it (the emulator's version asked first)
+    // starts nothing: the quit has ended the emulators, and nobody is left to be told.
+    if (App.ProgramHasQuit) {
+        process.deleteLater();
+        return false;
+    }
     // The emulator at the path shows the window, whatever the variant the program examined.
     const EmulatorFacts facts = factsOfEmulatorAt(line.program, EmulatorFacts::fromApp());
     const QProcessEnvironment environment = runDisplayEnvironment(facts, sessionEnvironment);

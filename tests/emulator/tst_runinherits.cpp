@@ -253,6 +253,32 @@ private Q_SLOTS:
         QCOMPARE(record.value(QStringLiteral("ignoredSignals")).toArray(), QJsonArray());
         QCOMPARE(record.value(QStringLiteral("blockedSignals")).toArray(), QJsonArray());
     }
+
+    // A start asked for before the quit whose preparation outlived it (a folder walked, the
+    // emulator's version asked first) starts no emulator once the program has quit, and tells
+    // nobody: the session is going away.
+    void nothingStartsOnceTheProgramHasQuit_data()
+    {
+        QTest::addColumn<Start>("kind");
+        QTest::addRow("run") << Start::Run;
+        QTest::addRow("auxiliary run") << Start::AuxiliaryRun;
+    }
+    void nothingStartsOnceTheProgramHasQuit()
+    {
+        QFETCH(Start, kind);
+        mvtest::holdRunsIn(platform::SandboxMode::None);
+        App.ProgramHasQuit = true;
+        QVERIFY(startOnce(kind).isEmpty());
+        // Only the question for its version may have started it, which ends by itself.
+        const QJsonObject record
+            = QJsonDocument::fromJson(mvtest::fileBytesOrMissing(m_record)).object();
+        QVERIFY2(record.isEmpty()
+                     || record.value(QStringLiteral("args")).toArray()
+                         == QJsonArray {QStringLiteral("-version")},
+                 qPrintable(QJsonDocument(record).toJson()));
+        QCOMPARE(m_sink->messages, QStringList());
+        QCOMPARE(emulator::trackedEmulatorProcessesForTesting(), qsizetype(0));
+    }
 };
 
 MV_TEST_MAIN(TestRunInherits)
