@@ -41,8 +41,7 @@ QString copyrightOf(const QString &infoPlist)
     const emulator::InfoPlistSource source = emulator::readInfoPlist(infoPlist);
     if (!source.isRead())
         return {};
-    emulator::InfoPlistReader reader(source.lines);
-    return reader.last(QStringLiteral("NSHumanReadableCopyright")).value_or(QString());
+    return emulator::infoPlistCopyright(source.lines);
 }
 
 } // namespace

@@ -61,13 +61,8 @@ EmulatorExamination readDbgl(const QString &path)
 
     const emulator::InfoPlistSource inner = emulator::readInfoPlist(
         path + QStringLiteral("/Contents/Resources/DOSBox.app/Contents/Info.plist"));
-    if (inner.isRead()) {
-        emulator::InfoPlistReader copyrightScan(inner.lines);
-        const std::optional<QString> copyright
-            = copyrightScan.last(QStringLiteral("NSHumanReadableCopyright"));
-        if (copyright)
-            found.copyright = *copyright;
-    }
+    if (inner.isRead())
+        found.copyright = emulator::infoPlistCopyright(inner.lines);
     if (leadingInteger(found.ownVersionText()) != 0)
         found.variant = EmulatorVariant::DBGL;
     return found;

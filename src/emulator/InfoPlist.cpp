@@ -73,6 +73,12 @@ std::optional<QString> InfoPlistReader::last(const QString &key)
     return found;
 }
 
+QString infoPlistCopyright(const QStringList &lines)
+{
+    InfoPlistReader reader(lines);
+    return reader.last(QStringLiteral("NSHumanReadableCopyright")).value_or(QString());
+}
+
 InfoPlistSource readInfoPlist(const QString &path)
 {
     InfoPlistSource source;

@@ -42,6 +42,9 @@ private:
     qsizetype m_pos = 0;
 };
 
+// The value of the last copyright entry of `lines`; empty when they hold none.
+QString infoPlistCopyright(const QStringList &lines);
+
 // The lines of an Info.plist file, or what stands in for them.
 struct InfoPlistSource
 {

@@ -224,11 +224,7 @@ EmulatorExamination readPlainDosbox(const QString &path, const QString &inside,
     }
     found.buildTag = tag;
 
-    emulator::InfoPlistReader copyrightScan(source.lines);
-    if (const std::optional<QString> copyright
-        = copyrightScan.last(QStringLiteral("NSHumanReadableCopyright"));
-        copyright && !copyright->isEmpty())
-        found.copyright = *copyright;
+    found.copyright = emulator::infoPlistCopyright(source.lines);
     if (leadingInteger(found.versionText()) != 0)
         found.variant = EmulatorVariant::DOSBox;
     return found;

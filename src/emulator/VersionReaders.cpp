@@ -29,14 +29,6 @@ namespace {
 
 const QString kExecutableKey = QStringLiteral("CFBundleExecutable");
 const QString kVersionKey = QStringLiteral("CFBundleShortVersionString");
-const QString kCopyrightKey = QStringLiteral("NSHumanReadableCopyright");
-
-QString lastCopyright(const QStringList &lines)
-{
-    emulator::InfoPlistReader reader(lines);
-    const std::optional<QString> copyright = reader.last(kCopyrightKey);
-    return copyright.value_or(QString());
-}
 
 // The executable inside an accepted DOSBox-X bundle, by build year and the version's first two
 // digits; empty where neither tells (2022 with another version), which keeps the one known.
@@ -127,7 +119,7 @@ EmulatorExamination readDosboxWrapper(const QString &path)
         }
         found.version = version;
     }
-    found.copyright = lastCopyright(source.lines);
+    found.copyright = infoPlistCopyright(source.lines);
     const qint64 number = leadingInteger(found.versionText());
     if (number >= 1 && number <= 64)
         found.version = QStringLiteral("0");
@@ -207,7 +199,7 @@ EmulatorExamination readStaging(const QString &path)
             found.version = version;
         }
         if (matched)
-            found.copyright = lastCopyright(source.lines);
+            found.copyright = infoPlistCopyright(source.lines);
     }
     // Staging numbers its releases from 0.75 on.
     if (leadingInteger(found.versionText()) >= 75 && !path.isEmpty())
@@ -275,7 +267,7 @@ EmulatorExamination readDosboxLove(const QString &path)
             if (!found.ownVersion->isEmpty())
                 break;
         }
-        found.copyright = lastCopyright(source.lines);
+        found.copyright = infoPlistCopyright(source.lines);
     }
     if (leadingReal(found.ownVersionText()) != 0.0)
         found.variant = EmulatorVariant::DbLv;
@@ -343,7 +335,7 @@ EmulatorExamination readDosboxXBundle(const QString &path, const QString &buildY
         version = *value;
         found.ownVersion = version;
     }
-    found.copyright = lastCopyright(source.lines);
+    found.copyright = infoPlistCopyright(source.lines);
     if (leadingInteger(found.ownVersionText()) != 0) {
         found.variant = EmulatorVariant::DbxApp;
         found.buildTag = core::BuildTag::DosboxX;
