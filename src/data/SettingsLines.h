@@ -9,7 +9,6 @@
 #include <functional>
 #include <optional>
 
-#include <QByteArray>
 #include <QList>
 #include <QString>
 

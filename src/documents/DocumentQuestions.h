@@ -16,7 +16,6 @@
 #include <QStringList>
 
 #include "core/DocumentOpener.h"
-#include "documents/DocumentRouting.h"
 #include "documents/MountChoices.h"
 
 namespace documents {

@@ -8,6 +8,7 @@
 #include "emulator/CommandLine.h"
 #include "emulator/DbglCheck.h"
 #include "emulator/DbxExecVersion.h"
+#include "emulator/EmulatorFinder.h"
 #include "emulator/MenuState.h"
 #include "emulator/PlainDosboxCheck.h"
 #include "emulator/VadiVersion.h"

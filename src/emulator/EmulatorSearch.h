@@ -8,8 +8,6 @@
 // is the variant sought. A find records the path and the build year and hands over to the
 // variant's version check, which decides whether the variant is chosen.
 
-#include "emulator/EmulatorFinder.h"
-
 namespace emulator {
 
 // The finders. Each records what it finds and runs its variant's check.

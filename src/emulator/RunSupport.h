@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "emulator/ConfigWriter.h"
+#include "emulator/ConfInputs.h"
 
 namespace mounting {
 struct MountState;

@@ -5,7 +5,6 @@
 // the switches of the two list filters and the drive being edited when another game is selected.
 
 #include <QList>
-#include <QString>
 
 #include "core/LeftBarList.h"
 

@@ -11,6 +11,7 @@
 
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "core/MorvalinthTexts.h"
 #include "emulator/EmulatorRun.h"
 #include "emulator/MenuState.h"
 #include "entries/EntryActions.h"

@@ -4,8 +4,6 @@
 // the listed game, or the base drive C when no game is listed), the disk images and the game's own
 // drives, and end with the change to the start drive.
 
-#include <QString>
-
 namespace mounting {
 struct MountState;
 }

@@ -6,7 +6,6 @@
 // files are read or written by other programs, the system's folders keep the computer working.
 
 #include <QString>
-#include <QStringList>
 
 namespace mounting {
 

@@ -8,7 +8,6 @@
 // the ruleset's rules below are plain data, and the ruleset is made from them in the program, so
 // that every error is known before anything starts and the child only restricts itself with it.
 
-#include <QList>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>

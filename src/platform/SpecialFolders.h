@@ -3,7 +3,6 @@
 // Where the program keeps its files and finds the user's folders, on every platform it runs on.
 
 #include <QString>
-#include <QStringList>
 
 namespace platform {
 

@@ -14,6 +14,7 @@
 #include "core/Messages.h"
 #include "core/ProgramMessages.h"
 #include "data/GamesListReader.h"
+#include "data/GamesListWriter.h"
 #include "data/PreferencesFile.h"
 #include "data/RecentGames.h"
 #include "data/SettingsLines.h"

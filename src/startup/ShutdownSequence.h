@@ -11,8 +11,6 @@
 #include <QList>
 #include <QString>
 
-#include "data/GamesListWriter.h"
-
 namespace startup {
 
 // A file that could not be written at quit, and why.

@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "data/GamesListReader.h"
+#include "data/GamesListReadResult.h"
 #include "data/SettingsLines.h"
 
 namespace startup {

@@ -5,7 +5,6 @@
 // window shows changed visibly, and not more often than every 50 ms.
 
 #include <QElapsedTimer>
-#include <QString>
 #include <QWidget>
 
 class QLabel;

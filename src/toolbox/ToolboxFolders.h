@@ -6,7 +6,6 @@
 // shipped folder there), and keeping the copy's information program current.
 
 #include <QString>
-#include <QStringList>
 
 namespace toolbox {
 

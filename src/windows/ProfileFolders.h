@@ -5,7 +5,6 @@
 // follows a link (a link is removed itself), never leaves the Configurations folder and never
 // removes a folder that still holds anything but hidden files.
 
-#include <QList>
 #include <QString>
 #include <QStringList>
 

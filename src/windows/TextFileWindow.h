@@ -4,7 +4,6 @@
 // One at a time: a second document replaces the text and title of the open window, which keeps
 // its place. Its frame is remembered in element 0 of the stored window frames.
 
-#include <QPointer>
 #include <QWidget>
 
 class QPlainTextEdit;

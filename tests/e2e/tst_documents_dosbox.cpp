@@ -24,6 +24,7 @@
 #include "core/NumericVersion.h"
 #include "data/Defaults.h"
 #include "documents/DocumentQuestions.h"
+#include "documents/DocumentRouting.h"
 #include "documents/MountChoices.h"
 #include "documents/OpenedRuns.h"
 #include "emulator/EmulatorProcesses.h"

@@ -6,8 +6,6 @@
 
 #include <optional>
 
-#include <QList>
-
 #include "core/EmulatorFacts.h"
 #include "ui/ValueDialog.h"
 

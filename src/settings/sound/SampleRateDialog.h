@@ -7,7 +7,6 @@
 
 #include "core/EmulatorFacts.h"
 #include "settings/sound/SampleRates.h"
-#include "settings/sound/SoundChoices.h"
 #include "ui/ValueDialog.h"
 
 class QButtonGroup;
