@@ -218,7 +218,7 @@ void handPlacesTo(QProcess &process, const std::shared_ptr<const OpenedPlaces> &
         for (const int fd : descriptors)
             ::fcntl(fd, F_SETFD, 0);
         // The run's own process group: what bubblewrap has started when it is killed before
-        // it has handed its start over goes with it (killRun).
+        // it has handed its start over goes with it (killProcess).
         ::setpgid(0, 0);
     });
     QObject::connect(&process, &QProcess::stateChanged, &process,
