@@ -105,15 +105,15 @@ int SlotText::openSource(const QByteArray &bytes, qint64 users)
     return 0;
 }
 
-void SlotText::dropSourceUsers(int n, qint64 users) noexcept
+void SlotText::dropSourceUsers(int source, qint64 users) noexcept
 {
-    Source &source = sources[n];
-    if (source.users.fetch_sub(users, std::memory_order_acq_rel) != users)
+    Source &entry = sources[source];
+    if (entry.users.fetch_sub(users, std::memory_order_acq_rel) != users)
         return;
     QByteArray *bytes = nullptr;
     {
         const QMutexLocker locker(&sourcesMutex);
-        bytes = std::exchange(source.bytes, nullptr);
+        bytes = std::exchange(entry.bytes, nullptr);
     }
     delete bytes;
 }

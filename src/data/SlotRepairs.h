@@ -209,8 +209,8 @@ bool repairPickedSlots(qint64 first, qint64 last, Check mayChange, Repair repair
 // Mixer volumes above 200 become 200 and the OPL emulation "old" becomes "default".
 bool repairOutOfRangeValues(qint64 first, qint64 last);
 // The same for one slot, and whether it would change it.
-bool repairOutOfRangeValuesOf(GameSlot &slot);
-bool mayBeOutOfRange(const GameSlot &slot);
+bool repairOutOfRangeValuesOf(GameSlot &g);
+bool mayBeOutOfRange(const GameSlot &g);
 // The CPU core "full" of older versions becomes "normal".
 bool repairCpuCore(qint64 first, qint64 last);
 // MIDI values of older versions: an MPU-401 mode or device name in the MIDI configuration is

@@ -36,8 +36,8 @@ struct ConfText
 };
 
 // The configuration text for `slot` under the emulator `facts`.
-ConfText buildConfText(const GameSlot &slot, const EmulatorFacts &facts, const ConfEnvironment &env,
-                       const ConfRunFlags &flags = {});
+ConfText buildConfText(const GameSlot &slot, const EmulatorFacts &facts,
+                       const ConfEnvironment &given, const ConfRunFlags &flags = {});
 
 enum class ConfWriteStatus {
     Written, // the file is complete

@@ -14,8 +14,8 @@ namespace platform {
 
 // Sets what runs when the connection to the display is lost (installing the watch on first use):
 // at most once, on the main thread, while the warning that tells of it is given. A warning given
-// on another thread waits there a few seconds for the action to end. An empty `action` sets none.
-void whenDisplayLost(std::function<void()> action);
+// on another thread waits there a few seconds for the action to end. An empty `toRun` sets none.
+void whenDisplayLost(std::function<void()> toRun);
 
 // Whether `message`, a warning of Qt's, tells that the connection to the display is lost.
 bool saysDisplayLost(const QString &message);

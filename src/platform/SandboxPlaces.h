@@ -130,12 +130,12 @@ private:
     QList<int> m_descriptors;
 };
 
-// bubblewrap's arguments for `places`, up to and including the "--" before the program: each
-// place of the computer by its descriptor in `opened` (made from `places.places`), which the
+// bubblewrap's arguments for `plan`, up to and including the "--" before the program: each
+// place of the computer by its descriptor in `opened` (made from `plan.places`), which the
 // process must inherit (handPlacesTo).
-QStringList namespaceArguments(const RunPlaces &places, bool asRoot, const OpenedPlaces &opened);
-// The grants of the kernel's ruleset for `places`.
-SandboxRules sandboxRules(const RunPlaces &places);
+QStringList namespaceArguments(const RunPlaces &plan, bool asRoot, const OpenedPlaces &opened);
+// The grants of the kernel's ruleset for `plan`.
+SandboxRules sandboxRules(const RunPlaces &plan);
 
 // The places every run has, as the run of nothing that tries whether a namespace can be made
 // here has them.

@@ -196,6 +196,8 @@ public:
     }
 
 Q_SIGNALS:
+    // moc writes the definition, with parameter names of its own.
+    // NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
     void received(const QStringList &paths, const QByteArray &token);
 
 private:

@@ -55,7 +55,7 @@ private:
     // After a restore: the profile folders the restored list does not know, kept or removed as
     // the user answers.
     void askAboutUnknownProfileFolders(const QStringList &folders);
-    void deleteCopy(int format);
+    void deleteCopy(int page);
     void showListFile(core::GamesListFormat format);
     void updateButtons();
     void applyTextSize();

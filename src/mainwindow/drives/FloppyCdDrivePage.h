@@ -48,7 +48,7 @@ public:
 private:
     void fill() override;
     void fillImageList(const GameSlot &shown);
-    void showBootRow(const GameSlot &shown);
+    void showBootRow(const GameSlot &game);
     void browseFolder(int row);
     void browseImageFolder();
     void ejectFolder(int row);
