@@ -538,6 +538,30 @@ void setLeastWidthWithinScreen(QWidget *control, int width)
         control->setMinimumWidth(qMax(least, width - back));
 }
 
+void setLeastHeightWithinScreen(QWidget *control, int height, int fewest)
+{
+    QWidget *window = control->window();
+    const int least = qMin(height, qMax(fewest, control->minimumSizeHint().height()));
+    if (window == control || !window->layout() || !window->screen()) {
+        control->setMinimumHeight(height);
+        return;
+    }
+    // What the rest of the window needs beside the control, its wrapped texts at the window's
+    // width: the window's height less the one it counts for the control.
+    control->setMinimumHeight(least);
+    measureAfresh(control);
+    const QLayout *layout = window->layout();
+    const int width = qMax(window->width(), layout->totalMinimumSize().width());
+    const int needed = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
+                                                   : layout->totalMinimumSize().height();
+    const int counted = layout->hasHeightForWidth()
+        ? qMax(control->sizeHint().height(), least)
+        : qMax(control->minimumSizeHint().height(), least);
+    const int room = roomOnItsScreen(window).height() - (window->isVisible() ? 0 : kUnknownBorders);
+    control->setMinimumHeight(qBound(least, room - (needed - counted), height));
+    measureAfresh(control);
+}
+
 void resizeWithinScreen(QWidget *window, QSize size)
 {
     size = size.expandedTo(window->minimumSizeHint()).expandedTo(window->minimumSize());

@@ -71,6 +71,10 @@ void measureAfresh(QWidget *control);
 // would stand wider than its screen with the control's end cut off; within it, the control shows
 // what it cannot hold whole as in any narrow window. Never less than the control's own least size.
 void setLeastWidthWithinScreen(QWidget *control, int width);
+// The same down: `control` asks the least height `height` (an area as tall as the page it holds),
+// as far as its window can give it on its screen, and never less than `fewest` (what it must
+// keep in sight) nor than its own least size. Past that the control scrolls.
+void setLeastHeightWithinScreen(QWidget *control, int height, int fewest = 0);
 
 // Resizes `window` to `size`, but never wider or taller than the screen it is on leaves room for
 // (with its frame), nor smaller than its layout needs: a viewer opens at the width of its text

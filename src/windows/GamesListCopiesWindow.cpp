@@ -1,11 +1,14 @@
 #include "windows/GamesListCopiesWindow.h"
 
+#include <QChildEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTreeWidget>
@@ -60,7 +63,9 @@ QTreeWidget *makeList(const QString &name, QWidget *parent)
     list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     // The count column is as wide as its numbers and its caption (fitToRows).
     list->header()->setSectionResizeMode(1, QHeaderView::Fixed);
-    // Squeezed by wrapped texts on a small screen, a list still shows a row under its header.
+    // Squeezed by wrapped texts on a small screen, a list still shows a row under its header, and
+    // its bars beside and under it: the pages scroll before it is squeezed further.
+    list->setMinimumHeight(list->minimumSizeHint().height());
     ui::keepRowsInSight(list, 1);
     return list;
 }
@@ -103,6 +108,78 @@ void fitToRows(QTreeWidget *list)
     ui::setLeastWidthWithinScreen(list, width);
 }
 
+// Holds the pages: as large as the shown page needs, and scrolling it on a screen too short for
+// its wrapped texts and lists, with the window's buttons under it in reach.
+class PagesArea : public QScrollArea
+{
+public:
+    explicit PagesArea(QWidget *pages, QWidget *parent)
+        : QScrollArea(parent)
+    {
+        setObjectName(QStringLiteral("PagePanel1Scroll"));
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWidgetResizable(true);
+        setWidget(pages);
+        viewport()->setAutoFillBackground(false);
+        pages->setAutoFillBackground(false);
+        // The pages' controls take the keyboard focus, the area none.
+        setFocusPolicy(Qt::NoFocus);
+        pages->installEventFilter(this);
+    }
+
+    // At a height the screen allows, less than the pages need: never below a few lines. The
+    // pages' wrapped texts decide the height they need, whichever page is shown.
+    void fitToScreen()
+    {
+        m_fitAsked = false;
+        QWidget *pages = widget();
+        pages->setMinimumHeight(0);
+        pages->setMinimumHeight(pages->minimumSizeHint().height());
+        setMinimumHeight(0);
+        ui::setLeastHeightWithinScreen(this, pagesSize().height(), 6 * fontMetrics().height());
+        updateGeometry();
+    }
+
+    QSize sizeHint() const override
+    {
+        const QSize hint = widget()->sizeHint().expandedTo(pagesSize());
+        return {hint.width() + bar(), hint.height()};
+    }
+
+    QSize minimumSizeHint() const override { return {pagesSize().width() + bar(), 0}; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == widget() && event->type() == QEvent::ChildAdded)
+            static_cast<QChildEvent *>(event)->child()->installEventFilter(this);
+        // A larger text size or other texts ask the pages for another height.
+        const bool page = watched == widget() || watched->parent() == widget();
+        if (page && event->type() == QEvent::LayoutRequest && !m_fitAsked) {
+            m_fitAsked = true;
+            QMetaObject::invokeMethod(this, &PagesArea::fitToScreen, Qt::QueuedConnection);
+        }
+        return QScrollArea::eventFilter(watched, event);
+    }
+
+private:
+    QSize pagesSize() const
+    {
+        return widget()->minimumSizeHint().expandedTo(widget()->minimumSize());
+    }
+
+    // Room for the bar beside the pages where they are taller than the area may be.
+    int bar() const
+    {
+        return minimumHeight() > 0 && minimumHeight() < pagesSize().height()
+            ? verticalScrollBar()->sizeHint().width()
+            : 0;
+    }
+
+    bool m_fitAsked = false;
+};
+
 QString selectedName(const QTreeWidget *list)
 {
     const QTreeWidgetItem *item = list->currentItem();
@@ -142,6 +219,9 @@ GamesListCopiesWindow::GamesListCopiesWindow(Mode mode, QWidget *parent)
 
     m_pages = new QStackedWidget(this);
     m_pages->setObjectName(QStringLiteral("PagePanel1"));
+    // In the area before the pages' controls are made, which keeps them in the focus chain
+    // before the buttons under them.
+    m_pagesArea = new PagesArea(m_pages, this);
     for (int page = 0; page < 2; ++page) {
         auto *panel = new QWidget(m_pages);
         panel->setObjectName(QStringLiteral("PagePanel1Page%1").arg(page));
@@ -161,13 +241,14 @@ GamesListCopiesWindow::GamesListCopiesWindow(Mode mode, QWidget *parent)
         grid->setRowStretch(1, 1);
         m_pages->addWidget(panel);
         // A new resolution gives the lists another room.
-        ui::followScreenRoom(this, panel, [panel] {
+        ui::followScreenRoom(this, panel, [this, panel] {
             const QList<QTreeWidget *> lists = panel->findChildren<QTreeWidget *>();
             // The least width one list keeps from the screen before holds the other wide.
             for (QTreeWidget *list : lists)
                 list->setMinimumWidth(0);
             for (QTreeWidget *list : lists)
                 fitToRows(list);
+            fitPagesToScreen();
         });
         connect(m_delete[page], &QPushButton::clicked, this, [this, page] { deleteCopy(page); });
         connect(m_textSizes[page], &ui::TextSizeControl::sizeChosen, this, [this](qint64 points) {
@@ -191,7 +272,7 @@ GamesListCopiesWindow::GamesListCopiesWindow(Mode mode, QWidget *parent)
     backupsLayout->addWidget(m_showPrevious, 0, Qt::AlignLeft);
     backupsLayout->addStretch(1);
     m_pages->addWidget(backups);
-    layout->addWidget(m_pages, 1);
+    layout->addWidget(m_pagesArea, 1);
     layout->addWidget(m_labels[1]);
 
     auto *bottom = new QHBoxLayout;
@@ -307,6 +388,7 @@ void GamesListCopiesWindow::applyTextSize()
         list->setFont(font);
         fitToRows(list);
     }
+    fitPagesToScreen();
 }
 
 void GamesListCopiesWindow::act()
@@ -454,9 +536,12 @@ void GamesListCopiesWindow::retranslate()
     m_buttons[0]->setText(core::FileCloseText());
     // Saving over a copy and restoring ask first.
     m_buttons[1]->setText(action + QChar(0x2026));
-    // The pages' wrapped texts decide the height the page panel needs, whichever page is shown.
-    m_pages->setMinimumHeight(0);
-    m_pages->setMinimumHeight(m_pages->minimumSizeHint().height());
+    fitPagesToScreen();
+}
+
+void GamesListCopiesWindow::fitPagesToScreen()
+{
+    static_cast<PagesArea *>(m_pagesArea)->fitToScreen();
 }
 
 void GamesListCopiesWindow::changeEvent(QEvent *event)

@@ -49,6 +49,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The pages take the height they need, or what the screen leaves them beside the rest.
+    void fitPagesToScreen();
     void act();
     void saveCopy();
     void restoreCopy();
@@ -66,6 +68,8 @@ private:
     QLabel *m_noPreviousCopy = nullptr; // why the version-7 segment is grey
     std::array<QLabel *, 3> m_labels {}; // SaveGmsLabel 0, 1 and 3
     QStackedWidget *m_pages;
+    // Holds the pages, and scrolls them where the screen is too short for them.
+    QWidget *m_pagesArea = nullptr;
     std::array<QTreeWidget *, 4> m_lists {}; // Listbox1 0 and 1, Listbox2 0 and 1
     std::array<QPushButton *, 2> m_delete {};
     std::array<ui::TextSizeControl *, 2> m_textSizes {};

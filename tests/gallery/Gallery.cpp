@@ -2253,7 +2253,8 @@ QStringList pageScrollsWithRoomProblems(QWidget *window)
     const QScreen *screen = window->screen();
     if (!screen || !window->isWindow())
         return {};
-    const int below = screen->availableGeometry().height() - window->frameGeometry().height();
+    // With the title bar a window manager gives it, which the offscreen screen draws none of.
+    const int below = screen->availableGeometry().height() - desktopFrame(window).height();
     QStringList problems;
     for (const QScrollArea *area : window->findChildren<QScrollArea *>()) {
         const QWidget *page = area->widget();
