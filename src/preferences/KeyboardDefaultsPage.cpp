@@ -1,5 +1,7 @@
 #include "preferences/KeyboardDefaultsPage.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -27,14 +29,35 @@
 #include "ui/SegmentedWidget.h"
 #include "ui/TextSizeControl.h"
 #include "ui/WhyOffLine.h"
+#include "ui/WindowFit.h"
 
 namespace preferences {
+
+namespace {
+
+// The list's least height where its screen has the room: several rows of the usual text sizes.
+constexpr int kListLeastHeight = 200;
+// The margins above and below the page, and the least of them on a short screen.
+constexpr int kPageMargin = 12;
+constexpr int kLeastPageMargin = 4;
+
+// Asks for its least height, whatever it gave up of it on a short screen: the page grows it in
+// a taller window.
+class LayoutsList : public QListWidget
+{
+public:
+    using QListWidget::QListWidget;
+
+    QSize sizeHint() const override { return {QListWidget::sizeHint().width(), minimumHeight()}; }
+};
+
+} // namespace
 
 KeyboardDefaultsPage::KeyboardDefaultsPage(const EmulatorFacts &facts, QWidget *parent)
     : PreferencesPage(parent)
     , m_facts(facts)
     , m_mode(new ui::SegmentedWidget(QStringLiteral("KbdSegmCtrl"), 3, this))
-    , m_list(new QListWidget(this))
+    , m_list(new LayoutsList(this))
     , m_notListed(new QLabel(this))
     , m_textSize(new ui::TextSizeControl(this))
     , m_useCodePage(new QCheckBox(this))
@@ -50,7 +73,7 @@ KeyboardDefaultsPage::KeyboardDefaultsPage(const EmulatorFacts &facts, QWidget *
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_list->setTextElideMode(Qt::ElideRight);
-    m_list->setMinimumSize(240, 200);
+    m_list->setMinimumSize(240, kListLeastHeight);
     ui::keepCutRowToolTips(m_list);
     ui::keepRowsInSight(m_list);
     m_notListed->setObjectName(QStringLiteral("KbdNoteLabel"));
@@ -95,7 +118,7 @@ KeyboardDefaultsPage::KeyboardDefaultsPage(const EmulatorFacts &facts, QWidget *
     columns->addLayout(right, 1);
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 12, 20, 12);
+    layout->setContentsMargins(20, kPageMargin, 20, kPageMargin);
     layout->addWidget(m_mode, 0, Qt::AlignHCenter);
     // Under the choice: why the list or a choice is grey, as on the game's keyboard page.
     m_whyOff = ui::whyOffLine(QStringLiteral("PrefsKbdWhyLabel"), this);
@@ -129,6 +152,18 @@ KeyboardDefaultsPage::KeyboardDefaultsPage(const EmulatorFacts &facts, QWidget *
     m_mode->setSegmentEnabled(0, settings::keyboardAutoOffered(m_facts.vv));
     applyTextSize(core::storedTextSize(App.ShTSize[1]));
     retranslate();
+}
+
+void KeyboardDefaultsPage::giveUpHeight(int excess)
+{
+    excess = std::max(0, excess);
+    const int before = m_list->minimumHeight();
+    ui::setLeastHeightOverRows(m_list, std::max(0, kListLeastHeight - excess));
+    // What the list's rows cannot give comes from the margins above and below the page.
+    const int rest = std::max(0, excess - (before - m_list->minimumHeight()));
+    const int margin = std::max(kLeastPageMargin, kPageMargin - (rest + 1) / 2);
+    layout()->setContentsMargins(20, margin, 20, margin);
+    ui::measureAfresh(m_list);
 }
 
 void KeyboardDefaultsPage::load(const PreferencesValues &values)

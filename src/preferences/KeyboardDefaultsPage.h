@@ -33,6 +33,7 @@ public:
     void load(const PreferencesValues &values) override;
     void apply(PreferencesValues &values) const override;
     void retranslate() override;
+    void giveUpHeight(int excess) override;
 
     // The working copy as it stands.
     const PreferencesValues &values() const { return m_values; }

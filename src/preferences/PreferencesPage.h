@@ -35,6 +35,9 @@ public:
     // The emulator shown on the paths page has the version number `vv` (0 when none is known):
     // a page whose options depend on the version follows it.
     virtual void showEmulatorVersion(qint64 vv) { Q_UNUSED(vv); }
+    // The page stands `excess` pixels taller than the window's screen allows (none: it fits): a
+    // page with a list gives up the list's rows down to the few it keeps in sight.
+    virtual void giveUpHeight(int excess) { Q_UNUSED(excess); }
 
 protected:
     void changeEvent(QEvent *event) override;

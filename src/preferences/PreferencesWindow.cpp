@@ -196,8 +196,8 @@ bool PreferencesWindow::eventFilter(QObject *watched, QEvent *event)
         const int atWidth
             = shown->hasHeightForWidth() ? shown->heightForWidth(m_pages->width()) : -1;
         // A page widened to fit the screen has the height of its texts at the width it got.
-        const int needed
-            = m_widenedTo > 0 ? atWidth : std::max(shown->sizeHint().height(), atWidth);
+        const int needed = m_widenedTo > 0 ? std::max(shown->minimumSizeHint().height(), atWidth)
+                                           : std::max(shown->sizeHint().height(), atWidth);
         if (needed != m_pages->height() || widestPageWidth() != m_widestPage
             || App.ShTSize[1] != m_widenedAtTextSize)
             QMetaObject::invokeMethod(this, &PreferencesWindow::fitShownPage, Qt::QueuedConnection);
@@ -230,6 +230,9 @@ void PreferencesWindow::fitShownPage()
         m_widenedAtTextSize = App.ShTSize[1];
         m_widenedTo = 0;
     }
+    // The list a page gave up for a shorter screen comes back first.
+    if (auto *page = qobject_cast<PreferencesPage *>(shown))
+        page->giveUpHeight(0);
     m_pages->setMinimumWidth(std::max(widest, m_widenedTo));
     const QSize hint = shown->sizeHint();
     const int width = std::max({widest, hint.width(), m_widenedTo});
@@ -268,9 +271,18 @@ void PreferencesWindow::widenToFitItsScreen()
     while (pageWidth < widest && shown->heightForWidth(pageWidth) > allowed)
         pageWidth = std::min(widest, pageWidth + step);
     // A page wide enough already takes the height its texts need at its width, less than the
-    // one it asks for at its own width, which the screen has not got.
-    const int height
-        = std::max(shown->heightForWidth(pageWidth), shown->minimumSizeHint().height());
+    // one it asks for at its own width, which the screen has not got; one still taller gives up
+    // what its list can spare.
+    const auto pageHeight = [shown, pageWidth] {
+        return std::max(shown->heightForWidth(pageWidth), shown->minimumSizeHint().height());
+    };
+    int height = pageHeight();
+    if (height > allowed) {
+        if (auto *page = qobject_cast<PreferencesPage *>(shown)) {
+            page->giveUpHeight(height - allowed);
+            height = pageHeight();
+        }
+    }
     if (pageWidth == m_pages->width() && height >= m_pages->height())
         return;
     m_widenedTo = pageWidth;

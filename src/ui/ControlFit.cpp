@@ -231,6 +231,7 @@ public:
         , m_lines(qMax(1, lines))
         , m_least(list->minimumHeight())
     {
+        setObjectName(QString::fromLatin1(kName));
         list->setProperty(kRowLinesProperty, m_lines);
         list->installEventFilter(this);
         m_viewport->installEventFilter(this);
@@ -280,6 +281,15 @@ public:
             tree && !tree->isHeaderHidden())
             height += tree->header()->sizeHint().height();
         m_list->setMinimumHeight(qMax(m_least, height));
+    }
+
+    static constexpr const char *kName = "mvRowsInSight";
+
+    // The list's least height under its rows from now on.
+    void setLeast(int height)
+    {
+        m_least = height;
+        fit();
     }
 
     // Fits once the list's rows have changed: a list filled, or another row put first, after
@@ -431,6 +441,16 @@ void showDosColumnsAgain(QPlainTextEdit *text)
 void keepRowsInSight(QAbstractItemView *list, int rows, int lines)
 {
     new RowsInSight(list, rows, lines);
+}
+
+void setLeastHeightOverRows(QAbstractItemView *list, int height)
+{
+    auto *rows = dynamic_cast<RowsInSight *>(list->findChild<QObject *>(
+        QString::fromLatin1(RowsInSight::kName), Qt::FindDirectChildrenOnly));
+    if (rows)
+        rows->setLeast(height);
+    else
+        list->setMinimumHeight(height);
 }
 
 int rowLinesInSightForTesting(const QAbstractItemView *list)

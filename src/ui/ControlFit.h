@@ -44,6 +44,10 @@ bool isLogForTesting(const QPlainTextEdit *text);
 constexpr int kWrappedRowLines = 2;
 void keepRowsInSight(QAbstractItemView *list, int rows = 3, int lines = kWrappedRowLines);
 
+// The least height of a list given to keepRowsInSight, which it keeps over its rows when they need
+// less (a list that fills its column at small text sizes); its rows stay in sight whatever it is.
+void setLeastHeightOverRows(QAbstractItemView *list, int height);
+
 // The lines of a wrapping row `list` keeps in sight, as the gallery's check reads them: those
 // given to keepRowsInSight, else kWrappedRowLines.
 int rowLinesInSightForTesting(const QAbstractItemView *list);
