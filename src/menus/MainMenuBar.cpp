@@ -237,58 +237,50 @@ private:
     QPointer<QMenu> m_menu;
 };
 
-// Refreshes the menus when the window is minimised or comes back, whoever did it: the items
-// that wait while it is minimised, and the item that minimises or restores it, follow at once.
-class WindowStateWatch : public QObject
+// Refreshes the menus, queued, on the events `changes` picks out: the menus' own record of what
+// holds them follows the change only once the event has been handled.
+class MenuRefreshWatch : public QObject
 {
 public:
-    WindowStateWatch(MenuActions *actions, QObject *parent)
+    using Changes = bool (*)(const QObject *watched, const QEvent *event);
+
+    MenuRefreshWatch(MenuActions *actions, Changes changes, QObject *parent)
         : QObject(parent)
         , m_actions(actions)
+        , m_changes(changes)
     {
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // Queued: the window's own record of being minimised follows the change of its state.
-        if (event->type() == QEvent::WindowStateChange && m_actions)
+        if (m_actions && m_changes(watched, event))
             QMetaObject::invokeMethod(m_actions, &MenuActions::refresh, Qt::QueuedConnection);
         return QObject::eventFilter(watched, event);
     }
 
 private:
     QPointer<MenuActions> m_actions;
+    Changes m_changes;
 };
 
-// Refreshes the menus when a window that holds the main window's input (a sheet, the preferences,
-// a question) opens or closes: the items that wait while one is open, and a shortcut pressed as
-// it has closed, meet the state its menu would show, not the state of a second before.
-class ModalWindowWatch : public QObject
+// The window minimised or back, whoever did it: the items that wait while it is minimised, and
+// the item that minimises or restores it, follow at once.
+bool windowStateChanged(const QObject *, const QEvent *event)
 {
-public:
-    explicit ModalWindowWatch(MenuActions *actions)
-        : QObject(actions)
-        , m_actions(actions)
-    {
-    }
+    return event->type() == QEvent::WindowStateChange;
+}
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        const QEvent::Type type = event->type();
-        if ((type == QEvent::Show || type == QEvent::Hide) && m_actions) {
-            // Queued: the application's list of modal windows follows the change.
-            if (const auto *window = qobject_cast<QWidget *>(watched);
-                window && window->isWindow() && window->windowModality() != Qt::NonModal)
-                QMetaObject::invokeMethod(m_actions, &MenuActions::refresh, Qt::QueuedConnection);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QPointer<MenuActions> m_actions;
-};
+// A window that holds the main window's input (a sheet, the preferences, a question) opened or
+// closed: the items that wait while one is open, and a shortcut pressed as it has closed, meet
+// the state its menu would show, not the state of a second before.
+bool modalWindowShownOrHidden(const QObject *watched, const QEvent *event)
+{
+    if (event->type() != QEvent::Show && event->type() != QEvent::Hide)
+        return false;
+    const auto *window = qobject_cast<const QWidget *>(watched);
+    return window && window->isWindow() && window->windowModality() != Qt::NonModal;
+}
 
 } // namespace
 
@@ -349,8 +341,9 @@ MainMenuBar *installMenuBar(MainWindow *window)
         if (auto *list = games->findChild<QAbstractItemView *>(QStringLiteral("GametitleLb")))
             list->installEventFilter(new GamesMenuKeys(bar->menu(TopMenu::Games), list));
     }
-    window->installEventFilter(new WindowStateWatch(actions, window));
-    QCoreApplication::instance()->installEventFilter(new ModalWindowWatch(actions));
+    window->installEventFilter(new MenuRefreshWatch(actions, &windowStateChanged, window));
+    QCoreApplication::instance()->installEventFilter(
+        new MenuRefreshWatch(actions, &modalWindowShownOrHidden, actions));
     QObject::connect(&events, &AppEvents::slotChanged, actions, &MenuActions::refresh);
     QObject::connect(&events, &AppEvents::gamesListReset, actions, &MenuActions::refresh);
     QObject::connect(&events, &AppEvents::emulatorChanged, actions, &MenuActions::refresh);
