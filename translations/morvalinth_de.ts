@@ -7350,6 +7350,10 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <source>These documents cannot be opened: nothing bears their names. Check the names, and open them once more.</source>
         <translation>Diese Dokumente lassen sich nicht öffnen: Nichts trägt ihre Namen. Prüfen Sie die Namen, und öffnen Sie sie erneut.</translation>
     </message>
+    <message>
+        <source>These documents cannot be opened: they cannot be read, or they are neither a file nor a folder (a pipe or a device). Check them, and open them once more.</source>
+        <translation>Diese Dokumente lassen sich nicht öffnen: Sie sind nicht lesbar, oder sie sind weder Datei noch Ordner (eine Pipe oder ein Gerät). Prüfen Sie sie, und öffnen Sie sie erneut.</translation>
+    </message>
 </context>
 <context>
     <name>Quit</name>

@@ -7349,6 +7349,10 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <source>These documents cannot be opened: nothing bears their names. Check the names, and open them once more.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>These documents cannot be opened: they cannot be read, or they are neither a file nor a folder (a pipe or a device). Check them, and open them once more.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Quit</name>

@@ -157,9 +157,12 @@ int main(int argc, char *argv[])
     if (!arguments.unplaced.isEmpty())
         core::showWarning(startup::unplacedDocumentsText(), arguments.unplaced.join(u'\n'));
     QStringList notThere;
-    const QStringList handed = startup::documentsThere(arguments.documents, notThere);
+    QStringList unreadable;
+    const QStringList handed = startup::documentsThere(arguments.documents, notThere, unreadable);
     if (!notThere.isEmpty())
         core::showWarning(startup::missingDocumentsText(), notThere.join(u'\n'));
+    if (!unreadable.isEmpty())
+        core::showWarning(startup::unreadableDocumentsText(), unreadable.join(u'\n'));
 
     // Documents given to a second start go to the copy that runs, and this one ends; a second
     // start without any brings that copy's window forward.

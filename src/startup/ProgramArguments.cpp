@@ -63,11 +63,20 @@ QString unplacedDocumentsText()
         "the program again from a folder that exists.");
 }
 
-QStringList documentsThere(const QStringList &documents, QStringList &notThere)
+QStringList documentsThere(const QStringList &documents, QStringList &notThere,
+                           QStringList &unreadable)
 {
     QStringList there;
-    for (const QString &document : documents)
-        (QFileInfo::exists(document) ? there : notThere) << document;
+    for (const QString &document : documents) {
+        const QFileInfo item(document);
+        if (!item.exists())
+            notThere << document;
+        // A pipe, a device or a socket is no document, though its name may say so.
+        else if (!item.isReadable() || (!item.isFile() && !item.isDir()))
+            unreadable << document;
+        else
+            there << document;
+    }
     return there;
 }
 
@@ -77,6 +86,14 @@ QString missingDocumentsText()
         "ProgramArguments",
         "These documents cannot be opened: nothing bears their names. Check the names, and "
         "open them once more.");
+}
+
+QString unreadableDocumentsText()
+{
+    return QCoreApplication::translate(
+        "ProgramArguments",
+        "These documents cannot be opened: they cannot be read, or they are neither a file nor "
+        "a folder (a pipe or a device). Check them, and open them once more.");
 }
 
 QStringList withoutQtOwnOptions(const QStringList &arguments)

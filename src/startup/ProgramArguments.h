@@ -35,12 +35,17 @@ ProgramArguments readProgramArguments(QCommandLineParser &parser, const QStringL
 // What the user is told of documents named from a working folder that is gone.
 QString unplacedDocumentsText();
 
-// The documents of `documents` that are there; those that are not (nothing bears the name, or a
-// link leads nowhere) go into `notThere`.
-QStringList documentsThere(const QStringList &documents, QStringList &notThere);
+// The documents of `documents` that are there and can be read; those that are not (nothing bears
+// the name, or a link leads nowhere) go into `notThere`, those this program may not read or that
+// are neither a file nor a folder (a pipe, a device) into `unreadable`.
+QStringList documentsThere(const QStringList &documents, QStringList &notThere,
+                           QStringList &unreadable);
 
 // What the user is told of documents that are not there.
 QString missingDocumentsText();
+
+// What the user is told of documents that are there but cannot be read.
+QString unreadableDocumentsText();
 
 // `arguments` without the options Qt's application takes for itself ("-platform offscreen",
 // "-style=fusion", "-reverse"...), as the line reads once the application is made: the line is

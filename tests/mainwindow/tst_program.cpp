@@ -3928,21 +3928,36 @@ private slots:
         QTest::addColumn<bool>("folderGone");
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("named"); // in what is told
-        QTest::newRow("the folder is gone") << true << QStringList {".", "GAME.EXE"} << "GAME.EXE";
-        QTest::newRow("a name mistyped") << false << QStringList {"GAEM.EXE"} << "/GAEM.EXE";
-        QTest::newRow("a link to nothing") << false << QStringList {"LINK.EXE"} << "/LINK.EXE";
+        QTest::addColumn<QString>("text"); // what is told of it
+        const QString gone = startup::unplacedDocumentsText();
+        const QString missing = startup::missingDocumentsText();
+        const QString unreadable = startup::unreadableDocumentsText();
+        QTest::newRow("the folder is gone")
+            << true << QStringList {".", "GAME.EXE"} << "GAME.EXE" << gone;
+        QTest::newRow("a name mistyped")
+            << false << QStringList {"GAEM.EXE"} << "/GAEM.EXE" << missing;
+        QTest::newRow("a link to nothing")
+            << false << QStringList {"LINK.EXE"} << "/LINK.EXE" << missing;
+        // What even root cannot read as a file.
+        QTest::newRow("a pipe") << false << QStringList {"PIPE.EXE"} << "/PIPE.EXE" << unreadable;
+        QTest::newRow("a link to a device")
+            << false << QStringList {"DEVICE.IMG"} << "/DEVICE.IMG" << unreadable;
     }
     void documentsThatCannotBeOpenedAreTold()
     {
         QFETCH(bool, folderGone);
         QFETCH(QStringList, arguments);
         QFETCH(QString, named);
+        QFETCH(QString, text);
         QTemporaryDir scratch;
         QVERIFY(scratch.isValid());
         const QString folder = scratch.filePath(QStringLiteral("folder"));
         QVERIFY(mvtest::writeFile(folder + QStringLiteral("/GAME.EXE"), "MZ"));
         QVERIFY(QFile::link(folder + QStringLiteral("/GONE.EXE"),
                             folder + QStringLiteral("/LINK.EXE")));
+        QCOMPARE(
+            ::mkfifo(QFile::encodeName(folder + QStringLiteral("/PIPE.EXE")).constData(), 0600), 0);
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), folder + QStringLiteral("/DEVICE.IMG")));
         const QString report = scratch.filePath(QStringLiteral("report.json"));
         QProcessEnvironment env = drivenProgramEnvironment(QDir::homePath(), scratch, report);
         env.insert("MV_DRIVER_SCENARIO", "message");
@@ -3951,9 +3966,11 @@ private slots:
         if (folderGone) {
             const QByteArray folderName = QFile::encodeName(folder);
             program.setChildProcessModifier([folderName] {
-                if (::unlink((folderName + "/GAME.EXE").constData()) != 0
-                    || ::unlink((folderName + "/LINK.EXE").constData()) != 0
-                    || ::rmdir(folderName.constData()) != 0)
+                for (const char *name : {"/GAME.EXE", "/LINK.EXE", "/PIPE.EXE", "/DEVICE.IMG"}) {
+                    if (::unlink((folderName + name).constData()) != 0)
+                        ::_exit(127);
+                }
+                if (::rmdir(folderName.constData()) != 0)
                     ::_exit(127);
             });
         }
@@ -3966,9 +3983,7 @@ private slots:
         const QJsonArray messages = state.value("messages").toArray();
         QCOMPARE(messages.size(), 1);
         const QString told = messages.first().toString();
-        QVERIFY2(told.startsWith(folderGone ? startup::unplacedDocumentsText()
-                                            : startup::missingDocumentsText()),
-                 qPrintable(told));
+        QVERIFY2(told.startsWith(text), qPrintable(told));
         QVERIFY2(told.contains(named), qPrintable(told));
         QVERIFY(state.contains("listShown"));
     }
