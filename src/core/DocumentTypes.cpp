@@ -256,6 +256,11 @@ bool isOfAnyFileType(const QFileInfo &item, const QList<FileTypeId> &ids)
     return false;
 }
 
+bool isReadableFileOrFolder(const QFileInfo &item)
+{
+    return item.isReadable() && (item.isFile() || item.isDir());
+}
+
 QList<FileTypeId> mainWindowDropTypes()
 {
     return {FileTypeId::Pcexe,

@@ -93,6 +93,9 @@ QList<FileTypeId> matchingFileTypes(const QFileInfo &item);
 // The one type the item is reported as: the first of matchingFileTypes().
 std::optional<FileTypeId> reportedFileType(const QFileInfo &item);
 bool isOfAnyFileType(const QFileInfo &item, const QList<FileTypeId> &ids);
+// Whether the item, which is there, can be opened as a document: this account may read it, and it
+// is a file or a folder, not a pipe, a device or a socket, whatever its name says.
+bool isReadableFileOrFolder(const QFileInfo &item);
 
 // The types the main window and its drop well accept, in the order they are registered.
 QList<FileTypeId> mainWindowDropTypes();

@@ -72,8 +72,9 @@ bool isTaken(const QUrl &url, QString *path)
     const QFileInfo item(QDir::cleanPath(localPath(url)));
     if (!item.exists())
         return false;
-    // A folder the user may not read would only end in the opener's error.
-    if (item.isDir() && !item.isReadable())
+    // An item the user may not read would only end in the opener's error, or in nothing: so would
+    // a pipe or a device named as a program or an image.
+    if (!core::isReadableFileOrFolder(item))
         return false;
     if (!core::isOfAnyFileType(item, core::mainWindowDropTypes()))
         return false;

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "core/DocumentTypes.h"
+
 namespace startup {
 
 ProgramArguments readProgramArguments(QCommandLineParser &parser, const QStringList &arguments,
@@ -71,8 +73,7 @@ QStringList documentsThere(const QStringList &documents, QStringList &notThere,
         const QFileInfo item(document);
         if (!item.exists())
             notThere << document;
-        // A pipe, a device or a socket is no document, though its name may say so.
-        else if (!item.isReadable() || (!item.isFile() && !item.isDir()))
+        else if (!core::isReadableFileOrFolder(item))
             unreadable << document;
         else
             there << document;

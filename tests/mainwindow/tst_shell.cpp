@@ -562,13 +562,20 @@ private slots:
         const QString dir = folder.path();
         for (const char *name : {"one.exe", "two.COM", "three.bat", "notes.txt", "gone.exe"})
             putFile(dir + QLatin1Char('/') + QLatin1String(name), "x");
-        const QList<QUrl> urls = {QUrl::fromLocalFile(dir + "/one.exe"),
-                                  QUrl::fromLocalFile(dir + "/gone.exe"),
-                                  QUrl(QStringLiteral("https://example.org/game.exe")),
-                                  QUrl::fromLocalFile(dir + "/two.COM"),
-                                  QUrl::fromLocalFile(dir + "/notes.txt"),
-                                  QUrl::fromLocalFile(dir + "/three.bat")};
+        QList<QUrl> urls = {QUrl::fromLocalFile(dir + "/one.exe"),
+                            QUrl::fromLocalFile(dir + "/gone.exe"),
+                            QUrl(QStringLiteral("https://example.org/game.exe")),
+                            QUrl::fromLocalFile(dir + "/two.COM"),
+                            QUrl::fromLocalFile(dir + "/notes.txt"),
+                            QUrl::fromLocalFile(dir + "/three.bat")};
         QFile::remove(dir + "/gone.exe");
+        // Named as a program and an image, but nothing to open.
+        QCOMPARE(::mkfifo(QFile::encodeName(dir + "/pipe.exe").constData(), 0600), 0);
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), dir + "/device.img"));
+        const QList<QUrl> nothingToOpen
+            = {QUrl::fromLocalFile(dir + "/pipe.exe"), QUrl::fromLocalFile(dir + "/device.img")};
+        urls.insert(2, nothingToOpen.first());
+        urls.append(nothingToOpen.last());
 
         App.CurrentSelGame = 20;
         QStringList opened;
@@ -591,6 +598,7 @@ private slots:
         QCOMPARE(App.CurrentSelGame, 20);
         QVERIFY(!mainwindow::acceptsDrop({QUrl::fromLocalFile(dir + "/notes.txt"),
                                           QUrl(QStringLiteral("https://example.org/a.exe"))}));
+        QVERIFY(!mainwindow::acceptsDrop(nothingToOpen));
 
         // Dropped on the window, the same items reach the opener.
         ProgramFixture program;
