@@ -50,9 +50,12 @@
 #include <QWindow>
 
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 
 #include "common/FactsFixtures.h"
@@ -404,6 +407,25 @@ QStringList runHomesIn(const QString &settings)
 
 // An X server or a Wayland compositor of the test's own for the real program, which the test
 // takes away under it, as a session's end or a crash does.
+// A socket its ended compositor left behind in `folder`: bound, never listened at, so that a
+// connection is refused as at a compositor that has gone. Its full path; empty where none could
+// be made.
+QString socketOfAnEndedCompositor(const QString &folder)
+{
+    const QByteArray path = QFile::encodeName(folder + QStringLiteral("/wayland-ended"));
+    sockaddr_un address {};
+    if (std::size_t(path.size()) >= sizeof(address.sun_path))
+        return {};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = socket >= 0
+        && ::bind(socket, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0;
+    if (socket >= 0)
+        ::close(socket);
+    return bound ? QFile::decodeName(path) : QString();
+}
+
 class DisplayToLose
 {
 public:
@@ -4467,6 +4489,7 @@ private slots:
     void startWithoutADisplayItCanReachIsTold_data()
     {
         QTest::addColumn<QString>("display");
+        QTest::addColumn<bool>("waylandEnded"); // WAYLAND_DISPLAY names a compositor gone
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QByteArray>("told");
         // A display number no X server of this machine answers at.
@@ -4474,18 +4497,26 @@ private slots:
         while (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(free)))
             ++free;
         const QString ended = QStringLiteral(":%1").arg(free);
-        QTest::newRow("none named") << QString() << QStringLiteral("C.UTF-8")
+        QTest::newRow("none named") << QString() << false << QStringLiteral("C.UTF-8")
                                     << QByteArray("no display is named to show it on");
         QTest::newRow("one that has ended")
-            << ended << QStringLiteral("C.UTF-8")
+            << ended << false << QStringLiteral("C.UTF-8")
             << QByteArray("the display \"") + ended.toUtf8() + "\" cannot be reached";
         QTest::newRow("none named, German")
-            << QString() << QStringLiteral("de_DE.UTF-8")
+            << QString() << false << QStringLiteral("de_DE.UTF-8")
             << QByteArray("Morvalinth kann sein Fenster nicht zeigen");
+        // Qt tries the compositor, then the X server, then aborts with its advice to reinstall.
+        QTest::newRow("a Wayland display that has ended")
+            << QString() << true << QStringLiteral("C.UTF-8")
+            << QByteArray("/wayland-ended\" cannot be reached, and no X display is named");
+        QTest::newRow("a Wayland display and an X display that have ended")
+            << ended << true << QStringLiteral("C.UTF-8")
+            << QByteArray("the display \"") + ended.toUtf8() + "\" cannot be reached";
     }
     void startWithoutADisplayItCanReachIsTold()
     {
         QFETCH(QString, display);
+        QFETCH(bool, waylandEnded);
         QFETCH(QString, lang);
         QFETCH(QByteArray, told);
         QTemporaryDir home;
@@ -4493,11 +4524,16 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", home.path());
         for (const char *variable :
-             {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "XDG_DATA_HOME",
-              "XDG_CONFIG_HOME", "LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+             {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_SESSION_TYPE",
+              "XDG_DATA_HOME", "XDG_CONFIG_HOME", "LC_ALL", "LC_MESSAGES", "LANGUAGE"})
             env.remove(QLatin1String(variable));
         if (!display.isEmpty())
             env.insert("DISPLAY", display);
+        if (waylandEnded) {
+            const QString socket = socketOfAnEndedCompositor(home.path());
+            QVERIFY(!socket.isEmpty());
+            env.insert("WAYLAND_DISPLAY", socket);
+        }
         env.insert("LANG", lang);
         QProcess program;
         program.setProcessEnvironment(env);
@@ -4521,14 +4557,18 @@ private slots:
     {
         QTest::addColumn<bool>("wayland");
         QTest::addColumn<bool>("byOption");
-        QTest::newRow("named in DISPLAY") << false << false;
-        QTest::newRow("named by -display") << false << true;
-        QTest::newRow("named in WAYLAND_DISPLAY") << true << false;
+        QTest::addColumn<bool>("waylandEnded"); // and WAYLAND_DISPLAY names a compositor gone
+        QTest::newRow("named in DISPLAY") << false << false << false;
+        QTest::newRow("named by -display") << false << true << false;
+        QTest::newRow("named in WAYLAND_DISPLAY") << true << false << false;
+        // Qt goes on to the X server.
+        QTest::newRow("named in DISPLAY, an ended Wayland display too") << false << false << true;
     }
     void startOnADisplayThatAnswers()
     {
         QFETCH(bool, wayland);
         QFETCH(bool, byOption);
+        QFETCH(bool, waylandEnded);
         if (const QString missing = DisplayToLose::missing(wayland); !missing.isEmpty())
             QSKIP(qPrintable(missing));
         QTemporaryDir scratch;
@@ -4539,6 +4579,11 @@ private slots:
         QVERIFY2(display.start(wayland, env), qPrintable(display.why()));
         for (const char *variable : {"QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
             env.remove(QLatin1String(variable));
+        if (waylandEnded) {
+            const QString socket = socketOfAnEndedCompositor(scratch.path());
+            QVERIFY(!socket.isEmpty());
+            env.insert("WAYLAND_DISPLAY", socket);
+        }
         QStringList arguments;
         if (byOption) {
             arguments << QStringLiteral("-display") << env.value(QStringLiteral("DISPLAY"));
