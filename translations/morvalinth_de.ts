@@ -1133,8 +1133,8 @@
         <translation>Morvalinth kann sein Fenster nicht zeigen: Die Anzeige „%1“ ist nicht erreichbar. Sie wurde beendet, oder sie lässt dieses Programm nicht zu.</translation>
     </message>
     <message>
-        <source>Morvalinth cannot show its window: the Wayland display &quot;%1&quot; cannot be reached, and no X display is named. It has ended, or it does not let this program in.</source>
-        <translation>Morvalinth kann sein Fenster nicht zeigen: Die Wayland-Anzeige „%1“ ist nicht erreichbar, und keine X-Anzeige ist genannt. Sie wurde beendet, oder sie lässt dieses Programm nicht zu.</translation>
+        <source>Morvalinth cannot show its window: the Wayland display &quot;%1&quot; cannot be reached. It has ended, or it does not let this program in.</source>
+        <translation>Morvalinth kann sein Fenster nicht zeigen: Die Wayland-Anzeige „%1“ ist nicht erreichbar. Sie wurde beendet, oder sie lässt dieses Programm nicht zu.</translation>
     </message>
 </context>
 <context>

@@ -1133,7 +1133,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Morvalinth cannot show its window: the Wayland display &quot;%1&quot; cannot be reached, and no X display is named. It has ended, or it does not let this program in.</source>
+        <source>Morvalinth cannot show its window: the Wayland display &quot;%1&quot; cannot be reached. It has ended, or it does not let this program in.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -76,36 +76,37 @@ bool waylandCompositorAnswers(const QByteArray &path)
     ::close(socket);
     return reached;
 }
-#endif
 
-} // namespace
-
-QString displayProblem(const QStringList &arguments)
+// The platforms Qt is told to try, in turn: those of the `-platform` option, else of
+// QT_QPA_PLATFORM ("wayland;xcb"), each without its options ("xcb:option"); none where Qt
+// chooses.
+QStringList namedPlatforms(const QStringList &arguments)
 {
-#ifdef Q_OS_LINUX
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
-        || optionValue(arguments, QLatin1String("platform")))
-        return {};
-    // A compositor that does not answer leaves Qt to the X server, as if none were named; a
-    // connection handed over in WAYLAND_SOCKET is Qt's to judge.
-    QByteArray waylandGone;
-    if (qtTriesWaylandFirst()) {
-        const QByteArray socket = waylandSocketPath();
-        if (!qEnvironmentVariableIsEmpty("WAYLAND_SOCKET") || waylandCompositorAnswers(socket))
-            return {};
-        waylandGone = qgetenv("WAYLAND_DISPLAY");
-        if (waylandGone.isEmpty())
-            waylandGone = "wayland-0";
-    }
-    const QString display = optionValue(arguments, QLatin1String("display"))
-                                .value_or(qEnvironmentVariable("DISPLAY"));
-    if (display.isEmpty() && !waylandGone.isEmpty())
-        return QCoreApplication::translate(
-                   "DisplayReach",
-                   "Morvalinth cannot show its window: the Wayland display \"%1\" cannot be "
-                   "reached, and no X display is named. It has ended, or it does not let this "
-                   "program in.")
-            .arg(QString::fromLocal8Bit(waylandGone));
+    const QString named = optionValue(arguments, QLatin1String("platform"))
+                              .value_or(qEnvironmentVariable("QT_QPA_PLATFORM"));
+    QStringList platforms;
+    for (const QString &entry : named.split(u';', Qt::SkipEmptyParts))
+        platforms << entry.section(u':', 0, 0).trimmed();
+    platforms.removeAll(QString());
+    return platforms;
+}
+
+// The X display Qt would use: `-display`'s, else DISPLAY's.
+QString xDisplayOf(const QStringList &arguments)
+{
+    return optionValue(arguments, QLatin1String("display"))
+        .value_or(qEnvironmentVariable("DISPLAY"));
+}
+
+bool xServerNamed(const QStringList &arguments)
+{
+    return !xDisplayOf(arguments).isEmpty();
+}
+
+// Why the X server Qt would use cannot show the windows; empty when it answers.
+QString xServerProblem(const QStringList &arguments)
+{
+    const QString display = xDisplayOf(arguments);
     if (display.isEmpty())
         return QCoreApplication::translate(
             "DisplayReach",
@@ -122,10 +123,64 @@ QString displayProblem(const QStringList &arguments)
                    "has ended, or it does not let this program in.")
             .arg(display);
 #endif
+    return {};
+}
+
+// Why the Wayland compositor Qt would use cannot show the windows; empty when it answers, or
+// when a connection is handed over in WAYLAND_SOCKET, which is Qt's to judge.
+QString waylandProblem()
+{
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_SOCKET")
+        || waylandCompositorAnswers(waylandSocketPath()))
+        return {};
+    QString name = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (name.isEmpty())
+        name = QStringLiteral("wayland-0");
+    return QCoreApplication::translate(
+               "DisplayReach",
+               "Morvalinth cannot show its window: the Wayland display \"%1\" cannot be "
+               "reached. It has ended, or it does not let this program in.")
+        .arg(name);
+}
+#endif
+
+} // namespace
+
+QString displayProblem(const QStringList &arguments)
+{
+#ifdef Q_OS_LINUX
+    const QStringList named = namedPlatforms(arguments);
+    if (!named.isEmpty()) {
+        // Qt tries them in turn, and aborts when none starts.
+        QString first;
+        for (const QString &platform : named) {
+            QString problem;
+            if (platform == QLatin1String("xcb"))
+                problem = xServerProblem(arguments);
+            else if (platform.startsWith(QLatin1String("wayland")))
+                problem = waylandProblem();
+            else
+                return {}; // a platform of no display this program knows to ask
+            if (problem.isEmpty())
+                return {};
+            if (first.isEmpty())
+                first = problem;
+        }
+        return first;
+    }
+    // A compositor that does not answer leaves Qt to the X server, as if none were named.
+    if (qtTriesWaylandFirst()) {
+        const QString wayland = waylandProblem();
+        if (wayland.isEmpty())
+            return {};
+        if (!xServerNamed(arguments))
+            return wayland;
+    }
+    return xServerProblem(arguments);
 #else
     Q_UNUSED(arguments)
-#endif
     return {};
+#endif
 }
 
 } // namespace platform

@@ -9,10 +9,10 @@
 namespace platform {
 
 // Why the program's windows cannot show, as the user is told it; empty when they can, or when
-// the choice of the platform is not the program's to check (one named by QT_QPA_PLATFORM or
-// `-platform`). A Wayland compositor named by WAYLAND_DISPLAY or the session, which Qt tries
-// before the X server, is asked first; where it does not answer, Qt goes on to the X server.
-// `arguments` is the command line as given, Qt's own options in it.
+// the platform Qt is told to use (by QT_QPA_PLATFORM or `-platform`) is none of a display this
+// program knows to ask. A Wayland compositor named by WAYLAND_DISPLAY or the session, which Qt
+// tries before the X server, is asked first; where it does not answer, Qt goes on to the X
+// server. `arguments` is the command line as given, Qt's own options in it.
 QString displayProblem(const QStringList &arguments);
 
 } // namespace platform

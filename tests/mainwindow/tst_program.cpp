@@ -4490,6 +4490,7 @@ private slots:
     {
         QTest::addColumn<QString>("display");
         QTest::addColumn<bool>("waylandEnded"); // WAYLAND_DISPLAY names a compositor gone
+        QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QByteArray>("told");
         // A display number no X server of this machine answers at.
@@ -4497,26 +4498,34 @@ private slots:
         while (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(free)))
             ++free;
         const QString ended = QStringLiteral(":%1").arg(free);
-        QTest::newRow("none named") << QString() << false << QStringLiteral("C.UTF-8")
+        const QString english = QStringLiteral("C.UTF-8");
+        const QByteArray xEnded
+            = QByteArray("the display \"") + ended.toUtf8() + "\" cannot be reached";
+        const QByteArray waylandGone("/wayland-ended\" cannot be reached");
+        QTest::newRow("none named") << QString() << false << QString() << english
                                     << QByteArray("no display is named to show it on");
-        QTest::newRow("one that has ended")
-            << ended << false << QStringLiteral("C.UTF-8")
-            << QByteArray("the display \"") + ended.toUtf8() + "\" cannot be reached";
+        QTest::newRow("one that has ended") << ended << false << QString() << english << xEnded;
         QTest::newRow("none named, German")
-            << QString() << false << QStringLiteral("de_DE.UTF-8")
+            << QString() << false << QString() << QStringLiteral("de_DE.UTF-8")
             << QByteArray("Morvalinth kann sein Fenster nicht zeigen");
         // Qt tries the compositor, then the X server, then aborts with its advice to reinstall.
         QTest::newRow("a Wayland display that has ended")
-            << QString() << true << QStringLiteral("C.UTF-8")
-            << QByteArray("/wayland-ended\" cannot be reached, and no X display is named");
+            << QString() << true << QString() << english << waylandGone;
         QTest::newRow("a Wayland display and an X display that have ended")
-            << ended << true << QStringLiteral("C.UTF-8")
-            << QByteArray("the display \"") + ended.toUtf8() + "\" cannot be reached";
+            << ended << true << QString() << english << xEnded;
+        // The platforms the user names are tried in turn, and only they.
+        QTest::newRow("Wayland named, its compositor gone")
+            << ended << true << QStringLiteral("wayland") << english << waylandGone;
+        QTest::newRow("X named, its server ended")
+            << ended << false << QStringLiteral("xcb") << english << xEnded;
+        QTest::newRow("both named, both gone")
+            << ended << true << QStringLiteral("wayland;xcb") << english << waylandGone;
     }
     void startWithoutADisplayItCanReachIsTold()
     {
         QFETCH(QString, display);
         QFETCH(bool, waylandEnded);
+        QFETCH(QString, platform);
         QFETCH(QString, lang);
         QFETCH(QByteArray, told);
         QTemporaryDir home;
@@ -4534,6 +4543,8 @@ private slots:
             QVERIFY(!socket.isEmpty());
             env.insert("WAYLAND_DISPLAY", socket);
         }
+        if (!platform.isEmpty())
+            env.insert("QT_QPA_PLATFORM", platform);
         env.insert("LANG", lang);
         QProcess program;
         program.setProcessEnvironment(env);
@@ -4558,17 +4569,24 @@ private slots:
         QTest::addColumn<bool>("wayland");
         QTest::addColumn<bool>("byOption");
         QTest::addColumn<bool>("waylandEnded"); // and WAYLAND_DISPLAY names a compositor gone
-        QTest::newRow("named in DISPLAY") << false << false << false;
-        QTest::newRow("named by -display") << false << true << false;
-        QTest::newRow("named in WAYLAND_DISPLAY") << true << false << false;
+        QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM
+        QTest::newRow("named in DISPLAY") << false << false << false << QString();
+        QTest::newRow("named by -display") << false << true << false << QString();
+        QTest::newRow("named in WAYLAND_DISPLAY") << true << false << false << QString();
         // Qt goes on to the X server.
-        QTest::newRow("named in DISPLAY, an ended Wayland display too") << false << false << true;
+        QTest::newRow("named in DISPLAY, an ended Wayland display too")
+            << false << false << true << QString();
+        QTest::newRow("both platforms named, the Wayland display ended")
+            << false << false << true << QStringLiteral("wayland;xcb");
+        QTest::newRow("the Wayland platform named")
+            << true << false << false << QStringLiteral("wayland");
     }
     void startOnADisplayThatAnswers()
     {
         QFETCH(bool, wayland);
         QFETCH(bool, byOption);
         QFETCH(bool, waylandEnded);
+        QFETCH(QString, platform);
         if (const QString missing = DisplayToLose::missing(wayland); !missing.isEmpty())
             QSKIP(qPrintable(missing));
         QTemporaryDir scratch;
@@ -4584,6 +4602,8 @@ private slots:
             QVERIFY(!socket.isEmpty());
             env.insert("WAYLAND_DISPLAY", socket);
         }
+        if (!platform.isEmpty())
+            env.insert("QT_QPA_PLATFORM", platform);
         QStringList arguments;
         if (byOption) {
             arguments << QStringLiteral("-display") << env.value(QStringLiteral("DISPLAY"));
