@@ -426,6 +426,22 @@ QString socketOfAnEndedCompositor(const QString &folder)
     return bound ? QFile::decodeName(path) : QString();
 }
 
+// Names in `env` a compositor that has ended, where `waylandEnded`, its socket left in `folder`,
+// and the platforms `platform` names, where it names any; false where no socket could be made.
+bool nameEndedCompositorAndPlatform(QProcessEnvironment &env, const QString &folder,
+                                    bool waylandEnded, const QString &platform)
+{
+    if (waylandEnded) {
+        const QString socket = socketOfAnEndedCompositor(folder);
+        if (socket.isEmpty())
+            return false;
+        env.insert("WAYLAND_DISPLAY", socket);
+    }
+    if (!platform.isEmpty())
+        env.insert("QT_QPA_PLATFORM", platform);
+    return true;
+}
+
 class DisplayToLose
 {
 public:
@@ -4538,13 +4554,7 @@ private slots:
             env.remove(QLatin1String(variable));
         if (!display.isEmpty())
             env.insert("DISPLAY", display);
-        if (waylandEnded) {
-            const QString socket = socketOfAnEndedCompositor(home.path());
-            QVERIFY(!socket.isEmpty());
-            env.insert("WAYLAND_DISPLAY", socket);
-        }
-        if (!platform.isEmpty())
-            env.insert("QT_QPA_PLATFORM", platform);
+        QVERIFY(nameEndedCompositorAndPlatform(env, home.path(), waylandEnded, platform));
         env.insert("LANG", lang);
         QProcess program;
         program.setProcessEnvironment(env);
@@ -4597,13 +4607,7 @@ private slots:
         QVERIFY2(display.start(wayland, env), qPrintable(display.why()));
         for (const char *variable : {"QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
             env.remove(QLatin1String(variable));
-        if (waylandEnded) {
-            const QString socket = socketOfAnEndedCompositor(scratch.path());
-            QVERIFY(!socket.isEmpty());
-            env.insert("WAYLAND_DISPLAY", socket);
-        }
-        if (!platform.isEmpty())
-            env.insert("QT_QPA_PLATFORM", platform);
+        QVERIFY(nameEndedCompositorAndPlatform(env, scratch.path(), waylandEnded, platform));
         QStringList arguments;
         if (byOption) {
             arguments << QStringLiteral("-display") << env.value(QStringLiteral("DISPLAY"));
