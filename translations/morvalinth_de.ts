@@ -7326,6 +7326,11 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <comment>PrefsSetAllGmsDetailText</comment>
         <translation>Das Standardprofil, die enthaltenen Spiele und die Programme des Werkzeugkastens werden ebenfalls gesetzt. „Abbrechen“ im Einstellungsfenster macht das nicht rückgängig.</translation>
     </message>
+    <message>
+        <source>No emulator is chosen for now: the sandbox could not start what the search found (%1), so no version could be read. It is asked again at the next start, and in Preferences.</source>
+        <comment>SandboxPassedOverText</comment>
+        <translation>Zurzeit ist kein Emulator gewählt: Die Sandbox konnte nicht starten, was die Suche gefunden hat (%1), daher ließ sich keine Version lesen. Beim nächsten Start und in den Einstellungen wird erneut gefragt.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramArguments</name>

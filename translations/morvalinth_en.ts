@@ -7325,6 +7325,11 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <comment>PrefsSetAllGmsDetailText</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No emulator is chosen for now: the sandbox could not start what the search found (%1), so no version could be read. It is asked again at the next start, and in Preferences.</source>
+        <comment>SandboxPassedOverText</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProgramArguments</name>

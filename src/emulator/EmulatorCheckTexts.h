@@ -14,6 +14,8 @@ extern QString CvsVersion;
 QString NotDosbinaryText();
 // The sandbox could not start the emulator "%1" to read its version.
 QString SandboxCannotStartText();
+// No emulator is chosen: the sandbox could not start any of those the search found, "%1" (a list).
+QString SandboxPassedOverText();
 QString PrevSelDbnotfndText();
 QString Older1Text();
 QString Older2Text();

@@ -1,19 +1,23 @@
 #include "emulator/VariantRevalidation.h"
 
 #include <QFileInfo>
+#include <QMap>
 
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "core/Messages.h"
 #include "core/StartupProgress.h"
 #include "core/VersionNumbers.h"
 #include "data/PreferencesFile.h"
 #include "emulator/BoxerCheck.h"
 #include "emulator/DbglCheck.h"
 #include "emulator/DbxExecVersion.h"
+#include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorSearch.h"
 #include "emulator/MenuState.h"
 #include "emulator/PlainDosboxCheck.h"
 #include "emulator/VadiVersion.h"
+#include "emulator/VersionQuery.h"
 #include "emulator/VersionReaders.h"
 #include "platform/FileDates.h"
 #include "platform/StoredPaths.h"
@@ -118,6 +122,15 @@ void recheckChosenEmulator()
         fixCurrentDOSbName();
     if (App.CurrentDOSbName == EmulatorVariant::None)
         searchForEmulators();
+    // Nothing chosen where the sandbox could not ask the programs found: the user reads that, not
+    // only that no emulator is installed.
+    if (App.CurrentDOSbName == EmulatorVariant::None) {
+        const QMap<QString, QString> failures = versionQuerySandboxFailures();
+        if (!failures.isEmpty())
+            core::showWarning(
+                SandboxPassedOverText().arg(failures.keys().join(QLatin1String(", "))),
+                failures.first());
+    }
     warnAboutBoxerToolbox();
     emit AppEvents::instance().keyboardControlsRefreshRequested();
     updateEmulatorMenus();

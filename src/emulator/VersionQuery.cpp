@@ -349,6 +349,15 @@ QString versionQuerySandboxFailure(const QString &executable)
     return sandboxFailures().value(info.absoluteFilePath());
 }
 
+QMap<QString, QString> versionQuerySandboxFailures()
+{
+    const QMutexLocker locker(&answersLock());
+    QMap<QString, QString> failures;
+    for (auto failure = sandboxFailures().cbegin(); failure != sandboxFailures().cend(); ++failure)
+        failures.insert(failure.key(), failure.value());
+    return failures;
+}
+
 void askAgainWhereNoAnswerCameInTime()
 {
     const QMutexLocker locker(&answersLock());

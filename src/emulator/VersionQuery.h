@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include <QMap>
 #include <QString>
 
 namespace emulator {
@@ -44,6 +45,9 @@ std::optional<VersionAnswer> queryVersion(const QString &executable);
 // own words), when that query got no answer for that reason; empty otherwise. Such a failure is
 // no answer of the file's and is not kept as one: the next query asks again.
 QString versionQuerySandboxFailure(const QString &executable);
+
+// The programs whose last query the sandbox could not start, by their full paths, with its words.
+QMap<QString, QString> versionQuerySandboxFailures();
 
 // A program whose last query the time limit ended before it answered is taken for one that did
 // not answer until it is asked again: a busy machine may have kept it from answering in time. The

@@ -3786,6 +3786,41 @@ private slots:
                  qPrintable(messages));
     }
 
+    // A first start where the sandbox cannot start the programs it finds for their versions (the
+    // system's limit of user namespaces reached after the start's own try): nothing is chosen,
+    // and the user reads why, by the sandbox's words, where before the search passed over them
+    // untold and only the notice that no emulator is installed followed.
+    void firstStartTellsEmulatorsTheSandboxCannotAsk()
+    {
+        if (platform::SandboxDetection::ofThisComputer().bestMode()
+            != platform::SandboxMode::Namespace)
+            QSKIP("bubblewrap cannot make a namespace here");
+        LateAnsweringDosbox found;
+        QVERIFY(!found.standIn.isEmpty());
+        QProcessEnvironment env = found.env;
+        env.insert("MV_STANDIN_AWAKE", "1");
+        const QString tools = found.scratch.filePath(QStringLiteral("tools"));
+        QVERIFY(QDir().mkpath(tools));
+        QVERIFY(
+            mvtest::writeFile(tools + QStringLiteral("/bwrap"),
+                              "#!/bin/sh\nfor last; do :; done\n"
+                              "[ \"$last\" != \"$TRUE_PROGRAM\" ] || exec /usr/bin/bwrap \"$@\"\n"
+                              "echo 'bwrap: Creating new namespace failed: No space left on "
+                              "device' >&2\nexit 1\n",
+                              true));
+        env.insert(
+            "TRUE_PROGRAM",
+            QFileInfo(QStandardPaths::findExecutable(QStringLiteral("true"))).canonicalFilePath());
+        env.insert("PATH", tools + u':' + env.value("PATH"));
+        const QJsonObject started = runDrivenProgram(env, found.report, "message");
+        QVERIFY2(started.value("done").toBool(), qPrintable(QJsonDocument(started).toJson()));
+        const QString messages = started.value("messages").toVariant().toStringList().join(u'\n');
+        QVERIFY2(messages.contains(found.standIn)
+                     && messages.contains(
+                         QStringLiteral("Creating new namespace failed: No space left on device")),
+                 qPrintable(messages));
+    }
+
     // A desktop session's manager (XSMP, as GNOME's, KDE's and Xfce's speak it) asks the program
     // to save while a game runs in the real DOSBox (headless) and a change was just typed: for a
     // checkpoint of the session, after which the session goes on, and for the session's end. The
