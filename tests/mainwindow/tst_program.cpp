@@ -344,6 +344,27 @@ QString hangUpAfterTyping(QProcess &program, const QTemporaryDir &scratch, bool 
 // A scratch folder for the driven program, with a stand-in for DOSBox first on the search path
 // that answers its version query only once MV_STANDIN_AWAKE is set, in its environment or the
 // program's, and whose queries the program gives a second.
+// A bubblewrap that lets only the program's own try at its start through (a run of "true") and
+// refuses every other namespace, as the real one does once the system's limit is reached.
+const QByteArray kBubblewrapOfNamespacesUsedUp(
+    "for last; do :; done\n[ \"$last\" != \"$TRUE_PROGRAM\" ] || exec /usr/bin/bwrap \"$@\"\n"
+    "echo 'bwrap: Creating new namespace failed: No space left on device' >&2\nexit 1\n");
+
+// Puts the shell script `bubblewrap` in the place of bubblewrap for the program of `env`.
+bool putBubblewrapInstead(QProcessEnvironment &env, const QTemporaryDir &scratch,
+                          const QByteArray &bubblewrap)
+{
+    const QString tools = scratch.filePath(QStringLiteral("tools"));
+    if (!QDir().mkpath(tools)
+        || !mvtest::writeFile(tools + QStringLiteral("/bwrap"), "#!/bin/sh\n" + bubblewrap, true))
+        return false;
+    env.insert(
+        "TRUE_PROGRAM",
+        QFileInfo(QStandardPaths::findExecutable(QStringLiteral("true"))).canonicalFilePath());
+    env.insert("PATH", tools + u':' + env.value("PATH"));
+    return true;
+}
+
 struct LateAnsweringDosbox
 {
     LateAnsweringDosbox()
@@ -3746,10 +3767,7 @@ private slots:
         QTest::addColumn<QString>("told");
         // Only the try of the program's start, a run of "true", is let through.
         QTest::newRow("namespaces used up")
-            << QByteArray("for last; do :; done\n[ \"$last\" != \"$TRUE_PROGRAM\" ] || "
-                          "exec /usr/bin/bwrap \"$@\"\n"
-                          "echo 'bwrap: Creating new namespace failed: No space left on device' "
-                          ">&2\nexit 1\n")
+            << kBubblewrapOfNamespacesUsedUp
             << QStringLiteral("Creating new namespace failed: No space left on device");
         QTest::newRow("bubblewrap gone")
             << QByteArray("/usr/bin/bwrap \"$@\"; rc=$?\nrm -f \"$0\"\nexit $rc\n")
@@ -3770,14 +3788,7 @@ private slots:
         QVERIFY(runDrivenProgram(env, chosen.report, "report").value("done").toBool());
         QVERIFY(storedPreferences().contains(chosen.standIn.toUtf8()));
 
-        const QString tools = chosen.scratch.filePath(QStringLiteral("tools"));
-        QVERIFY(QDir().mkpath(tools));
-        QVERIFY(
-            mvtest::writeFile(tools + QStringLiteral("/bwrap"), "#!/bin/sh\n" + bubblewrap, true));
-        env.insert(
-            "TRUE_PROGRAM",
-            QFileInfo(QStandardPaths::findExecutable(QStringLiteral("true"))).canonicalFilePath());
-        env.insert("PATH", tools + u':' + env.value("PATH"));
+        QVERIFY(putBubblewrapInstead(env, chosen.scratch, bubblewrap));
         const QJsonObject second = runDrivenProgram(env, chosen.report, "message");
         QVERIFY2(second.value("done").toBool(), qPrintable(QJsonDocument(second).toJson()));
         QVERIFY(storedPreferences().contains(chosen.standIn.toUtf8()));
@@ -3799,19 +3810,7 @@ private slots:
         QVERIFY(!found.standIn.isEmpty());
         QProcessEnvironment env = found.env;
         env.insert("MV_STANDIN_AWAKE", "1");
-        const QString tools = found.scratch.filePath(QStringLiteral("tools"));
-        QVERIFY(QDir().mkpath(tools));
-        QVERIFY(
-            mvtest::writeFile(tools + QStringLiteral("/bwrap"),
-                              "#!/bin/sh\nfor last; do :; done\n"
-                              "[ \"$last\" != \"$TRUE_PROGRAM\" ] || exec /usr/bin/bwrap \"$@\"\n"
-                              "echo 'bwrap: Creating new namespace failed: No space left on "
-                              "device' >&2\nexit 1\n",
-                              true));
-        env.insert(
-            "TRUE_PROGRAM",
-            QFileInfo(QStandardPaths::findExecutable(QStringLiteral("true"))).canonicalFilePath());
-        env.insert("PATH", tools + u':' + env.value("PATH"));
+        QVERIFY(putBubblewrapInstead(env, found.scratch, kBubblewrapOfNamespacesUsedUp));
         const QJsonObject started = runDrivenProgram(env, found.report, "message");
         QVERIFY2(started.value("done").toBool(), qPrintable(QJsonDocument(started).toJson()));
         const QString messages = started.value("messages").toVariant().toStringList().join(u'\n');
