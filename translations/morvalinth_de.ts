@@ -7331,6 +7331,11 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <comment>SandboxPassedOverText</comment>
         <translation>Zurzeit ist kein Emulator gewählt: Die Sandbox konnte nicht starten, was die Suche gefunden hat (%1), daher ließ sich keine Version lesen. Beim nächsten Start und in den Einstellungen wird erneut gefragt.</translation>
     </message>
+    <message>
+        <source>The sandbox could not start what was found (%1), so no version could be read: it is not listed among the emulators installed. It is asked again when Preferences opens next.</source>
+        <comment>SandboxNotListedText</comment>
+        <translation>Die Sandbox konnte nicht starten, was gefunden wurde (%1), daher ließ sich keine Version lesen: Es steht nicht unter den installierten Emulatoren. Beim nächsten Öffnen der Einstellungen wird erneut gefragt.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramArguments</name>

@@ -7330,6 +7330,11 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <comment>SandboxPassedOverText</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The sandbox could not start what was found (%1), so no version could be read: it is not listed among the emulators installed. It is asked again when Preferences opens next.</source>
+        <comment>SandboxNotListedText</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProgramArguments</name>

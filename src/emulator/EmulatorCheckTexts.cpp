@@ -10,6 +10,7 @@ QString CvsVersion;
 QString NotDosbinaryText() { return QCoreApplication::translate("PreferencesModul", "This application seems not to be DOSBox!", "NotDosbinaryText"); }
 QString SandboxCannotStartText() { return QCoreApplication::translate("PreferencesModul", "The sandbox could not start \"%1\", so its version could not be read: the emulator was not changed.", "SandboxCannotStartText"); }
 QString SandboxPassedOverText() { return QCoreApplication::translate("PreferencesModul", "No emulator is chosen for now: the sandbox could not start what the search found (%1), so no version could be read. It is asked again at the next start, and in Preferences.", "SandboxPassedOverText"); }
+QString SandboxNotListedText() { return QCoreApplication::translate("PreferencesModul", "The sandbox could not start what was found (%1), so no version could be read: it is not listed among the emulators installed. It is asked again when Preferences opens next.", "SandboxNotListedText"); }
 QString PrevSelDbnotfndText() { return QCoreApplication::translate("PreferencesModul", "The DOSBox application previously selected can't be found.", "PrevSelDbnotfndText"); }
 QString Older1Text() { return QCoreApplication::translate("PreferencesModul", "Older version of DOSBox!", "Older1Text"); }
 QString Older2Text() { return QCoreApplication::translate("PreferencesModul", "This is an older version of the DOSBOox application which maybe will not run properly with Morvalinth!", "Older2Text"); }

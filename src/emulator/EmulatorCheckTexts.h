@@ -16,6 +16,8 @@ QString NotDosbinaryText();
 QString SandboxCannotStartText();
 // No emulator is chosen: the sandbox could not start any of those the search found, "%1" (a list).
 QString SandboxPassedOverText();
+// Not listed among the emulators installed: the sandbox could not start "%1" (a list).
+QString SandboxNotListedText();
 QString PrevSelDbnotfndText();
 QString Older1Text();
 QString Older2Text();

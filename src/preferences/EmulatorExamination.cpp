@@ -71,7 +71,7 @@ QString emulatorPictureFor(EmulatorVariant variant, core::BuildTag buildTag)
     return buildTag == core::BuildTag::DosboxX ? QStringLiteral("DbxIcon") : QStringLiteral("db32");
 }
 
-QList<EmulatorExamination> installedEmulators()
+QList<EmulatorExamination> installedEmulators(QMap<QString, QString> *notAsked)
 {
     // The list is a fresh look: a program that did not answer in time at the start is asked again.
     emulator::askAgainWhereNoAnswerCameInTime();
@@ -103,6 +103,8 @@ QList<EmulatorExamination> installedEmulators()
         const EmulatorExamination examined = emulator::examineEmulator(path);
         if (examined.known())
             found << examined;
+        else if (notAsked && !examined.sandboxFailure.isEmpty())
+            notAsked->insert(path, examined.sandboxFailure);
     }
     return found;
 }

@@ -5,6 +5,7 @@
 // through emulator::examineEmulator and write nothing to App.
 
 #include <QList>
+#include <QMap>
 #include <QString>
 
 #include "core/BuildTag.h"
@@ -36,7 +37,8 @@ QString emulatorPictureFor(core::EmulatorVariant variant, core::BuildTag buildTa
 
 // The emulators installed on this machine, examined: dosbox, dosbox-x and dosbox-staging on the
 // search path, and the emulator bundles of the Applications folders (the system's and the
-// user's), each once.
-QList<EmulatorExamination> installedEmulators();
+// user's), each once. Those the sandbox could not start to ask are not among them: they go into
+// `notAsked`, where given, by their paths, with the sandbox's words.
+QList<EmulatorExamination> installedEmulators(QMap<QString, QString> *notAsked = nullptr);
 
 } // namespace preferences

@@ -7,8 +7,10 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 
 #include "core/Messages.h"
@@ -76,9 +78,19 @@ EmulatorPathsPage::EmulatorPathsPage(QWidget *parent)
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(5, 1);
 
-    for (const EmulatorExamination &found : installedEmulators())
+    QMap<QString, QString> notAsked;
+    for (const EmulatorExamination &found : installedEmulators(&notAsked))
         m_installed->addItem(found.path, found.path);
     m_installed->setVisible(m_installed->count() > 0);
+    // Left out of the list by the sandbox, not for what they are: told over the window, once it
+    // shows.
+    if (!notAsked.isEmpty()) {
+        QTimer::singleShot(0, this, [notAsked] {
+            core::showWarning(
+                emulator::SandboxNotListedText().arg(notAsked.keys().join(QLatin1String(", "))),
+                notAsked.first());
+        });
+    }
 
     connect(m_installed, &QComboBox::activated, this,
             [this](int row) { chooseEmulator(m_installed->itemData(row).toString()); });

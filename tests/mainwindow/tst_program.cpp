@@ -83,6 +83,7 @@
 #include "documents/DocumentActions.h"
 #include "documents/DocumentQuestions.h"
 #include "emulator/AuxiliaryRuns.h"
+#include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorFixtures.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
@@ -3799,9 +3800,10 @@ private slots:
 
     // A first start where the sandbox cannot start the programs it finds for their versions (the
     // system's limit of user namespaces reached after the start's own try): nothing is chosen,
-    // and the user reads why, by the sandbox's words, where before the search passed over them
-    // untold and only the notice that no emulator is installed followed.
-    void firstStartTellsEmulatorsTheSandboxCannotAsk()
+    // and the user reads why, by the sandbox's words; so does the Preferences window, which lists
+    // no such program among the emulators installed. Before, the search and the list passed over
+    // them untold, and only the notice that no emulator is installed followed.
+    void emulatorsTheSandboxCannotAskAreTold()
     {
         if (platform::SandboxDetection::ofThisComputer().bestMode()
             != platform::SandboxMode::Namespace)
@@ -3811,13 +3813,27 @@ private slots:
         QProcessEnvironment env = found.env;
         env.insert("MV_STANDIN_AWAKE", "1");
         QVERIFY(putBubblewrapInstead(env, found.scratch, kBubblewrapOfNamespacesUsedUp));
-        const QJsonObject started = runDrivenProgram(env, found.report, "message");
+        env.insert("MV_DRIVER_SCENARIO", "message");
+        env.insert("MV_DRIVER_OPEN", "preferences");
+        QProcess program;
+        const QJsonObject started = startDrivenProgram(program, env, found.report);
+        mvtest::signalRunning(program, SIGTERM);
+        QVERIFY(program.waitForFinished(10000));
         QVERIFY2(started.value("done").toBool(), qPrintable(QJsonDocument(started).toJson()));
-        const QString messages = started.value("messages").toVariant().toStringList().join(u'\n');
-        QVERIFY2(messages.contains(found.standIn)
-                     && messages.contains(
-                         QStringLiteral("Creating new namespace failed: No space left on device")),
-                 qPrintable(messages));
+        QCOMPARE(started.value("installed").toArray(), QJsonArray());
+        const QStringList messages = started.value("messages").toVariant().toStringList();
+        const QString words
+            = QStringLiteral("Creating new namespace failed: No space left on device");
+        for (const QString &told : {emulator::SandboxPassedOverText().section(u'(', 0, 0),
+                                    emulator::SandboxNotListedText().section(u'(', 0, 0)}) {
+            QVERIFY2(std::any_of(messages.cbegin(), messages.cend(),
+                                 [&](const QString &message) {
+                                     return message.startsWith(told)
+                                         && message.contains(found.standIn)
+                                         && message.contains(words);
+                                 }),
+                     qPrintable(told + u'\n' + messages.join(u'\n')));
+        }
     }
 
     // A desktop session's manager (XSMP, as GNOME's, KDE's and Xfce's speak it) asks the program
