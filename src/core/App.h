@@ -109,7 +109,8 @@ struct AppState
     // after the stored standard profile has been read.
     bool PrefsSaveDeferred = false;
     // The program has quit. What still waited in a loop of its own as the quit came (a run's
-    // preparation walking through a drive's folder) goes on to its end, and starts no emulator.
+    // preparation, its walk through a drive's folder stopped) goes on to its end, and starts no
+    // emulator.
     bool ProgramHasQuit = false;
     // Settings files found at start-up that could not be read, or whose damaged state could not be
     // kept aside: the saves leave them as they are.

@@ -20,7 +20,7 @@ constexpr int kLookEveryMs = 100;
 void waitForWorkOnItsThread(const QString &threadName, const std::function<void()> &work,
                             int windowAfterMs,
                             const std::function<std::function<void()>()> &showWindow,
-                            bool windowTakesInput)
+                            bool windowTakesInput, const std::function<void()> &stopAtQuit)
 {
     // `done` is set before the thread ends, so that no wait below starts for an end already told.
     std::atomic<bool> done(false);
@@ -43,18 +43,27 @@ void waitForWorkOnItsThread(const QString &threadName, const std::function<void(
     worker->start();
     look.start();
     windowDue.start(windowAfterMs);
+    // Once the program has quit, an event loop returns at once (with -1) each time it is
+    // started: waiting in one would only spin on a core until the work's end.
+    bool quitting = false;
+    const auto serve = [&](QEventLoop::ProcessEventsFlags flags) {
+        if (waiting.exec(flags) >= 0)
+            return;
+        quitting = true;
+        if (stopAtQuit)
+            stopAtQuit();
+    };
     if (!done)
-        waiting.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!done && showWindow) {
+        serve(QEventLoop::ExcludeUserInputEvents);
+    if (!done && !quitting && showWindow) {
         const std::function<void()> close = showWindow();
-        while (!done)
-            waiting.exec(windowTakesInput ? QEventLoop::AllEvents
-                                          : QEventLoop::ExcludeUserInputEvents);
+        while (!done && !quitting)
+            serve(windowTakesInput ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
         if (close)
             close();
     }
-    while (!done)
-        waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    while (!done && !quitting)
+        serve(QEventLoop::ExcludeUserInputEvents);
     worker->wait();
 }
 

@@ -12,10 +12,15 @@ namespace core {
 // function it returns once the work has ended (to close the window). The user's input reaches
 // that window, and the rest of the program, when `windowTakesInput`; the window is modal.
 //
+// Once the program has quit, this thread's event loops serve no more events: the wait then calls
+// `stopAtQuit`, when set, for work nobody needs any more, closes its window and waits for the
+// work's end without serving events (work that must end whole, such as putting the user's files
+// in their places, passes none).
+//
 // `work` may use the caller's locals by reference: the call waits for the work's thread to end.
 void waitForWorkOnItsThread(const QString &threadName, const std::function<void()> &work,
                             int windowAfterMs,
                             const std::function<std::function<void()>()> &showWindow,
-                            bool windowTakesInput);
+                            bool windowTakesInput, const std::function<void()> &stopAtQuit = {});
 
 } // namespace core

@@ -309,6 +309,7 @@ std::optional<QString> queryVersionOutput(const QString &executable)
     const auto ask = [&result, &ahead, &key, &stop, askedAhead] {
         result = askedAhead ? ahead.output.get() : runQuery(key, QTemporaryDir(), *stop);
     };
+    bool stoppedAtQuit = false;
     if (onApplicationThread()) {
         VersionQueryWindow window;
         {
@@ -322,10 +323,17 @@ std::optional<QString> queryVersionOutput(const QString &executable)
                                      window ? std::function<std::function<void()>()>(
                                          [&window, &key, &stop] { return window(key, stop); })
                                             : std::function<std::function<void()>()>(),
-                                     true);
+                                     true, [&stop, &stoppedAtQuit] {
+                                         // Nobody waits for the answer once the program has quit.
+                                         stoppedAtQuit = true;
+                                         stop->store(true);
+                                     });
     } else {
         ask();
     }
+    // The program was not judged: it is asked again where anything asks it before the end.
+    if (stoppedAtQuit)
+        return std::nullopt;
     entry.output = result.output;
     entry.inTime = result.inTime;
     locker.relock();

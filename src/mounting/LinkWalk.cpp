@@ -29,7 +29,7 @@ struct WalkHooks
 {
     QMutex lock;
     WalkWindow window;
-    std::function<void()> pause;
+    WalkPause pause;
     std::atomic<quint64> stopped {0};
 };
 
@@ -169,7 +169,7 @@ void setWalkWindow(WalkWindow window)
 std::optional<QList<FoundLink>> walkForLinks(const QByteArray &folder)
 {
     WalkHooks &each = hooks();
-    std::function<void()> pause;
+    WalkPause pause;
     WalkWindow window;
     {
         const QMutexLocker locked(&each.lock);
@@ -178,7 +178,7 @@ std::optional<QList<FoundLink>> walkForLinks(const QByteArray &folder)
     }
     if (!onApplicationThread()) {
         if (pause)
-            pause();
+            pause(WalkProgress());
         return linksBelow(folder);
     }
     WalksRemembered *memory = rememberedNow;
@@ -196,14 +196,14 @@ std::optional<QList<FoundLink>> walkForLinks(const QByteArray &folder)
         QStringLiteral("FolderWalk"),
         [&found, &folder, &progress, &pause] {
             if (pause)
-                pause();
+                pause(*progress);
             found = linksBelow(folder, progress.get());
         },
         kWindowAfterMs,
         window ? std::function<std::function<void()>()>(
             [&window, &folder, &progress] { return window(QFile::decodeName(folder), progress); })
                : std::function<std::function<void()>()>(),
-        true);
+        true, [&progress] { progress->stop.store(true); });
     if (!found)
         each.stopped.fetch_add(1);
     else if (memory && memory == rememberedNow)
@@ -241,7 +241,7 @@ quint64 stoppedWalks()
     return hooks().stopped.load();
 }
 
-void setWalkPauseForTesting(std::function<void()> pause)
+void setWalkPauseForTesting(WalkPause pause)
 {
     const QMutexLocker locked(&hooks().lock);
     hooks().pause = std::move(pause);

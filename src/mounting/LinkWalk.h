@@ -69,11 +69,13 @@ private:
     WalksRemembered *m_outer = nullptr;
 };
 
-// How many walks the user stopped since the program started: what began before a walk and must not
-// go on without it (a run's start) compares the count.
+// How many walks were stopped since the program started, by the user or by the program's quit:
+// what began before a walk and must not go on without it (a run's start) compares the count.
 quint64 stoppedWalks();
 
-// Called on the walking thread before it reads anything: a test holds the walk there.
-void setWalkPauseForTesting(std::function<void()> pause);
+// Called on the walking thread before it reads anything, given the walk's progress: a test holds
+// the walk there, as long as it likes or until the walk is asked to stop.
+using WalkPause = std::function<void(const WalkProgress &progress)>;
+void setWalkPauseForTesting(WalkPause pause);
 
 } // namespace mounting

@@ -177,7 +177,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, mountTest);
         auto walks = std::make_shared<std::atomic<int>>(0);
-        mounting::setWalkPauseForTesting([walks] { ++*walks; });
+        mounting::setWalkPauseForTesting([walks](const mounting::WalkProgress &) { ++*walks; });
         EmulatorRun *run
             = mountTest ? testMountCommands() : runGame(RunRequest::game(20, App.CurrentSelList));
         QVERIFY2(run, qPrintable(m_sink->warnings.join(u'\n') + m_sink->messages.join(u'\n')));
@@ -201,7 +201,7 @@ private Q_SLOTS:
         ui::installFolderWalkWindow();
         // The walk waits until its window was stopped: it cannot end before the user's click.
         auto stopped = std::make_shared<std::atomic<bool>>(false);
-        mounting::setWalkPauseForTesting([stopped] {
+        mounting::setWalkPauseForTesting([stopped](const mounting::WalkProgress &) {
             for (int i = 0; i < 1000 && !*stopped; ++i)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
         });
@@ -264,7 +264,7 @@ private Q_SLOTS:
     {
         ui::installFolderWalkWindow();
         auto stopped = std::make_shared<std::atomic<bool>>(false);
-        mounting::setWalkPauseForTesting([stopped] {
+        mounting::setWalkPauseForTesting([stopped](const mounting::WalkProgress &) {
             for (int i = 0; i < 1000 && !*stopped; ++i)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
         });

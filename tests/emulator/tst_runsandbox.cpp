@@ -15,6 +15,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "common/DiskImages.h"
@@ -1951,6 +1952,47 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(captures + QStringLiteral("/game_001.png")));
         emulator::removeRunSettingsHome(home);
         QVERIFY(mvtest::runHomesLeft().isEmpty());
+    }
+
+    // The system ends the program while a delivery's window is up: no event loop serves the
+    // window's thread any more, yet the user's captures go on into their place whole, the window
+    // closes, and the wait for their end does not spin on a core meanwhile.
+    void deliveryGoesOnWholeOnceTheProgramHasQuit()
+    {
+        const QString family = emulator::emulatorSettingsHome(core::EmulatorVariant::Staging);
+        const QString home = emulator::makeRunSettingsHome(family);
+        QVERIFY(!home.isEmpty());
+        const QString captures = m_home + QStringLiteral("/CapturesAtQuit");
+        QVERIFY(QDir(captures).removeRecursively());
+        QVERIFY(emulator::prepareRunOutputs(
+            home, {{captures, home + QStringLiteral("/.outputs/0"), false}}));
+        QVERIFY(mvtest::writeFile(home + QStringLiteral("/.outputs/0/game_000.png"), "png"));
+        int closed = 0;
+        emulator::setDeliveryWindow([&closed](const QStringList &) {
+            QTimer::singleShot(50, qApp, [] { QCoreApplication::exit(0); });
+            return std::function<void()>([&closed] { ++closed; });
+        });
+        emulator::setDeliveryPauseForTesting([] { QThread::msleep(1500); });
+        const auto unhook = qScopeGuard([] {
+            emulator::setDeliveryWindow({});
+            emulator::setDeliveryPauseForTesting({});
+            // An application's loop run to its end takes the quit back, for the tests after.
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QCoreApplication::exec();
+        });
+        timespec before {};
+        QVERIFY(::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &before) == 0);
+        const QStringList told = emulator::deliverRunOutputs(home);
+        timespec after {};
+        QVERIFY(::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &after) == 0);
+        const qint64 busyMs
+            = (after.tv_sec - before.tv_sec) * 1000 + (after.tv_nsec - before.tv_nsec) / 1000000;
+        emulator::removeRunSettingsHome(home);
+        QVERIFY(mvtest::runHomesLeft().isEmpty());
+        QCOMPARE(closed, 1);
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(mvtest::fileBytes(captures + QStringLiteral("/game_000.png")), "png");
+        QVERIFY2(busyMs < 500, qPrintable(QStringLiteral("%1 ms on a core").arg(busyMs)));
     }
 
     // A run's key map goes back in place of the user's only when the run changed it: a map the

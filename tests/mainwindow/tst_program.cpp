@@ -414,6 +414,20 @@ bool putTwoGamesList(const QProcessEnvironment &env, const QTemporaryDir &scratc
                                  MV_SOURCE_DIR "/tests/data/data/gameslist-two-games.MvGamesX64")));
 }
 
+// Whether a process of the test's mark runs with each of `words` in its command line.
+bool markedProcessRunsWith(const QByteArrayList &words)
+{
+    const QList<pid_t> marked = mvtest::markedProcesses();
+    return std::any_of(marked.begin(), marked.end(), [&words](pid_t pid) {
+        QFile line(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (!line.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArrayList has = line.readAll().split('\0');
+        return std::all_of(words.begin(), words.end(),
+                           [&has](const QByteArray &word) { return has.contains(word); });
+    });
+}
+
 // The run homes in the emulators' settings folder `settings`.
 QStringList runHomesIn(const QString &settings)
 {
@@ -912,7 +926,8 @@ private slots:
         auto *autoSave = main.findChild<startup::AutoSave *>();
         QVERIFY(autoSave);
         // The walk lasts a moment, shorter than it takes its window to show.
-        mounting::setWalkPauseForTesting([] { QThread::msleep(300); });
+        mounting::setWalkPauseForTesting(
+            [](const mounting::WalkProgress &) { QThread::msleep(300); });
         QSignalSpy reset(&AppEvents::instance(), &AppEvents::gamesListReset);
         bool arrived = false;
         QTimer::singleShot(50, &main, [&] {
@@ -1910,18 +1925,24 @@ private slots:
             said.constData());
     }
 
-    // The system ends the program while the Run menu's item prepares a run and walks through a
-    // drive's folder, its window up or not yet: the program ends, and the run it prepared never
-    // starts (started after the quit, DOSBox came up as the session went, to be ended seconds
-    // later as the program took itself apart).
-    void endedBySystemWhileARunsWalkWaits_data()
+    // The system ends the program while the Run menu's item prepares a run: while it walks
+    // through a drive's folder, its window up or not yet, or asks a DOSBox slow to answer for its
+    // version. The program ends at once, the work stopped that nobody waits for any more (a walk
+    // through a big tree, a question asked for a minute), its emulator ended, and the run it
+    // prepared never starts (started after the quit, DOSBox came up as the session went, to be
+    // ended seconds later as the program took itself apart). The typed publisher is kept.
+    void endedBySystemWhileARunsPreparationWaits_data()
     {
+        QTest::addColumn<QString>("open");
         QTest::addColumn<bool>("windowUp");
-        QTest::newRow("its window up") << true;
-        QTest::newRow("before its window shows") << false;
+        QTest::newRow("a walk, its window up") << "walk" << true;
+        QTest::newRow("a walk, before its window shows") << "walk" << false;
+        QTest::newRow("a version question, its window up") << "versionquery" << true;
+        QTest::newRow("a version question, before its window shows") << "versionquery" << false;
     }
-    void endedBySystemWhileARunsWalkWaits()
+    void endedBySystemWhileARunsPreparationWaits()
     {
+        QFETCH(QString, open);
         QFETCH(bool, windowUp);
         QTemporaryDir scratch;
         QVERIFY(scratch.isValid());
@@ -1931,11 +1952,21 @@ private slots:
         const QProcessEnvironment env = drivenProgramEnvironment(scratch.path(), scratch, report);
         QVERIFY(putTwoGamesList(env, scratch, report));
         QProcessEnvironment driven = env;
-        driven.insert("MV_DRIVER_SCENARIO", "report");
-        driven.insert("MV_DRIVER_OPEN", "walk");
+        const QString typed = QStringLiteral("Typed before the end");
+        driven.insert("MV_DRIVER_SCENARIO", "edit");
+        driven.insert("MV_DRIVER_TEXT", typed);
+        driven.insert("MV_DRIVER_OPEN", open);
         driven.insert("MV_DRIVER_EMULATOR", QStringLiteral(MV_FAKE_EMULATOR));
-        driven.insert("MV_FAKE_OUTPUT", "DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.");
-        driven.insert("MV_FAKE_SLEEP_MS", "30000");
+        // Asked for its version, the stand-in answers at once and is taken at the question's
+        // end, or, slow, answers nothing within a minute.
+        if (open == QLatin1String("walk")) {
+            driven.insert("MV_DRIVER_QUERY_LIMIT", "1000");
+            driven.insert("MV_FAKE_OUTPUT",
+                          "DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.");
+        } else {
+            driven.insert("MV_DRIVER_QUERY_LIMIT", "60000");
+        }
+        driven.insert("MV_FAKE_SLEEP_MS", "60000");
         // In the folder of the run's drive C, which every run may write in. An emulator that
         // hears no polite request is ended by the program's own end only after a while.
         const QString started = scratch.filePath(QStringLiteral("DOS Games/Keen/started.log"));
@@ -1943,14 +1974,20 @@ private slots:
         driven.insert("MV_FAKE_IGNORE_TERM", "1");
         QProcess program;
         if (windowUp) {
-            const QJsonObject open = startDrivenProgram(program, driven, report);
-            QVERIFY2(open.value("done").toBool() && open.value("open") == "FolderWalkWndw",
-                     qPrintable(QJsonDocument(open).toJson()));
+            const QJsonObject shown = startDrivenProgram(program, driven, report);
+            QVERIFY2(shown.value("done").toBool() && shown.contains("open"),
+                     qPrintable(QJsonDocument(shown).toJson()));
         } else {
             program.setProcessEnvironment(driven);
             program.start(QStringLiteral(MV_PROGRAM), {});
             QVERIFY(program.waitForStarted(5000));
-            QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(report + ".walking"); }, 60000));
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    return open == QLatin1String("walk")
+                        ? QFileInfo::exists(report + ".walking")
+                        : markedProcessRunsWith({MV_FAKE_EMULATOR, "-version"});
+                },
+                60000));
         }
 
         QVERIFY(mvtest::signalRunning(program, SIGTERM));
@@ -1960,10 +1997,24 @@ private slots:
         QVERIFY2(program.exitStatus() == QProcess::NormalExit, said.constData());
         QVERIFY2(program.exitCode() == 0, said.constData());
         QTRY_COMPARE_WITH_TIMEOUT(mvtest::markedProcessesAlive(), 0, 10000);
-        QVERIFY2(!QFileInfo::exists(started), fileBytesOrMissing(started).constData());
+        // Only the version question may have started the stand-in.
+        const QByteArray starts = QFileInfo::exists(started) ? fileBytesOrMissing(started) : "";
+        for (const QByteArray &line : starts.split('\n')) {
+            if (!line.isEmpty())
+                QCOMPARE(QJsonDocument::fromJson(line).object().value("args").toArray(),
+                         QJsonArray {QStringLiteral("-version")});
+        }
         const QString settings
             = dataFolderIn(scratch) + u'/' + QLatin1String(core::EmulatorSettingsSubfolder);
         QCOMPARE(runHomesIn(settings), QStringList());
+
+        const QJsonObject again = runDrivenProgram(env, report, "report");
+        QVERIFY(again.value("done").toBool());
+        const QJsonObject records = again.value("written").toObject();
+        QVERIFY2(
+            std::any_of(records.begin(), records.end(),
+                        [&typed](const QJsonValue &r) { return r.toString().contains(typed); }),
+            said.constData());
     }
 
     // The system ends the program while the Toolbox is copied into the data folder. The copy is

@@ -41,8 +41,9 @@
 // the main window's close button asks, "toolboxcopy" the sheet that copies the Toolbox into the
 // data folder, its Copy pressed and the copy under way (its first file there), "walk" the window
 // of a walk through a drive's folder as the Run menu's item prepares the run of the first game of
-// the user's list with MV_DRIVER_EMULATOR as its DOSBox (each walk lasts three seconds, and makes
-// the file of the report's name with ".walking" added as it begins).
+// the user's list with MV_DRIVER_EMULATOR as its DOSBox (each walk lasts a minute unless it is
+// stopped, and makes the file of the report's name with ".walking" added as it begins),
+// "versionquery" the window of the version question the same run asks a DOSBox slow to answer.
 // Either ends with "done" true and what the program holds: the titles the user's list shows, each
 // game's record as the games list stores it ("written"), the settings the scenario changes, the
 // preferences and the main window's icon.
@@ -596,16 +597,21 @@ private:
         } else if (box == QLatin1String("preferences")) {
             trigger("PreferencesMenu");
         } else if (box == QLatin1String("walk")) {
-            // Each walk through a folder of the run's drives lasts a while past its window's
-            // showing.
+            // Each walk through a folder of the run's drives lasts as long as a walk through a
+            // big tree, until it is asked to stop.
             readyToRunFirstGame(qEnvironmentVariable("MV_DRIVER_EMULATOR"));
             m_steps.push_back([this] {
-                mounting::setWalkPauseForTesting([walking = m_report + QStringLiteral(".walking")] {
+                mounting::setWalkPauseForTesting([walking = m_report + QStringLiteral(".walking")](
+                                                     const mounting::WalkProgress &progress) {
                     QFile(walking).open(QIODevice::WriteOnly);
-                    QThread::msleep(3000);
+                    for (int waited = 0; waited < 60000 && !progress.stop.load(); waited += 10)
+                        QThread::msleep(10);
                 });
                 return true;
             });
+            trigger("RunMenu");
+        } else if (box == QLatin1String("versionquery")) {
+            readyToRunFirstGame(qEnvironmentVariable("MV_DRIVER_EMULATOR"));
             trigger("RunMenu");
         } else if (box == QLatin1String("toolboxcopy")) {
             trigger("FileCopyFilesMenuitem");
@@ -631,6 +637,7 @@ private:
         const char *name = box == QLatin1String("preferences") ? "PrefsWindow"
             : box == QLatin1String("toolboxcopy")              ? "ToolbCopyFilesWndw"
             : box == QLatin1String("walk")                     ? "FolderWalkWndw"
+            : box == QLatin1String("versionquery")             ? "VersionQueryWndw"
                                                                : "QuestionBox";
         m_steps.push_back([this, name] {
             QWidget *open = shown(name);
