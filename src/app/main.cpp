@@ -175,10 +175,15 @@ int main(int argc, char *argv[])
         startup::endProcessAfterQuit(0);
         return 0;
     }
-    // A termination request while the start still asks something ends that question too.
+    // A termination request while the start still asks something ends that question too, and
+    // the program once the start is over: the application's loop, started afresh, would forget it.
+    bool endedDuringStart = false;
     QObject::connect(&platform::TerminationSignals::instance(),
                      &platform::TerminationSignals::terminationRequested, &app,
-                     [] { QCoreApplication::exit(1); });
+                     [&endedDuringStart] {
+                         endedDuringStart = true;
+                         QCoreApplication::exit(1);
+                     });
 
     int result = 1;
     {
@@ -191,6 +196,8 @@ int main(int argc, char *argv[])
             result = 0;
         if (outcome == MainWindow::StartOutcome::Started) {
             QObject::disconnect(&platform::TerminationSignals::instance(), nullptr, &app, nullptr);
+            if (endedDuringStart)
+                window.quitProgram(startup::QuitRequest::BySystem);
             documents::startDocumentRoad(&window, window.parts().games, handed,
                                          window.documentReceiver());
             result = window.hasQuit() ? 0 : app.exec();

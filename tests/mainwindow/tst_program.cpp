@@ -378,11 +378,11 @@ struct LateAnsweringDosbox
                                  "echo 'DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.'\n",
                                  true))
             standIn = path;
+        // The program and the stand-ins it gave up on, marked before the environment is taken.
+        mvtest::markProcesses();
         env = drivenProgramEnvironment(scratch.path(), scratch, report);
         env.insert("PATH", bin + u':' + qEnvironmentVariable("PATH"));
         env.insert("MV_DRIVER_QUERY_LIMIT", "1000");
-        // The stand-ins the program gave up on.
-        mvtest::markProcesses();
     }
     ~LateAnsweringDosbox() { mvtest::endMarkedProcesses(); }
 
@@ -3768,6 +3768,42 @@ private slots:
         const QString problem
             = hangUpAfterTyping(program, scratch, true, "Typed with the streams closed");
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+
+    // The system ends the program during its first start, while the search for emulators waits
+    // for one on the search path that does not answer: the question is given up at once, the
+    // stand-in ended, and the program ends after its start instead of going on as if nothing had
+    // asked it to end. What it found is written; the next start asks the emulator again.
+    void endedBySystemWhileTheFirstStartAsksAnEmulator()
+    {
+        LateAnsweringDosbox late;
+        QVERIFY(!late.standIn.isEmpty());
+        QProcessEnvironment env = late.env;
+        env.insert("MV_DRIVER_QUERY_LIMIT", "60000");
+        env.insert("MV_DRIVER_SCENARIO", "report");
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(MV_PROGRAM), {});
+        QVERIFY(program.waitForStarted(5000));
+        // The stand-in asked, waiting to be let answer.
+        QVERIFY(QTest::qWaitFor([] { return markedProcessRunsWith({"/bin/sleep"}); }, 30000));
+        QVERIFY(mvtest::signalRunning(program, SIGTERM));
+        const bool ended = program.waitForFinished(20000);
+        const QByteArray said = program.readAllStandardError();
+        QVERIFY2(ended, said.constData());
+        QVERIFY2(program.exitStatus() == QProcess::NormalExit, said.constData());
+        QTRY_COMPARE_WITH_TIMEOUT(mvtest::markedProcessesAlive(), 0, 10000);
+        QVERIFY2(!storedPreferencesIn(late.scratch).isEmpty(), said.constData());
+
+        // Awake at the next start, the stand-in answers and is listed as installed.
+        env.insert("MV_STANDIN_AWAKE", "1");
+        env.insert("MV_DRIVER_OPEN", "preferences");
+        QProcess next;
+        const QJsonObject again = startDrivenProgram(next, env, late.report);
+        mvtest::signalRunning(next, SIGTERM);
+        QVERIFY(next.waitForFinished(10000));
+        QVERIFY2(again.value("done").toBool(), qPrintable(QJsonDocument(again).toJson()));
+        QCOMPARE(again.value("installed").toArray(), QJsonArray {late.standIn});
     }
 
     // A first start on a busy machine, where the emulator on the search path does not answer its
