@@ -386,6 +386,19 @@ struct LateAnsweringDosbox
     }
     ~LateAnsweringDosbox() { mvtest::endMarkedProcesses(); }
 
+    // What a start in `started` reports with its Preferences window open; the program then
+    // ended ("error" where it did not).
+    QJsonObject withPreferencesOpen(QProcessEnvironment started) const
+    {
+        started.insert("MV_DRIVER_OPEN", "preferences");
+        QProcess program;
+        QJsonObject state = startDrivenProgram(program, started, report);
+        mvtest::signalRunning(program, SIGTERM);
+        if (!program.waitForFinished(10000))
+            state.insert("error", "the program did not end");
+        return state;
+    }
+
     QTemporaryDir scratch;
     QString report = scratch.filePath(QStringLiteral("report.json"));
     QString standIn; // empty when it could not be made
@@ -412,6 +425,16 @@ bool putTwoGamesList(const QProcessEnvironment &env, const QTemporaryDir &scratc
                                  + QString::fromUtf16(data::kGamesListFileName),
                              fileBytes(QStringLiteral(
                                  MV_SOURCE_DIR "/tests/data/data/gameslist-two-games.MvGamesX64")));
+}
+
+// Whether the next start in `env` shows a game whose record holds `typed`.
+bool nextStartShows(const QProcessEnvironment &env, const QString &report, const QString &typed)
+{
+    const QJsonObject again = runDrivenProgram(env, report, "report");
+    const QJsonObject records = again.value("written").toObject();
+    return again.value("done").toBool()
+        && std::any_of(records.begin(), records.end(),
+                       [&typed](const QJsonValue &r) { return r.toString().contains(typed); });
 }
 
 // Whether a process of the test's mark runs with each of `words` in its command line.
@@ -1916,13 +1939,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(mvtest::markedProcessesAlive(), 0, 10000);
         QCOMPARE(runHomesIn(settings), QStringList());
 
-        const QJsonObject again = runDrivenProgram(env, report, "report");
-        QVERIFY(again.value("done").toBool());
-        const QJsonObject records = again.value("written").toObject();
-        QVERIFY2(
-            std::any_of(records.begin(), records.end(),
-                        [&typed](const QJsonValue &r) { return r.toString().contains(typed); }),
-            said.constData());
+        QVERIFY2(nextStartShows(env, report, typed), said.constData());
     }
 
     // The system ends the program while the Run menu's item prepares a run: while it walks
@@ -2008,13 +2025,7 @@ private slots:
             = dataFolderIn(scratch) + u'/' + QLatin1String(core::EmulatorSettingsSubfolder);
         QCOMPARE(runHomesIn(settings), QStringList());
 
-        const QJsonObject again = runDrivenProgram(env, report, "report");
-        QVERIFY(again.value("done").toBool());
-        const QJsonObject records = again.value("written").toObject();
-        QVERIFY2(
-            std::any_of(records.begin(), records.end(),
-                        [&typed](const QJsonValue &r) { return r.toString().contains(typed); }),
-            said.constData());
+        QVERIFY2(nextStartShows(env, report, typed), said.constData());
     }
 
     // The system ends the program while the Toolbox is copied into the data folder. The copy is
@@ -3311,13 +3322,7 @@ private slots:
         QVERIFY(program.waitForFinished(20000));
         const QByteArray said = program.readAllStandardError();
 
-        const QJsonObject again = runDrivenProgram(env, report, "report");
-        QVERIFY(again.value("done").toBool());
-        const QJsonObject records = again.value("written").toObject();
-        QVERIFY2(
-            std::any_of(records.begin(), records.end(),
-                        [&typed](const QJsonValue &r) { return r.toString().contains(typed); }),
-            said.constData());
+        QVERIFY2(nextStartShows(env, report, typed), said.constData());
     }
 
     // The display goes away while a game runs in the real DOSBox (headless): the emulator ends
@@ -3797,12 +3802,9 @@ private slots:
 
         // Awake at the next start, the stand-in answers and is listed as installed.
         env.insert("MV_STANDIN_AWAKE", "1");
-        env.insert("MV_DRIVER_OPEN", "preferences");
-        QProcess next;
-        const QJsonObject again = startDrivenProgram(next, env, late.report);
-        mvtest::signalRunning(next, SIGTERM);
-        QVERIFY(next.waitForFinished(10000));
-        QVERIFY2(again.value("done").toBool(), qPrintable(QJsonDocument(again).toJson()));
+        const QJsonObject again = late.withPreferencesOpen(env);
+        QVERIFY2(again.value("done").toBool() && !again.contains("error"),
+                 qPrintable(QJsonDocument(again).toJson()));
         QCOMPARE(again.value("installed").toArray(), QJsonArray {late.standIn});
     }
 
@@ -3817,12 +3819,9 @@ private slots:
         QVERIFY(!late.standIn.isEmpty());
         QProcessEnvironment env = late.env;
         env.insert("MV_DRIVER_SETENV", "MV_STANDIN_AWAKE=1");
-        env.insert("MV_DRIVER_OPEN", "preferences");
-        QProcess program;
-        const QJsonObject started = startDrivenProgram(program, env, late.report);
-        mvtest::signalRunning(program, SIGTERM);
-        QVERIFY(program.waitForFinished(10000));
-        QVERIFY2(started.value("done").toBool(), qPrintable(QJsonDocument(started).toJson()));
+        const QJsonObject started = late.withPreferencesOpen(env);
+        QVERIFY2(started.value("done").toBool() && !started.contains("error"),
+                 qPrintable(QJsonDocument(started).toJson()));
         QCOMPARE(started.value("installed").toArray(), QJsonArray {late.standIn});
     }
 
