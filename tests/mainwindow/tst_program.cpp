@@ -464,8 +464,6 @@ QStringList runHomesIn(const QString &settings)
     return homes;
 }
 
-// An X server or a Wayland compositor of the test's own for the real program, which the test
-// takes away under it, as a session's end or a crash does.
 // A socket its ended compositor left behind in `folder`: bound, never listened at, so that a
 // connection is refused as at a compositor that has gone. Its full path; empty where none could
 // be made.
@@ -501,6 +499,42 @@ bool nameEndedCompositorAndPlatform(QProcessEnvironment &env, const QString &fol
     return true;
 }
 
+#ifdef MV_SESSION_MANAGER
+// The desktop session's manager of the tests' own, for the program started with `address` as its
+// SESSION_MANAGER: what it prints is gathered in `said`.
+struct TestSessionManager
+{
+    // False where it did not start or name its address.
+    bool start()
+    {
+        mvtest::endsWithTheTest(manager);
+        manager.start(QStringLiteral(MV_SESSION_MANAGER), {});
+        if (!manager.waitForStarted(5000) || !saw("\n", 10000)
+            || !said.startsWith("SESSION_MANAGER="))
+            return false;
+        address = QString::fromLatin1(said.mid(16, said.indexOf('\n') - 16));
+        return true;
+    }
+    // Whether it printed `what` within `milliseconds`.
+    bool saw(const QByteArray &what, int milliseconds)
+    {
+        return QTest::qWaitFor(
+            [&] { return (said += manager.readAllStandardOutput()).contains(what); }, milliseconds);
+    }
+    ~TestSessionManager()
+    {
+        manager.closeWriteChannel();
+        manager.waitForFinished(5000);
+    }
+
+    QProcess manager;
+    QByteArray said;
+    QString address;
+};
+#endif
+
+// An X server or a Wayland compositor of the test's own for the real program, which the test
+// takes away under it, as a session's end or a crash does.
 class DisplayToLose
 {
 public:
@@ -2026,6 +2060,61 @@ private slots:
         QCOMPARE(runHomesIn(settings), QStringList());
 
         QVERIFY2(nextStartShows(env, report, typed), said.constData());
+    }
+
+    // The desktop session ends while a run's preparation walks through a drive's folder, before
+    // the walk's window shows: the program saves for the session, asking nothing, and ends at
+    // once with the session, the walk stopped and the run never started.
+    void sessionEndsWhileARunsWalkWaits()
+    {
+#ifndef MV_SESSION_MANAGER
+        QSKIP("no session manager of the tests (Debian: apt-get install libsm-dev)");
+#else
+        if (const QString missing = DisplayToLose::missing(false); !missing.isEmpty())
+            QSKIP(qPrintable(missing));
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString report = scratch.filePath(QStringLiteral("report.json"));
+        mvtest::markProcesses();
+        const auto noneLeft = qScopeGuard([] { mvtest::endMarkedProcesses(); });
+        const QProcessEnvironment env = drivenProgramEnvironment(scratch.path(), scratch, report);
+        QVERIFY(putTwoGamesList(env, scratch, report));
+        TestSessionManager session;
+        QVERIFY2(session.start(), session.said.constData());
+        DisplayToLose display;
+        QProcessEnvironment onDisplay = env;
+        QVERIFY2(display.start(false, onDisplay), qPrintable(display.why()));
+        const QString typed = QStringLiteral("Typed before the session ended");
+        onDisplay.insert("SESSION_MANAGER", session.address);
+        onDisplay.insert("MV_DRIVER_SCENARIO", "edit");
+        onDisplay.insert("MV_DRIVER_TEXT", typed);
+        onDisplay.insert("MV_DRIVER_OPEN", "walk");
+        onDisplay.insert("MV_DRIVER_EMULATOR", QStringLiteral(MV_FAKE_EMULATOR));
+        onDisplay.insert("MV_DRIVER_QUERY_LIMIT", "1000");
+        onDisplay.insert("MV_FAKE_OUTPUT",
+                         "DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.");
+        // The session manager and the X server are none of the program's.
+        const int sessionsOwn = mvtest::markedProcessesAlive();
+        QProcess program;
+        program.setProcessEnvironment(onDisplay);
+        program.start(QStringLiteral(MV_PROGRAM), {});
+        QVERIFY(program.waitForStarted(5000));
+        QVERIFY(session.saw("registered", 20000));
+        QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(report + ".walking"); }, 60000));
+
+        session.manager.write("shutdown\n");
+        QVERIFY2(session.saw("save-done", 20000), session.said.constData());
+        const bool ended = program.waitForFinished(20000);
+        const QByteArray said = program.readAllStandardError();
+        QVERIFY2(ended, said.constData());
+        QVERIFY2(program.exitStatus() == QProcess::NormalExit, said.constData());
+        QVERIFY2(program.exitCode() == 0, said.constData());
+        QTRY_COMPARE_WITH_TIMEOUT(mvtest::markedProcessesAlive(), sessionsOwn, 10000);
+        const QString settings
+            = dataFolderIn(scratch) + u'/' + QLatin1String(core::EmulatorSettingsSubfolder);
+        QCOMPARE(runHomesIn(settings), QStringList());
+        QVERIFY2(nextStartShows(env, report, typed), said.constData());
+#endif
     }
 
     // The system ends the program while the Toolbox is copied into the data folder. The copy is
@@ -3952,14 +4041,11 @@ private slots:
         QProcessEnvironment env = drivenProgramEnvironment(scratch.path(), scratch, report);
         QVERIFY(putTwoGamesList(env, scratch, report));
 
-        QProcess manager;
-        mvtest::endsWithTheTest(manager);
-        manager.start(QStringLiteral(MV_SESSION_MANAGER), {});
-        QVERIFY(manager.waitForStarted(5000));
-        QByteArray said;
-        QTRY_VERIFY_WITH_TIMEOUT((said += manager.readAllStandardOutput()).contains('\n'), 10000);
-        QVERIFY2(said.startsWith("SESSION_MANAGER="), said.constData());
-        const QString address = QString::fromLatin1(said.mid(16, said.indexOf('\n') - 16));
+        TestSessionManager session;
+        QVERIFY2(session.start(), session.said.constData());
+        QProcess &manager = session.manager;
+        QByteArray &said = session.said;
+        const QString &address = session.address;
 
         DisplayToLose display;
         QProcessEnvironment onDisplay = env;
@@ -4009,8 +4095,6 @@ private slots:
             QVERIFY(mvtest::signalRunning(program, SIGTERM));
             QVERIFY(program.waitForFinished(20000));
         }
-        manager.closeWriteChannel();
-        manager.waitForFinished(5000);
 #endif
     }
 
