@@ -16,6 +16,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/PathForms.h"
+
 namespace core {
 
 namespace {
@@ -80,12 +82,17 @@ bool SaveFile::open(bool makeFolder)
             return false;
         }
     }
-    // A save writes through links to the file they lead to, as an editor does.
+    // A save writes through links to the file they lead to, as an editor does, and where the
+    // system leads: a link's ".." climbs from the folder the link really lies in.
     m_target = m_result.path;
     for (int hops = 0; QFileInfo(m_target).isSymLink(); ++hops) {
         if (hops == kMostLinks)
             return fail(SaveResult::Status::OpenFailed, ELOOP);
-        m_target = QFileInfo(m_target).symLinkTarget();
+        errno = 0;
+        const QByteArray next = platform::linkLeadsTo(QFile::encodeName(m_target));
+        if (next.isEmpty())
+            return fail(SaveResult::Status::OpenFailed, errno != 0 ? errno : ENOENT);
+        m_target = QFile::decodeName(next);
     }
     const QByteArray target = QFile::encodeName(m_target);
     struct stat existing = {};

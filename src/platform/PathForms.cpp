@@ -1,11 +1,15 @@
 #include "platform/PathForms.h"
 
-#include <algorithm>
-
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QStringList>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+#include <unistd.h>
 
 #include "platform/TextCompare.h"
 
@@ -161,6 +165,52 @@ QString shortenOwnerHome(const QString &path, const QString &ownerName, const QS
     if (restFrom < 0)
         return path;
     return QLatin1String("~/") + parts.mid(restFrom).join(QLatin1Char('/'));
+}
+
+namespace {
+
+// `path` with every link on it resolved, by its bytes; empty where it is not there.
+QByteArray resolvedBytes(const QByteArray &path)
+{
+    char *resolved = ::realpath(path.constData(), nullptr);
+    if (!resolved)
+        return {};
+    QByteArray real(resolved);
+    std::free(resolved);
+    return real;
+}
+
+// `folder` + "/" + `name`, without a doubled slash at the root.
+QByteArray joinedBytes(const QByteArray &folder, const QByteArray &name)
+{
+    return folder.endsWith('/') ? folder + name : folder + '/' + name;
+}
+
+} // namespace
+
+QByteArray linkLeadsTo(const QByteArray &link)
+{
+    QByteArray target(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(link.constData(), target.data(), std::size_t(target.size()));
+    if (length <= 0 || length >= target.size())
+        return {};
+    target.truncate(length);
+    if (!target.startsWith('/')) {
+        const qsizetype slash = link.lastIndexOf('/');
+        const QByteArray named = slash < 0 ? QByteArray(".")
+            : slash == 0                   ? QByteArray("/")
+                                           : link.left(slash);
+        const QByteArray folder = resolvedBytes(named);
+        target = joinedBytes(folder.isEmpty() ? named : folder, target);
+    }
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray name = target.mid(slash + 1);
+    if (name.isEmpty() || name == "." || name == "..") {
+        const QByteArray real = resolvedBytes(target);
+        return real.isEmpty() ? target : real;
+    }
+    const QByteArray folder = resolvedBytes(slash == 0 ? QByteArray("/") : target.left(slash));
+    return folder.isEmpty() ? target : joinedBytes(folder, name);
 }
 
 } // namespace platform

@@ -55,4 +55,11 @@ QString pathAsOnDisk(const QString &path);
 // returned as it is.
 QString shortenOwnerHome(const QString &path, const QString &ownerName, const QString &home = {});
 
+// Where the link `link` leads, one step, as the system follows it: a relative target is read from
+// the folder the link really lies in, not from the folder named in `link`, which may be reached
+// through a link of its own, so that a ".." in the target climbs where the system climbs. The
+// target's folder comes with its links resolved where it is there. Empty where `link` is no link.
+// By bytes: a name on the way may not be UTF-8.
+QByteArray linkLeadsTo(const QByteArray &link);
+
 } // namespace platform

@@ -260,6 +260,8 @@ void TestSaveFile::savesKeepWhatTheFileWas_data()
         QTest::addRow("link, %s", how) << "link" << nameless;
         QTest::addRow("link to a link, %s", how) << "link to a link" << nameless;
         QTest::addRow("dangling link, %s", how) << "dangling link" << nameless;
+        QTest::addRow("link climbing from a linked folder, %s", how)
+            << "link climbing from a linked folder" << nameless;
         QTest::addRow("read-only file, %s", how) << "read-only" << nameless;
         QTest::addRow("folder, %s", how) << "folder" << nameless;
     }
@@ -272,7 +274,7 @@ void TestSaveFile::savesKeepWhatTheFileWas()
     SaveFile::useNamelessFilesForTesting(nameless);
     const auto usual = qScopeGuard([] { SaveFile::useNamelessFilesForTesting(true); });
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Keen.conf"));
+    QString path = dir.filePath(QStringLiteral("Keen.conf"));
     const QString target = dir.filePath(QStringLiteral("Elsewhere/Keen.conf"));
     QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("Elsewhere"))));
     const auto modeOf = [](const QString &file) {
@@ -288,6 +290,21 @@ void TestSaveFile::savesKeepWhatTheFileWas()
         QVERIFY(SaveFile::save(path, "old").ok());
         QVERIFY(chmod(QFile::encodeName(path).constData(), 0600) == 0);
         expectedMode = 0600;
+    } else if (kind == QLatin1String("link climbing from a linked folder")) {
+        // The settings folder is a link, as a dotfile manager makes it; the file in it leads to
+        // "../Elsewhere", which the system takes from Deep/Real, where the link lies. Beside the
+        // linked folder stands another Elsewhere, with a file of the same name.
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("Deep/Real"))));
+        written = dir.filePath(QStringLiteral("Deep/Elsewhere/Keen.conf"));
+        QVERIFY(SaveFile::save(written, "old", true).ok());
+        QVERIFY(chmod(QFile::encodeName(written).constData(), 0640) == 0);
+        expectedMode = 0640;
+        QVERIFY(SaveFile::save(target, "another").ok());
+        QVERIFY(QFile::link(QStringLiteral("Deep/Real"), dir.filePath(QStringLiteral("Linked"))));
+        QVERIFY(QFile::link(QStringLiteral("../Elsewhere/Keen.conf"),
+                            dir.filePath(QStringLiteral("Deep/Real/Keen.conf"))));
+        path = dir.filePath(QStringLiteral("Linked/Keen.conf"));
+        QCOMPARE(bytesOf(path), QByteArray("old"));
     } else if (kind.contains(QLatin1String("link"))) {
         if (kind != QLatin1String("dangling link")) {
             QVERIFY(SaveFile::save(target, "old").ok());
@@ -327,8 +344,12 @@ void TestSaveFile::savesKeepWhatTheFileWas()
     QCOMPARE(modeOf(written), expectedMode);
     if (written != path)
         QVERIFY(QFileInfo(path).isSymLink());
+    QCOMPARE(bytesOf(path), QByteArray("new"));
+    if (kind == QLatin1String("link climbing from a linked folder"))
+        QCOMPARE(bytesOf(target), QByteArray("another"));
     QVERIFY(SaveFile::leftOverFiles(dir.path()).isEmpty());
     QVERIFY(SaveFile::leftOverFiles(dir.filePath(QStringLiteral("Elsewhere"))).isEmpty());
+    QVERIFY(SaveFile::leftOverFiles(QFileInfo(written).absolutePath()).isEmpty());
 }
 
 MV_TEST_MAIN(TestSaveFile)
