@@ -6,7 +6,6 @@
 #include <QMutex>
 #include <QThread>
 
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -16,6 +15,7 @@
 #include <unistd.h>
 
 #include "core/WorkOnItsThread.h"
+#include "platform/PathForms.h"
 
 namespace mounting {
 
@@ -83,13 +83,11 @@ QString linkDestination(const QByteArray &link)
 {
     if (const QByteArray real = canonicalBytes(link); !real.isEmpty())
         return QFile::decodeName(real);
-    QByteArray target(PATH_MAX, '\0');
-    const ssize_t length = ::readlink(link.constData(), target.data(), std::size_t(target.size()));
-    if (length <= 0 || length >= target.size())
+    // A relative target is read from where the link really lies: the game's folder may be
+    // reached through a link, and a ".." climbs from its real place.
+    const QByteArray target = platform::linkLeadsTo(link);
+    if (target.isEmpty())
         return {};
-    target.truncate(length);
-    if (!target.startsWith('/'))
-        target = link.left(link.lastIndexOf('/') + 1) + target;
     // The part that exists, with its links resolved, and the rest as named.
     QByteArray existing = cleanBytes(target);
     QByteArray rest;

@@ -296,6 +296,47 @@ private Q_SLOTS:
         }
     }
 
+    // A link that leads nowhere yet is judged where the system will take it: its ".." climbs from
+    // where the game's folder really lies, here on another disk that the home's Games links to.
+    void aLinkClimbsFromWhereTheGameLies_data()
+    {
+        QTest::addColumn<QString>("dataFolder"); // below the test's folder
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("to a profile folder made later on the game's disk")
+            << "disk/mv"
+            << "../../mv/Configurations/LATER" << true;
+        QTest::newRow("to a like-named place on the game's disk, beside the data folder")
+            << "home/.local/share/mv"
+            << "../../.local/share/mv/Configurations/LATER" << false;
+    }
+
+    void aLinkClimbsFromWhereTheGameLies()
+    {
+        QFETCH(QString, dataFolder);
+        QFETCH(QString, target);
+        QFETCH(bool, refused);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString home = dir.filePath(QStringLiteral("home"));
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("disk/Games/keen"))));
+        QVERIFY(QDir().mkpath(dir.filePath(dataFolder + QStringLiteral("/Configurations"))));
+        QVERIFY(QDir().mkpath(home));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("disk/Games")),
+                            home + QStringLiteral("/Games")));
+        const QString game = home + QStringLiteral("/Games/keen");
+        QVERIFY(QFile::link(target, game + QStringLiteral("/LNK")));
+        const XdgFolders xdg({{"XDG_CONFIG_HOME", QString()}, {"XDG_CACHE_HOME", QString()}});
+        const DataFolder data(dir.filePath(dataFolder));
+        const QString line = QStringLiteral("mount c \"") + game + u'"';
+        for (const SandboxHolds holds : {SandboxHolds::Yes, SandboxHolds::No}) {
+            const QList<LeftOutLine> out = ownLinesLeftOut({line}, home, {}, holds);
+            QCOMPARE(out.size(), refused ? 1 : 0);
+            if (refused)
+                QCOMPARE(out.first().link, game + QStringLiteral("/LNK"));
+        }
+    }
+
     // In every mode a game's own drive lines keep to the folders its drive pages name, and to the
     // images they mount: an image beside one of those is none of the game's.
     void gamePlacesWhereTheGuardAloneHolds_data()
