@@ -348,6 +348,83 @@ private Q_SLOTS:
             QVERIFY2(out.contains(read), qPrintable(out + u'\n' + seen));
     }
 
+    // A link inside the game's folder to a place inside it is the game's own: DOS reads through
+    // it in every mode, however the link names the place (relatively, climbing out of a folder
+    // of the game and back, or by a full path through the link the user reaches the game by).
+    void linksInsideTheGameLeadInside_data()
+    {
+        QTest::addColumn<QString>("link"); // below the game folder
+        QTest::addColumn<QString>("to"); // as the link names it; "@" stands for the game folder
+        QTest::addColumn<QString>("read"); // the file DOS reads, below drive C
+        QTest::addColumn<SandboxMode>("mode");
+        QTest::addColumn<QString>("emulator");
+        const struct
+        {
+            const char *name;
+            const char *link;
+            const char *to;
+            const char *read;
+        } links[] = {
+            {"a folder, relatively", "DATA", "REAL", "DATA\\IN.TXT"},
+            {"a folder, climbing back in", "SUB/UP", "../REAL", "SUB\\UP\\IN.TXT"},
+            {"a file, by the path through the user's link", "LINKED.TXT", "@/REAL/IN.TXT",
+             "LINKED.TXT"},
+            {"a folder, climbing out and back in through the user's link", "BACK",
+             "../../Games/Keen/REAL", "BACK\\IN.TXT"},
+        };
+        for (const auto &l : links) {
+            for (const auto &[emulatorName, emulator] : mvtest::realEmulators()) {
+                for (const auto &[modeName, mode] : mvtest::everyRunMode()) {
+                    if (mode != SandboxMode::Namespace && emulator != mvtest::realDosbox())
+                        continue;
+                    QTest::addRow("%s, %s, %s", l.name, emulatorName, modeName)
+                        << QString::fromLatin1(l.link) << QString::fromLatin1(l.to)
+                        << QString::fromLatin1(l.read) << mode << emulator;
+                }
+            }
+        }
+    }
+
+    void linksInsideTheGameLeadInside()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, to);
+        QFETCH(QString, read);
+        QFETCH(SandboxMode, mode);
+        QFETCH(QString, emulator);
+        if (emulator.isEmpty() || !QFileInfo(emulator).isExecutable()) {
+            if (qEnvironmentVariableIntValue("MORVALINTH_REQUIRE_DOSBOX"))
+                QFAIL("the emulator is not there");
+            QSKIP("the emulator is not there");
+        }
+        if (!offered(mode)) {
+            if (qEnvironmentVariableIntValue("MORVALINTH_REQUIRE_DOSBOX"))
+                QFAIL("the computer offers no such sandbox");
+            QSKIP("the computer offers no such sandbox");
+        }
+        // The library lies on another disk, which the home's Games folder links to.
+        static int made = 0;
+        const QString home = m_home + QStringLiteral("/inside%1").arg(++made);
+        const QString disk = home + QStringLiteral("/Disk/Keen");
+        QVERIFY(QDir().mkpath(disk + QStringLiteral("/REAL")));
+        QVERIFY(QDir().mkpath(disk + QStringLiteral("/SUB")));
+        QVERIFY(QFile::link(home + QStringLiteral("/Disk"), home + QStringLiteral("/Games")));
+        const QString game = home + QStringLiteral("/Games/Keen");
+        QVERIFY(mvtest::writeFile(disk + QStringLiteral("/REAL/IN.TXT"), "inside\r\n"));
+        QVERIFY(QFile::link(QString(to).replace(u'@', game), game + u'/' + link));
+        QVERIFY(mvtest::writeFile(disk + QStringLiteral("/GAME.BAT"),
+                                  "@echo off\r\necho ran> c:\\RAN.TXT\r\ntype c:\\"
+                                      + read.toLatin1() + " > c:\\OUT.TXT\r\n"));
+        QVERIFY(makeGame(game, emulator));
+        const Run r = runIn(mode);
+        const QString seen = r.told + u'\n' + r.output;
+        QVERIFY2(r.started, qPrintable(seen));
+        QVERIFY2(mvtest::readDosFile(disk, QStringLiteral("RAN.TXT")).contains("ran"),
+                 qPrintable(seen));
+        QVERIFY2(mvtest::readDosFile(disk, QStringLiteral("OUT.TXT")).contains("inside"),
+                 qPrintable(seen));
+    }
+
     // A DOS program opened in the program (the command-line road, its drive C a "-c" command)
     // from a folder reached through a link, on the three emulators in the namespace.
     void openedProgramThroughALink_data()
