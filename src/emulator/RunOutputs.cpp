@@ -154,6 +154,8 @@ constexpr QLatin1StringView kAfterwards("afterwards");
 // the program's own data folder, which the delivery may make again.
 constexpr QLatin1StringView kThereAtStart("there");
 constexpr QLatin1StringView kOwnFolder("ours");
+// The place by the name the user chose it by, where that goes through links.
+constexpr QLatin1StringView kShown("shown");
 
 core::SaveResult writeNote(const QString &path, const QJsonArray &note)
 {
@@ -526,13 +528,22 @@ QList<RunOutput> runOutputs(const RunReach &reach)
         // A file keeps its name: the emulator may tell it by its ending.
         if (file)
             own += u'/' + QFileInfo(real).fileName();
-        outputs.append({real, own, file, file ? QJsonObject() : reach.afterPutInto.value(path)});
+        outputs.append({real, own, file, file ? QJsonObject() : reach.afterPutInto.value(path),
+                        path == real ? QString() : path});
     };
     for (const QString &path : reach.writable)
         add(path, false);
     for (const QString &path : reach.writableFiles)
         add(path, true);
     return outputs;
+}
+
+QStringList namesOfOutput(const RunOutput &output)
+{
+    QStringList names {output.place};
+    if (!output.shown.isEmpty())
+        names << output.shown;
+    return names;
 }
 
 bool prepareRunOutputs(const QString &runHome, const QList<RunOutput> &outputs, QString *failure)
@@ -571,6 +582,8 @@ bool prepareRunOutputs(const QString &runHome, const QList<RunOutput> &outputs, 
         // during the run has them put in their places only at its next start.
         if (!output.afterwards.isEmpty())
             noted.insert(kAfterwards, output.afterwards);
+        if (!output.shown.isEmpty())
+            noted.insert(kShown, output.shown);
         note.append(noted);
     }
     const core::SaveResult noted = writeNote(runOutputsNote(runHome), note);
@@ -603,6 +616,9 @@ QStringList deliverNow(const QString &runHome, QList<PutFile> *put)
         const QJsonValue value(output);
         const QString place = output.value(QStringLiteral("place")).toString();
         const QString written = output.value(QStringLiteral("own")).toString();
+        // The user is told of the place by the name it was chosen by, not one the links lead to.
+        const QString shown
+            = output.value(kShown).toString().isEmpty() ? place : output.value(kShown).toString();
         // Only out of the run's own outputs, whatever the note says.
         if (place.isEmpty() || !inOwnOutputs(runHome, written))
             continue;
@@ -628,33 +644,36 @@ QStringList deliverNow(const QString &runHome, QList<PutFile> *put)
                 to = besideKeptMap(written, place);
             if (to.isEmpty() || !mayPutInto(folderOfPlace(to, true), output)) {
                 waiting.append(value);
-                told << waitingText(place, written);
+                told << waitingText(shown, written);
                 continue;
             }
             const Replacement replaced = replaceFile(delivery, written, to);
             if (replaced == Replacement::Replaced
                 || (replaced == Replacement::Unchanged && to != place))
-                told << (to == place ? replacedText(place) : keptBesideText(place, to));
+                told << (to == place
+                             ? replacedText(shown)
+                             : keptBesideText(
+                                 shown, QFileInfo(shown).path() + u'/' + QFileInfo(to).fileName()));
             else if (replaced == Replacement::Failed) {
                 waiting.append(value);
-                told << waitingText(place, written);
+                told << waitingText(shown, written);
             }
             continue;
         }
         if (holdsFiles(written) && !mayPutInto(place, output)) {
             waiting.append(value);
-            told << waitingText(place, written);
+            told << waitingText(shown, written);
             continue;
         }
         if (const QStringList names = moveFiles(delivery, written, place); !names.isEmpty()) {
-            told << deliveredText(place, names);
+            told << deliveredText(shown, names);
             if (const QJsonObject afterwards = output.value(kAfterwards).toObject();
                 !afterwards.isEmpty())
                 told << afterPutInto(afterwards, place, names);
         }
         if (holdsFiles(written)) {
             waiting.append(value);
-            told << waitingText(place, written);
+            told << waitingText(shown, written);
         }
     }
     // Where the shorter note cannot be written, the whole one stays: what was put in its place

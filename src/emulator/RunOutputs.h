@@ -29,6 +29,9 @@ struct RunOutput
     // What is to follow once files the run made are put into the folder `place`
     // (CommandLine::afterPutIntoFolder); empty for most.
     QJsonObject afterwards = {};
+    // `place` as the run's settings name it, through the links the user reaches it by: the name
+    // the user is told. Empty where it is `place` itself.
+    QString shown = {};
 
     friend bool operator==(const RunOutput &, const RunOutput &) = default;
 };
@@ -36,6 +39,10 @@ struct RunOutput
 // The outputs of a run of `reach` in its home (reach.settingsHome), one for each place its
 // settings name to write that may be written at all; none without a home.
 QList<RunOutput> runOutputs(const RunReach &reach);
+
+// The paths the run's settings and command line may name `output` by: its place, and the path
+// through links it was chosen by. Each is put where the run writes instead.
+QStringList namesOfOutput(const RunOutput &output);
 
 // The folder of the first of the outputs runOutputs() gives a run of the home `runHome`.
 QString firstOutputFolder(const QString &runHome);

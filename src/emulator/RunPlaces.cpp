@@ -270,9 +270,10 @@ RunPlaces runPlaces(const RunReach &reach, const QString &sessionName)
         if (ownHome) {
             const QString inside = namespaceRunHome(sessionName);
             out.append({Kind::ReadWrite, reach.settingsHome, inside});
-            for (const RunOutput &output : runOutputs(reach))
-                plan.moved.append(
-                    {output.place, inside + output.own.mid(reach.settingsHome.size())});
+            for (const RunOutput &output : runOutputs(reach)) {
+                for (const QString &name : namesOfOutput(output))
+                    plan.moved.append({name, inside + output.own.mid(reach.settingsHome.size())});
+            }
             plan.environment.append({QStringLiteral("HOME"), inside});
             plan.environment.append({QStringLiteral("XDG_CONFIG_HOME"), settingsConfig(inside)});
             plan.environment.append({QStringLiteral("XDG_DATA_HOME"), settingsData(inside)});

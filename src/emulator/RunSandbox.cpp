@@ -343,8 +343,10 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
     // The kernel's ruleset holds the run in the computer's file system: it is told the paths of
     // its outputs and copies there.
     QList<std::pair<QString, QString>> moved;
-    for (const RunOutput &output : outputs)
-        moved.append({output.place, output.own});
+    for (const RunOutput &output : outputs) {
+        for (const QString &name : namesOfOutput(output))
+            moved.append({name, output.own});
+    }
     if (!reach.settingsHome.isEmpty())
         process.setArguments(
             argumentsForRun(process.arguments(), moved, copies, reach, {}, start.notWritten));

@@ -1375,6 +1375,58 @@ private Q_SLOTS:
         QVERIFY(mvtest::runHomesLeft().isEmpty());
     }
 
+    // The user is told where a run's captures and key map went by the paths the user chose them
+    // by, through the links on the way (a Pictures folder on another disk), not by where the
+    // links lead, a path the user never typed.
+    void outputsAreToldByTheChosenPaths_data() { sandboxHoldsTheProcess_data(); }
+    void outputsAreToldByTheChosenPaths()
+    {
+        QFETCH(SandboxMode, mode);
+        SKIP_UNLESS_OFFERED(mode);
+        const QString root = m_home + QStringLiteral("/ChosenNames");
+        QVERIFY(QDir(root).removeRecursively());
+        const QString disk = root + QStringLiteral("/Disk");
+        QVERIFY(QDir().mkpath(disk + QStringLiteral("/Shots")));
+        QVERIFY(mvtest::writeFile(disk + QStringLiteral("/Maps/mapper.map"), "the user's keys"));
+        QVERIFY(QFile::link(disk, root + QStringLiteral("/Pictures")));
+        const QString captures = root + QStringLiteral("/Pictures/Shots");
+        const QString mapper = root + QStringLiteral("/Pictures/Maps/mapper.map");
+        const QString conf = root + QStringLiteral("/Chosen.conf");
+        QVERIFY(mvtest::writeFile(conf,
+                                  "[sdl]\nmapperfile=" + mapper.toUtf8()
+                                      + "\n[dosbox]\ncaptures=" + captures.toUtf8() + "\n"));
+        emulator::CommandLine line;
+        line.program = QStringLiteral("/bin/sh");
+        line.arguments = {QStringLiteral("-conf"), conf};
+        QProcess process;
+        process.setProgram(line.program);
+        process.setArguments(
+            {QStringLiteral("-c"),
+             QStringLiteral("echo shot > \"$(sed -n 's/^captures=//p' \"$2\")/shot_000.png\"; "
+                            "echo keys > \"$(sed -n 's/^mapperfile=//p' \"$2\")\""),
+             QStringLiteral("sh"), QStringLiteral("-conf"), conf});
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("HOME"), m_home);
+        const emulator::SandboxStart start = emulator::sandboxProcess(
+            process, line, env, mvtest::testSandbox(mode),
+            emulator::emulatorSettingsHome(core::EmulatorVariant::Staging));
+        QVERIFY2(start.ok() && start.sandboxed, qPrintable(start.error));
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start();
+        QVERIFY(process.waitForFinished(10000));
+        const QString output = QString::fromLocal8Bit(process.readAll());
+        QVERIFY2(output.isEmpty(), qPrintable(output));
+        QCOMPARE(mvtest::fileBytesOrMissing(disk + QStringLiteral("/Shots/shot_000.png")),
+                 "shot\n");
+        QCOMPARE(mvtest::fileBytesOrMissing(disk + QStringLiteral("/Maps/mapper.map")), "keys\n");
+        const QString told = emulator::outputsToldOf(process).join(u'\n');
+        QVERIFY2(told.contains(QDir::toNativeSeparators(captures))
+                     && told.contains(QDir::toNativeSeparators(mapper)),
+                 qPrintable(told));
+        QVERIFY2(!told.contains(real(disk)), qPrintable(told));
+        QVERIFY(mvtest::runHomesLeft().isEmpty());
+    }
+
     // A run that puts a link in place of its own outputs (its captures folder, the key map's
     // folder) gets nothing of what the link leads to: the end of the run takes only what lies in
     // the run's own folders, no link followed. The program moved the user's files from where the
