@@ -271,16 +271,24 @@ void TestBlankImagesDosbox::batchFileOfTheEmulatorsImage_data()
     QTest::addColumn<bool>("noFileSystem");
     // "#": the number of the short name, which DOSBox counts over the folder's names.
     QTest::addColumn<QString>("line");
+    // The images folder chosen through a link (one on another disk, linked into the home).
+    QTest::addColumn<bool>("throughALink");
     for (const auto &[modeName, mode] : mvtest::everyRunMode()) {
         const auto row = [modeName = modeName](const char *disk) -> QTestData & {
             return QTest::addRow("%s, %s", modeName, disk);
         };
-        row("4 GB") << mode << 2 << false << "imgmount d BIGDIS~#.IMG -t hdd -size 512,63,130,1023";
-        row("8 GB") << mode << 3 << false << "imgmount d BIGDIS~#.IMG -t hdd -size 512,63,255,1023";
+        row("4 GB") << mode << 2 << false << "imgmount d BIGDIS~#.IMG -t hdd -size 512,63,130,1023"
+                    << false;
+        row("8 GB") << mode << 3 << false << "imgmount d BIGDIS~#.IMG -t hdd -size 512,63,255,1023"
+                    << false;
         row("4 GB without file system")
-            << mode << 2 << true << "imgmount 2 BIGDIS~#.IMG -t hdd -size 512,63,130,1023 -fs none";
+            << mode << 2 << true << "imgmount 2 BIGDIS~#.IMG -t hdd -size 512,63,130,1023 -fs none"
+            << false;
         row("8 GB without file system")
-            << mode << 3 << true << "imgmount 2 BIGDIS~#.IMG -t hdd -size 512,63,255,1023 -fs none";
+            << mode << 3 << true << "imgmount 2 BIGDIS~#.IMG -t hdd -size 512,63,255,1023 -fs none"
+            << false;
+        row("4 GB, into a folder chosen through a link")
+            << mode << 2 << false << "imgmount d BIGDIS~#.IMG -t hdd -size 512,63,130,1023" << true;
     }
 }
 
@@ -290,16 +298,23 @@ void TestBlankImagesDosbox::batchFileOfTheEmulatorsImage()
     QFETCH(int, row);
     QFETCH(bool, noFileSystem);
     QFETCH(QString, line);
+    QFETCH(bool, throughALink);
     MV_REQUIRE_FORK(mvtest::Fork::DosboxX);
     mvtest::holdRunsIn(mode);
     const auto back = qScopeGuard([] { mvtest::holdRunsIn(std::nullopt); });
     resetAppForTesting();
     mvtest::RecordingSink sink;
     QTemporaryDir dir;
+    QString chosen = dir.path();
+    QTemporaryDir linking;
+    if (throughALink) {
+        chosen = linking.filePath(QStringLiteral("Images"));
+        QVERIFY(QFile::link(dir.path(), chosen));
+    }
     // Held by the kernel's ruleset, IMGMAKE writes into the run's home: at a short path, for the
     // name to fit.
     QTemporaryDir support(QStringLiteral("/tmp/mvs-XXXXXX"));
-    chooseRealDosboxX(dir.path(), support.path());
+    chooseRealDosboxX(chosen, support.path());
     // As in the program, whose hooks write the batch file where the image is delivered.
     const auto unhooked = qScopeGuard([] { startup::resetStartupHooks(); });
     startup::installProgramHooks();
@@ -334,6 +349,10 @@ void TestBlankImagesDosbox::batchFileOfTheEmulatorsImage()
     // Written once, as the image came: nothing is told of a batch file that is there.
     QVERIFY2(sink.warnings.filter(QStringLiteral("Big Disk")).isEmpty(),
              qPrintable(sink.warnings.join(u'\n')));
+    // The folder told by the path it was chosen by, not the one the link leads to.
+    if (throughALink)
+        QVERIFY2(!sink.messages.join(u'\n').contains(dir.path()),
+                 qPrintable(sink.messages.join(u'\n')));
 
     // Reported as DOS 7.10, which FAT32 needs, DOSBox-X asks no question before it mounts one.
     QTemporaryDir c;
