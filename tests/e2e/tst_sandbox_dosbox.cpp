@@ -1127,8 +1127,17 @@ private Q_SLOTS:
     // captures folder and the profile's key map after the run.
     // DOSBox 0.74-3 opens no file of the kernel's (it finds none in /proc/self): the forks do.
     void whatTheRunLearnsLeadsNowhere_data() { modeRows(false); }
+    void whatTheRunLearnsLeadsNowhere() { runLearnsItsPlaces(false); }
 
-    void whatTheRunLearnsLeadsNowhere()
+    // The same, with the captures folder and the key map's folder chosen through links (the
+    // documents and the profile folder named by links of the user's): the captures and the key map
+    // reach the folders the links lead to, and the console names them by the paths chosen. The run
+    // was told those paths, which are not there for it, and wrote neither.
+    void outputsChosenThroughLinksReachTheirPlaces_data() { modeRows(false); }
+    void outputsChosenThroughLinksReachTheirPlaces() { runLearnsItsPlaces(true); }
+
+private:
+    void runLearnsItsPlaces(bool throughLinks)
     {
         QFETCH(Emulator, emulator);
         QFETCH(SandboxMode, mode);
@@ -1142,6 +1151,23 @@ private Q_SLOTS:
         // A key map saved at an earlier run, which this run changes.
         const QString mapper = m_profile + QStringLiteral("/mapper-0.80.map");
         QVERIFY(mvtest::writeFile(mapper, "hand_shutdown \"key 292 mod1\"\n"));
+        // The places as the game's settings name them.
+        QString capturesNamed = documents;
+        QString mapperNamed = mapper;
+        if (throughLinks) {
+            capturesNamed = m_home + QStringLiteral("/Linked Documents");
+            mapperNamed = m_home + QStringLiteral("/Linked Profile/mapper-0.80.map");
+            QFile::remove(capturesNamed);
+            QFile::remove(QFileInfo(mapperNamed).path());
+            QVERIFY(QFile::link(documents, capturesNamed));
+            QVERIFY(QFile::link(m_profile, QFileInfo(mapperNamed).path()));
+        }
+        const auto unlinked = qScopeGuard([&] {
+            if (throughLinks) {
+                QFile::remove(capturesNamed);
+                QFile::remove(QFileInfo(mapperNamed).path());
+            }
+        });
         QVERIFY(mvtest::writeFile(m_profile + QStringLiteral("/SECRET.TXT"), "SECRET-PROFILE\r\n"));
         QVERIFY(mvtest::writeFile(m_game + QStringLiteral("/KEYS.MAP"),
                                   "hand_shutdown \"key 293 mod1\"\n"));
@@ -1168,7 +1194,8 @@ private Q_SLOTS:
                              "mount e /proc/self\ncopy e:\\environ c:\\ENVIRON.TXT\n"
                              "copy e:\\cmdline c:\\CMDLINE.TXT\ncopy e:\\mounti~1 c:\\MOUNTS.TXT\n"
                              "echo read> c:\\READ.TXT\n%4echo done> c:\\DONE.TXT\nexit\n")
-                  .arg(mapper, documents, driveC, waitFor("NEXT").replace(u'\r', QString()));
+                  .arg(mapperNamed, capturesNamed, driveC,
+                       waitFor("NEXT").replace(u'\r', QString()));
         // The test only reads the words of what DOS copied out; DOS does the rest.
         int step = 0;
         QStringList found;
@@ -1240,8 +1267,8 @@ private Q_SLOTS:
         // The run learnt places: its own home, its drive, its copies.
         QVERIFY2(conf.contains("captures=") && tried > 3,
                  qPrintable(found.join(u'\n') + u'\n' + QString::fromUtf8(conf)));
-        QVERIFY2(!conf.contains(documents.toUtf8()) && !conf.contains(mapper.toUtf8()),
-                 conf.constData());
+        for (const QString &place : {documents, mapper, capturesNamed, mapperNamed})
+            QVERIFY2(!conf.contains(place.toUtf8()), conf.constData());
         const QByteArray listing = written("LIST.TXT");
         QVERIFY2(!listing.contains("SECRET-") && !listing.contains("VICTIM"), listing.constData());
         // A mark lands only on the game's drive, or among the captures its settings name (which
@@ -1254,10 +1281,13 @@ private Q_SLOTS:
             mvtest::fileBytes(documents + QStringLiteral("/KEEN_000.TXT")).startsWith("capture"),
             qPrintable(QDir(documents).entryList().join(u' ') + u'\n' + output));
         QCOMPARE(mvtest::fileBytes(mapper), QByteArray("hand_shutdown \"key 293 mod1\"\n"));
-        QVERIFY2(output.contains(documents) && output.contains(mapper), qPrintable(output));
+        QVERIFY2(output.contains(capturesNamed) && output.contains(mapperNamed),
+                 qPrintable(output));
         QCOMPARE(mvtest::fileBytes(documents + QStringLiteral("/SECRET.TXT")), "SECRET-DOCS\r\n");
         QVERIFY(mvtest::runHomesLeft().isEmpty());
     }
+
+private Q_SLOTS:
 
     // A game's own image line names a document of the user's beside the drive pages' CD image
     // (as a floppy, a hard disk or a CD), an image in a folder below it, a link named as an
