@@ -6,7 +6,6 @@
 #include <QMutex>
 #include <QThread>
 
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -48,17 +47,6 @@ bool onApplicationThread()
     return app && QThread::currentThread() == app->thread();
 }
 
-// `path` with its links resolved, by its bytes; empty where it is not there.
-QByteArray canonicalBytes(const QByteArray &path)
-{
-    char *resolved = ::realpath(path.constData(), nullptr);
-    if (!resolved)
-        return {};
-    QByteArray real(resolved);
-    std::free(resolved);
-    return real;
-}
-
 // `path` without "." and ".." and doubled slashes, as QDir::cleanPath() makes it, by its bytes.
 QByteArray cleanBytes(const QByteArray &path)
 {
@@ -81,7 +69,7 @@ QByteArray cleanBytes(const QByteArray &path)
 // The link is named by its bytes: its name, or one of its folders', may not be UTF-8.
 QString linkDestination(const QByteArray &link)
 {
-    if (const QByteArray real = canonicalBytes(link); !real.isEmpty())
+    if (const QByteArray real = platform::resolvedPathBytes(link); !real.isEmpty())
         return QFile::decodeName(real);
     // A relative target is read from where the link really lies: the game's folder may be
     // reached through a link, and a ".." climbs from its real place.
@@ -91,12 +79,12 @@ QString linkDestination(const QByteArray &link)
     // The part that exists, with its links resolved, and the rest as named.
     QByteArray existing = cleanBytes(target);
     QByteArray rest;
-    while (existing != "/" && canonicalBytes(existing).isEmpty()) {
+    while (existing != "/" && platform::resolvedPathBytes(existing).isEmpty()) {
         const qsizetype slash = existing.lastIndexOf('/');
         rest = existing.mid(slash) + rest;
         existing = slash > 0 ? existing.left(slash) : QByteArray("/");
     }
-    const QByteArray base = canonicalBytes(existing);
+    const QByteArray base = platform::resolvedPathBytes(existing);
     return QDir::cleanPath(QFile::decodeName((base.isEmpty() ? existing : base) + rest));
 }
 

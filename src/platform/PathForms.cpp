@@ -169,8 +169,15 @@ QString shortenOwnerHome(const QString &path, const QString &ownerName, const QS
 
 namespace {
 
-// `path` with every link on it resolved, by its bytes; empty where it is not there.
-QByteArray resolvedBytes(const QByteArray &path)
+// `folder` + "/" + `name`, without a doubled slash at the root.
+QByteArray joinedBytes(const QByteArray &folder, const QByteArray &name)
+{
+    return folder.endsWith('/') ? folder + name : folder + '/' + name;
+}
+
+} // namespace
+
+QByteArray resolvedPathBytes(const QByteArray &path)
 {
     char *resolved = ::realpath(path.constData(), nullptr);
     if (!resolved)
@@ -179,14 +186,6 @@ QByteArray resolvedBytes(const QByteArray &path)
     std::free(resolved);
     return real;
 }
-
-// `folder` + "/" + `name`, without a doubled slash at the root.
-QByteArray joinedBytes(const QByteArray &folder, const QByteArray &name)
-{
-    return folder.endsWith('/') ? folder + name : folder + '/' + name;
-}
-
-} // namespace
 
 QByteArray linkLeadsTo(const QByteArray &link)
 {
@@ -200,16 +199,16 @@ QByteArray linkLeadsTo(const QByteArray &link)
         const QByteArray named = slash < 0 ? QByteArray(".")
             : slash == 0                   ? QByteArray("/")
                                            : link.left(slash);
-        const QByteArray folder = resolvedBytes(named);
+        const QByteArray folder = resolvedPathBytes(named);
         target = joinedBytes(folder.isEmpty() ? named : folder, target);
     }
     const qsizetype slash = target.lastIndexOf('/');
     const QByteArray name = target.mid(slash + 1);
     if (name.isEmpty() || name == "." || name == "..") {
-        const QByteArray real = resolvedBytes(target);
+        const QByteArray real = resolvedPathBytes(target);
         return real.isEmpty() ? target : real;
     }
-    const QByteArray folder = resolvedBytes(slash == 0 ? QByteArray("/") : target.left(slash));
+    const QByteArray folder = resolvedPathBytes(slash == 0 ? QByteArray("/") : target.left(slash));
     return folder.isEmpty() ? target : joinedBytes(folder, name);
 }
 

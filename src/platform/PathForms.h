@@ -55,6 +55,9 @@ QString pathAsOnDisk(const QString &path);
 // returned as it is.
 QString shortenOwnerHome(const QString &path, const QString &ownerName, const QString &home = {});
 
+// `path` with every link on it resolved, by its bytes; empty where it is not there.
+QByteArray resolvedPathBytes(const QByteArray &path);
+
 // Where the link `link` leads, one step, as the system follows it: a relative target is read from
 // the folder the link really lies in, not from the folder named in `link`, which may be reached
 // through a link of its own, so that a ".." in the target climbs where the system climbs. The
