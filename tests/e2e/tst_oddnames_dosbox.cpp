@@ -27,6 +27,23 @@
 
 using platform::SandboxMode;
 
+// Skips the case, or fails it where the emulators are required, when `emulator` is not there or
+// the computer does not offer the sandbox `mode`.
+#define SKIP_UNLESS_RUNNABLE(emulator, mode)                                                       \
+    do {                                                                                           \
+        const bool required = qEnvironmentVariableIntValue("MORVALINTH_REQUIRE_DOSBOX") != 0;      \
+        if ((emulator).isEmpty() || !QFileInfo(emulator).isExecutable()) {                         \
+            if (required)                                                                          \
+                QFAIL("the emulator is not there");                                                \
+            QSKIP("the emulator is not there");                                                    \
+        }                                                                                          \
+        if (!offered(mode)) {                                                                      \
+            if (required)                                                                          \
+                QFAIL("the computer offers no such sandbox");                                      \
+            QSKIP("the computer offers no such sandbox");                                          \
+        }                                                                                          \
+    } while (false)
+
 namespace {
 
 // A second of silence as a CD's audio track holds it: 44.1 kHz, 16 bits, two channels.
@@ -247,16 +264,7 @@ private Q_SLOTS:
         QFETCH(int, index);
         QFETCH(SandboxMode, mode);
         QFETCH(QString, emulator);
-        if (emulator.isEmpty() || !QFileInfo(emulator).isExecutable()) {
-            if (qEnvironmentVariableIntValue("MORVALINTH_REQUIRE_DOSBOX"))
-                QFAIL("the emulator is not there");
-            QSKIP("the emulator is not there");
-        }
-        if (!offered(mode)) {
-            if (qEnvironmentVariableIntValue("MORVALINTH_REQUIRE_DOSBOX"))
-                QFAIL("the computer offers no such sandbox");
-            QSKIP("the computer offers no such sandbox");
-        }
+        SKIP_UNLESS_RUNNABLE(emulator, mode);
         LinkedGame c = linkedGames().at(index);
         // Staging 0.80.1 hangs at the first read of this CD, with or without a link, in every
         // mode: its drive C and floppy show the links all the same.
@@ -392,16 +400,7 @@ private Q_SLOTS:
         QFETCH(QString, read);
         QFETCH(SandboxMode, mode);
         QFETCH(QString, emulator);
-        if (emulator.isEmpty() || !QFileInfo(emulator).isExecutable()) {
-            if (qEnvironmentVariableIntValue("MORVALINTH_REQUIRE_DOSBOX"))
-                QFAIL("the emulator is not there");
-            QSKIP("the emulator is not there");
-        }
-        if (!offered(mode)) {
-            if (qEnvironmentVariableIntValue("MORVALINTH_REQUIRE_DOSBOX"))
-                QFAIL("the computer offers no such sandbox");
-            QSKIP("the computer offers no such sandbox");
-        }
+        SKIP_UNLESS_RUNNABLE(emulator, mode);
         // The library lies on another disk, which the home's Games folder links to.
         static int made = 0;
         const QString home = m_home + QStringLiteral("/inside%1").arg(++made);
@@ -438,16 +437,7 @@ private Q_SLOTS:
     void openedProgramThroughALink()
     {
         QFETCH(QString, emulator);
-        if (emulator.isEmpty() || !QFileInfo(emulator).isExecutable()) {
-            if (qEnvironmentVariableIntValue("MORVALINTH_REQUIRE_DOSBOX"))
-                QFAIL("the emulator is not there");
-            QSKIP("the emulator is not there");
-        }
-        if (!offered(SandboxMode::Namespace)) {
-            if (qEnvironmentVariableIntValue("MORVALINTH_REQUIRE_DOSBOX"))
-                QFAIL("the computer offers no such sandbox");
-            QSKIP("the computer offers no such sandbox");
-        }
+        SKIP_UNLESS_RUNNABLE(emulator, SandboxMode::Namespace);
         static int made = 0;
         const QString disk = m_home + QStringLiteral("/opened%1/Disk").arg(++made);
         const QString link = m_home + QStringLiteral("/opened%1/Programs").arg(made);
