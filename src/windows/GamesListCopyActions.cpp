@@ -45,6 +45,19 @@ bool isRegularFile(const QString &path)
     return info.isFile() && !info.isSymLink();
 }
 
+// A copy to restore from: a plain file, or a link to one elsewhere, as a dotfile manager keeps
+// it (the start restores a damaged list from it too), but never a link to a games list itself.
+bool isCopyToRestore(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isSymLink())
+        return isRegularFile(path);
+    const QString real = info.canonicalFilePath();
+    return info.isFile() && !real.isEmpty()
+        && real != QFileInfo(gamesListFilePath(GamesListFormat::Current)).canonicalFilePath()
+        && real != QFileInfo(gamesListFilePath(GamesListFormat::Previous)).canonicalFilePath();
+}
+
 // The user's games a reading brought: the slots of a list read whole from the first user game to
 // its last one.
 qint64 gamesIn(const data::GamesLibrary &library)
@@ -139,7 +152,7 @@ RestoreResult restoreGamesListFromCopy(GamesListFormat format, const QString &fi
     // The list is moved aside below: one still on its way there would land over the restored one.
     data::waitForListOnItsWay();
     const QString path = data::gamesListFolder() + u'/' + fileName;
-    if (!isCopyName(format, fileName) || !isRegularFile(path)) {
+    if (!isCopyName(format, fileName) || !isCopyToRestore(path)) {
         result.status = RestoreResult::Status::NotListed;
         return result;
     }

@@ -172,14 +172,19 @@ private slots:
     void restoresFromACopy_data()
     {
         QTest::addColumn<GamesListFormat>("format");
-        QTest::addRow("current format") << GamesListFormat::Current;
-        QTest::addRow("format 7") << GamesListFormat::Previous;
+        // The copy kept elsewhere and linked into the folder, as a dotfile manager keeps it.
+        QTest::addColumn<bool>("linked");
+        QTest::addRow("current format") << GamesListFormat::Current << false;
+        QTest::addRow("format 7") << GamesListFormat::Previous << false;
+        QTest::addRow("current format, a link to the copy") << GamesListFormat::Current << true;
+        QTest::addRow("format 7, a link to the copy") << GamesListFormat::Previous << true;
     }
     // The copy's games replace the user's; the built-in slots stay, the list replaced is kept
     // aside, and the list written reads back as the copy.
     void restoresFromACopy()
     {
         QFETCH(GamesListFormat, format);
+        QFETCH(bool, linked);
         mvtest::RecordingSink sink;
         QString copyName;
         if (format == GamesListFormat::Current) {
@@ -192,6 +197,12 @@ private slots:
                             mvtest::list7(6,
                                           {mvtest::record7(6, {"Copied 1", true}),
                                            mvtest::record7(6, {"Copied 2", true})}));
+        }
+        QTemporaryDir elsewhere;
+        if (linked) {
+            const QString kept = elsewhere.filePath(copyName);
+            QVERIFY(QFile::rename(inFolder(copyName), kept));
+            QVERIFY(QFile::link(kept, inFolder(copyName)));
         }
         saveList({"Current"});
         const QByteArray replaced
@@ -216,6 +227,7 @@ private slots:
         QCOMPARE(result.keptAs,
                  windows::gamesListFilePath(GamesListFormat::Current) + ".before-restore");
         QCOMPARE(mvtest::fileBytes(inFolder(copyName)), copyBytes);
+        QCOMPARE(QFileInfo(inFolder(copyName)).isSymLink(), linked);
         QVERIFY(App.GamesHasBeenSaved);
 
         resetAppForTesting();
