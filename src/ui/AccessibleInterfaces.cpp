@@ -14,6 +14,7 @@
 #include "ui/FocusClaims.h"
 #include "ui/MenuItemKeys.h"
 #include "ui/MirroredSplitter.h"
+#include "ui/QtInterfacePassage.h"
 #include "ui/ReaderEdits.h"
 #include "ui/RowsChangeTold.h"
 #include "ui/SegmentedWidget.h"
@@ -202,6 +203,15 @@ public:
     }
     QVariant maximumValue() const override { return numberAt(slider()->maximum()); }
     QVariant minimumValue() const override { return numberAt(slider()->minimum()); }
+
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        QList<QPair<QAccessibleInterface *, QAccessible::Relation>> found
+            = QAccessibleWidget::relations(match);
+        naming::addCaptionRelations(object(), match, found);
+        return found;
+    }
 
     // A step is one position, as Up and Down move it (ui/ReaderEdits.h).
     QStringList actionNames() const override
@@ -481,6 +491,14 @@ QAccessibleInterface *accessibleOf(const QString &, QObject *object)
         return handle;
     if (QAccessibleInterface *field = fieldEditedAsTyped(widget))
         return field;
+    // A caption and the list or text it names, each told of the other where they stand in
+    // different containers (naming::addCaptionRelations).
+    if ((qobject_cast<QLabel *>(widget) || qobject_cast<QAbstractItemView *>(widget)
+         || qobject_cast<QPlainTextEdit *>(widget) || qobject_cast<QTextEdit *>(widget))
+        && !askingQtFor(widget)) {
+        if (QAccessibleInterface *qt = qtInterfaceOf(widget))
+            return new QtInterfacePassage(widget, qt);
+    }
     // A window made of a plain widget, the program's own or QWidget itself (not a frame, a
     // menu or another of Qt's, which have roles of their own).
     const QMetaObject *made = widget->metaObject();
@@ -720,6 +738,45 @@ QString valueAsRead(QObject *control)
     if (QAccessibleTextInterface *text = face->textInterface())
         return text->text(0, text->characterCount()).simplified();
     return {};
+}
+
+void naming::addCaptionRelations(const QObject *object, QAccessible::Relation match,
+                                 QList<QPair<QAccessibleInterface *, QAccessible::Relation>> &found)
+{
+    const auto add = [&found](QWidget *other, QAccessible::Relation relation) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(other);
+        const bool known = std::any_of(found.cbegin(), found.cend(), [&](const auto &r) {
+            return r.first == face && (r.second & relation);
+        });
+        if (face && !known)
+            found.append({face, relation});
+    };
+    const auto onScreenWith = [](const QWidget *a, const QWidget *b) {
+        return a->window() == b->window() && a->isVisibleTo(a->window())
+            && b->isVisibleTo(b->window());
+    };
+    const auto *widget = qobject_cast<const QWidget *>(object);
+    if (!widget)
+        return;
+    if (match & QAccessible::Label) {
+        // Qt's interface of a list tells no label at all, not even the one it is the buddy of.
+        if (qobject_cast<const QAbstractItemView *>(widget)) {
+            for (QLabel *label : widget->window()->findChildren<QLabel *>()) {
+                if (label->buddy() == widget && onScreenWith(label, widget))
+                    add(label, QAccessible::Label);
+            }
+        }
+        if (const auto caption = widget->property(kCaptionLabel).value<QPointer<QLabel>>(); caption
+            && caption->property(kCaptionOf).value<QPointer<QWidget>>().data() == widget
+            && onScreenWith(caption, widget))
+            add(caption, QAccessible::Label);
+    }
+    if (match & QAccessible::Labelled) {
+        if (const auto control = widget->property(kCaptionOf).value<QPointer<QWidget>>(); control
+            && control->property(kCaptionLabel).value<QPointer<QLabel>>().data() == widget
+            && onScreenWith(control, widget))
+            add(control, QAccessible::Labelled);
+    }
 }
 
 void naming::installProgramInterfaces()

@@ -91,6 +91,7 @@ namespace {
 
 using naming::dropDownCaption;
 using naming::kCaptionLabel;
+using naming::kCaptionOf;
 using naming::kValueLabel;
 using naming::placeOf;
 using naming::plainCaption;
@@ -181,9 +182,6 @@ bool rowRunsOn(const QRect &left, const QRect &right, const QWidget *window, int
     }
     return right.left() - reached <= widest;
 }
-
-// The control a label was taken as the caption of: its buddy, or the control named by its text.
-constexpr char kCaptionOf[] = "mvCaptionOf";
 
 // The control `label` already names, while that control is on screen in `window`: a label names
 // one control, and a control it does not name takes nothing of it.
@@ -723,13 +721,14 @@ void nameControlsOf(QWidget *window)
         return first.top() != second.top() ? first.top() < second.top()
                                            : first.left() < second.left();
     };
+    const auto nearest = [&nearer](const QList<WantsCaption> &all, const WantsCaption &wants) {
+        return std::none_of(all.cbegin(), all.cend(), [&](const WantsCaption &other) {
+            return other.control != wants.control && other.caption.label == wants.caption.label
+                && nearer(other, wants);
+        });
+    };
     for (const WantsCaption &wants : std::as_const(wanted)) {
-        const bool nearest
-            = std::none_of(wanted.cbegin(), wanted.cend(), [&](const WantsCaption &other) {
-                  return other.control != wants.control
-                      && other.caption.label == wants.caption.label && nearer(other, wants);
-              });
-        if (!nearest)
+        if (!nearest(wanted, wants))
             continue;
         QWidget *control = wants.control;
         QLabel *caption = wants.caption.label;
@@ -741,13 +740,40 @@ void nameControlsOf(QWidget *window)
                 control->setAccessibleName(plainCaption(caption).simplified());
             continue;
         }
+        // The caption is the label it is read by, which Qt's own rule finds only in the same
+        // container: the marks give the relations both ways. A drop-down's name is its value.
         caption->setProperty(kCaptionOf, QVariant::fromValue(QPointer<QWidget>(control)));
-        if (qobject_cast<QComboBox *>(control)) {
-            // A drop-down's name is its value: its caption is the label it is read by.
-            control->setProperty(kCaptionLabel, QVariant::fromValue(QPointer<QLabel>(caption)));
-        } else {
+        control->setProperty(kCaptionLabel, QVariant::fromValue(QPointer<QLabel>(caption)));
+        if (!qobject_cast<QComboBox *>(control))
             control->setAccessibleName(plainCaption(caption));
-        }
+    }
+    // A control named where it is made is labelled by the caption a user reads it by all the
+    // same: the free label beside it or above it that says it names what follows (it ends in a
+    // colon). Its name stays; a drop-down named so is left alone, as its name is read as its
+    // description while it has no caption.
+    QList<WantsCaption> namedByHand;
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        if (!needsCaption(control) || !control->isVisibleTo(window)
+            || isPartOfAnotherControl(control, window) || !named(control, all)
+            || control->property(kCaptionLabel).isValid()
+            || std::any_of(all.cbegin(), all.cend(),
+                           [control](const QLabel *label) { return label->buddy() == control; }))
+            continue;
+        if (auto *combo = qobject_cast<QComboBox *>(control);
+            combo && !combo->accessibleName().isEmpty())
+            continue;
+        const FoundCaption found = findCaption(control, captions, window, true);
+        if (found.label && !found.label->buddy() && !namedByLabel(found.label, window)
+            && plainCaption(found.label).simplified().endsWith(QLatin1Char(':')))
+            namedByHand << WantsCaption {control, found};
+    }
+    for (const WantsCaption &wants : std::as_const(namedByHand)) {
+        if (!nearest(namedByHand, wants))
+            continue;
+        wants.caption.label->setProperty(kCaptionOf,
+                                         QVariant::fromValue(QPointer<QWidget>(wants.control)));
+        wants.control->setProperty(kCaptionLabel,
+                                   QVariant::fromValue(QPointer<QLabel>(wants.caption.label)));
     }
     for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
         nameSignByToolTip(button);

@@ -4,6 +4,9 @@
 // (ui/AccessibleInterfaces.cpp) share: the marks the walk leaves on a control for its interface to
 // read, the reading of a caption, and the installing of the interfaces.
 
+#include <QAccessible>
+#include <QList>
+#include <QPair>
 #include <QRect>
 #include <QString>
 
@@ -19,9 +22,13 @@ namespace naming {
 
 // The label whose text a slider's value is read as.
 inline constexpr char kValueLabel[] = "mvValueLabel";
-// The caption of a drop-down that stands where Qt's own rule (a label of the same container whose
+// The caption of a control that stands where Qt's own rule (a label of the same container whose
 // buddy it is) does not find it.
 inline constexpr char kCaptionLabel[] = "mvCaptionLabel";
+// The control a label was taken as the caption of: its buddy, or the control it names from
+// another container, where Qt's own rule does not find it. Such a control is marked with its
+// label (kCaptionLabel).
+inline constexpr char kCaptionOf[] = "mvCaptionOf";
 // The label a row of segments is described by, which it follows as the label changes.
 inline constexpr char kDescribesSegments[] = "mvDescribesSegments";
 
@@ -42,6 +49,11 @@ void describeSegments(SegmentedWidget *row, QLabel *caption);
 
 // The caption a drop-down is read by: its own name, else its label's text.
 QString dropDownCaption(const QComboBox *combo);
+// Adds to `found` the relations of `object` that the marks above give and Qt's own rule does not:
+// a control named by a caption of another container is labelled by it, and the caption is the
+// label for the control, while both are on screen.
+void addCaptionRelations(const QObject *object, QAccessible::Relation match,
+                         QList<QPair<QAccessibleInterface *, QAccessible::Relation>> &found);
 // Installs the program's accessibility factory and its handler of accessibility updates.
 void installProgramInterfaces();
 

@@ -1,5 +1,7 @@
 #include "ui/QtInterfacePassage.h"
 
+#include "ui/CaptionMarks.h"
+
 #include <utility>
 
 namespace ui {
@@ -35,7 +37,9 @@ QWindow *QtInterfacePassage::window() const
 QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
 QtInterfacePassage::relations(QAccessible::Relation match) const
 {
-    return m_qt->relations(match);
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>> found = m_qt->relations(match);
+    naming::addCaptionRelations(m_object, match, found);
+    return found;
 }
 
 QAccessibleInterface *QtInterfacePassage::focusChild() const

@@ -256,6 +256,8 @@ struct ReadObject
     // Only as treeSpoken() reads them.
     QList<SpokenAction> spokenActions;
     QHash<QString, QStringList> relations;
+    // The same relations, by the bus paths of their targets.
+    QHash<QString, QStringList> relationIds;
     std::optional<double> value;
     std::optional<double> minimum;
     std::optional<double> maximum;
@@ -560,6 +562,11 @@ private:
         for (auto it = relations.begin(); it != relations.end(); ++it) {
             for (const QJsonValue &target : it.value().toArray())
                 object.relations[it.key()] << target.toString();
+        }
+        const QJsonObject ids = node.value(QStringLiteral("relation_ids")).toObject();
+        for (auto it = ids.begin(); it != ids.end(); ++it) {
+            for (const QJsonValue &target : it.value().toArray())
+                object.relationIds[it.key()] << target.toString();
         }
         if (node.contains(QStringLiteral("value"))) {
             const QJsonObject value = node.value(QStringLiteral("value")).toObject();

@@ -106,11 +106,14 @@ def describe(accessible, path, spoken=False):
         "states": sorted(Atspi.StateType(s).value_nick for s in states.get_states()),
         "interfaces": sorted(accessible.get_interfaces()),
         "relations": {},
+        "relation_ids": {},
     }
     for relation in accessible.get_relation_set() or []:
         kind = Atspi.RelationType(relation.get_relation_type()).value_nick
         targets = [relation.get_target(i) for i in range(relation.get_n_targets())]
         node["relations"].setdefault(kind, []).extend(names_of(targets))
+        node["relation_ids"].setdefault(kind, []).extend(
+            getattr(t, "path", "") for t in targets if t is not None)
     if "Value" in node["interfaces"]:
         value = accessible.get_value_iface()
         node["value"] = {

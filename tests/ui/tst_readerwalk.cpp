@@ -7,6 +7,8 @@
 //   caption of a control in another row, or read alike with another (same name, description and
 //   caption);
 // - a control that claims the focus, or is told to have it, with no name;
+// - a control with a caption beside or above it that is not labelled by it, one labelled by the
+//   caption of another, a label that is the label for a control it does not caption;
 // - a list's cell whose Toggle does not make its row the current one, as a click does;
 // - a tile of a row of one-of-many whose Toggle leaves the window otherwise than Space does.
 // MV_WALK_SHARD=i/n walks every n-th window from the i-th on, so that CTest runs pieces side by
@@ -41,6 +43,7 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QStringListModel>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -383,6 +386,103 @@ QList<QWidget *> settableControls(const QWidget *window)
     return found;
 }
 
+// The controls that carry no caption of their own: a sighted user reads them by the label
+// beside them.
+bool wantsCaption(const QWidget *widget, const QWidget *window)
+{
+    for (const QWidget *up = widget->parentWidget(); up && up != window; up = up->parentWidget()) {
+        if (qobject_cast<const QComboBox *>(up) || qobject_cast<const QAbstractSpinBox *>(up)
+            || qobject_cast<const QAbstractItemView *>(up))
+            return false;
+    }
+    return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget)
+        || qobject_cast<const QComboBox *>(widget)
+        || (qobject_cast<const QAbstractSlider *>(widget)
+            && !qobject_cast<const QScrollBar *>(widget))
+        || (qobject_cast<const QAbstractItemView *>(widget)
+            && !qobject_cast<const QHeaderView *>(widget));
+}
+
+// Whether `widget` is a control a caption may name: one that wants a caption, or a button.
+bool captionable(const QWidget *widget, const QWidget *window)
+{
+    return widget->isVisibleTo(window)
+        && (wantsCaption(widget, window) || qobject_cast<const QAbstractButton *>(widget));
+}
+
+// Whether a label's text reads as a caption that names what follows: a few words ending in a
+// colon, not a note of sentences nor a heading (bold), which names its page.
+bool namesWhatFollows(const QLabel *label)
+{
+    const QString text = plain(label->text());
+    if (label->font().bold())
+        return false;
+    if (!text.endsWith(QLatin1Char(':')) || text.contains(QLatin1String(". ")))
+        return false;
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return std::count_if(words.cbegin(), words.cend(),
+                         [](const QString &word) {
+                             return std::any_of(word.cbegin(), word.cend(),
+                                                [](QChar c) { return c.isLetter(); });
+                         })
+        <= 12;
+}
+
+// The caption a sighted user reads `control` by: a label that names what follows, just before
+// it in its row with no other control between them, else just above it with no other control
+// under the label first, and first in its row under the label.
+const QLabel *captionOf(const QWidget *control, const QWidget *window)
+{
+    const auto place = [window](const QWidget *widget) {
+        return QStyle::visualRect(window->layoutDirection(), window->rect(),
+                                  placeOf(widget, window));
+    };
+    const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    const QRect row = place(control);
+    const int line = control->fontMetrics().height();
+    const QLabel *beside = nullptr;
+    const QLabel *above = nullptr;
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        const QRect at = place(label);
+        if (!label->isVisibleTo(window) || !namesWhatFollows(label))
+            continue;
+        const bool overColumn = at.left() < row.right() && row.left() < at.right();
+        if (at.right() <= row.left() && sameRow(at, row)) {
+            if (!beside || at.right() > place(beside).right())
+                beside = label;
+        } else if (overColumn && at.bottom() <= row.top() && row.top() - at.bottom() <= 2 * line) {
+            if (!above || at.bottom() > place(above).bottom())
+                above = label;
+        }
+    }
+    const auto between = [&](const QRect &caption, bool inRow) {
+        return std::any_of(widgets.cbegin(), widgets.cend(), [&](const QWidget *widget) {
+            if (widget == control || !captionable(widget, window) || widget->isAncestorOf(control))
+                return false;
+            const QRect at = place(widget);
+            if (inRow)
+                return sameRow(at, row) && at.left() >= caption.right() && at.right() <= row.left();
+            const bool under = at.left() < caption.right() && caption.left() < at.right();
+            return under
+                && ((at.top() >= caption.bottom() && at.bottom() <= row.top())
+                    || (sameRow(at, row) && at.right() <= row.left()));
+        });
+    };
+    if (beside && !between(place(beside), true))
+        return beside;
+    if (above && !between(place(above), false)) {
+        // A label that stands in a row of its own with another control is that control's.
+        const QRect at = place(above);
+        const bool heads = std::none_of(widgets.cbegin(), widgets.cend(), [&](const QWidget *w) {
+            return w != control && captionable(w, window) && sameRow(place(w), at)
+                && place(w).left() >= at.right();
+        });
+        if (heads)
+            return above;
+    }
+    return nullptr;
+}
+
 class ReaderWalk
 {
 public:
@@ -412,6 +512,7 @@ public:
             widgets.insert(ScreenReader::busPathOf(widget), widget);
         problems << namesOf(objects, widgets, window.get());
         problems << slidersOf(objects, widgets, window.get());
+        problems << relationsOf(objects, widgets, window.get());
         problems << focusOf(window.get());
         problems << cellsOf(window.get());
         window.reset();
@@ -527,6 +628,63 @@ private:
             if (it.value().size() > 1)
                 problems << it.value().join(QStringLiteral(", "))
                         + QStringLiteral(": read alike as '%1'").arg(it.key().section(u'|', 1, 2));
+        }
+        return problems;
+    }
+
+    // A control read by the caption beside it is labelled by that label, which is the label for
+    // it; no control is labelled by the caption of another, no label is the label for a control
+    // it does not caption.
+    QStringList relationsOf(const QList<ReadObject> &objects,
+                            const QHash<QString, QWidget *> &widgets, const QWidget *window)
+    {
+        QStringList problems;
+        QHash<const QLabel *, const QWidget *> captioned;
+        for (const ReadObject &object : objects) {
+            const QWidget *widget = widgets.value(object.id);
+            if (widget && wantsCaption(widget, window)) {
+                if (const QLabel *caption = captionOf(widget, window))
+                    captioned.insert(caption, widget);
+            }
+        }
+        const auto related = [&widgets](const ReadObject &object, const char *kind) {
+            QList<const QWidget *> found;
+            for (const QString &id : object.relationIds.value(QLatin1String(kind)))
+                found << widgets.value(id);
+            return found;
+        };
+        const auto within = [](const QWidget *a, const QWidget *b) {
+            return a == b || a->isAncestorOf(b) || b->isAncestorOf(a);
+        };
+        for (const ReadObject &object : objects) {
+            const QWidget *widget = widgets.value(object.id);
+            if (!widget)
+                continue;
+            const QString who = nameOf(widget) + QStringLiteral(": ");
+            if (auto *label = qobject_cast<const QLabel *>(widget)) {
+                const QWidget *captions = captioned.value(label);
+                for (const QWidget *target : related(object, "label-for")) {
+                    if (target && captions && !within(target, captions))
+                        problems << who
+                                + QStringLiteral("the label for %1, though it captions %2")
+                                      .arg(nameOf(target), nameOf(captions));
+                }
+                continue;
+            }
+            const QList<const QWidget *> labels = related(object, "labelled-by");
+            for (const QWidget *label : labels) {
+                const QWidget *owner = captioned.value(qobject_cast<const QLabel *>(label));
+                if (owner && !within(owner, widget))
+                    problems << who
+                            + QStringLiteral("labelled by '%1', the caption of %2")
+                                  .arg(plain(static_cast<const QLabel *>(label)->text()),
+                                       nameOf(owner));
+            }
+            const QLabel *caption = captioned.key(widget);
+            if (caption && !labels.contains(caption))
+                problems << who
+                        + QStringLiteral("read by the caption '%1', with no labelled-by")
+                              .arg(plain(caption->text()));
         }
         return problems;
     }
@@ -920,6 +1078,65 @@ std::unique_ptr<QWidget> plantedWindow(const QString &fault)
                                                : QStringLiteral("Advanced %1").arg(i));
             grid->addWidget(box, 1 + i, 0);
         }
+    } else if (fault == QLatin1String("caption of a hidden field")
+               || fault == QLatin1String("caption above named by hand")
+               || fault == QLatin1String("list's caption")) {
+        // A caption given to a control that is not on screen, one above a field named where it
+        // is made, or the caption of a list.
+        auto *port = new QLabel(QStringLiteral("Port:"), window.get());
+        port->setObjectName(QStringLiteral("Port"));
+        QWidget *field = new QLineEdit(window.get());
+        if (fault == QLatin1String("list's caption")) {
+            delete field;
+            auto *list = new QListWidget(window.get());
+            list->addItems({QStringLiteral("COM1"), QStringLiteral("COM2")});
+            field = list;
+        }
+        field->setObjectName(QStringLiteral("Field"));
+        if (fault == QLatin1String("caption above named by hand")) {
+            field->setAccessibleName(QStringLiteral("Port number"));
+            grid->addWidget(port, 1, 0, 1, 3);
+            grid->addWidget(field, 2, 0, 1, 3);
+        } else {
+            grid->addWidget(port, 1, 0);
+            grid->addWidget(field, 1, 1, 1, 2);
+        }
+        if (fault == QLatin1String("caption of a hidden field")) {
+            field->setAccessibleName(QStringLiteral("Port number"));
+            auto *hidden = new QLineEdit(window.get());
+            hidden->setObjectName(QStringLiteral("Hidden"));
+            hidden->hide();
+            port->setBuddy(hidden);
+        }
+    } else if (fault == QLatin1String("caption elsewhere named by hand")
+               || fault == QLatin1String("caption elsewhere")) {
+        // The field stands in a container of its own beside its caption.
+        auto *port = new QLabel(QStringLiteral("Port:"), window.get());
+        port->setObjectName(QStringLiteral("Port"));
+        auto *holder = new QWidget(window.get());
+        holder->setObjectName(QStringLiteral("Holder"));
+        auto *field = new QLineEdit(holder);
+        field->setObjectName(QStringLiteral("Field"));
+        (new QHBoxLayout(holder))->addWidget(field);
+        if (fault == QLatin1String("caption elsewhere named by hand"))
+            field->setAccessibleName(QStringLiteral("Port"));
+        grid->addWidget(port, 1, 0);
+        grid->addWidget(holder, 1, 1, 1, 2);
+    } else if (fault == QLatin1String("another row's label")) {
+        const QStringList captions {QStringLiteral("Port:"), QStringLiteral("Host:")};
+        QList<QLineEdit *> fields;
+        for (int i = 0; i < 2; ++i) {
+            auto *caption = new QLabel(captions.at(i), window.get());
+            caption->setObjectName(QStringLiteral("Caption%1").arg(i + 1));
+            auto *field = new QLineEdit(window.get());
+            field->setObjectName(QStringLiteral("Field%1").arg(i + 1));
+            grid->addWidget(caption, 1 + i, 0);
+            grid->addWidget(field, 1 + i, 1, 1, 2);
+            fields << field;
+        }
+        // The first row's caption is given the second row's field.
+        window->findChild<QLabel *>(QStringLiteral("Caption1"))->setBuddy(fields.at(1));
+        window->findChild<QLabel *>(QStringLiteral("Caption2"))->setBuddy(fields.at(1));
     } else if (fault == QLatin1String("unnamed focus")) {
         auto *filler = new QWidget(window.get());
         filler->setObjectName(QStringLiteral("Filler"));
@@ -1113,6 +1330,25 @@ private slots:
         QTest::newRow("a field named by the check box before it")
             << "box before it"
             << "Field: named 'Or:', the caption of Box";
+        QTest::newRow("a field whose caption is given to a hidden field")
+            << "caption of a hidden field"
+            << "Field: read by the caption 'Port:', with no labelled-by";
+        QTest::newRow("a list beside its caption") << "list's caption"
+                                                   << "";
+        QTest::newRow("a field named by hand under its caption") << "caption above named by hand"
+                                                                 << "";
+        QTest::newRow("a field named by hand by a caption in another container")
+            << "caption elsewhere named by hand"
+            << "";
+        QTest::newRow("a field the program names by a caption in another container")
+            << "caption elsewhere"
+            << "";
+        QTest::newRow("a caption given to the field of another row")
+            << "another row's label"
+            << "Caption1: the label for Field2, though it captions Field1";
+        QTest::newRow("a field labelled by another row's caption")
+            << "another row's label"
+            << "Field2: labelled by 'Port:', the caption of Field1";
         QTest::newRow("a nameless filler takes the focus") << "unnamed focus"
                                                            << "Filler: its focus is told of a";
         QTest::newRow("a cell's Toggle that leaves another row current")
