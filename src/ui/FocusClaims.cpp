@@ -127,6 +127,13 @@ public:
         QAccessible::State state = part->state();
         if (!hasTheKeyboard(m_control))
             state.focused = false;
+        // Qt tells the cells of a list that takes no clicks as enabled: a reader would offer
+        // them to be chosen.
+        if (m_control && !m_control->isEnabled()) {
+            state.disabled = true;
+            state.selectable = false;
+            state.focusable = false;
+        }
         // A column's header the keyboard goes to is focusable, and focused while it is there.
         if (const auto *header = qobject_cast<const SortingHeader *>(sortingHeader())) {
             state.focusable = header->isEnabled();

@@ -458,7 +458,19 @@ public:
         return focus;
     }
 
-private:
+    // The object at `relative`, the indexes of the children that lead from `window` to it, as
+    // the reader reads it now.
+    ReadObject readBelow(QObject *window, const QJsonArray &relative)
+    {
+        QJsonArray path = pathOf(window);
+        for (const QJsonValue &index : relative)
+            path.append(index);
+        const QJsonObject reply = ask(QJsonObject {{QStringLiteral("cmd"), QStringLiteral("read")},
+                                                   {QStringLiteral("path"), path}});
+        const QJsonArray nodes = reply.value(QStringLiteral("nodes")).toArray();
+        return nodes.isEmpty() ? ReadObject() : readObject(nodes.first().toObject());
+    }
+
     // The indexes of the children that lead from the program to `object`, as the bridge counts
     // them.
     static QJsonArray pathOf(QObject *object)
@@ -478,6 +490,7 @@ private:
         return path;
     }
 
+private:
     // The objects on screen of `window` (of the program when none) that the client's walk of
     // `kind` gives.
     QList<ReadObject> walk(const char *kind, QObject *window, bool spoken = false)

@@ -10,7 +10,9 @@
 // - a control with a caption beside or above it that is not labelled by it, one labelled by the
 //   caption of another, a label that is the label for a control it does not caption;
 // - a list's cell whose Toggle does not make its row the current one, as a click does;
-// - a tile of a row of one-of-many whose Toggle leaves the window otherwise than Space does.
+// - a tile of a row of one-of-many whose Toggle leaves the window otherwise than Space does;
+// - an action (Press, Toggle, ShowMenu, Increase, Decrease) that leaves the window otherwise than
+//   the click or the key it stands for, or, where none does, does nothing.
 // MV_WALK_SHARD=i/n walks every n-th window from the i-th on, so that CTest runs pieces side by
 // side. The walk itself is tried on planted faults.
 
@@ -527,6 +529,7 @@ private:
         std::unique_ptr<QWidget> window = build();
         if (!window)
             return nullptr;
+        m_opened.clear();
         closeWhatOpensOver(window.get());
         if (!window->isVisible())
             window->show();
@@ -545,14 +548,18 @@ private:
         QPointer<QWidget> walked(window);
         auto *closer = new QTimer(window);
         closer->setInterval(100);
-        QObject::connect(closer, &QTimer::timeout, window, [walked] {
+        QObject::connect(closer, &QTimer::timeout, window, [this, walked] {
             const auto over = [&walked](const QWidget *opened) {
                 return opened && walked && opened != walked && !walked->isAncestorOf(opened);
             };
-            if (QWidget *popup = QApplication::activePopupWidget(); over(popup))
-                popup->close();
-            if (QWidget *modal = QApplication::activeModalWidget(); over(modal))
-                modal->close();
+            for (QWidget *opened :
+                 {QApplication::activePopupWidget(), QApplication::activeModalWidget()}) {
+                if (!over(opened))
+                    continue;
+                m_opened << QString::fromLatin1(opened->metaObject()->className())
+                        + QLatin1Char(' ') + opened->objectName();
+                opened->close();
+            }
         });
         closer->start();
     }
@@ -890,7 +897,196 @@ public:
         return problems;
     }
 
+public:
+    // Every action a reader or a switch runs on a control of the window does what the click or
+    // the key does there: after it the window shows, lets do and stores on OK the same, and the
+    // same window opens over it; an action no click matches (a tab's, a cell's, a header's) does
+    // something, unless what it chooses is chosen already. Each kind of window's control once a
+    // run; a list's first rows only. The focus is left to the focus walk, a field's steps to
+    // fieldsOf.
+    QStringList actionsOf(const Build &build)
+    {
+        QList<TriedAction> tried;
+        {
+            std::unique_ptr<QWidget> window = shown(build);
+            if (!window)
+                return {};
+            const qsizetype depth = ScreenReader::pathOf(window.get()).size();
+            const QHash<QString, QWidget *> widgets = widgetsOf(window.get());
+            const QList<QWidget *> settable = settableControls(window.get());
+            QHash<QString, int> perParent;
+            for (const ReadObject &object : m_reader.tree(window.get())) {
+                if (object.actions.isEmpty() || !object.has("sensitive")
+                    || object.role == QLatin1String("scroll bar"))
+                    continue;
+                const QJsonArray relative
+                    = QJsonArray::fromVariantList(object.path.toVariantList().mid(depth));
+                const QWidget *widget = widgets.value(object.id);
+                QStringList where;
+                for (const QJsonValue &index : relative)
+                    where << QString::number(index.toInt());
+                if (!widget) {
+                    // A part of a control (a cell, a tab, a header's section): the first few of
+                    // each control.
+                    if (++perParent[where.mid(0, where.size() - 1).join(u'/') + object.role] > 3)
+                        continue;
+                }
+                const QString control = QString::fromLatin1(window->metaObject()->className())
+                    + QLatin1Char('/')
+                    + (widget ? pathTo(widget, window.get()).join(u'/') : where.join(u'/'));
+                for (const QString &action : object.actions) {
+                    if (action == QLatin1String("SetFocus")
+                        || (settable.contains(const_cast<QWidget *>(widget))
+                            && (action == QLatin1String("Increase")
+                                || action == QLatin1String("Decrease"))))
+                        continue;
+                    if (m_actionsTried.contains(control + u'|' + action))
+                        continue;
+                    m_actionsTried.insert(control + u'|' + action);
+                    tried << TriedAction {relative, object.role, object.name, action};
+                }
+            }
+        }
+        QStringList problems;
+        for (const TriedAction &action : std::as_const(tried)) {
+            if (const QString problem = actionAsByHand(build, action); !problem.isEmpty())
+                problems << problem;
+        }
+        return problems;
+    }
+
 private:
+    struct TriedAction
+    {
+        QJsonArray path;
+        QString role;
+        QString name;
+        QString action;
+    };
+
+    static QHash<QString, QWidget *> widgetsOf(QWidget *window)
+    {
+        QHash<QString, QWidget *> widgets;
+        widgets.insert(ScreenReader::busPathOf(window), window);
+        for (QWidget *widget : window->findChildren<QWidget *>())
+            widgets.insert(ScreenReader::busPathOf(widget), widget);
+        return widgets;
+    }
+
+    // What the click or the keys do that `action` of `widget` stands for; none where nothing
+    // matches it.
+    static std::function<void()> byHand(QWidget *widget, const QString &action)
+    {
+        if (!widget)
+            return {};
+        const bool pressed = action == QLatin1String("Press");
+        const bool menu = action == QLatin1String("ShowMenu");
+        if (auto *combo = qobject_cast<QComboBox *>(widget); combo && (pressed || menu))
+            return [combo] { combo->showPopup(); };
+        if (auto *button = qobject_cast<QPushButton *>(widget);
+            button && button->menu() && (pressed || menu))
+            return [button] { button->showMenu(); };
+        if (auto *tool = qobject_cast<QToolButton *>(widget); tool && menu)
+            return [tool] { tool->showMenu(); };
+        if (auto *button = qobject_cast<QAbstractButton *>(widget);
+            button && (pressed || (action == QLatin1String("Toggle") && button->isCheckable())))
+            return [button] { button->click(); };
+        if (action == QLatin1String("Increase") || action == QLatin1String("Decrease")) {
+            const bool up = action == QLatin1String("Increase");
+            return [widget, up] {
+                press(widget, up ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier, QString());
+            };
+        }
+        return {};
+    }
+
+    // What the window shows, lets do and where its keyboard stands, with what opened over it.
+    QStringList doneIn(QWidget *window) const
+    {
+        QStringList state = editedStateOf(window);
+        // How its lists are sorted, and what they show first.
+        for (const QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
+            if (!view->isVisibleTo(window) || !view->model())
+                continue;
+            if (auto *header = qobject_cast<const QHeaderView *>(view)) {
+                state << nameOf(view)
+                        + QStringLiteral(" sorted by %1 %2")
+                              .arg(header->sortIndicatorSection())
+                              .arg(header->sortIndicatorOrder());
+                continue;
+            }
+            QStringList rows;
+            for (int row = 0; row < std::min(view->model()->rowCount(view->rootIndex()), 3); ++row)
+                rows << view->model()->index(row, 0, view->rootIndex()).data().toString();
+            state << nameOf(view) + QStringLiteral(" shows ") + rows.join(u'|');
+        }
+        // Where the keyboard lands once the walk closed what opened over it is the walk's doing.
+        if (QWidget *focus = QApplication::focusWidget();
+            focus && window->isAncestorOf(focus) && m_opened.isEmpty())
+            state << QStringLiteral("focus ") + pathTo(focus, window).join(u'/');
+        for (const QString &opened : m_opened)
+            state << QStringLiteral("opened ") + opened;
+        return state;
+    }
+
+    // Waits for what an action starts later (a button's animated click, a window it opens and
+    // the walk closes).
+    static void letItHappen()
+    {
+        QTest::qWait(250);
+        settle();
+    }
+
+    // The problem of `action` run by the reader against the click or the keys it stands for;
+    // empty when there is none.
+    QString actionAsByHand(const Build &build, const TriedAction &action)
+    {
+        QStringList wanted;
+        std::vector<GameSlot> wantedGames;
+        bool matched = false;
+        {
+            std::unique_ptr<QWidget> window = shown(build);
+            if (!window)
+                return {};
+            const ReadObject object = m_reader.readBelow(window.get(), action.path);
+            if (object.role != action.role || object.name != action.name)
+                return {};
+            if (const auto hand = byHand(widgetsOf(window.get()).value(object.id), action.action)) {
+                hand();
+                letItHappen();
+                wanted = doneIn(window.get());
+                wantedGames = acceptedGames(window.get());
+                matched = true;
+            }
+        }
+        std::unique_ptr<QWidget> window = shown(build);
+        if (!window)
+            return {};
+        const ReadObject object = m_reader.readBelow(window.get(), action.path);
+        if (object.role != action.role || object.name != action.name)
+            return {};
+        const QString who = object.role + QStringLiteral(" '") + object.name
+            + QStringLiteral("': its ") + action.action;
+        const QStringList before = doneIn(window.get());
+        if (!m_reader.act(object, action.action))
+            return who + QStringLiteral(" fails");
+        letItHappen();
+        const QStringList got = doneIn(window.get());
+        if (matched) {
+            if (got != wanted)
+                return who + QStringLiteral(" does otherwise than by hand: ")
+                    + listDifference(wanted, got, QStringLiteral("by hand"),
+                                     QStringLiteral("by the reader"));
+            if (acceptedGames(window.get()) != wantedGames)
+                return who + QStringLiteral(" is stored otherwise than by hand");
+            return {};
+        }
+        const bool chosenAlready = object.has("checked") || object.has("selected");
+        if (got == before && !chosenAlready)
+            return who + QStringLiteral(" does nothing");
+        return {};
+    }
+
     enum class Edit {
         // Its text, set as a whole (EditableText), or typed after Ctrl+A.
         Typed,
@@ -1009,7 +1205,43 @@ private:
     ScreenReader &m_reader;
     QSet<QString> m_stripsTried;
     QSet<QString> m_fieldsTried;
+    QSet<QString> m_actionsTried;
+    // What the walk closed as it opened over the window walked, since the window was shown.
+    QStringList m_opened;
 };
+
+// A pad of a planted window that a reader presses: its action shows "Pressed" beside it, or
+// does nothing at all.
+class PlantedPad : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    bool works = false;
+    QLabel *shows = nullptr;
+};
+
+class PlantedPadInterface : public QAccessibleWidget
+{
+public:
+    explicit PlantedPadInterface(PlantedPad *pad)
+        : QAccessibleWidget(pad, QAccessible::Button)
+    {
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+    void doAction(const QString &) override
+    {
+        auto *pad = static_cast<PlantedPad *>(widget());
+        if (pad->works)
+            pad->shows->setText(QStringLiteral("Pressed"));
+    }
+};
+
+QAccessibleInterface *plantedPadInterface(const QString &, QObject *object)
+{
+    auto *pad = dynamic_cast<PlantedPad *>(object);
+    return pad ? new PlantedPadInterface(pad) : nullptr;
+}
 
 // A small window of one planted fault, or none.
 std::unique_ptr<QWidget> plantedWindow(const QString &fault)
@@ -1137,6 +1369,21 @@ std::unique_ptr<QWidget> plantedWindow(const QString &fault)
         // The first row's caption is given the second row's field.
         window->findChild<QLabel *>(QStringLiteral("Caption1"))->setBuddy(fields.at(1));
         window->findChild<QLabel *>(QStringLiteral("Caption2"))->setBuddy(fields.at(1));
+    } else if (fault == QLatin1String("pad does nothing") || fault == QLatin1String("pad works")) {
+        auto *pad = new PlantedPad(window.get());
+        pad->setObjectName(QStringLiteral("Pad"));
+        pad->setAccessibleName(QStringLiteral("Pad"));
+        pad->setMinimumSize(40, 20);
+        pad->works = fault == QLatin1String("pad works");
+        pad->shows = caption;
+        grid->addWidget(pad, 2, 0);
+    } else if (fault == QLatin1String("disabled list")) {
+        auto *list = new QListWidget(window.get());
+        list->setObjectName(QStringLiteral("List"));
+        list->setAccessibleName(QStringLiteral("Games"));
+        list->addItems({QStringLiteral("Alpha"), QStringLiteral("Beta")});
+        list->setEnabled(false);
+        grid->addWidget(list, 2, 0, 1, 3);
     } else if (fault == QLatin1String("unnamed focus")) {
         auto *filler = new QWidget(window.get());
         filler->setObjectName(QStringLiteral("Filler"));
@@ -1259,6 +1506,7 @@ private slots:
         ui::nameControlsByTheirCaptions();
         ui::useFocusFrameStyle();
         ui::letTheWheelScrollPastControls();
+        QAccessible::installFactory(&plantedPadInterface);
         m_reader = std::make_unique<ScreenReader>();
         QVERIFY(m_reader->ready());
         m_walk = std::make_unique<ReaderWalk>(*m_reader);
@@ -1380,6 +1628,35 @@ private slots:
                  qPrintable(QStringLiteral("wanted: ") + found + QStringLiteral("\ngot:\n") + all));
     }
 
+    void plantedActionFaultsAreFound_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("nothing wrong") << "none"
+                                       << "";
+        QTest::newRow("an action that does nothing") << "pad does nothing"
+                                                     << "push button 'Pad': its Press does nothing";
+        QTest::newRow("an action that does something") << "pad works"
+                                                       << "";
+        QTest::newRow("the rows of a list that takes no clicks") << "disabled list"
+                                                                 << "";
+    }
+
+    void plantedActionFaultsAreFound()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, found);
+        m_walk = std::make_unique<ReaderWalk>(*m_reader);
+        const QStringList problems = m_walk->actionsOf([fault] { return plantedWindow(fault); });
+        const QString all = problems.join(QLatin1Char('\n'));
+        if (found.isEmpty()) {
+            QVERIFY2(problems.isEmpty(), qPrintable(all));
+            return;
+        }
+        QVERIFY2(problems.contains(found),
+                 qPrintable(QStringLiteral("wanted: ") + found + QStringLiteral("\ngot:\n") + all));
+    }
+
     void everyWindowAsAReaderHearsIt_data()
     {
         QTest::addColumn<int>("entry");
@@ -1420,6 +1697,30 @@ private slots:
         QFETCH(int, entry);
         const gallery::Entry &shown = gallery::entries()[std::size_t(entry)];
         const QStringList problems = m_walk->fieldsOf([&shown] {
+            resetAppForTesting();
+            return gallery::buildShown(shown);
+        });
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // What a reader's or a switch's actions do in every window: in English only, as the fields.
+    void everyActionDoesAsTheClickDoes_data()
+    {
+        QTest::addColumn<int>("entry");
+        const auto &entries = gallery::entries();
+        for (int i = 0; i < int(entries.size()); ++i) {
+            if (inShard(i))
+                QTest::addRow("%s", qPrintable(entries[std::size_t(i)].name)) << i;
+        }
+    }
+
+    void everyActionDoesAsTheClickDoes()
+    {
+        if (gallery::galleryTranslated())
+            QSKIP("the actions do alike in every language");
+        QFETCH(int, entry);
+        const gallery::Entry &shown = gallery::entries()[std::size_t(entry)];
+        const QStringList problems = m_walk->actionsOf([&shown] {
             resetAppForTesting();
             return gallery::buildShown(shown);
         });
