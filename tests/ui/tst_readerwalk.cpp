@@ -1037,6 +1037,20 @@ private:
         settle();
     }
 
+    // The window `build` makes, on screen, with the object `action` is tried on read into
+    // `object`; none where that object is not there.
+    std::unique_ptr<QWidget> shownWith(const Build &build, const TriedAction &action,
+                                       ReadObject &object)
+    {
+        std::unique_ptr<QWidget> window = shown(build);
+        if (!window)
+            return nullptr;
+        object = m_reader.readBelow(window.get(), action.path);
+        if (object.role != action.role || object.name != action.name)
+            return nullptr;
+        return window;
+    }
+
     // The problem of `action` run by the reader against the click or the keys it stands for;
     // empty when there is none.
     QString actionAsByHand(const Build &build, const TriedAction &action)
@@ -1045,11 +1059,9 @@ private:
         std::vector<GameSlot> wantedGames;
         bool matched = false;
         {
-            std::unique_ptr<QWidget> window = shown(build);
+            ReadObject object;
+            const std::unique_ptr<QWidget> window = shownWith(build, action, object);
             if (!window)
-                return {};
-            const ReadObject object = m_reader.readBelow(window.get(), action.path);
-            if (object.role != action.role || object.name != action.name)
                 return {};
             if (const auto hand = byHand(widgetsOf(window.get()).value(object.id), action.action)) {
                 hand();
@@ -1059,11 +1071,9 @@ private:
                 matched = true;
             }
         }
-        std::unique_ptr<QWidget> window = shown(build);
+        ReadObject object;
+        const std::unique_ptr<QWidget> window = shownWith(build, action, object);
         if (!window)
-            return {};
-        const ReadObject object = m_reader.readBelow(window.get(), action.path);
-        if (object.role != action.role || object.name != action.name)
             return {};
         const QString who = object.role + QStringLiteral(" '") + object.name
             + QStringLiteral("': its ") + action.action;
@@ -1493,6 +1503,47 @@ private:
     std::unique_ptr<ScreenReader> m_reader;
     std::unique_ptr<ReaderWalk> m_walk;
 
+    // The windows of the gallery this run walks, a row each.
+    static void addShardRows()
+    {
+        QTest::addColumn<int>("entry");
+        const auto &entries = gallery::entries();
+        for (int i = 0; i < int(entries.size()); ++i) {
+            if (inShard(i))
+                QTest::addRow("%s", qPrintable(entries[std::size_t(i)].name)) << i;
+        }
+    }
+
+    // The walk's `check` of the gallery's window of the row finds nothing.
+    void walkEntry(QStringList (ReaderWalk::*check)(const Build &))
+    {
+        QFETCH(int, entry);
+        const gallery::Entry &shown = gallery::entries()[std::size_t(entry)];
+        const QStringList problems = ((*m_walk).*check)([&shown] {
+            resetAppForTesting();
+            return gallery::buildShown(shown);
+        });
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // What the walk's `check` finds in the planted window of `fault`, against what it should.
+    void findPlanted(QStringList (ReaderWalk::*check)(const Build &))
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, found);
+        m_walk = std::make_unique<ReaderWalk>(*m_reader);
+        const QStringList problems = ((*m_walk).*check)([fault] { return plantedWindow(fault); });
+        const QString all = problems.join(QLatin1Char('\n'));
+        if (found.isEmpty()) {
+            QVERIFY2(problems.isEmpty(), qPrintable(all));
+            return;
+        }
+        const bool told = std::any_of(problems.cbegin(), problems.cend(),
+                                      [&found](const QString &p) { return p.startsWith(found); });
+        QVERIFY2(told,
+                 qPrintable(QStringLiteral("wanted: ") + found + QStringLiteral("\ngot:\n") + all));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -1611,22 +1662,7 @@ private slots:
                                                            << "";
     }
 
-    void plantedFaultsAreFound()
-    {
-        QFETCH(QString, fault);
-        QFETCH(QString, found);
-        m_walk = std::make_unique<ReaderWalk>(*m_reader);
-        const QStringList problems = m_walk->problemsOf([fault] { return plantedWindow(fault); });
-        const QString all = problems.join(QLatin1Char('\n'));
-        if (found.isEmpty()) {
-            QVERIFY2(problems.isEmpty(), qPrintable(all));
-            return;
-        }
-        const bool told = std::any_of(problems.cbegin(), problems.cend(),
-                                      [&found](const QString &p) { return p.startsWith(found); });
-        QVERIFY2(told,
-                 qPrintable(QStringLiteral("wanted: ") + found + QStringLiteral("\ngot:\n") + all));
-    }
+    void plantedFaultsAreFound() { findPlanted(&ReaderWalk::problemsOf); }
 
     void plantedActionFaultsAreFound_data()
     {
@@ -1642,89 +1678,31 @@ private slots:
                                                                  << "";
     }
 
-    void plantedActionFaultsAreFound()
-    {
-        QFETCH(QString, fault);
-        QFETCH(QString, found);
-        m_walk = std::make_unique<ReaderWalk>(*m_reader);
-        const QStringList problems = m_walk->actionsOf([fault] { return plantedWindow(fault); });
-        const QString all = problems.join(QLatin1Char('\n'));
-        if (found.isEmpty()) {
-            QVERIFY2(problems.isEmpty(), qPrintable(all));
-            return;
-        }
-        QVERIFY2(problems.contains(found),
-                 qPrintable(QStringLiteral("wanted: ") + found + QStringLiteral("\ngot:\n") + all));
-    }
+    void plantedActionFaultsAreFound() { findPlanted(&ReaderWalk::actionsOf); }
 
-    void everyWindowAsAReaderHearsIt_data()
-    {
-        QTest::addColumn<int>("entry");
-        const auto &entries = gallery::entries();
-        for (int i = 0; i < int(entries.size()); ++i) {
-            if (inShard(i))
-                QTest::addRow("%s", qPrintable(entries[std::size_t(i)].name)) << i;
-        }
-    }
+    void everyWindowAsAReaderHearsIt_data() { addShardRows(); }
 
-    void everyWindowAsAReaderHearsIt()
-    {
-        QFETCH(int, entry);
-        const gallery::Entry &shown = gallery::entries()[std::size_t(entry)];
-        const QStringList problems = m_walk->problemsOf([&shown] {
-            resetAppForTesting();
-            return gallery::buildShown(shown);
-        });
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-    }
+    void everyWindowAsAReaderHearsIt() { walkEntry(&ReaderWalk::problemsOf); }
 
     // What a reader sets in the fields, number fields and sliders of every window: in English
     // only, the words of the window do not matter to it.
-    void everyFieldTakesWhatAReaderSets_data()
-    {
-        QTest::addColumn<int>("entry");
-        const auto &entries = gallery::entries();
-        for (int i = 0; i < int(entries.size()); ++i) {
-            if (inShard(i))
-                QTest::addRow("%s", qPrintable(entries[std::size_t(i)].name)) << i;
-        }
-    }
+    void everyFieldTakesWhatAReaderSets_data() { addShardRows(); }
 
     void everyFieldTakesWhatAReaderSets()
     {
         if (gallery::galleryTranslated())
             QSKIP("the fields are set alike in every language");
-        QFETCH(int, entry);
-        const gallery::Entry &shown = gallery::entries()[std::size_t(entry)];
-        const QStringList problems = m_walk->fieldsOf([&shown] {
-            resetAppForTesting();
-            return gallery::buildShown(shown);
-        });
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        walkEntry(&ReaderWalk::fieldsOf);
     }
 
     // What a reader's or a switch's actions do in every window: in English only, as the fields.
-    void everyActionDoesAsTheClickDoes_data()
-    {
-        QTest::addColumn<int>("entry");
-        const auto &entries = gallery::entries();
-        for (int i = 0; i < int(entries.size()); ++i) {
-            if (inShard(i))
-                QTest::addRow("%s", qPrintable(entries[std::size_t(i)].name)) << i;
-        }
-    }
+    void everyActionDoesAsTheClickDoes_data() { addShardRows(); }
 
     void everyActionDoesAsTheClickDoes()
     {
         if (gallery::galleryTranslated())
             QSKIP("the actions do alike in every language");
-        QFETCH(int, entry);
-        const gallery::Entry &shown = gallery::entries()[std::size_t(entry)];
-        const QStringList problems = m_walk->actionsOf([&shown] {
-            resetAppForTesting();
-            return gallery::buildShown(shown);
-        });
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        walkEntry(&ReaderWalk::actionsOf);
     }
 };
 
