@@ -426,8 +426,7 @@ void ConsoleWindow::closeEvent(QCloseEvent *event)
         App.WndwPosH[2] = frame.x();
         App.WndwPosV[2] = frame.y();
     }
-    App.WndwWidth[2] = frame.width();
-    App.WndwHeight[2] = frame.height();
+    storeSize(frame.size());
     if (m_run)
         m_run->disconnect(this);
     event->accept();
@@ -436,10 +435,18 @@ void ConsoleWindow::closeEvent(QCloseEvent *event)
 void ConsoleWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (m_opened && !ui::holdsAStaleSize(this) && !ui::sizedByWindowSystem(this)) {
-        App.WndwWidth[2] = width();
-        App.WndwHeight[2] = height();
-    }
+    if (m_opened && !ui::holdsAStaleSize(this) && !ui::sizedByWindowSystem(this))
+        storeSize(size());
+}
+
+void ConsoleWindow::storeSize(QSize own)
+{
+    const QSize stored
+        = ui::sizeToStore(this, own,
+                          QSize(int(std::clamp<qint64>(App.WndwWidth[2], 0, QWIDGETSIZE_MAX)),
+                                int(std::clamp<qint64>(App.WndwHeight[2], 0, QWIDGETSIZE_MAX))));
+    App.WndwWidth[2] = stored.width();
+    App.WndwHeight[2] = stored.height();
 }
 
 } // namespace emulator

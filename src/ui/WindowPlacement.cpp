@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "ui/WindowFit.h"
+
 namespace ui {
 
 QMargins frameOf(const QWidget *window)
@@ -67,13 +69,12 @@ void placeBeside(QWidget *window, const QWidget *anchor, bool beside)
     const QMargins frame = frameOf(anchorShown ? anchor : window);
     const QRect workArea = screen->availableGeometry();
     const QSize size = window->size().expandedTo(window->minimumSize());
-    if (beside && anchorShown) {
-        window->setGeometry(besideGeometry(anchor->geometry().marginsAdded(frameOf(anchor)), size,
-                                           frame, workArea));
-        return;
-    }
     const QRect outer = window->geometry().marginsAdded(frame);
-    window->setGeometry(placedGeometry(outer, size, frame, workArea, window->minimumSize()));
+    const QRect placed = beside && anchorShown
+        ? besideGeometry(anchor->geometry().marginsAdded(frameOf(anchor)), size, frame, workArea)
+        : placedGeometry(outer, size, frame, workArea, window->minimumSize());
+    window->setGeometry(placed);
+    noteCutToScreen(window, size, placed.size());
 }
 
 namespace {

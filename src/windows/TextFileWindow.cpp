@@ -206,8 +206,12 @@ void TextFileWindow::closeEvent(QCloseEvent *event)
         App.WndwPosH[0] = place.x();
         App.WndwPosV[0] = place.y();
     }
-    App.WndwWidth[0] = normal.width();
-    App.WndwHeight[0] = normal.height();
+    const QSize size
+        = ui::sizeToStore(this, normal.size(),
+                          QSize(int(std::clamp<qint64>(App.WndwWidth[0], 0, QWIDGETSIZE_MAX)),
+                                int(std::clamp<qint64>(App.WndwHeight[0], 0, QWIDGETSIZE_MAX))));
+    App.WndwWidth[0] = size.width();
+    App.WndwHeight[0] = size.height();
     QWidget::closeEvent(event);
 }
 

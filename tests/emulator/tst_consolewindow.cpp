@@ -352,6 +352,33 @@ private Q_SLOTS:
         QVERIFY(!shown());
     }
 
+    // A frame stored on a larger screen, or at a smaller display scale (a laptop docked at 100 %,
+    // then at 200 % on its own panel): the console comes up cut to this screen, and keeps the
+    // stored size for the screen it came from until the user gives it another.
+    void sizeFromALargerScreenIsKept()
+    {
+        const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+        const QSize stored = work.size() + QSize(300, 200);
+        App.WndwWidth[2] = stored.width();
+        App.WndwHeight[2] = stored.height();
+        ConsoleWindow *w = open();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCoreApplication::processEvents();
+        QVERIFY(w->width() <= work.width() && w->height() <= work.height());
+        closeWindow();
+        QCOMPARE(QSize(int(App.WndwWidth[2]), int(App.WndwHeight[2])), stored);
+
+        // Made smaller by hand on this screen, it keeps that.
+        w = open();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCoreApplication::processEvents();
+        const QSize own = w->size() - QSize(60, 40);
+        w->resize(own);
+        QCoreApplication::processEvents();
+        closeWindow();
+        QCOMPARE(QSize(int(App.WndwWidth[2]), int(App.WndwHeight[2])), own);
+    }
+
     // Closed maximised or full screen, it keeps the frame it had before: the next opening
     // brings it at that size, not at the screen's, and not maximised.
     void closedMaximisedKeepsItsOwnFrame_data()

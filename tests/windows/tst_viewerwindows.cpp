@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <tuple>
 
 #include <QtTest>
 
@@ -9,6 +10,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
@@ -310,6 +312,45 @@ private slots:
         QTRY_VERIFY(!windows::TextFileWindow::openWindow());
         QCOMPARE(App.WndwPosH[0], 70);
         QCOMPARE(App.WndwPosV[0], 80);
+    }
+
+    // A frame stored on a larger screen, or at a smaller display scale: the text file window
+    // comes up cut to this screen, and keeps the stored size for the screen it came from until
+    // the user gives it another.
+    void textFileWindowKeepsTheSizeOfALargerScreen()
+    {
+        const QString conf = m_dir.filePath(QStringLiteral("other.conf"));
+        mvtest::putFile(conf, "[dos]\nkeyboardlayout=gr\n");
+        const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+        const QSize stored = work.size() + QSize(300, 200);
+        const auto frameBack
+            = qScopeGuard([frame = std::tuple(App.WndwPosH[0], App.WndwPosV[0], App.WndwWidth[0],
+                                              App.WndwHeight[0])] {
+                  std::tie(App.WndwPosH[0], App.WndwPosV[0], App.WndwWidth[0], App.WndwHeight[0])
+                      = frame;
+              });
+        App.WndwPosH[0] = work.left();
+        App.WndwPosV[0] = work.top();
+        App.WndwWidth[0] = stored.width();
+        App.WndwHeight[0] = stored.height();
+        windows::TextFileWindow *window = windows::TextFileWindow::instance();
+        QVERIFY(window->showFile(conf));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(window->width() <= work.width() && window->height() <= work.height());
+        window->close();
+        QTRY_VERIFY(!windows::TextFileWindow::openWindow());
+        QCOMPARE(QSize(int(App.WndwWidth[0]), int(App.WndwHeight[0])), stored);
+
+        // Made smaller by hand on this screen, it keeps that.
+        window = windows::TextFileWindow::instance();
+        QVERIFY(window->showFile(conf));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QSize own = window->size() - QSize(60, 40);
+        window->resize(own);
+        QTRY_COMPARE(window->size(), own);
+        window->close();
+        QTRY_VERIFY(!windows::TextFileWindow::openWindow());
+        QCOMPARE(QSize(int(App.WndwWidth[0]), int(App.WndwHeight[0])), own);
     }
 
     // Closed maximised, the text file window keeps the frame it comes back to.
