@@ -2333,6 +2333,7 @@ QStringList layoutProblems(QWidget *window)
     problems << uncaptionedChoiceProblems(window);
     problems << centredNoteProblems(window);
     problems << disabledPictureProblems(window);
+    problems << enlargedPictureProblems(window);
     problems << faintBoxProblems(window);
     problems << tileCaptionSizeProblems(window);
     problems << chosenTileInkProblems(window);

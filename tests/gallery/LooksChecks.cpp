@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
@@ -55,6 +56,7 @@
 #include "platform/FileManager.h"
 #include "ui/ControlFit.h"
 #include "ui/MachineTile.h"
+#include "ui/Pictures.h"
 #include "ui/TextSizeControl.h"
 #include "ui/WhyOffLine.h"
 
@@ -1191,6 +1193,130 @@ QStringList missingEllipsisProblems(QWidget *window)
     platform::setRevealHandlerForTesting({});
     platform::setOpenHandlerForTesting({});
     emulator::refuseEmulatorStartsForTesting(false);
+    return problems;
+}
+
+} // namespace gallery
+
+namespace gallery {
+
+namespace {
+
+// What a picture's pixels hold, whatever pixmap holds them.
+size_t contentKey(const QPixmap &pixmap)
+{
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return qHash(QByteArrayView(image.constBits(), image.sizeInBytes()), size_t(image.width()));
+}
+
+// Whether `pixmap` shows nothing (a blank kept for a row without a picture): no one sees it
+// enlarged.
+bool isBlank(const QPixmap &pixmap)
+{
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) != 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+// Whether `pixmap` is one of the program's own pictures: each is one bitmap of one size, which a
+// scaled screen shows enlarged whatever the program does.
+bool isOwnPicture(const QPixmap &pixmap)
+{
+    static const QSet<size_t> own = [] {
+        QSet<size_t> keys;
+        for (const QString &file : QDir(QStringLiteral(":/pictures")).entryList({"*.png"}))
+            keys.insert(contentKey(ui::picture(file.chopped(4))));
+        return keys;
+    }();
+    return own.contains(contentKey(pixmap));
+}
+
+// What is wrong with `icon` shown at `size` on a screen of `ratio`: drawn from fewer of the
+// screen's pixels than its place has, from a picture made for a screen at 100 %. Empty when it
+// fills them, or where the icon is one of the program's own pictures.
+QString enlargedIcon(const QIcon &icon, QSize size, qreal ratio)
+{
+    if (icon.isNull() || size.isEmpty())
+        return {};
+    const QSize wanted = (QSizeF(size) * ratio).toSize();
+    const QPixmap shown = icon.pixmap(size, ratio);
+    if (shown.isNull() || shown.width() >= wanted.width() - 1
+        || shown.height() >= wanted.height() - 1 || isBlank(shown))
+        return {};
+    for (const QSize &held : icon.availableSizes()) {
+        if (isOwnPicture(icon.pixmap(held, 1.0)))
+            return {};
+    }
+    return QStringLiteral("its picture is drawn from %1x%2 pixels in a place of %3x%4 of the "
+                          "screen's, and shows enlarged")
+        .arg(shown.width())
+        .arg(shown.height())
+        .arg(wanted.width())
+        .arg(wanted.height());
+}
+
+QString madeForAnotherRatio(const QPixmap &pixmap, qreal ratio)
+{
+    return QStringLiteral("its picture is made at a pixel ratio of %1 for a screen of %2, and "
+                          "shows enlarged")
+        .arg(pixmap.devicePixelRatio())
+        .arg(ratio);
+}
+
+} // namespace
+
+QStringList enlargedPictureProblems(QWidget *window)
+{
+    QStringList problems;
+    const qreal ratio = window->devicePixelRatio();
+    if (ratio <= 1.0)
+        return problems;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisible() || widget->window() != window)
+            continue;
+        if (const auto *label = qobject_cast<QLabel *>(widget)) {
+            const QPixmap pixmap = label->pixmap();
+            if (!pixmap.isNull() && pixmap.devicePixelRatio() < ratio && !isBlank(pixmap)
+                && !isOwnPicture(pixmap))
+                problems << pathOf(label) + QStringLiteral(": ")
+                        + madeForAnotherRatio(pixmap, ratio);
+        } else if (const auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            if (const QString why = enlargedIcon(button->icon(), button->iconSize(), ratio);
+                !why.isEmpty())
+                problems << pathOf(button) + QStringLiteral(": ") + why;
+        } else if (const auto *view = qobject_cast<QAbstractItemView *>(widget)) {
+            const QAbstractItemModel *model = view->model();
+            if (!model)
+                continue;
+            const int small = view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view);
+            const QSize size = view->iconSize().isValid() ? view->iconSize() : QSize(small, small);
+            for (int row = 0; row < std::min(model->rowCount(), 40); ++row) {
+                for (int column = 0; column < model->columnCount(); ++column) {
+                    const QVariant picture
+                        = model->data(model->index(row, column), Qt::DecorationRole);
+                    QString why;
+                    if (picture.userType() == QMetaType::QIcon) {
+                        why = enlargedIcon(picture.value<QIcon>(), size, ratio);
+                    } else if (picture.userType() == QMetaType::QImage
+                               || picture.userType() == QMetaType::QPixmap) {
+                        const QPixmap pixmap = picture.userType() == QMetaType::QImage
+                            ? QPixmap::fromImage(picture.value<QImage>())
+                            : picture.value<QPixmap>();
+                        if (pixmap.devicePixelRatio() < ratio && !isBlank(pixmap)
+                            && !isOwnPicture(pixmap))
+                            why = madeForAnotherRatio(pixmap, ratio);
+                    }
+                    if (!why.isEmpty())
+                        problems << pathOf(view) + QStringLiteral(": row %1: ").arg(row + 1) + why;
+                }
+            }
+        }
+    }
     return problems;
 }
 

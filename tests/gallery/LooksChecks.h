@@ -79,6 +79,12 @@ QStringList uncaptionedChoiceProblems(QWidget *window);
 // disabled captions beside it: it reads as enabled, or as another kind of button.
 QStringList disabledPictureProblems(QWidget *window);
 
+// On a scaled screen, pictures drawn from fewer of the screen's pixels than their place has where
+// a sharper form is at hand: a button's or a row's icon taken at a smaller size than it has, a
+// label's picture made without the screen's pixel ratio (blurred). The program's own bitmaps come
+// at one size and are left out.
+QStringList enlargedPictureProblems(QWidget *window);
+
 // Picture tiles of one row whose captions are drawn at different sizes: a row of choices reads
 // as one set only when its captions match.
 QStringList tileCaptionSizeProblems(QWidget *window);

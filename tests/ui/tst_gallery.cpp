@@ -2595,6 +2595,16 @@ private Q_SLOTS:
             << "Picture1: disabled, its picture is drawn at lightness";
         QTest::newRow("disabled picture drawn in the disabled captions' grey") << "dark picture ok"
                                                                                << "";
+        // Judged on a scaled screen only (the gallery's scaled runs): at 100 % every picture has
+        // the screen's pixels.
+        QTest::newRow("picture made for a screen at 100 %")
+            << "unscaled picture"
+            << "Picture1: its picture is made at a pixel ratio of 1 for a screen of";
+        QTest::newRow("icon made for a screen at 100 %")
+            << "unscaled picture icon"
+            << "Picture2: its picture is drawn from 24x24 pixels in a place of";
+        QTest::newRow("pictures made in the screen's pixels") << "unscaled picture ok"
+                                                              << "";
         QTest::newRow("unticked box on a dark ground in the platform's style alone")
             << "dark box"
             << "Box1: unticked, its box differs from the ground by";
@@ -2964,8 +2974,11 @@ private Q_SLOTS:
             }
         } else if (fault.startsWith(QLatin1String("dark picture"))) {
             const QPalette &palette = inside->palette();
-            const auto face = [](const QColor &ink) {
-                QPixmap picture(24, 24);
+            // In the screen's pixels, as the program's pictures are.
+            const qreal ratio = inside->devicePixelRatio();
+            const auto face = [ratio](const QColor &ink) {
+                QPixmap picture((QSizeF(24, 24) * ratio).toSize());
+                picture.setDevicePixelRatio(ratio);
                 picture.fill(Qt::transparent);
                 QPainter painter(&picture);
                 painter.setPen(QPen(ink, 3));
@@ -2982,6 +2995,36 @@ private Q_SLOTS:
             picture->setIconSize(QSize(24, 24));
             picture->setEnabled(false);
             layout->addWidget(picture);
+        } else if (fault.startsWith(QLatin1String("unscaled picture"))) {
+            if (inside->devicePixelRatio() <= 1.0)
+                QSKIP("judged on a scaled screen");
+            // A picture drawn into a pixmap of its logical size, as one made without the screen's
+            // pixel ratio is.
+            const qreal ratio
+                = fault.endsWith(QLatin1String(" ok")) ? inside->devicePixelRatio() : 1.0;
+            QPixmap face((QSizeF(24, 24) * ratio).toSize());
+            face.setDevicePixelRatio(ratio);
+            face.fill(Qt::transparent);
+            {
+                QPainter painter(&face);
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.setPen(QPen(Qt::darkBlue, 2));
+                painter.drawEllipse(QRectF(3, 3, 18, 18));
+            }
+            if (!fault.endsWith(QLatin1String(" icon"))) {
+                auto *picture = new QLabel(inside);
+                picture->setObjectName(QStringLiteral("Picture1"));
+                picture->setPixmap(face);
+                layout->addWidget(picture);
+            }
+            if (fault != QLatin1String("unscaled picture")) {
+                auto *button = new QToolButton(inside);
+                button->setObjectName(QStringLiteral("Picture2"));
+                button->setIcon(QIcon(face));
+                button->setIconSize(QSize(24, 24));
+                button->setToolTip(QStringLiteral("A picture"));
+                layout->addWidget(button);
+            }
         } else if (fault.startsWith(QLatin1String("slider value"))) {
             auto *grid = new QGridLayout;
             auto *slider = new QSlider(Qt::Horizontal, inside);
