@@ -32,6 +32,8 @@ ScreenSize ScreenSize::primary()
     size.height = qRound(screen->geometry().height() * ratio);
     size.availableWidth = qRound(screen->availableGeometry().width() * ratio);
     size.availableHeight = qRound(screen->availableGeometry().height() * ratio);
+    // The window manager draws its title bar at the desktop's scale.
+    size.titleBarHeight = qRound(size.titleBarHeight * ratio);
     return size;
 }
 

@@ -21,8 +21,12 @@ struct ScreenSize
     int height = 0;
     int availableWidth = 0;
     int availableHeight = 0;
+    // The height a window manager's title bar takes on it: 30 of the desktop's pixels, more of
+    // the screen's where the desktop is scaled.
+    int titleBarHeight = 30;
 
-    // The primary screen of the running application in device pixels; all zero without one.
+    // The primary screen of the running application in device pixels; its sizes all zero without
+    // one.
     static ScreenSize primary();
 };
 

@@ -125,9 +125,10 @@ void writeResolutions(Context &c)
         break;
     case 1:
         // Leave room for the window's title bar.
-        c.out.key(
-            ConfSetting::Windowresolution,
-            QStringLiteral("%1x%2").arg(screen.availableWidth).arg(screen.availableHeight - 30));
+        c.out.key(ConfSetting::Windowresolution,
+                  QStringLiteral("%1x%2")
+                      .arg(screen.availableWidth)
+                      .arg(screen.availableHeight - screen.titleBarHeight));
         break;
     case 2:
         c.writeSetting<ConfSetting::Windowresolution>();

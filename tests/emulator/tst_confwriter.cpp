@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -86,6 +88,7 @@ private slots:
     void golden();
     void stagingLanguageFileIsTold_data();
     void stagingLanguageFileIsTold();
+    void windowFittedToTheScreenLeavesTheTitleBarsRoom();
     void serialPortsAreSerialLines_data();
     void serialPortsAreSerialLines();
     void goldenLinesAreWhatTheEmulatorTakes_data();
@@ -1203,6 +1206,27 @@ void TestConfWriter::serialPortsAreSerialLines()
 // naming the languages it loads; one named after one of them gives that language's own
 // translation, and the run says that it is not the file's text. A file that is not there is told
 // as missing, not as a text the game goes without.
+// "Fit the window to the screen" gives DOSBox the work area of the primary screen in its own
+// pixels, less a title bar of 30 of the desktop's pixels: on a desktop scaled to 200 %
+// (emulator/tst_confwriter_scaled) the window manager draws the title bar twice as high, and a
+// window that left only 30 of the screen's pixels for it stood with its foot under the panel.
+void TestConfWriter::windowFittedToTheScreenLeavesTheTitleBarsRoom()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    QVERIFY(screen);
+    const qreal ratio = screen->devicePixelRatio();
+    const QRect work = screen->availableGeometry();
+    GameSlot slot = conftest::standardSlot(conftest::dosbox074());
+    slot.KindOfDisplay[1] = 1;
+    ConfEnvironment env = conftest::environment();
+    env.screen = emulator::ScreenSize::primary();
+    const QString text = buildConfText(slot, conftest::dosbox074(), env).text;
+    QCOMPARE(valueOf(text, QStringLiteral("sdl"), QStringLiteral("windowresolution")),
+             QStringLiteral("%1x%2")
+                 .arg(qRound(work.width() * ratio))
+                 .arg(qRound((work.height() - 30) * ratio)));
+}
+
 void TestConfWriter::stagingLanguageFileIsTold_data()
 {
     QTest::addColumn<QString>("path");
