@@ -562,32 +562,12 @@ void setLeastHeightWithinScreen(QWidget *control, int height, int fewest)
     measureAfresh(control);
 }
 
-namespace {
-// The size the program last cut a window to, to have it stand on its screen.
-constexpr const char *kCutToScreen = "mvCutToScreen";
-} // namespace
-
 void resizeWithinScreen(QWidget *window, QSize size)
 {
     size = size.expandedTo(window->minimumSizeHint()).expandedTo(window->minimumSize());
     const QSize given = size.boundedTo(roomOnItsScreen(window).expandedTo(window->minimumSize()));
     window->resize(given);
     noteCutToScreen(window, size, given);
-}
-
-void noteCutToScreen(QWidget *window, QSize asked, QSize given)
-{
-    // Only a cut is noted: fitted again at the size it was cut to, the window keeps the mark.
-    if (given != asked && asked.expandedTo(given) == asked)
-        window->setProperty(kCutToScreen, given);
-}
-
-QSize sizeToStore(const QWidget *window, QSize own, QSize stored)
-{
-    const QVariant cut = window->property(kCutToScreen);
-    if (cut.isValid() && own == cut.toSize() && own != stored && stored.expandedTo(own) == stored)
-        return stored;
-    return own;
 }
 
 void keepTextsWhole(QWidget *window)

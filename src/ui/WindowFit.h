@@ -80,14 +80,6 @@ void setLeastHeightWithinScreen(QWidget *control, int height, int fewest = 0);
 // (with its frame), nor smaller than its layout needs: a viewer opens at the width of its text
 // size on a large screen and stays on a small one.
 void resizeWithinScreen(QWidget *window, QSize size);
-// Marks `window` cut by the program to `given` to stand on its screen, where `asked` was larger
-// (resizeWithinScreen and placeBeside mark what they cut).
-void noteCutToScreen(QWidget *window, QSize asked, QSize given);
-// The size to store of `window`, whose size was `stored` and is `own` now. A size stored on a
-// larger screen than this one, or at a smaller display scale (a laptop's panel at 200 % after a
-// desktop's screen at 100 %), comes up cut to this screen: while the window keeps the size it was
-// cut to, the stored size is kept for the screen it came from. Any other size is the user's.
-QSize sizeToStore(const QWidget *window, QSize own, QSize stored);
 
 // Calls `changed` whenever the work area of the screen `window` is on changes (a new resolution,
 // a panel added or moved), for as long as `owner` lives; after a move it listens to the new

@@ -7,9 +7,8 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
-
-#include "ui/WindowFit.h"
 
 namespace ui {
 
@@ -186,6 +185,26 @@ QRect normalGeometryOf(const QWidget *window)
     // Qt tells a window's own geometry while it is neither maximised nor full screen.
     const QRect normal = window->normalGeometry();
     return normal.isValid() ? normal : window->geometry();
+}
+
+namespace {
+// The size the program last cut a window to, to have it stand on its screen.
+constexpr const char *kCutToScreen = "mvCutToScreen";
+} // namespace
+
+void noteCutToScreen(QWidget *window, QSize asked, QSize given)
+{
+    // Only a cut is noted: fitted again at the size it was cut to, the window keeps the mark.
+    if (given != asked && asked.expandedTo(given) == asked)
+        window->setProperty(kCutToScreen, given);
+}
+
+QSize sizeToStore(const QWidget *window, QSize own, QSize stored)
+{
+    const QVariant cut = window->property(kCutToScreen);
+    if (cut.isValid() && own == cut.toSize() && own != stored && stored.expandedTo(own) == stored)
+        return stored;
+    return own;
 }
 
 } // namespace ui

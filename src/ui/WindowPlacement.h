@@ -75,4 +75,13 @@ void showUnminimised(QWidget *window);
 // not known.
 QRect normalGeometryOf(const QWidget *window);
 
+// Marks `window` cut by the program to `given` to stand on its screen, where `asked` was larger
+// (resizeWithinScreen and placeBeside mark what they cut).
+void noteCutToScreen(QWidget *window, QSize asked, QSize given);
+// The size to store of `window`, whose size was `stored` and is `own` now. A size stored on a
+// larger screen than this one, or at a smaller display scale (a laptop's panel at 200 % after a
+// desktop's screen at 100 %), comes up cut to this screen: while the window keeps the size it was
+// cut to, the stored size is kept for the screen it came from. Any other size is the user's.
+QSize sizeToStore(const QWidget *window, QSize own, QSize stored);
+
 } // namespace ui
