@@ -566,8 +566,9 @@ void resizeWithinScreen(QWidget *window, QSize size)
 {
     size = size.expandedTo(window->minimumSizeHint()).expandedTo(window->minimumSize());
     const QSize given = size.boundedTo(roomOnItsScreen(window).expandedTo(window->minimumSize()));
-    window->resize(given);
+    // Marked first: a shown window stores its size as it is resized.
     noteCutToScreen(window, size, given);
+    window->resize(given);
 }
 
 void keepTextsWhole(QWidget *window)

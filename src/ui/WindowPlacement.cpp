@@ -72,8 +72,9 @@ void placeBeside(QWidget *window, const QWidget *anchor, bool beside)
     const QRect placed = beside && anchorShown
         ? besideGeometry(anchor->geometry().marginsAdded(frameOf(anchor)), size, frame, workArea)
         : placedGeometry(outer, size, frame, workArea, window->minimumSize());
-    window->setGeometry(placed);
+    // Marked first: a shown window stores its size as it is resized.
     noteCutToScreen(window, size, placed.size());
+    window->setGeometry(placed);
 }
 
 namespace {

@@ -364,7 +364,7 @@ private Q_SLOTS:
         ConsoleWindow *w = open();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QCoreApplication::processEvents();
-        QVERIFY(w->width() <= work.width() && w->height() <= work.height());
+        QTRY_VERIFY(work.contains(w->frameGeometry()));
         closeWindow();
         QCOMPARE(QSize(int(App.WndwWidth[2]), int(App.WndwHeight[2])), stored);
 

@@ -336,7 +336,7 @@ private slots:
         windows::TextFileWindow *window = windows::TextFileWindow::instance();
         QVERIFY(window->showFile(conf));
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QVERIFY(window->width() <= work.width() && window->height() <= work.height());
+        QTRY_VERIFY(work.contains(window->frameGeometry()));
         window->close();
         QTRY_VERIFY(!windows::TextFileWindow::openWindow());
         QCOMPARE(QSize(int(App.WndwWidth[0]), int(App.WndwHeight[0])), stored);
