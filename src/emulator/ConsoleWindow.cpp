@@ -314,15 +314,19 @@ void ConsoleWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     // The log widens to its DOS columns as it shows (queued before this): the place beside the
-    // main window is taken again at the width the window then has. A stored place is kept, the
-    // window fitted once more to its screen with the frame the window system has now given it.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            placeBesideMainWindow();
-            m_placeWhenShown = false;
-        },
-        Qt::QueuedConnection);
+    // main window is taken again at the width the window then has. Opened at a stored place, it
+    // keeps it, fitted once more to its screen with the frame the window system has now given
+    // it; brought back from minimised, or maximised, it stands as the window system puts it.
+    if (m_placeWhenShown || (!event->spontaneous() && !ui::sizedByWindowSystem(this))) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_placeWhenShown || !ui::sizedByWindowSystem(this))
+                    placeBesideMainWindow();
+                m_placeWhenShown = false;
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void ConsoleWindow::applyTextSize()

@@ -188,12 +188,14 @@ void TextFileWindow::showEvent(QShowEvent *event)
                     ui::placeBeside(this, parentWidget()->window(), true);
             },
             Qt::QueuedConnection);
-    } else if (m_storedFrame) {
+    } else if (m_storedFrame && !event->spontaneous() && !ui::sizedByWindowSystem(this)) {
         // The stored frame, fitted to the screen before the window system gave the window its
         // frame, is fitted again with it: a frame from a larger screen stands whole on this one.
         QMetaObject::invokeMethod(
             this,
             [this] {
+                if (ui::sizedByWindowSystem(this))
+                    return;
                 ui::resizeWithinScreen(this, size());
                 ui::bringOntoItsScreen(this);
             },
