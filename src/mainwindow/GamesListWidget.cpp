@@ -233,8 +233,9 @@ GamesListWidget::GamesListWidget(QWidget *parent)
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->header()->setStretchLastSection(true);
         // Three rows of each, a line of a row that wraps: at the largest text size the window
-        // still fits a laptop's screen, and a wrapped genre reads on as the list scrolls.
-        ui::keepRowsInSight(list, 3, 1);
+        // still fits a laptop's screen, and a wrapped genre reads on as the list scrolls. On a
+        // smaller screen each keeps two.
+        ui::keepRowsInSight(list, 3, 1, 2);
     }
     m_textSize = new ui::TextSizeControl(this);
     m_copyToolbox = new QPushButton(this);

@@ -219,20 +219,23 @@ private:
 
 // Where a list keeps the lines of each row it keeps in sight.
 constexpr char kRowLinesProperty[] = "morvalinthRowLinesInSight";
+constexpr char kFewestRowsProperty[] = "morvalinthFewestRowsInSight";
 
 class RowsInSight : public QObject
 {
 public:
-    RowsInSight(QAbstractItemView *list, int rows, int lines)
+    RowsInSight(QAbstractItemView *list, int rows, int lines, int fewest)
         : QObject(list)
         , m_list(list)
         , m_viewport(list->viewport())
         , m_rows(rows)
         , m_lines(qMax(1, lines))
+        , m_fewest(fewest > 0 ? qMin(fewest, rows) : rows)
         , m_least(list->minimumHeight())
     {
         setObjectName(QString::fromLatin1(kName));
         list->setProperty(kRowLinesProperty, m_lines);
+        list->setProperty(kFewestRowsProperty, m_fewest);
         list->installEventFilter(this);
         m_viewport->installEventFilter(this);
         // A row wider than the list brings a bar under the rows.
@@ -242,6 +245,19 @@ public:
     }
 
     void fit()
+    {
+        const int height = qMax(m_least, heightOfRows(m_rows));
+        if (m_fewest >= m_rows || !m_list->isVisible()) {
+            m_list->setMinimumHeight(height);
+            return;
+        }
+        // Where the window cannot show every row on its screen, the list gives up height down to
+        // its fewest rows: past the screen's edge the window's own controls would be cut.
+        setLeastHeightWithinScreen(m_list, height, qMax(m_least, heightOfRows(m_fewest)));
+    }
+
+    // The height the list takes to show its first `rows` rows, its frame, bar and header around.
+    int heightOfRows(int rows)
     {
         // A row counts with the height the list lays it out in; one that the list wraps
         // (ui/WrappedRows.h) with as many of its lines as it takes, up to the lines asked for.
@@ -257,7 +273,7 @@ public:
         const QAbstractItemModel *model = followRowsOf(m_list->model());
         int height = 2 * m_list->frameWidth();
         const int count = model ? model->rowCount(m_list->rootIndex()) : 0;
-        for (int row = 0; row < m_rows; ++row) {
+        for (int row = 0; row < rows; ++row) {
             if (row >= count) {
                 height += line;
                 continue;
@@ -280,7 +296,7 @@ public:
         if (const auto *tree = qobject_cast<const QTreeView *>(m_list);
             tree && !tree->isHeaderHidden())
             height += tree->header()->sizeHint().height();
-        m_list->setMinimumHeight(qMax(m_least, height));
+        return height;
     }
 
     static constexpr const char *kName = "mvRowsInSight";
@@ -339,6 +355,9 @@ protected:
         if (watched == m_list && event->type() == QEvent::FontChange) {
             fit();
             QMetaObject::invokeMethod(this, &RowsInSight::fit, Qt::QueuedConnection);
+        } else if (watched == m_list && event->type() == QEvent::Show && m_fewest < m_rows) {
+            // Only a shown window is measured against its screen.
+            fitLater();
         } else if (watched == m_viewport && event->type() == QEvent::Resize) {
             const auto *resize = static_cast<QResizeEvent *>(event);
             if (resize->size().width() != resize->oldSize().width())
@@ -354,6 +373,7 @@ private:
     QWidget *m_viewport;
     int m_rows;
     int m_lines;
+    int m_fewest;
     int m_least;
     static constexpr int kNextLineShown = 8;
     QPointer<const QAbstractItemModel> m_model;
@@ -438,9 +458,9 @@ void showDosColumnsAgain(QPlainTextEdit *text)
         QMetaObject::invokeMethod(columns, &DosColumns::fit, Qt::QueuedConnection);
 }
 
-void keepRowsInSight(QAbstractItemView *list, int rows, int lines)
+void keepRowsInSight(QAbstractItemView *list, int rows, int lines, int fewest)
 {
-    new RowsInSight(list, rows, lines);
+    new RowsInSight(list, rows, lines, fewest);
 }
 
 void setLeastHeightOverRows(QAbstractItemView *list, int height)
@@ -451,6 +471,12 @@ void setLeastHeightOverRows(QAbstractItemView *list, int height)
         rows->setLeast(height);
     else
         list->setMinimumHeight(height);
+}
+
+int fewestRowsInSightForTesting(const QAbstractItemView *list)
+{
+    const QVariant rows = list->property(kFewestRowsProperty);
+    return rows.isValid() ? rows.toInt() : 0;
 }
 
 int rowLinesInSightForTesting(const QAbstractItemView *list)

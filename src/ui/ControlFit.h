@@ -40,13 +40,19 @@ void keepLogLinesInSight(QPlainTextEdit *log, int lines = 10);
 bool isLogForTesting(const QPlainTextEdit *text);
 
 // A list keeps `rows` rows of its text size in sight, whatever text size it gets later: a row that
-// wraps with as many of its lines as it takes, `lines` at the most.
+// wraps with as many of its lines as it takes, `lines` at the most. Given `fewest`, a list whose
+// window cannot show all those rows on its screen gives up height down to that many rows.
 constexpr int kWrappedRowLines = 2;
-void keepRowsInSight(QAbstractItemView *list, int rows = 3, int lines = kWrappedRowLines);
+void keepRowsInSight(QAbstractItemView *list, int rows = 3, int lines = kWrappedRowLines,
+                     int fewest = 0);
 
 // The least height of a list given to keepRowsInSight, which it keeps over its rows when they need
 // less (a list that fills its column at small text sizes); its rows stay in sight whatever it is.
 void setLeastHeightOverRows(QAbstractItemView *list, int height);
+
+// The fewest rows `list` keeps in sight on a short screen, as the gallery's check reads them: 0 for
+// a list not given to keepRowsInSight.
+int fewestRowsInSightForTesting(const QAbstractItemView *list);
 
 // The lines of a wrapping row `list` keeps in sight, as the gallery's check reads them: those
 // given to keepRowsInSight, else kWrappedRowLines.

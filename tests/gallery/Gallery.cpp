@@ -2056,7 +2056,14 @@ QString listRowsProblem(const QAbstractItemView *view)
         list && list->viewMode() == QListView::IconMode)
         return {};
     const int rows = model->rowCount(view->rootIndex());
-    const int wanted = qMin(rows, kLeastListRows);
+    int wanted = qMin(rows, kLeastListRows);
+    // A list made to give way on a short screen shows fewer in a window as tall as its screen
+    // allows, and only there.
+    const QWidget *window = view->window();
+    if (const QScreen *screen = window->screen(); screen
+        && ui::fewestRowsInSightForTesting(view) > 0
+        && screen->availableGeometry().height() - desktopFrame(window).height() <= 1)
+        wanted = qMin(wanted, ui::fewestRowsInSightForTesting(view));
     // A row that wraps counts with the lines its list keeps of it (two unless the list says
     // otherwise): a list of paragraphs shows a little of each of three.
     const int line = ui::rowLinesInSightForTesting(view) * view->fontMetrics().lineSpacing() + 8;
