@@ -5,6 +5,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QVBoxLayout>
 
 #include "core/ButtonTexts.h"
@@ -12,9 +15,109 @@
 #include "startup/Fixes.h"
 #include "startup/FixesTexts.h"
 #include "ui/SheetIcon.h"
+#include "ui/ToolTipText.h"
 #include "ui/WindowFit.h"
 
 namespace startup {
+
+// Characters of its sentence the drop-down shows at the least: beside the buttons on a small
+// screen at a large font it gives up the rest, which its tip shows whole.
+constexpr int kLeastShownCharacters = 30;
+
+// A drop-down of sentences, as wide as the longest as far as its screen has room; narrower, the
+// chosen one is shortened and its tip shows it whole.
+class SentenceChoice : public QComboBox
+{
+public:
+    explicit SentenceChoice(QWidget *parent)
+        : QComboBox(parent)
+    {
+        connect(this, &QComboBox::currentIndexChanged, this, &SentenceChoice::tellWhole);
+        ui::followScreenRoom(window(), this, [this] { fit(); });
+    }
+
+    // What it needs at the least: the longest sentence's first characters.
+    QSize minimumSizeHint() const override
+    {
+        QSize least = QComboBox::minimumSizeHint();
+        const int longest = longestSentence();
+        least.setWidth(
+            widthFor(qMin(longest, kLeastShownCharacters * fontMetrics().averageCharWidth())));
+        return least;
+    }
+
+    // As wide as the longest sentence, as far as the window can give it on its screen.
+    void fit()
+    {
+        ui::setLeastWidthWithinScreen(this, widthFor(longestSentence()));
+        tellWhole();
+    }
+
+    // The closed box's tip shows the chosen sentence where it is shortened.
+    void tellWhole()
+    {
+        setToolTip(shortened() ? ui::toolTipAsWritten(currentText()) : QString());
+    }
+
+protected:
+    // After the box has measured itself afresh for its new font, and again once the controls
+    // beside it have theirs.
+    bool event(QEvent *event) override
+    {
+        const bool handled = QComboBox::event(event);
+        if (event->type() == QEvent::Show || event->type() == QEvent::FontChange) {
+            fit();
+            QMetaObject::invokeMethod(this, &SentenceChoice::fit, Qt::QueuedConnection);
+        }
+        return handled;
+    }
+
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QComboBox::resizeEvent(event);
+        tellWhole();
+    }
+
+    // A shortened sentence ends in an ellipsis, as a cut row does.
+    void paintEvent(QPaintEvent *event) override
+    {
+        if (!shortened()) {
+            QComboBox::paintEvent(event);
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        const QRect field
+            = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+        option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight,
+                                                      field.width());
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+
+private:
+    // The box's width around a text `text` px wide, as its style draws it.
+    int widthFor(int text) const
+    {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        return style()
+            ->sizeFromContents(QStyle::CT_ComboBox, &option,
+                               QSize(text, fontMetrics().height()), this)
+            .width();
+    }
+
+    int longestSentence() const
+    {
+        int longest = 0;
+        for (int i = 0; i < count(); ++i)
+            longest = qMax(longest, fontMetrics().boundingRect(itemText(i)).width());
+        return longest;
+    }
+
+    bool shortened() const { return width() < widthFor(longestSentence()); }
+};
 
 FullScreenOfferDialog::FullScreenOfferDialog(QWidget *parent)
     : QDialog(parent)
@@ -25,7 +128,7 @@ FullScreenOfferDialog::FullScreenOfferDialog(QWidget *parent)
     m_text = new QLabel(this);
     m_text->setObjectName(QStringLiteral("StaticText1"));
     m_text->setWordWrap(true);
-    m_remember = new QComboBox(this);
+    m_remember = new SentenceChoice(this);
     m_remember->setObjectName(QStringLiteral("PopupMenu1"));
     m_remember->addItems({QString(), QString()});
     m_remember->setCurrentIndex(fullScreenOfferRow());
@@ -67,6 +170,9 @@ void FullScreenOfferDialog::retranslate()
     m_text->setText(Fix_Lion_Text());
     m_remember->setItemText(0, Fix_Lion_Remembertext1());
     m_remember->setItemText(1, Fix_Lion_Remembertext2());
+    for (int i = 0; i < m_remember->count(); ++i)
+        m_remember->setItemData(i, ui::toolTipAsWritten(m_remember->itemText(i)), Qt::ToolTipRole);
+    m_remember->fit();
     // Its rows are sentences of what comes next time; no caption stands by it.
     m_remember->setAccessibleName(FullScreenOfferChoiceText());
     m_ok->setText(core::OkButtonText());

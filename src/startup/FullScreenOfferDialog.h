@@ -6,11 +6,12 @@
 
 #include <QDialog>
 
-class QComboBox;
 class QLabel;
 class QPushButton;
 
 namespace startup {
+
+class SentenceChoice;
 
 class FullScreenOfferDialog : public QDialog
 {
@@ -27,7 +28,7 @@ protected:
 
 private:
     QLabel *m_text = nullptr;
-    QComboBox *m_remember = nullptr;
+    SentenceChoice *m_remember = nullptr;
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
 };
