@@ -51,6 +51,7 @@
 #include "ui/TileKeys.h"
 #include "ui/ToolTipText.h"
 #include "ui/WhyOffLine.h"
+#include "ui/WindowFit.h"
 
 namespace settings {
 
@@ -703,6 +704,7 @@ void AutoexecEditorDialog::takeEditedRow(QListWidgetItem *item)
     if (rows.constFirst() != item->text())
         item->setText(rows.constFirst());
     item->setToolTip(ui::toolTipAsWritten(rows.constFirst()));
+    fitLinesWidth();
     if (pasted > room)
         core::showWarning(QCoreApplication::translate(
                               "AutoexecEditorDialog",
@@ -851,13 +853,28 @@ void AutoexecEditorDialog::applyTextSize()
     QFont font = m_lines->font();
     font.setPointSize(kTextSizes[step]);
     m_lines->setFont(font);
-    // A line of a few words shows whole at every text size; only a long one elides.
-    const int frames = 2 * m_lines->frameWidth()
-        + m_lines->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_lines);
-    m_lines->setMinimumWidth(
-        qMax(300, QFontMetrics(font).averageCharWidth() * kWholeLineCharacters + frames));
     for (QListWidget *list : m_dateLists)
         list->setFont(font);
+    fitLinesWidth();
+}
+
+void AutoexecEditorDialog::fitLinesWidth()
+{
+    // A line of a few words shows whole at every text size, as far as the screen has room; only
+    // a long one elides. Its characters are counted by their own widths where they are wider
+    // than the font's average.
+    const QFontMetrics metrics(m_lines->font());
+    const int frames = 2 * m_lines->frameWidth()
+        + m_lines->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_lines);
+    const int margins
+        = 2 * (m_lines->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_lines) + 1);
+    int widest = metrics.averageCharWidth() * kWholeLineCharacters;
+    for (int i = 0; i < m_lines->count(); ++i) {
+        const QString text = m_lines->item(i)->text();
+        if (text.size() <= kWholeLineCharacters)
+            widest = qMax(widest, metrics.horizontalAdvance(text) + margins);
+    }
+    ui::setLeastWidthWithinScreen(m_lines, qMax(300, widest + frames));
 }
 
 void AutoexecEditorDialog::testDate()

@@ -83,6 +83,7 @@ private:
     void showDaysOfMonth();
     void setTextSize(qint64 size);
     void applyTextSize();
+    void fitLinesWidth();
     void testDate();
     QStringList currentRows() const;
 
