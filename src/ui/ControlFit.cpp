@@ -381,6 +381,9 @@ private:
     bool m_fitAsked = false;
 };
 
+// The characters a line of a paragraph keeps at the least to read as one.
+constexpr int kReadableCharacters = 20;
+
 class ParagraphReadable : public QObject
 {
 public:
@@ -405,11 +408,24 @@ public:
             m_paragraph->setMinimumWidth(0);
             return;
         }
-        const int column = m_characters * m_paragraph->fontMetrics().averageCharWidth()
-            + m_paragraph->contentsMargins().left() + m_paragraph->contentsMargins().right()
-            + 2 * (m_paragraph->frameWidth() + m_paragraph->margin())
-            + qMax(0, m_paragraph->indent());
-        m_paragraph->setMinimumWidth(qMax(column, m_paragraph->minimumSizeHint().width()));
+        const auto columnOf = [this](int characters) {
+            return characters * m_paragraph->fontMetrics().averageCharWidth()
+                + m_paragraph->contentsMargins().left() + m_paragraph->contentsMargins().right()
+                + 2 * (m_paragraph->frameWidth() + m_paragraph->margin())
+                + qMax(0, m_paragraph->indent());
+        };
+        if (m_characters <= kReadableCharacters) {
+            m_paragraph->setMinimumWidth(
+                qMax(columnOf(m_characters), m_paragraph->minimumSizeHint().width()));
+            return;
+        }
+        const int column = columnOf(m_characters);
+        // A wider column gives up what its window has not on its screen, down to a readable one.
+        // A label counts the least width it was given in its own least size until it lays its
+        // text out anew.
+        m_paragraph->setMinimumWidth(0);
+        m_paragraph->setWordWrap(true);
+        setLeastWidthWithinScreen(m_paragraph, column, columnOf(kReadableCharacters));
     }
 
 protected:

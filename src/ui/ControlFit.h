@@ -60,7 +60,8 @@ int rowLinesInSightForTesting(const QAbstractItemView *list);
 
 // A wrapped paragraph placed in a column (under a field, beside a list) keeps the column at least
 // `characters` characters of its text size wide, whatever text size it gets later: squeezed, it
-// would read a word or two a line.
+// would read a word or two a line. A column of more than twenty characters gives up what its
+// window has not on its screen, down to twenty.
 void keepParagraphReadable(QLabel *paragraph, int characters = 20);
 
 // The width at which `field` shows `widest` whole in its font: the text, the room the field keeps

@@ -516,7 +516,7 @@ void measureAfresh(QWidget *control)
     }
 }
 
-void setLeastWidthWithinScreen(QWidget *control, int width)
+void setLeastWidthWithinScreen(QWidget *control, int width, int fewest)
 {
     QWidget *window = control->window();
     if (window == control || !window->layout() || !window->screen()) {
@@ -525,7 +525,7 @@ void setLeastWidthWithinScreen(QWidget *control, int width)
     }
     // How much wider the window is for the control's width: a control narrower than another
     // in its column widens nothing, and gives nothing back.
-    const int least = control->minimumSizeHint().width();
+    const int least = qMax(fewest, control->minimumSizeHint().width());
     control->setMinimumWidth(qMin(least, width));
     measureAfresh(control);
     const int without = window->layout()->totalMinimumSize().width();

@@ -69,8 +69,9 @@ void measureAfresh(QWidget *control);
 // as its rows at a large text size), but no more than its window can give it on its screen: the
 // screen's room less what the rest of the window needs beside the control. Past that the window
 // would stand wider than its screen with the control's end cut off; within it, the control shows
-// what it cannot hold whole as in any narrow window. Never less than the control's own least size.
-void setLeastWidthWithinScreen(QWidget *control, int width);
+// what it cannot hold whole as in any narrow window. Never less than `fewest` (what it must keep
+// in sight) nor than the control's own least size.
+void setLeastWidthWithinScreen(QWidget *control, int width, int fewest = 0);
 // The same down: `control` asks the least height `height` (an area as tall as the page it holds),
 // as far as its window can give it on its screen, and never less than `fewest` (what it must
 // keep in sight) nor than its own least size. Past that the control scrolls.
