@@ -78,6 +78,7 @@
 #include "ui/ControlFit.h"
 #include "ui/CutOffToolTipDelegate.h"
 #include "ui/DosTextFont.h"
+#include "ui/GamePage.h"
 #include "ui/ListToolTips.h"
 #include "ui/MachineTile.h"
 #include "ui/TextSizeControl.h"
@@ -257,7 +258,48 @@ std::unique_ptr<QWidget> buildShown(const Entry &entry)
         next->click();
         QCoreApplication::processEvents();
     }
-    return window;
+    return inPageAreaWhereTooTall(std::move(window));
+}
+
+// The margin the main window's page area keeps at its foot where it cuts a page.
+constexpr int kPageEndMargin = 6;
+
+std::unique_ptr<QWidget> inPageAreaWhereTooTall(std::unique_ptr<QWidget> window)
+{
+    auto *page = qobject_cast<ui::GamePage *>(window.get());
+    const QScreen *screen = window->screen();
+    if (!page || !screen)
+        return window;
+    const QRect room = screen->availableGeometry();
+    const int needed = page->hasHeightForWidth() ? page->heightForWidth(page->width())
+                                                 : page->minimumSizeHint().height();
+    const int frame = desktopFrame(page).height() - page->height();
+    if (qMax(needed, page->height()) + frame <= room.height())
+        return window;
+    // In the program a page stands in the main window's page area, a frameless scroll area
+    // where it scrolls on a screen too short for it; drawn as a window of its own it would be
+    // squeezed to the screen instead.
+    // Its area keeps a margin of a page at its foot, where it cuts the page.
+    class PageArea : public QScrollArea
+    {
+    public:
+        PageArea() { setViewportMargins(0, 0, 0, kPageEndMargin); }
+    };
+    const QSize size = page->size();
+    page->hide();
+    auto area = std::make_unique<PageArea>();
+    area->setObjectName(page->objectName() + QStringLiteral("Area"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setWidgetResizable(true);
+    area->setWidget(window.release());
+    page->show();
+    const int bar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area.get());
+    area->resize(size.width() + bar, room.height() - frame);
+    area->show();
+    (void)QTest::qWaitForWindowExposed(area.get());
+    QCoreApplication::processEvents();
+    return area;
 }
 
 namespace {

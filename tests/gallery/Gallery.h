@@ -92,7 +92,12 @@ public:
 void setFontSize(int points);
 
 // Builds the entry and shows it offscreen, laid out at its own size. The caller owns the result.
+// A page of the main window too tall for the screen is shown in a page area, as the program has
+// it (inPageAreaWhereTooTall).
 std::unique_ptr<QWidget> buildShown(const Entry &entry);
+// `window`, or where it is a page of the main window taller than its screen's work area, a
+// scroll area as tall as the screen allows that holds it, shown.
+std::unique_ptr<QWidget> inPageAreaWhereTooTall(std::unique_ptr<QWidget> window);
 
 // What is wrong with a shown window's layout, one line each: a visible control without an object
 // name, one smaller than it needs, lying outside its parent or over a sibling; a label or a
