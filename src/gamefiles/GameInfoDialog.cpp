@@ -194,8 +194,10 @@ GameInfoDialog::GameInfoDialog(int page, const QString &gameTitle, bool fullyEdi
 
     ui::keepCutRowToolTips(m_genres);
     ui::keepCutRowToolTips(m_description, ui::RowWrap::AsText);
-    ui::keepRowsInSight(m_genres);
-    ui::keepRowsInSight(m_description);
+    // Three rows of each, two on a screen too short for the window to show three at a large
+    // text size.
+    ui::keepRowsInSight(m_genres, 3, ui::kWrappedRowLines, 2);
+    ui::keepRowsInSight(m_description, 3, ui::kWrappedRowLines, 2);
     ui::dropRowsLeftEmpty(m_description);
     applyTextSize(core::storedTextSize(App.ShTSize[1]));
 
