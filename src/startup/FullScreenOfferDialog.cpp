@@ -54,10 +54,7 @@ public:
     }
 
     // The closed box's tip shows the chosen sentence where it is shortened.
-    void tellWhole()
-    {
-        setToolTip(shortened() ? ui::toolTipAsWritten(currentText()) : QString());
-    }
+    void tellWhole() { setToolTip(shortened() ? ui::toolTipAsWritten(currentText()) : QString()); }
 
 protected:
     // After the box has measured itself afresh for its new font, and again once the controls
@@ -89,10 +86,10 @@ protected:
         QStyleOptionComboBox option;
         initStyleOption(&option);
         painter.drawComplexControl(QStyle::CC_ComboBox, option);
-        const QRect field
-            = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-        option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight,
-                                                      field.width());
+        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                    QStyle::SC_ComboBoxEditField, this);
+        option.currentText
+            = fontMetrics().elidedText(option.currentText, Qt::ElideRight, field.width());
         painter.drawControl(QStyle::CE_ComboBoxLabel, option);
     }
 
@@ -103,8 +100,8 @@ private:
         QStyleOptionComboBox option;
         initStyleOption(&option);
         return style()
-            ->sizeFromContents(QStyle::CT_ComboBox, &option,
-                               QSize(text, fontMetrics().height()), this)
+            ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(text, fontMetrics().height()),
+                               this)
             .width();
     }
 
