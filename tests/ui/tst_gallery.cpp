@@ -1921,6 +1921,43 @@ private Q_SLOTS:
             found);
     }
 
+    // A list that keeps fewer rows on a short screen shows them only in a window as tall as its
+    // screen allows: shorter, the rows it gave up are found missing.
+    void plantedFewerRowsAreFound_data()
+    {
+        QTest::addColumn<bool>("asTallAsTheScreen");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("window shorter than its screen") << false << true;
+        QTest::newRow("window as tall as its screen allows") << true << false;
+    }
+
+    void plantedFewerRowsAreFound()
+    {
+        QFETCH(bool, asTallAsTheScreen);
+        QFETCH(bool, found);
+        QWidget window;
+        window.setObjectName(QStringLiteral("Planted"));
+        auto *layout = new QVBoxLayout(&window);
+        auto *list = new QListWidget(&window);
+        list->setObjectName(QStringLiteral("PlantedList"));
+        for (int row = 0; row < 10; ++row)
+            list->addItem(QStringLiteral("Row %1").arg(row));
+        // It keeps two rows at the least; its height is planted: two rows, the third given up.
+        ui::keepRowsInSight(list, 3, 1, 2);
+        delete list->findChild<QObject *>(QStringLiteral("mvRowsInSight"));
+        list->setFixedHeight(2 * list->sizeHintForRow(0) + 2 * list->frameWidth());
+        layout->addWidget(list);
+        layout->addStretch(1);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const int room = window.screen()->availableGeometry().height()
+            - (gallery::desktopFrame(&window).height() - window.height());
+        window.resize(300, asTallAsTheScreen ? room : room / 2);
+        QTRY_COMPARE(window.height(), asTallAsTheScreen ? room : room / 2);
+        const QString all = gallery::layoutProblems(&window).join(QLatin1Char('\n'));
+        QCOMPARE(all.contains(QStringLiteral("PlantedList: it shows")), found);
+    }
+
     // A page that scrolls while its window could grow on the screen by what it lacks is found;
     // a page taller than the screen allows, and a note kept to a few lines, scroll by right.
     void plantedPageScrollIsFound_data()
