@@ -259,7 +259,9 @@ void PreferencesWindow::widenToFitItsScreen()
     // make the window taller than its screen, while the screen has width to spare: the page
     // takes as much of it as its texts need to wrap into fewer lines, so that the window fits.
     QWidget *shown = m_pages->currentWidget();
-    const QSize room = ui::roomOnItsScreen(this);
+    // Widened for borders it has not got yet, it would stand wider and taller than its screen
+    // once they come.
+    const QSize room = ui::roomOnItsScreenWithAnyBorders(this);
     // What the window needs, not the height it was given: it is kept on its screen.
     const int needed = minimumSizeHint().height();
     if (!shown || !shown->hasHeightForWidth() || needed <= room.height() || m_pages->width() <= 0)

@@ -28,6 +28,21 @@ QSize roomOnItsScreen(const QWidget *window)
         - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
 }
 
+namespace {
+
+// The border a window manager draws is not known before the window is first shown: room is left
+// for the widest most draw.
+constexpr int kUnknownBorders = 8;
+
+} // namespace
+
+QSize roomOnItsScreenWithAnyBorders(const QWidget *window)
+{
+    const bool told = window->isVisible() && window->frameGeometry() != window->geometry();
+    const int unknown = told ? 0 : kUnknownBorders;
+    return roomOnItsScreen(window) - QSize(unknown, unknown);
+}
+
 bool sizedByWindowSystem(const QWidget *window)
 {
     return window->isWindow()
@@ -66,10 +81,6 @@ void bringOntoItsScreen(QWidget *window, QSize size)
 }
 
 namespace {
-
-// The border a window manager draws is not known before the window is first shown: room is left
-// for the widest most draw.
-constexpr int kUnknownBorders = 8;
 
 class TextsWhole : public QObject
 {

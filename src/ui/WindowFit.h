@@ -53,6 +53,9 @@ void leaveWindowSystemSizing(QWidget *window);
 // The largest size `window` can take, with its frame, on the work area of the screen it is on;
 // unbounded without a screen.
 QSize roomOnItsScreen(const QWidget *window);
+// The same whatever borders the window system gives the window: until it has told them (before
+// the window shows, or shown before they came), room is left for the widest most draw.
+QSize roomOnItsScreenWithAnyBorders(const QWidget *window);
 
 // Moves `window` back onto the work area of its screen, its frame whole, where its frame leaves
 // it (as it grew to the right or down where it stands); its top left corner first where it is
