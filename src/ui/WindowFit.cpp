@@ -382,8 +382,7 @@ public:
     void fit()
     {
         const QWidget *window = m_bar->window();
-        const int room
-            = roomOnItsScreen(window).width() - (window->isVisible() ? 0 : kUnknownBorders);
+        const int room = roomOnItsScreenWithAnyBorders(window).width();
         // Each item as wide as with its caption whole; where the screen is narrower than that,
         // the widest captions are shortened with an ellipsis (the tool tip and a screen reader
         // still read them whole) before an item is hidden. Broken onto two lines they would make
@@ -543,7 +542,7 @@ void setLeastWidthWithinScreen(QWidget *control, int width, int fewest)
     control->setMinimumWidth(width);
     measureAfresh(control);
     const int with = window->layout()->totalMinimumSize().width();
-    const int room = roomOnItsScreen(window).width() - (window->isVisible() ? 0 : kUnknownBorders);
+    const int room = roomOnItsScreenWithAnyBorders(window).width();
     const int back = qMin(with - room, with - without);
     if (back > 0)
         control->setMinimumWidth(qMax(least, width - back));
@@ -568,7 +567,7 @@ void setLeastHeightWithinScreen(QWidget *control, int height, int fewest)
     const int counted = layout->hasHeightForWidth()
         ? qMax(control->sizeHint().height(), least)
         : qMax(control->minimumSizeHint().height(), least);
-    const int room = roomOnItsScreen(window).height() - (window->isVisible() ? 0 : kUnknownBorders);
+    const int room = roomOnItsScreenWithAnyBorders(window).height();
     control->setMinimumHeight(qBound(least, room - (needed - counted), height));
     measureAfresh(control);
 }
