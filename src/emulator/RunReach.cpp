@@ -12,6 +12,7 @@
 #include "core/Dialect.h"
 #include "data/SettingsLines.h"
 #include "emulator/CommandLine.h"
+#include "emulator/EmulatorSettingsHome.h"
 #include "mounting/DriveCommandWords.h"
 #include "mounting/SystemLocationGuard.h"
 #include "platform/PathForms.h"
@@ -83,16 +84,10 @@ QString serialPortPath(const QString &name)
                                              : QDir::cleanPath(QStringLiteral("/dev/") + name);
 }
 
-// How a run reads a configuration file: by its path (given with -conf), or as a copy in the run's
-// settings home that keeps its text (the user's own settings, read by a run given none).
-enum class ConfReading { ByItsPath, AsCopy };
-
 // The settings of a configuration file that name a file or folder of the computer, by the one
 // list of such settings the guard of the game's lines reads too. Only the sections before
-// [autoexec] are read: the game's own lines stand in [autoexec], last in the file. A copy writes
-// what it names for writing (captures, the key map) into the run's home, as it always has.
-void readNamedPaths(const QString &confPath, const QString &home, RunReach &reach,
-                    ConfReading reading = ConfReading::ByItsPath)
+// [autoexec] are read: the game's own lines stand in [autoexec], last in the file.
+void readNamedPaths(const QString &confPath, const QString &home, RunReach &reach)
 {
     QFile file(confPath);
     if (!file.open(QIODevice::ReadOnly))
@@ -142,8 +137,6 @@ void readNamedPaths(const QString &confPath, const QString &home, RunReach &reac
         const bool captures
             = key == QLatin1String("captures") || key == QLatin1String("capture_dir");
         const bool keyMap = key.startsWith(QLatin1String("mapperfile"));
-        if ((captures || keyMap) && reading == ConfReading::AsCopy)
-            continue;
         if (captures) {
             reach.writable << path;
         } else if (keyMap) {
@@ -265,6 +258,18 @@ void addImages(const mounting::DriveCommand &cmd, const QStringList &paths, RunR
     }
 }
 
+// The user's own DOSBox settings files, in ~/.dosbox, each with the path of its copy in the run's
+// settings home.
+QList<std::pair<QString, QString>> userSettingsFiles(const RunReach &reach)
+{
+    QList<std::pair<QString, QString>> files;
+    const QString dosbox = reach.home + QStringLiteral("/.dosbox");
+    for (const QString &name :
+         QDir(dosbox).entryList({QStringLiteral("dosbox*.conf")}, QDir::Files | QDir::Readable))
+        files.append({dosbox + u'/' + name, settingsDosbox(reach.settingsHome) + u'/' + name});
+    return files;
+}
+
 } // namespace
 
 QString movedPath(const QString &path, const QList<std::pair<QString, QString>> &moved)
@@ -279,11 +284,16 @@ QString movedPath(const QString &path, const QList<std::pair<QString, QString>> 
     return nearest ? nearest->second + path.mid(nearest->first.size()) : QString();
 }
 
-QByteArray confWithPlacesMoved(const QString &confPath, const QString &home,
-                               const QList<std::pair<QString, QString>> &moved)
+namespace {
+
+// The text of the configuration file `confPath` with its settings of a file or folder naming it in
+// full, and those of a place the run writes where the run finds it by `moved`; `whole` gives the
+// text also where nothing of it changes, else it is empty there.
+QByteArray confWithPlacesNamed(const QString &confPath, const QString &home,
+                               const QList<std::pair<QString, QString>> &moved, bool whole)
 {
     QFile file(confPath);
-    if (moved.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly))
         return {};
     const QString folder = QFileInfo(confPath).absolutePath();
     QByteArray text;
@@ -307,6 +317,9 @@ QByteArray confWithPlacesMoved(const QString &confPath, const QString &home,
         const bool written = key == QLatin1String("captures") || key == QLatin1String("capture_dir")
             || key.startsWith(QLatin1String("mapperfile"));
         QString now = written ? movedPath(path, moved) : QString();
+        // Where no place of the run holds it, the emulator writes there itself: outside a sandbox.
+        if (now.isEmpty() && whole && written && !path.isEmpty() && !QDir::isAbsolutePath(value))
+            now = path;
         // A word (a language's name, a shader of the emulator's own) names no file.
         if (now.isEmpty() && !QDir::isAbsolutePath(value) && QFileInfo::exists(path))
             now = path;
@@ -317,7 +330,23 @@ QByteArray confWithPlacesMoved(const QString &confPath, const QString &home,
         text += line.left(equals).toUtf8() + '=' + now.toUtf8() + '\n';
         changed = true;
     }
-    return changed ? text : QByteArray();
+    return changed || whole ? text : QByteArray();
+}
+
+} // namespace
+
+QByteArray confWithPlacesMoved(const QString &confPath, const QString &home,
+                               const QList<std::pair<QString, QString>> &moved)
+{
+    if (moved.isEmpty())
+        return {};
+    return confWithPlacesNamed(confPath, home, moved, false);
+}
+
+QByteArray userSettingsCopy(const QString &confPath, const QString &home,
+                            const QList<std::pair<QString, QString>> &moved)
+{
+    return confWithPlacesNamed(confPath, home, moved, true);
 }
 
 QString realRunPath(const QString &path)
@@ -478,13 +507,11 @@ RunReach runReach(const CommandLine &line, const QProcessEnvironment &environmen
     const bool userSettings = reach.configurations.isEmpty()
         || line.arguments.contains(QLatin1String("-userconf"), Qt::CaseInsensitive);
     if (userSettings && !reach.settingsHome.isEmpty()) {
-        const QDir own(reach.home + QStringLiteral("/.dosbox"));
-        for (const QFileInfo &file :
-             own.entryInfoList({QStringLiteral("dosbox*.conf")}, QDir::Files | QDir::Readable))
-            reach.userSettings << file.absoluteFilePath();
-        // The files they name are the run's as those of a file given with -conf are.
-        for (const QString &file : std::as_const(reach.userSettings))
-            readNamedPaths(file, reach.home, reach, ConfReading::AsCopy);
+        reach.userSettings = userSettingsFiles(reach);
+        // The files they name are the run's as those of a file given with -conf are, and so are
+        // the places they name for writing: the user chose them.
+        for (const auto &[file, copy] : std::as_const(reach.userSettings))
+            readNamedPaths(file, reach.home, reach);
     }
     for (QStringList *list :
          {&reach.drives, &reach.readOnlyDrives, &reach.overlaidDrives, &reach.writable,

@@ -48,9 +48,9 @@ struct RunReach
     // there), links resolved; empty where the run keeps the folders of `home`.
     QString settingsHome;
     // The user's own DOSBox settings files (in ~/.dosbox), which a route that gives the emulator
-    // no -conf file, or gives them with -userconf, has it read: read only, at their place in the
-    // emulator's settings folder.
-    QStringList userSettings;
+    // no -conf file, or gives them with -userconf, has it read: each file, and the path of its
+    // copy in the emulator's settings folder, where the emulator finds it.
+    QList<std::pair<QString, QString>> userSettings;
     QStringList sockets; // the display and sound sockets, and the X socket folder
     QString soundCookie; // the sound server's cookie, if any
     // The serial ports and CD-ROM devices the settings and drives name, as the kernel names them.
@@ -84,6 +84,14 @@ QString movedPath(const QString &path, const QList<std::pair<QString, QString>> 
 // nothing of it changes.
 QByteArray confWithPlacesMoved(const QString &confPath, const QString &home,
                                const QList<std::pair<QString, QString>> &moved);
+
+// The text of the copy of the user's own settings file `confPath` in a run's settings folder: as
+// confWithPlacesMoved() gives it, its whole text where nothing of it changes. Its settings of a
+// file or folder name it in full, for the copy lies in another folder; those of a place the run
+// writes (captures, the key map) name it where the run finds it, by `moved`, or where the file
+// says where `moved` does not hold it.
+QByteArray userSettingsCopy(const QString &confPath, const QString &home,
+                            const QList<std::pair<QString, QString>> &moved);
 
 // The path as the kernel sees it, links resolved; the path itself, made absolute and clean, where
 // it does not exist.

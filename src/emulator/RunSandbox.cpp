@@ -22,6 +22,7 @@
 #include "emulator/RunPlaces.h"
 #include "emulator/RunReach.h"
 #include "platform/ProgramFormat.h"
+#include "platform/RegularFile.h"
 
 using platform::RunPlace;
 using platform::RunPlaces;
@@ -81,6 +82,22 @@ void copyForRun(const QString &from, const QString &to, QString &notWritten)
     QString reason;
     if (!copyRunHomeFile(from, to, &reason) && notWritten.isEmpty())
         notWritten = QDir::toNativeSeparators(to) + u'\n' + reason;
+}
+
+// A run with no configuration file of the program's reads the user's own settings: as copies in
+// its home, which it may change for itself alone. They name the places the run writes where it
+// finds them (`moved`), so that its captures and key map go where the user's settings say.
+void copyUserSettings(const RunReach &reach, const QList<std::pair<QString, QString>> &moved,
+                      QString &notWritten)
+{
+    for (const auto &[file, copy] : reach.userSettings) {
+        QFile source;
+        if (!platform::openRegularFile(source, file))
+            continue;
+        source.close();
+        QDir().mkpath(QFileInfo(copy).absolutePath());
+        writeCopyForRun(copy, userSettingsCopy(file, reach.home, moved), notWritten);
+    }
 }
 
 // `text` (an argument of the emulator) with every path of the places of `moved` in it put where the
@@ -271,13 +288,6 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
         start.notWritten = noHome;
         return start;
     }
-    // A run with no configuration file of the program's reads the user's own settings: as copies,
-    // which it may change for itself alone.
-    for (const QString &file : reach.userSettings)
-        copyForRun(file, settingsDosbox(reach.settingsHome) + u'/' + QFileInfo(file).fileName(),
-                   start.notWritten);
-    if (!start.notWritten.isEmpty())
-        return start;
     start.refusedPorts = reach.refusedPorts;
     start.missingFiles = reach.missingFiles;
     // bubblewrap and the kernel's ruleset pass the environment on as it is: the mark reaches the
@@ -292,6 +302,7 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
             return start;
     }
     if (start.mode == platform::SandboxMode::None) {
+        copyUserSettings(reach, {}, start.notWritten);
         platform::leadGroupOfItsOwn(process);
         return start;
     }
@@ -320,6 +331,7 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
             ? process.arguments()
             : argumentsForRun(process.arguments(), places.moved, copies, reach, homeInside,
                               start.notWritten);
+        copyUserSettings(reach, places.moved, start.notWritten);
         if (!start.notWritten.isEmpty())
             return start;
         // Opened and checked now, bound by what was opened: a link put in the way of a place
@@ -350,6 +362,7 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
     if (!reach.settingsHome.isEmpty())
         process.setArguments(
             argumentsForRun(process.arguments(), moved, copies, reach, {}, start.notWritten));
+    copyUserSettings(reach, moved, start.notWritten);
     if (!start.notWritten.isEmpty())
         return start;
     for (const QString &path : further)

@@ -369,6 +369,70 @@ private Q_SLOTS:
         QCOMPARE(readDosFile(base, QStringLiteral("MARKER.TXT")).trimmed(), QStringLiteral("7"));
     }
 
+    // The user's own settings name where DOSBox writes its captures and the key map it saves
+    // (Ctrl+F1), beside the settings file as DOSBox itself writes them: a plain run, held in
+    // either mode or in none, is handed the user's key map and told those places, and what it
+    // wrote there is in the user's places after the run, not gone with the run's home.
+    void plainRunWritesWhereTheUserSettingsSay_data()
+    {
+        heldModeRows();
+        QTest::newRow("none") << platform::SandboxMode::None;
+    }
+
+    void plainRunWritesWhereTheUserSettingsSay()
+    {
+        QFETCH(platform::SandboxMode, mode);
+        MV_REQUIRE_RUN_MODE(mode);
+        mvtest::holdRunsIn(mode);
+        const QString base = includeBaseDriveC(QStringLiteral("Outputs"));
+        QFile::remove(base + QStringLiteral("/MAP.TXT"));
+        QFile::remove(base + QStringLiteral("/CAPS.TXT"));
+        const QString own = QDir::homePath() + QStringLiteral("/.dosbox");
+        const QString settings = own + QStringLiteral("/dosbox-0.74-3.conf");
+        const QString mapper = own + QStringLiteral("/mapper-0.74-3.map");
+        const QString captures = own + QStringLiteral("/capture");
+        const auto noSettings = qScopeGuard([&] {
+            QFile::remove(settings);
+            QFile::remove(mapper);
+            QDir(captures).removeRecursively();
+        });
+        QVERIFY(writeFile(settings,
+                          "[sdl]\nmapperfile=mapper-0.74-3.map\n[dosbox]\ncaptures=capture\n"));
+        const QByteArray mine = "hand_shutdown \"key 292 mod1\"\n";
+        QVERIFY(writeFile(mapper, mine));
+        CommandLine line = plainDosboxCommandLine();
+        addCommand(line, QStringLiteral("config -get sdl mapperfile> C:\\MAP.TXT"));
+        addCommand(line, QStringLiteral("config -get dosbox captures> C:\\CAPS.TXT"));
+        QPointer<EmulatorRun> run = startRun(line, 0);
+        QVERIFY(run);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !readDosFile(base, QStringLiteral("CAPS.TXT")).isEmpty() || run->hasEnded(), 15000);
+        QVERIFY2(run->isRunning(), qPrintable(run->output()));
+        // Where DOSBox was told to write, as the test finds it: in the run's home, which the
+        // namespace names otherwise, or (in none) the user's place itself.
+        const QString home = mvtest::runHomesLeft().value(0);
+        const auto onComputer = [&home](const QString &told) {
+            const qsizetype outputs = told.indexOf(QLatin1String("/.outputs/"));
+            return outputs < 0 ? told : home + told.mid(outputs);
+        };
+        const QString map = onComputer(readDosFile(base, QStringLiteral("MAP.TXT")).trimmed());
+        const QString caps = onComputer(readDosFile(base, QStringLiteral("CAPS.TXT")).trimmed());
+        QVERIFY2(QDir::isAbsolutePath(map) && QDir::isAbsolutePath(caps),
+                 qPrintable(map + u' ' + caps));
+        QCOMPARE(mvtest::fileBytes(map), mine);
+        // DOSBox's Ctrl+F1 save and a screenshot, as the emulator writes them.
+        const QByteArray saved = "hand_shutdown \"key 293 mod1\"\n";
+        QVERIFY(writeFile(map, saved));
+        QVERIFY(QDir().mkpath(caps));
+        QVERIFY(writeFile(caps + QStringLiteral("/dosbox_000.png"), "picture"));
+        run->quit(3000);
+        QVERIFY(waitForEnd(run, 10000));
+        QCOMPARE(mvtest::fileBytes(mapper), saved);
+        QCOMPARE(mvtest::fileBytes(captures + QStringLiteral("/dosbox_000.png")),
+                 QByteArray("picture"));
+        QVERIFY2(mvtest::runHomesLeft().isEmpty(), qPrintable(mvtest::runHomesLeft().join(u' ')));
+    }
+
     void plainRunFromTheMenuStartsAndQuits()
     {
         App.Games[0].machinetype = QStringLiteral("vga");

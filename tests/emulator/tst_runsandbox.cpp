@@ -390,7 +390,8 @@ private Q_SLOTS:
         reach.configurations = {file(QStringLiteral("Setups/Keen.conf"))};
         reach.readable = {file(QStringLiteral("Lang/de.lng"))};
         reach.settingsHome = settings;
-        reach.userSettings = {file(QStringLiteral(".dosbox/dosbox-0.74-3.conf"))};
+        reach.userSettings = {{file(QStringLiteral(".dosbox/dosbox-0.74-3.conf")),
+                               settings + QStringLiteral("/.dosbox/dosbox-0.74-3.conf")}};
         reach.sockets = {file(QStringLiteral("run/pulse/native"))};
         reach.xauthority = file(QStringLiteral(".Xauthority"));
         reach.soundCookie = file(QStringLiteral(".config/pulse/cookie"));
