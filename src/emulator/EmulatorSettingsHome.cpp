@@ -27,46 +27,6 @@
 
 namespace emulator {
 
-QString emulatorSettingsHome(std::optional<core::EmulatorVariant> variant)
-{
-    const QString data = data::programFolderPath();
-    if (data.isEmpty())
-        return {};
-    using core::EmulatorVariant;
-    const EmulatorVariant v = variant.value_or(EmulatorVariant::None);
-    QString name;
-    if (core::isDosboxX(v))
-        name = QStringLiteral("DOSBox-X");
-    else if (v == EmulatorVariant::Staging)
-        name = QStringLiteral("DOSBox Staging");
-    else if (v == EmulatorVariant::None)
-        name = QStringLiteral("DOSBox");
-    else
-        name = core::variantName(v);
-    return data + QLatin1Char('/') + QLatin1String(core::EmulatorSettingsSubfolder)
-        + QLatin1Char('/') + name;
-}
-
-QString settingsConfig(const QString &settingsHome)
-{
-    return settingsHome + QStringLiteral("/.config");
-}
-
-QString settingsData(const QString &settingsHome)
-{
-    return settingsHome + QStringLiteral("/.local/share");
-}
-
-QString settingsCache(const QString &settingsHome)
-{
-    return settingsHome + QStringLiteral("/.cache");
-}
-
-QString settingsDosbox(const QString &settingsHome)
-{
-    return settingsHome + QStringLiteral("/.dosbox");
-}
-
 void makeSettingsFolders(const QString &settingsHome)
 {
     if (settingsHome.isEmpty())

@@ -12,10 +12,11 @@
 #include "core/Dialect.h"
 #include "data/SettingsLines.h"
 #include "emulator/CommandLine.h"
-#include "emulator/EmulatorSettingsHome.h"
+#include "emulator/SettingsFolders.h"
 #include "mounting/DriveCommandWords.h"
 #include "mounting/SystemLocationGuard.h"
 #include "platform/PathForms.h"
+#include "platform/RegularFile.h"
 
 namespace emulator {
 
@@ -258,15 +259,38 @@ void addImages(const mounting::DriveCommand &cmd, const QStringList &paths, RunR
     }
 }
 
-// The user's own DOSBox settings files, in ~/.dosbox, each with the path of its copy in the run's
-// settings home.
+// The user's own settings files the emulator of the run's settings home reads when it is started
+// bare, each with the path of its copy in that home: plain DOSBox those of ~/.dosbox; DOSBox-X
+// its file of its settings folder, that of its own name before those of its versions; Staging its
+// primary file, in ~/.dosbox where its settings folder is not there.
 QList<std::pair<QString, QString>> userSettingsFiles(const RunReach &reach)
 {
     QList<std::pair<QString, QString>> files;
+    const auto add = [&files](const QString &file, const QString &copy) {
+        if (platform::isRegularFile(file) && QFileInfo(file).isReadable())
+            files.append({QDir::cleanPath(file), copy});
+    };
     const QString dosbox = reach.home + QStringLiteral("/.dosbox");
-    for (const QString &name :
-         QDir(dosbox).entryList({QStringLiteral("dosbox*.conf")}, QDir::Files | QDir::Readable))
-        files.append({dosbox + u'/' + name, settingsDosbox(reach.settingsHome) + u'/' + name});
+    const core::EmulatorVariant family = familyOfRunHome(reach.settingsHome);
+    if (core::isDosboxX(family)) {
+        const QDir own(reach.configHome + QStringLiteral("/dosbox-x"));
+        const QString copies = settingsConfig(reach.settingsHome) + QStringLiteral("/dosbox-x/");
+        const QString named = QStringLiteral("dosbox-x.conf");
+        const QStringList names = platform::isRegularFile(own.filePath(named))
+            ? QStringList {named}
+            : own.entryList({QStringLiteral("dosbox-x-*.conf")}, QDir::Files);
+        for (const QString &name : names)
+            add(own.filePath(name), copies + name);
+    } else if (family == core::EmulatorVariant::Staging) {
+        const QString own = reach.configHome + QStringLiteral("/dosbox");
+        const QString name = QStringLiteral("/dosbox-staging.conf");
+        add((QFileInfo(own).isDir() ? own : dosbox) + name,
+            settingsConfig(reach.settingsHome) + QStringLiteral("/dosbox") + name);
+    } else {
+        for (const QString &name :
+             QDir(dosbox).entryList({QStringLiteral("dosbox*.conf")}, QDir::Files))
+            add(dosbox + u'/' + name, settingsDosbox(reach.settingsHome) + u'/' + name);
+    }
     return files;
 }
 

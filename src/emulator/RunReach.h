@@ -47,9 +47,11 @@ struct RunReach
     // The emulator's settings folder of the program's own (its XDG folders and ~/.dosbox point
     // there), links resolved; empty where the run keeps the folders of `home`.
     QString settingsHome;
-    // The user's own DOSBox settings files (in ~/.dosbox), which a route that gives the emulator
-    // no -conf file, or gives them with -userconf, has it read: each file, and the path of its
-    // copy in the emulator's settings folder, where the emulator finds it.
+    // The user's own settings files of the run's emulator, which a route that gives the emulator
+    // no -conf file, or gives them with -userconf, has it read, as it reads them when started bare
+    // (plain DOSBox those in ~/.dosbox, DOSBox-X and Staging those of their settings folders):
+    // each file, and the path of its copy in the emulator's settings folder, where the emulator
+    // finds it.
     QList<std::pair<QString, QString>> userSettings;
     QStringList sockets; // the display and sound sockets, and the X socket folder
     QString soundCookie; // the sound server's cookie, if any

@@ -28,6 +28,7 @@
 #include "emulator/PlainRun.h"
 #include "emulator/RunCommands.h"
 #include "emulator/RunGame.h"
+#include "emulator/SandboxTexts.h"
 #include "emulator/VersionReaders.h"
 #include "mounting/BaseDriveC.h"
 #include "mounting/GuardTexts.h"
@@ -430,6 +431,74 @@ private Q_SLOTS:
         QCOMPARE(mvtest::fileBytes(mapper), saved);
         QCOMPARE(mvtest::fileBytes(captures + QStringLiteral("/dosbox_000.png")),
                  QByteArray("picture"));
+        QVERIFY2(mvtest::runHomesLeft().isEmpty(), qPrintable(mvtest::runHomesLeft().join(u' ')));
+    }
+
+    // A plain run of DOSBox-X or Staging reads the user's own settings of that emulator, where
+    // the emulator started bare reads them, held in either mode: a setting of theirs is in
+    // effect, and a file they name that is gone is told before the emulator's own lines.
+    void plainForkRunReadsTheUserSettings_data()
+    {
+        QTest::addColumn<platform::SandboxMode>("mode");
+        QTest::addColumn<core::EmulatorVariant>("variant");
+        QTest::addColumn<QString>("file"); // below the home
+        QTest::addColumn<QString>("named"); // the section and the setting naming a file
+        for (const auto &[name, mode] :
+             {std::pair {"namespace", platform::SandboxMode::Namespace},
+              {"kernel ruleset", platform::SandboxMode::KernelRuleset}}) {
+            QTest::addRow("DOSBox-X, %s", name) << mode << core::EmulatorVariant::DbxExec
+                                                << QStringLiteral(".config/dosbox-x/dosbox-x.conf")
+                                                << QStringLiteral("midi/fluid.soundfont");
+            QTest::addRow("DOSBox-X of its version's file, %s", name)
+                << mode << core::EmulatorVariant::DbxExec
+                << QStringLiteral(".config/dosbox-x/dosbox-x-2023.03.31.conf")
+                << QStringLiteral("midi/fluid.soundfont");
+            QTest::addRow("Staging, %s", name)
+                << mode << core::EmulatorVariant::Staging
+                << QStringLiteral(".config/dosbox/dosbox-staging.conf")
+                << QStringLiteral("fluidsynth/soundfont");
+        }
+    }
+
+    void plainForkRunReadsTheUserSettings()
+    {
+        QFETCH(platform::SandboxMode, mode);
+        QFETCH(core::EmulatorVariant, variant);
+        QFETCH(QString, file);
+        QFETCH(QString, named);
+        MV_REQUIRE_RUN_MODE(mode);
+        const bool staging = variant == core::EmulatorVariant::Staging;
+        MV_REQUIRE_FORK(staging ? mvtest::Fork::Staging : mvtest::Fork::DosboxX);
+        mvtest::holdRunsIn(mode);
+        App.CurrentDOSbName = variant;
+        if (staging) {
+            App.PathToStaging = mvtest::realFork(mvtest::Fork::Staging);
+            App.Dosboxisanappstring = QStringLiteral("/Contents/MacOS/dosbox");
+            checkStaging();
+        } else {
+            App.DosbMbStr = core::BuildTag::DosboxX;
+            App.PathToDbx = mvtest::realFork(mvtest::Fork::DosboxX);
+        }
+        const QString base = includeBaseDriveC(QStringLiteral("Fork"));
+        QFile::remove(base + QStringLiteral("/VER.TXT"));
+        const QString settings = QDir::homePath() + u'/' + file;
+        const QString gone = QDir::homePath() + QStringLiteral("/Stick/gm.sf2");
+        QVERIFY(!QFileInfo::exists(gone));
+        const QString section = named.section(u'/', 0, 0);
+        const QString setting = named.section(u'/', 1);
+        QVERIFY(writeFile(
+            settings,
+            QStringLiteral("[dos]\nver=5.1\n[%1]\n%2=%3\n").arg(section, setting, gone).toUtf8()));
+        const auto noSettings = qScopeGuard([&] { QFile::remove(settings); });
+        CommandLine line = plainDosboxCommandLine();
+        addCommand(line, QStringLiteral("config -get dos ver> C:\\VER.TXT"));
+        addCommand(line, QStringLiteral("exit"));
+        QPointer<EmulatorRun> run = startRun(line, 0);
+        QVERIFY(run);
+        QVERIFY2(waitForEnd(run, kDosboxRunMs), qPrintable(run->output()));
+        QCOMPARE(readDosFile(base, QStringLiteral("VER.TXT")).trimmed(), QStringLiteral("5.1"));
+        QVERIFY2(run->output().contains(emulator::missingSettingFileText(setting, gone)),
+                 qPrintable(run->output()));
         QVERIFY2(mvtest::runHomesLeft().isEmpty(), qPrintable(mvtest::runHomesLeft().join(u' ')));
     }
 
