@@ -6794,6 +6794,10 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <comment>imagePathTooLongForImgMakeText</comment>
         <translation>Der Pfad des Abbilds ist zu lang für den Befehl IMGMAKE von #Emulator (#Bytes Bytes, wie der Start ihn nennt; er nimmt weniger als #Limit). Geben Sie einen kürzeren Namen ein.</translation>
     </message>
+    <message>
+        <source>The line &quot;%1&quot; mounts no drive: &quot;%2&quot; does not exist.</source>
+        <translation>Die Zeile „%1“ bindet kein Laufwerk ein: „%2“ existiert nicht.</translation>
+    </message>
 </context>
 <context>
     <name>Networktexts</name>

@@ -6793,6 +6793,10 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <comment>imagePathTooLongForImgMakeText</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The line &quot;%1&quot; mounts no drive: &quot;%2&quot; does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Networktexts</name>

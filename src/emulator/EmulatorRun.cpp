@@ -21,6 +21,7 @@
 #include "emulator/RunOutputs.h"
 #include "emulator/RunSandbox.h"
 #include "emulator/SandboxTexts.h"
+#include "mounting/GuardTexts.h"
 #include "platform/ProcessStart.h"
 #include "platform/Sandbox.h"
 
@@ -212,6 +213,8 @@ bool EmulatorRun::start()
         appendOutput(linkedImageText(image) + QLatin1Char('\n'));
     for (const auto &[setting, path] : sandbox.missingFiles)
         appendOutput(missingSettingFileText(setting, path) + QLatin1Char('\n'));
+    for (const auto &[line, path] : sandbox.goneOwnLinePaths)
+        appendOutput(mounting::ownLineGonePathText(line, path) + QLatin1Char('\n'));
 
     m_state = State::Starting;
     m_emulatorFrom = m_outputEnd;

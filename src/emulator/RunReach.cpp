@@ -492,6 +492,8 @@ RunReach runReach(const CommandLine &line, const QProcessEnvironment &environmen
     for (const QString &image : line.chosenImages)
         realChosen << realRunPath(image);
     for (const QString &driveLine : line.gameDriveLines) {
+        for (const QString &gone : mounting::ownLineGonePaths(driveLine, reach.home))
+            reach.goneOwnLinePaths.append({driveLine, gone});
         const mounting::DriveCommand cmd = mounting::parseDriveCommand(driveLine);
         if (cmd.kind == mounting::CommandKind::Mount || cmd.kind == mounting::CommandKind::None)
             continue;

@@ -43,6 +43,9 @@ struct RunReach
     // pulled out, a file renamed): the setting's name and the path. The emulator goes on without
     // them, most often without a word.
     QList<std::pair<QString, QString>> missingFiles;
+    // The folders and images the game's own drive lines name by their full path that are not
+    // there: the line and the path. DOSBox mounts no drive for such a line, said only inside DOS.
+    QList<std::pair<QString, QString>> goneOwnLinePaths;
     QString dataFolder; // the program's own data folder
     // The emulator's settings folder of the program's own (its XDG folders and ~/.dosbox point
     // there), links resolved; empty where the run keeps the folders of `home`.

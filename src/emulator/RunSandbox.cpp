@@ -290,6 +290,7 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
     }
     start.refusedPorts = reach.refusedPorts;
     start.missingFiles = reach.missingFiles;
+    start.goneOwnLinePaths = reach.goneOwnLinePaths;
     // bubblewrap and the kernel's ruleset pass the environment on as it is: the mark reaches the
     // emulator in every mode.
     QProcessEnvironment ownEnvironment = runEnvironment(environment, reach);

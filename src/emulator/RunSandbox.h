@@ -48,6 +48,9 @@ struct SandboxStart
     QStringList linkedImages;
     // Files the settings name for reading that are not there: the setting and the path.
     QList<std::pair<QString, QString>> missingFiles;
+    // Folders and images the game's own drive lines name that are not there: the line and the
+    // path.
+    QList<std::pair<QString, QString>> goneOwnLinePaths;
     bool ok() const { return error.isEmpty() && notWritten.isEmpty(); }
 };
 

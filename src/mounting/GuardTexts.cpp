@@ -514,6 +514,13 @@ QString missingImageText(const QString &drive, const QString &path)
         .arg(drive, core::shownName(path));
 }
 
+QString ownLineGonePathText(const QString &line, const QString &path)
+{
+    return QCoreApplication::translate("MountModul",
+                                       "The line \"%1\" mounts no drive: \"%2\" does not exist.")
+        .arg(line, core::shownName(path));
+}
+
 QString unsetDriveText(const QString &line, const QString &drive)
 {
     return QCoreApplication::translate("MountModul",

@@ -49,6 +49,9 @@ QString ownLineLeftOutText(const LeftOutLine &refused, const QString &line,
 // A drive's folder or disk image that is not there.
 QString missingFolderText(const QString &drive, const QString &path);
 QString missingImageText(const QString &drive, const QString &path);
+// A game's own line kept in the run that names the folder or disk image `path`, which is not
+// there: DOSBox mounts no drive for it.
+QString ownLineGonePathText(const QString &line, const QString &path);
 // A mount line of a drive the game does not set.
 QString unsetDriveText(const QString &line, const QString &drive);
 

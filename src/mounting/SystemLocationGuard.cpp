@@ -791,6 +791,28 @@ QStringList missingHostPaths(const QStringList &lines, const QString &home)
     return missing;
 }
 
+QStringList ownLineGonePaths(const QString &line, const QString &home)
+{
+    DriveCommand cmd = parseDriveCommand(line);
+    if (line.contains(u'%') || (cmd.kind != CommandKind::Mount && cmd.kind != CommandKind::ImgMount)
+        || cmd.type == QLatin1String("overlay"))
+        return {};
+    QStringList gone;
+    const QStringList written = cmd.paths;
+    for (const QString &path : written) {
+        if (!path.startsWith(u'/') && !path.startsWith(QLatin1String("~/")))
+            continue;
+        cmd.paths = {path};
+        for (const QString &host : hostPaths(cmd, home)) {
+            const QFileInfo info(host);
+            if (cmd.kind == CommandKind::Mount ? !info.isDir() : !info.isFile())
+                gone << host;
+        }
+    }
+    gone.removeDuplicates();
+    return gone;
+}
+
 namespace {
 
 // Judges the drive commands the program itself gives the run (those of `state`), leaving out and

@@ -70,6 +70,12 @@ QChar hiddenCharacterOfLine(const QString &line);
 // broken drive, or report the wrong reason, so a run with any of them must not start.
 QStringList missingHostPaths(const QStringList &lines, const QString &home = {});
 
+// The host folders and disk images a game's own drive line `line` (a MOUNT or IMGMOUNT the run
+// keeps) names by its full path that are not there: DOSBox mounts no drive for them and says so
+// only inside DOS. None for a line with a variable, whose paths only DOS's shell knows, for a path
+// named otherwise, nor for an overlay (the emulators mount the folder under it without it).
+QStringList ownLineGonePaths(const QString &line, const QString &home = {});
+
 // Whether a sandbox holds the run whose lines are judged. Where none does the guard is the only
 // wall: it walks the drives' folders for links to every place it refuses and out of the game's
 // places. Where one does, a link counts only when it leads to a place no game needs, the program's

@@ -30,6 +30,7 @@
 #include "emulator/Launcher.h"
 #include "emulator/RunGame.h"
 #include "mounting/DosShortNames.h"
+#include "mounting/GuardTexts.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountSequence.h"
 #include "mounting/MountState.h"
@@ -174,6 +175,8 @@ private slots:
     void pathWithHiddenBlankIsTold();
     void ownLineToAFat32HardDiskIsTold_data();
     void ownLineToAFat32HardDiskIsTold();
+    void ownLineToAGonePlaceIsTold_data();
+    void ownLineToAGonePlaceIsTold();
     void ownLineToADriveTheRunMountsIsTold_data();
     void ownLineToADriveTheRunMountsIsTold();
     void ownLineLettingGoOfTheStartDriveIsTold_data();
@@ -591,6 +594,56 @@ void TestAutoexecDosbox::ownLineToAFat32HardDiskIsTold()
     QCOMPARE(dir.contains(QLatin1String("Illegal Path")), fat32);
     const QString told = m_sink->messages.join('\n');
     QCOMPARE(told.contains(QStringLiteral("The line \"%1\" mounts no drive").arg(own)), fat32);
+}
+
+// A game's own line names a folder or disk image of the game's by its full path that is gone (a
+// folder renamed, a disk copied elsewhere): DOSBox mounts no drive for it and says so only on the
+// DOS screen. The run keeps the line and says so as it starts; a line whose path holds a
+// variable names what only DOS's shell knows, and nothing is told of it, nor of a place that is
+// there.
+void TestAutoexecDosbox::ownLineToAGonePlaceIsTold_data()
+{
+    QTest::addColumn<QStringList>("lines"); // ~ is the game's folder
+    QTest::addColumn<QString>("gone"); // below the game's folder; empty where nothing is told
+    QTest::addColumn<bool>("there"); // the folder DATA is there
+    const QString data = QStringLiteral("mount e \"~/DATA\"");
+    QTest::newRow("a folder") << QStringList {data} << "DATA" << false;
+    QTest::newRow("a CD-ROM folder")
+        << QStringList {QStringLiteral("mount d \"~/CD\" -t cdrom")} << "CD" << false;
+    QTest::newRow("a folder by a variable")
+        << QStringList {QStringLiteral("set GAME=~"), QStringLiteral("mount e \"%GAME%/DATA\"")}
+        << "" << false;
+    QTest::newRow("a folder that is there") << QStringList {data} << "" << true;
+}
+
+void TestAutoexecDosbox::ownLineToAGonePlaceIsTold()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QString, gone);
+    QFETCH(bool, there);
+    const QString folder = QDir::home().filePath(QStringLiteral("Renamed/QUEST"));
+    QVERIFY(QDir(QFileInfo(folder).path()).removeRecursively());
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(writeFile(folder + QStringLiteral("/QUEST.BAT"), questBat));
+    if (there)
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/DATA")));
+    GameSlot game = questGame(QStringLiteral("~/Renamed/QUEST"));
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        game.Autoexec[i] = QString(lines.at(i)).replace(u'~', folder);
+    setUpApp(game, m_dir->filePath(QStringLiteral("Configurations")));
+
+    QPointer<EmulatorRun> run = runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
+    QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
+    QVERIFY2(waitForEnd(run, 20000), qPrintable(run->output()));
+    QVERIFY2(run->endedWell(), qPrintable(run->output()));
+    // In the console, before DOSBox's own lines.
+    const QString told = run->output();
+    const QString line = game.Autoexec[lines.size() - 1].toString();
+    QVERIFY2(readText(confPath()).contains(line), qPrintable(m_sink->messages.join('\n')));
+    const QString text = mounting::ownLineGonePathText(line, folder + u'/' + gone);
+    QVERIFY2(gone.isEmpty() ? !told.contains(QLatin1String("mounts no drive"))
+                            : told.contains(text),
+             qPrintable(told));
 }
 
 // DOSBox mounts no drive over another ("Drive D already mounted with local directory ...", on the
