@@ -90,6 +90,24 @@ private:
         return base;
     }
 
+    // The real emulator of `variant` chosen: plain DOSBox 0.74-3 (as each test starts), the
+    // DOSBox-X executable or Staging.
+    static void chooseEmulator(core::EmulatorVariant variant)
+    {
+        if (variant == core::EmulatorVariant::DOSBox)
+            return;
+        const bool staging = variant == core::EmulatorVariant::Staging;
+        App.CurrentDOSbName = variant;
+        if (staging) {
+            App.PathToStaging = mvtest::realFork(mvtest::Fork::Staging);
+            App.Dosboxisanappstring = QStringLiteral("/Contents/MacOS/dosbox");
+            checkStaging();
+        } else {
+            App.DosbMbStr = core::BuildTag::DosboxX;
+            App.PathToDbx = mvtest::realFork(mvtest::Fork::DosboxX);
+        }
+    }
+
     // The modes a run is held in, a row each (the cleanup lets go of the hold).
     static void heldModeRows()
     {
@@ -370,35 +388,52 @@ private Q_SLOTS:
         QCOMPARE(readDosFile(base, QStringLiteral("MARKER.TXT")).trimmed(), QStringLiteral("7"));
     }
 
-    // The user's own settings name where DOSBox writes its captures and the key map it saves
-    // (Ctrl+F1), beside the settings file as DOSBox itself writes them: a plain run, held in
-    // either mode or in none, is handed the user's key map and told those places, and what it
-    // wrote there is in the user's places after the run, not gone with the run's home.
+    // The user's own settings name where the emulator writes its captures and the key map it
+    // saves (Ctrl+F1), beside the settings file as the emulator itself writes them: a plain run,
+    // held in either mode or in none, is handed the user's key map and told those places, and
+    // what it wrote there is in the user's places after the run, not gone with the run's home.
     void plainRunWritesWhereTheUserSettingsSay_data()
     {
-        heldModeRows();
-        QTest::newRow("none") << platform::SandboxMode::None;
+        QTest::addColumn<platform::SandboxMode>("mode");
+        QTest::addColumn<core::EmulatorVariant>("variant");
+        QTest::addColumn<QString>("file"); // below the home
+        const auto modes = mvtest::everyRunMode();
+        for (const auto &[name, mode] : modes) {
+            QTest::addRow("DOSBox 0.74-3, %s", name)
+                << mode << core::EmulatorVariant::DOSBox
+                << QStringLiteral(".dosbox/dosbox-0.74-3.conf");
+            QTest::addRow("DOSBox-X, %s", name) << mode << core::EmulatorVariant::DbxExec
+                                                << QStringLiteral(".config/dosbox-x/dosbox-x.conf");
+            QTest::addRow("Staging, %s", name)
+                << mode << core::EmulatorVariant::Staging
+                << QStringLiteral(".config/dosbox/dosbox-staging.conf");
+        }
     }
 
     void plainRunWritesWhereTheUserSettingsSay()
     {
         QFETCH(platform::SandboxMode, mode);
+        QFETCH(core::EmulatorVariant, variant);
+        QFETCH(QString, file);
         MV_REQUIRE_RUN_MODE(mode);
+        if (variant != core::EmulatorVariant::DOSBox)
+            MV_REQUIRE_FORK(variant == core::EmulatorVariant::Staging ? mvtest::Fork::Staging
+                                                                      : mvtest::Fork::DosboxX);
+        chooseEmulator(variant);
         mvtest::holdRunsIn(mode);
         const QString base = includeBaseDriveC(QStringLiteral("Outputs"));
         QFile::remove(base + QStringLiteral("/MAP.TXT"));
         QFile::remove(base + QStringLiteral("/CAPS.TXT"));
-        const QString own = QDir::homePath() + QStringLiteral("/.dosbox");
-        const QString settings = own + QStringLiteral("/dosbox-0.74-3.conf");
-        const QString mapper = own + QStringLiteral("/mapper-0.74-3.map");
-        const QString captures = own + QStringLiteral("/capture");
+        const QString settings = QDir::homePath() + u'/' + file;
+        const QString own = QFileInfo(settings).path();
+        const QString mapper = own + QStringLiteral("/keys.map");
+        const QString folder = own + QStringLiteral("/capture");
         const auto noSettings = qScopeGuard([&] {
             QFile::remove(settings);
             QFile::remove(mapper);
-            QDir(captures).removeRecursively();
+            QDir(folder).removeRecursively();
         });
-        QVERIFY(writeFile(settings,
-                          "[sdl]\nmapperfile=mapper-0.74-3.map\n[dosbox]\ncaptures=capture\n"));
+        QVERIFY(writeFile(settings, "[sdl]\nmapperfile=keys.map\n[dosbox]\ncaptures=capture\n"));
         const QByteArray mine = "hand_shutdown \"key 292 mod1\"\n";
         QVERIFY(writeFile(mapper, mine));
         CommandLine line = plainDosboxCommandLine();
@@ -409,8 +444,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(
             !readDosFile(base, QStringLiteral("CAPS.TXT")).isEmpty() || run->hasEnded(), 15000);
         QVERIFY2(run->isRunning(), qPrintable(run->output()));
-        // Where DOSBox was told to write, as the test finds it: in the run's home, which the
-        // namespace names otherwise, or (in none) the user's place itself.
+        // Where the emulator was told to write, as the test finds it: in the run's home, which
+        // the namespace names otherwise, or (in none) the user's place itself.
         const QString home = mvtest::runHomesLeft().value(0);
         const auto onComputer = [&home](const QString &told) {
             const qsizetype outputs = told.indexOf(QLatin1String("/.outputs/"));
@@ -421,7 +456,7 @@ private Q_SLOTS:
         QVERIFY2(QDir::isAbsolutePath(map) && QDir::isAbsolutePath(caps),
                  qPrintable(map + u' ' + caps));
         QCOMPARE(mvtest::fileBytes(map), mine);
-        // DOSBox's Ctrl+F1 save and a screenshot, as the emulator writes them.
+        // The emulator's Ctrl+F1 save and a screenshot, as it writes them.
         const QByteArray saved = "hand_shutdown \"key 293 mod1\"\n";
         QVERIFY(writeFile(map, saved));
         QVERIFY(QDir().mkpath(caps));
@@ -429,7 +464,7 @@ private Q_SLOTS:
         run->quit(3000);
         QVERIFY(waitForEnd(run, 10000));
         QCOMPARE(mvtest::fileBytes(mapper), saved);
-        QCOMPARE(mvtest::fileBytes(captures + QStringLiteral("/dosbox_000.png")),
+        QCOMPARE(mvtest::fileBytes(folder + QStringLiteral("/dosbox_000.png")),
                  QByteArray("picture"));
         QVERIFY2(mvtest::runHomesLeft().isEmpty(), qPrintable(mvtest::runHomesLeft().join(u' ')));
     }
@@ -467,18 +502,11 @@ private Q_SLOTS:
         QFETCH(QString, file);
         QFETCH(QString, named);
         MV_REQUIRE_RUN_MODE(mode);
-        const bool staging = variant == core::EmulatorVariant::Staging;
-        MV_REQUIRE_FORK(staging ? mvtest::Fork::Staging : mvtest::Fork::DosboxX);
+        if (variant != core::EmulatorVariant::DOSBox)
+            MV_REQUIRE_FORK(variant == core::EmulatorVariant::Staging ? mvtest::Fork::Staging
+                                                                      : mvtest::Fork::DosboxX);
+        chooseEmulator(variant);
         mvtest::holdRunsIn(mode);
-        App.CurrentDOSbName = variant;
-        if (staging) {
-            App.PathToStaging = mvtest::realFork(mvtest::Fork::Staging);
-            App.Dosboxisanappstring = QStringLiteral("/Contents/MacOS/dosbox");
-            checkStaging();
-        } else {
-            App.DosbMbStr = core::BuildTag::DosboxX;
-            App.PathToDbx = mvtest::realFork(mvtest::Fork::DosboxX);
-        }
         const QString base = includeBaseDriveC(QStringLiteral("Fork"));
         QFile::remove(base + QStringLiteral("/VER.TXT"));
         const QString settings = QDir::homePath() + u'/' + file;
