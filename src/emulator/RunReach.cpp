@@ -85,6 +85,21 @@ QString serialPortPath(const QString &name)
                                              : QDir::cleanPath(QStringLiteral("/dev/") + name);
 }
 
+// What the emulator writes at the place a setting of a configuration file names: a folder of the
+// files it makes (captures), one file it writes (the key map it saves, DOSBox-X's log and its
+// saved state), or nothing (a file it reads).
+enum class WrittenPlace { None, Folder, File };
+
+WrittenPlace writtenPlaceOf(const QString &key)
+{
+    if (key == QLatin1String("captures") || key == QLatin1String("capture_dir"))
+        return WrittenPlace::Folder;
+    if (key.startsWith(QLatin1String("mapperfile")) || key == QLatin1String("logfile")
+        || key == QLatin1String("savefile"))
+        return WrittenPlace::File;
+    return WrittenPlace::None;
+}
+
 // The settings of a configuration file that name a file or folder of the computer, by the one
 // list of such settings the guard of the game's lines reads too. Only the sections before
 // [autoexec] are read: the game's own lines stand in [autoexec], last in the file.
@@ -135,12 +150,10 @@ void readNamedPaths(const QString &confPath, const QString &home, RunReach &reac
         if (!mounting::settingNamesHostPath(key))
             continue;
         const QString path = namedPath(value, folder, home);
-        const bool captures
-            = key == QLatin1String("captures") || key == QLatin1String("capture_dir");
-        const bool keyMap = key.startsWith(QLatin1String("mapperfile"));
-        if (captures) {
+        const WrittenPlace written = writtenPlaceOf(key);
+        if (written == WrittenPlace::Folder) {
             reach.writable << path;
-        } else if (keyMap) {
+        } else if (written == WrittenPlace::File) {
             reach.writableFiles << path;
         } else if (QFileInfo::exists(path)) {
             // A value that is a word (a language's name, a shader of the emulator's own) names
@@ -338,8 +351,7 @@ QByteArray confWithPlacesNamed(const QString &confPath, const QString &home,
         }
         const QString value = line.mid(equals + 1).trimmed();
         const QString path = namedPath(value, folder, home);
-        const bool written = key == QLatin1String("captures") || key == QLatin1String("capture_dir")
-            || key.startsWith(QLatin1String("mapperfile"));
+        const bool written = writtenPlaceOf(key) != WrittenPlace::None;
         QString now = written ? movedPath(path, moved) : QString();
         // Where no place of the run holds it, the emulator writes there itself: outside a sandbox.
         if (now.isEmpty() && whole && written && !path.isEmpty() && !QDir::isAbsolutePath(value))

@@ -32,7 +32,7 @@ struct RunReach
     QStringList overlaidDrives;
     QStringList configurations; // the files given with -conf
     QStringList writable; // folders its configuration names for writing (captures)
-    QStringList writableFiles; // files its configuration names for writing (the key map)
+    QStringList writableFiles; // files its configuration names for writing (the key map, a log)
     // What is to follow a file the run made being put into one of `writable`, by its path there
     // (CommandLine::afterPutIntoFolder).
     QHash<QString, QJsonObject> afterPutInto;
@@ -84,17 +84,17 @@ RunReach runReach(const CommandLine &line, const QProcessEnvironment &environmen
 QString movedPath(const QString &path, const QList<std::pair<QString, QString>> &moved);
 
 // The text of the configuration file `confPath` for a run that finds the places of `moved`
-// elsewhere: its captures and key-mapper settings name them where the run finds them, its other
-// settings of a file or folder name it in full, for the copy lies in another folder. Empty where
-// nothing of it changes.
+// elsewhere: its settings of a place the run writes (captures, the key map, a log) name them where
+// the run finds them, its other settings of a file or folder name it in full, for the copy lies in
+// another folder. Empty where nothing of it changes.
 QByteArray confWithPlacesMoved(const QString &confPath, const QString &home,
                                const QList<std::pair<QString, QString>> &moved);
 
 // The text of the copy of the user's own settings file `confPath` in a run's settings folder: as
 // confWithPlacesMoved() gives it, its whole text where nothing of it changes. Its settings of a
 // file or folder name it in full, for the copy lies in another folder; those of a place the run
-// writes (captures, the key map) name it where the run finds it, by `moved`, or where the file
-// says where `moved` does not hold it.
+// writes (captures, the key map, a log) name it where the run finds it, by `moved`, or where the
+// file says where `moved` does not hold it.
 QByteArray userSettingsCopy(const QString &confPath, const QString &home,
                             const QList<std::pair<QString, QString>> &moved);
 

@@ -469,6 +469,41 @@ private Q_SLOTS:
         QVERIFY2(mvtest::runHomesLeft().isEmpty(), qPrintable(mvtest::runHomesLeft().join(u' ')));
     }
 
+    // DOSBox-X's own settings name a log file, which it writes from its start on: a plain run,
+    // held in either mode or in none, writes it there, and the file not yet there is no file
+    // gone to tell.
+    void plainRunWritesTheLogTheUserSettingsName_data()
+    {
+        QTest::addColumn<platform::SandboxMode>("mode");
+        for (const auto &[name, mode] : mvtest::everyRunMode())
+            QTest::newRow(name) << mode;
+    }
+
+    void plainRunWritesTheLogTheUserSettingsName()
+    {
+        QFETCH(platform::SandboxMode, mode);
+        MV_REQUIRE_RUN_MODE(mode);
+        MV_REQUIRE_FORK(mvtest::Fork::DosboxX);
+        chooseEmulator(core::EmulatorVariant::DbxExec);
+        mvtest::holdRunsIn(mode);
+        const QString settings
+            = QDir::homePath() + QStringLiteral("/.config/dosbox-x/dosbox-x.conf");
+        const QString log = QDir::homePath() + QStringLiteral("/Logs/dosbox-x.log");
+        QVERIFY(QDir().mkpath(QFileInfo(log).path()));
+        QFile::remove(log);
+        QVERIFY(writeFile(settings, "[log]\nlogfile=~/Logs/dosbox-x.log\n"));
+        const auto noSettings = qScopeGuard([&] { QFile::remove(settings); });
+        CommandLine line = plainDosboxCommandLine();
+        addCommand(line, QStringLiteral("exit"));
+        QPointer<EmulatorRun> run = startRun(line, 0);
+        QVERIFY(run);
+        QVERIFY2(waitForEnd(run, kDosboxRunMs), qPrintable(run->output()));
+        const QString gone = emulator::missingSettingFileText(QStringLiteral("logfile"), log);
+        QVERIFY2(!run->output().contains(gone), qPrintable(run->output()));
+        QVERIFY2(mvtest::fileBytes(log).contains("DOSBox-X version"), qPrintable(run->output()));
+        QVERIFY2(mvtest::runHomesLeft().isEmpty(), qPrintable(mvtest::runHomesLeft().join(u' ')));
+    }
+
     // A plain run of DOSBox-X or Staging reads the user's own settings of that emulator, where
     // the emulator started bare reads them, held in either mode: a setting of theirs is in
     // effect, and a file they name that is gone is told before the emulator's own lines.
