@@ -49,6 +49,16 @@ constexpr int kDosboxRunMs = 30000;
 
 } // namespace
 
+// The real emulator of `variant` chosen (TestRunDosbox::chooseEmulator); the test skipped where
+// that fork is not there.
+#define CHOOSE_REAL_EMULATOR(variant)                                                              \
+    do {                                                                                           \
+        if ((variant) != core::EmulatorVariant::DOSBox)                                            \
+            MV_REQUIRE_FORK((variant) == core::EmulatorVariant::Staging ? mvtest::Fork::Staging    \
+                                                                        : mvtest::Fork::DosboxX);  \
+        chooseEmulator(variant);                                                                   \
+    } while (false)
+
 class TestRunDosbox : public QObject
 {
     Q_OBJECT
@@ -416,10 +426,7 @@ private Q_SLOTS:
         QFETCH(core::EmulatorVariant, variant);
         QFETCH(QString, file);
         MV_REQUIRE_RUN_MODE(mode);
-        if (variant != core::EmulatorVariant::DOSBox)
-            MV_REQUIRE_FORK(variant == core::EmulatorVariant::Staging ? mvtest::Fork::Staging
-                                                                      : mvtest::Fork::DosboxX);
-        chooseEmulator(variant);
+        CHOOSE_REAL_EMULATOR(variant);
         mvtest::holdRunsIn(mode);
         const QString base = includeBaseDriveC(QStringLiteral("Outputs"));
         QFile::remove(base + QStringLiteral("/MAP.TXT"));
@@ -483,8 +490,7 @@ private Q_SLOTS:
     {
         QFETCH(platform::SandboxMode, mode);
         MV_REQUIRE_RUN_MODE(mode);
-        MV_REQUIRE_FORK(mvtest::Fork::DosboxX);
-        chooseEmulator(core::EmulatorVariant::DbxExec);
+        CHOOSE_REAL_EMULATOR(core::EmulatorVariant::DbxExec);
         mvtest::holdRunsIn(mode);
         const QString settings
             = QDir::homePath() + QStringLiteral("/.config/dosbox-x/dosbox-x.conf");
@@ -537,10 +543,7 @@ private Q_SLOTS:
         QFETCH(QString, file);
         QFETCH(QString, named);
         MV_REQUIRE_RUN_MODE(mode);
-        if (variant != core::EmulatorVariant::DOSBox)
-            MV_REQUIRE_FORK(variant == core::EmulatorVariant::Staging ? mvtest::Fork::Staging
-                                                                      : mvtest::Fork::DosboxX);
-        chooseEmulator(variant);
+        CHOOSE_REAL_EMULATOR(variant);
         mvtest::holdRunsIn(mode);
         const QString base = includeBaseDriveC(QStringLiteral("Fork"));
         QFile::remove(base + QStringLiteral("/VER.TXT"));
