@@ -533,6 +533,11 @@ private Q_SLOTS:
                 << mode << core::EmulatorVariant::Staging
                 << QStringLiteral(".config/dosbox/dosbox-staging.conf")
                 << QStringLiteral("fluidsynth/soundfont");
+            // Where its own settings folder is not there, Staging reads its file of ~/.dosbox.
+            QTest::addRow("Staging of ~/.dosbox, %s", name)
+                << mode << core::EmulatorVariant::Staging
+                << QStringLiteral(".dosbox/dosbox-staging.conf")
+                << QStringLiteral("fluidsynth/soundfont");
         }
     }
 
@@ -547,6 +552,8 @@ private Q_SLOTS:
         mvtest::holdRunsIn(mode);
         const QString base = includeBaseDriveC(QStringLiteral("Fork"));
         QFile::remove(base + QStringLiteral("/VER.TXT"));
+        if (file.startsWith(QLatin1String(".dosbox/")))
+            QVERIFY(QDir(QDir::homePath() + QStringLiteral("/.config/dosbox")).removeRecursively());
         const QString settings = QDir::homePath() + u'/' + file;
         const QString gone = QDir::homePath() + QStringLiteral("/Stick/gm.sf2");
         QVERIFY(!QFileInfo::exists(gone));
