@@ -91,9 +91,9 @@ void SlotBinder::bind(QSpinBox *box, const SlotField<qint64> &field)
 
 void SlotBinder::bind(QLineEdit *edit, const SlotField<SlotText> &field)
 {
-    m_fills.push_back([edit, field](const GameSlot &g) {
+    m_fills.push_back([this, edit, field](const GameSlot &g) {
         const QSignalBlocker quiet(edit);
-        showInField(edit, field.of(g).toString());
+        showInField(edit, field.of(g).toString(), m_slot);
     });
     // A pasted line break is stored as a blank: the field shows the line that is stored.
     connect(edit, &QLineEdit::textEdited, this,

@@ -228,6 +228,49 @@ private Q_SLOTS:
         QVERIFY(!App.GamesHasBeenSaved);
     }
 
+    // The CD-ROM drives share the page's label field, whose steps to undo belong to the drive and
+    // the game they were taken in: Ctrl+Z on another drive, or another game, whose label reads
+    // the same brings none of them there, nor stores it.
+    void labelUndoStaysWithItsDrive_data()
+    {
+        QTest::addColumn<bool>("anotherGame");
+        QTest::newRow("another drive") << false;
+        QTest::newRow("another game") << true;
+    }
+    void labelUndoStaysWithItsDrive()
+    {
+        QFETCH(bool, anotherGame);
+        constexpr qint64 kOther = kGame + 1;
+        for (const qint64 slot : {kGame, kOther}) {
+            GameSlot &game = slotAt(slot);
+            for (auto &type : game.DrivesMntType)
+                type = 1;
+            for (auto &path : game.Drivepathes)
+                path = m_folder;
+        }
+        Page page(Page::Kind::CdRom);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.showSlot(kGame, dosbox074());
+        page.showDrive(3);
+        auto *label = control<QLineEdit>(&page, QStringLiteral("DrvFloppyLabel"));
+        QVERIFY(label->isEnabled());
+        label->setFocus();
+        QTest::keyClick(label, Qt::Key_X);
+        QTest::keyClick(label, Qt::Key_Backspace);
+        if (anotherGame)
+            page.showSlot(kOther, dosbox074());
+        else
+            page.showDrive(4);
+        QCOMPARE(label->text(), QString());
+        QTest::keyClick(label, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(label->text(), QString());
+        for (const qint64 slot : {kGame, kOther}) {
+            for (const auto &stored : slotAt(slot).Drivelabels)
+                QVERIFY(stored.isEmpty());
+        }
+    }
+
     // A drive with nothing mounted asks for the height of what it shows, not for the image
     // panel it hides: the page fits the window's reset size.
     void hiddenPanelsTakeNoHeight()

@@ -300,6 +300,34 @@ private Q_SLOTS:
         QCOMPARE(field.cursorPosition(), shownCursor);
     }
 
+    // A field's steps to undo belong to the game they were taken in. Shown again, the same game
+    // keeps them; another game whose text reads the same shows it afresh, so that Ctrl+Z there
+    // does not bring the first game's typing into it (and store it).
+    void undoStaysWithItsGame()
+    {
+        slotAt(kSecond).GameTitle = QStringLiteral("Keen");
+        TiedPage page;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const EmulatorFacts facts = mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74);
+        page.showSlot(kFirst, facts);
+        auto *edit = control<QLineEdit>(&page, "GameTitle");
+        edit->setFocus();
+        edit->end(false);
+        QTest::keyClick(edit, Qt::Key_X);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(slotAt(kFirst).GameTitle.toString(), "Keen");
+        page.showSlot(kFirst, facts);
+        QVERIFY(edit->isUndoAvailable());
+
+        page.showSlot(kSecond, facts);
+        QCOMPARE(edit->text(), "Keen");
+        QVERIFY(!edit->isUndoAvailable());
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(edit->text(), "Keen");
+        QCOMPARE(slotAt(kSecond).GameTitle.toString(), "Keen");
+    }
+
     void nothingShownNothingWritten()
     {
         TiedPage page;

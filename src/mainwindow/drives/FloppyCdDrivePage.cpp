@@ -393,11 +393,12 @@ void FloppyCdDrivePage::fill()
     m_folderTexts[3]->setText(cd ? mounting::DriveFldrCdSubtext2()
                                  : mounting::DrivePathtoOverlaySubtext());
 
-    ui::showInField(m_folderFields[0], game.Drivepathes[di].toString());
-    ui::showInField(m_folderFields[1], cd ? QString() : game.DrivesOverlay[0].toString());
+    ui::showInField(m_folderFields[0], game.Drivepathes[di].toString(), shownSlot(), m_drive);
+    ui::showInField(m_folderFields[1], cd ? QString() : game.DrivesOverlay[0].toString(),
+                    shownSlot(), m_drive);
     {
         const QSignalBlocker quiet(m_label);
-        ui::showInField(m_label, game.Drivelabels[di].toString());
+        ui::showInField(m_label, game.Drivelabels[di].toString(), shownSlot(), m_drive);
     }
     for (QWidget *w :
          {static_cast<QWidget *>(m_folderTexts[1]), static_cast<QWidget *>(m_label),
@@ -452,7 +453,7 @@ void FloppyCdDrivePage::fill()
     m_imageTexts[0]->setText(
         core::replacePlaceholder(mounting::DrivePathtoimgText(), u"#Drvtype", driveType));
     m_imageTexts[1]->setVisible(state.multiFloppyNote);
-    ui::showInField(m_imageFolder, game.ImgMntPathname[di].toString());
+    ui::showInField(m_imageFolder, game.ImgMntPathname[di].toString(), shownSlot(), m_drive);
     m_imageEject->setEnabled(!game.ImgMntPathname[di].isEmpty());
     m_reveal->setEnabled(!game.ImgMntPathname[di].isEmpty());
     m_imageButtons[1]->setEnabled(bool(m_fileSystemSheet));

@@ -579,11 +579,11 @@ void HardDiskDrivePage::fillFolderPage(const GameSlot &game, const QString &titl
                                  d == 1 ? QStringLiteral("C:") : QStringLiteral("D:")));
     m_folderTexts[0]->setText(d == 1 ? mounting::DriveCsubtext() : mounting::Drivedsubtext());
     m_folderTexts[1]->setText(d == 1 ? mounting::Labeldrivectext() : mounting::Labeldrivedtext());
-    ui::showInField(m_folderFields[0], game.Drivepathes[di].toString());
-    ui::showInField(m_folderFields[1], game.DrivesOverlay[di].toString());
+    ui::showInField(m_folderFields[0], game.Drivepathes[di].toString(), shownSlot(), m_drive);
+    ui::showInField(m_folderFields[1], game.DrivesOverlay[di].toString(), shownSlot(), m_drive);
     {
         const QSignalBlocker quiet(m_folderLabel);
-        ui::showInField(m_folderLabel, game.Drivelabels[di].toString());
+        ui::showInField(m_folderLabel, game.Drivelabels[di].toString(), shownSlot(), m_drive);
     }
     m_folderEjects[0]->setEnabled(!game.Drivepathes[di].isEmpty());
     const bool overlay = mounting::overlayAllowed(m_facts);
@@ -601,7 +601,7 @@ void HardDiskDrivePage::fillImagePage(const GameSlot &game, const QString &title
     m_imageTitle->setText(withTitle(mounting::ImgMntTitleHddText(), title));
     m_imageCaption->setText(d == 1 ? mounting::DriveCtext() : mounting::DriveDtext());
     const HardDiskImageState state = hardDiskImageState(game, d);
-    ui::showInField(m_imageField, state.field);
+    ui::showInField(m_imageField, state.field, shownSlot(), m_drive);
     m_imageEject->setEnabled(state.eject);
     {
         const QSignalBlocker quiet(m_boot);
@@ -623,15 +623,15 @@ void HardDiskDrivePage::fillListsDriveC(const GameSlot &game)
                                    : mounting::NoDriveCselectedText());
     m_listsChoices[0]->setEnabled(state.baseOffered);
     showChoice(m_listsChoices, state.choice);
-    ui::showInField(m_listsFolder, game.Drivepathes[1].toString());
+    ui::showInField(m_listsFolder, game.Drivepathes[1].toString(), shownSlot(), m_drive);
     m_listsFolder->setEnabled(state.ownFolderField);
     m_listsFolderEject->setEnabled(state.ownFolderEject);
     m_listsFolderBrowse->setEnabled(state.ownFolderBrowse);
     {
         const QSignalBlocker quiet(m_listsLabel);
-        ui::showInField(m_listsLabel, game.Drivelabels[1].toString());
+        ui::showInField(m_listsLabel, game.Drivelabels[1].toString(), shownSlot(), m_drive);
     }
-    ui::showInField(m_listsOverlay, game.DrivesOverlay[1].toString());
+    ui::showInField(m_listsOverlay, game.DrivesOverlay[1].toString(), shownSlot(), m_drive);
     for (QWidget *w :
          {static_cast<QWidget *>(m_listsTexts[1]), static_cast<QWidget *>(m_listsTexts[3]),
           static_cast<QWidget *>(m_listsOverlay), static_cast<QWidget *>(m_listsOverlayBrowse)})
@@ -669,13 +669,14 @@ void HardDiskDrivePage::fillUsersDriveC(const GameSlot &game)
     m_usersBrowses[1]->setEnabled(state.ownFolderBrowse);
     m_usersFields[0]->setEnabled(state.ownFolderField);
     ui::showInField(m_usersFields[0],
-                    state.ownFolderField ? game.Drivepathes[1].toString() : QString());
+                    state.ownFolderField ? game.Drivepathes[1].toString() : QString(), shownSlot(),
+                    m_drive);
     m_usersEjects[0]->setEnabled(state.ownFolderEject);
     {
         const QSignalBlocker quiet(m_usersFields[2]);
-        ui::showInField(m_usersFields[2], game.Drivelabels[1].toString());
+        ui::showInField(m_usersFields[2], game.Drivelabels[1].toString(), shownSlot(), m_drive);
     }
-    ui::showInField(m_usersFields[1], game.DrivesOverlay[1].toString());
+    ui::showInField(m_usersFields[1], game.DrivesOverlay[1].toString(), shownSlot(), m_drive);
     for (QWidget *w :
          {static_cast<QWidget *>(m_usersTexts[5]), static_cast<QWidget *>(m_usersTexts[6]),
           static_cast<QWidget *>(m_usersFields[1]), static_cast<QWidget *>(m_usersBrowses[2])})
