@@ -93,7 +93,7 @@ GameIconDialog::GameIconDialog(const QString &folder, const QStringList &files, 
     });
     applyTextSize(core::storedTextSize(App.ShTSize[1]));
     // A new resolution gives the list another room.
-    ui::followScreenRoom(this, this, [this] { fitListToNames(); });
+    ui::refitForScreenRoom(this, this, [this] { fitListToNames(); });
     buttons()->button(QDialogButtonBox::Ok)->setEnabled(!files.isEmpty());
     retranslate();
 }

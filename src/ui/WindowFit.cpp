@@ -362,6 +362,30 @@ void followScreenRoom(QWidget *window, QObject *owner, std::function<void()> cha
     new ScreenRoomFollower(window, owner, std::move(changed));
 }
 
+void refitForScreenRoom(QWidget *window, QObject *owner, std::function<void()> refit)
+{
+    followScreenRoom(window, owner, [window, refit = std::move(refit)] {
+        refit();
+        // Queued: the controls' own fits that follow (a list's rows laid out again, the area
+        // that scrolls the pages) come first.
+        QMetaObject::invokeMethod(
+            window,
+            [window] {
+                if (!window->isWindow() || !window->isVisible())
+                    return;
+                // The controls' new least sizes count for the window only once its layout
+                // measures them again.
+                if (QLayout *layout = window->layout()) {
+                    layout->invalidate();
+                    layout->activate();
+                }
+                resizeWithinScreen(window, window->size());
+                bringOntoItsScreen(window, window->size());
+            },
+            Qt::QueuedConnection);
+    });
+}
+
 namespace {
 
 class ToolBarWhole : public QObject

@@ -89,6 +89,12 @@ void resizeWithinScreen(QWidget *window, QSize size);
 // a panel added or moved), for as long as `owner` lives; after a move it listens to the new
 // screen. The move itself does not call `changed`: Qt tells the window of it by its own event.
 void followScreenRoom(QWidget *window, QObject *owner, std::function<void()> changed);
+// The same for a window whose controls ask for room by the screen's (a list as wide as its rows
+// as far as the screen allows): `refit` fits them to the new work area, and the window then
+// comes within it, as large as it was where it has the room, and back onto it. A smaller
+// resolution would otherwise leave the window as wide as the larger one let it be, its edge
+// past the screen's, though its controls no longer ask for that width.
+void refitForScreenRoom(QWidget *window, QObject *owner, std::function<void()> refit);
 
 // A window's tool bar shows every item, at every font and in every language: the window is kept
 // at least as wide as the whole bar, as far as its screen allows. Left to Qt, the items past the

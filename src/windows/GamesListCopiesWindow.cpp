@@ -241,7 +241,7 @@ GamesListCopiesWindow::GamesListCopiesWindow(Mode mode, QWidget *parent)
         grid->setRowStretch(1, 1);
         m_pages->addWidget(panel);
         // A new resolution gives the lists another room.
-        ui::followScreenRoom(this, panel, [this, panel] {
+        ui::refitForScreenRoom(this, panel, [this, panel] {
             const QList<QTreeWidget *> lists = panel->findChildren<QTreeWidget *>();
             // The least width one list keeps from the screen before holds the other wide.
             for (QTreeWidget *list : lists)

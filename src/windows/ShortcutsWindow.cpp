@@ -162,7 +162,7 @@ ShortcutsWindow::ShortcutsWindow(QWidget *parent)
         fitColumns();
     });
     // A new resolution gives the list another room.
-    ui::followScreenRoom(this, this, [this] { fitColumns(); });
+    ui::refitForScreenRoom(this, this, [this] { fitColumns(); });
 
     retranslate();
     applyStoredFrame();

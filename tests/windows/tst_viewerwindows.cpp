@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "common/OffscreenScreen.h"
 #include "common/ProgramFixture.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
@@ -30,6 +31,7 @@
 #include "data/GamesListWriter.h"
 #include "data/PreferencesFile.h"
 #include "emulator/RunCommands.h"
+#include "gamefiles/GameIconDialog.h"
 #include "mainwindow/AppSupportPage.h"
 #include "mainwindow/GamesListWidget.h"
 #include "mounting/MountInputs.h"
@@ -46,6 +48,7 @@
 #include "windows/GamesListCopiesWindow.h"
 #include "windows/GamesListCopyActions.h"
 #include "windows/MountCommandsWindow.h"
+#include "windows/ShortcutsWindow.h"
 #include "windows/TextFileWindow.h"
 #include "windows/ViewerContent.h"
 
@@ -631,6 +634,68 @@ private slots:
         if (frame.top() > work.top())
             QVERIFY(qAbs(frame.center().y() - mainFrame.center().y()) <= 1);
         window->close();
+    }
+
+    // A window whose list asks for the width of its rows as far as the screen allows, opened at
+    // the largest text size on a large screen, comes within a smaller resolution: it stood as
+    // wide as the larger one had let it be, its right part past the screen's edge.
+    void windowsWithWideListsFollowASmallerResolution_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("shortcuts") << "shortcuts";
+        QTest::newRow("games list copies") << "copies";
+        QTest::newRow("game icon") << "icon";
+    }
+    void windowsWithWideListsFollowASmallerResolution()
+    {
+        QFETCH(QString, window);
+        const QString longName = QStringLiteral("Quest for a name that goes on and on and on");
+        addGame(m_dir.filePath(longName));
+        QVERIFY(data::saveGamesList().saved());
+        App.ShTSize[1] = 36;
+        QScreen *screen = QGuiApplication::primaryScreen();
+        const QRect whole = screen->geometry();
+        const QRect available = screen->availableGeometry();
+        const auto back = qScopeGuard([&] {
+            mvtest::changeScreenGeometry(screen, whole, available);
+            App.ShTSize[1] = 12;
+        });
+        const QRect large(0, 0, 1920, 1080);
+        mvtest::changeScreenGeometry(screen, large, large);
+        QWidget main;
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        std::unique_ptr<QWidget> owned;
+        QWidget *shown = nullptr;
+        if (window == "copies") {
+            shown = windows::openGamesListCopiesWindow(&main,
+                                                       windows::GamesListCopiesWindow::Mode::Save);
+        } else if (window == "shortcuts") {
+            owned = std::make_unique<windows::ShortcutsWindow>();
+        } else {
+            QStringList files;
+            for (int i = 0; i < 3; ++i)
+                files << longName + QStringLiteral(" %1.png").arg(i);
+            owned = std::make_unique<gamefiles::GameIconDialog>(m_dir.path(), files);
+        }
+        if (owned)
+            shown = owned.get();
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        QTest::qWait(50);
+        QVERIFY(shown->frameGeometry().width() > 640);
+
+        const QRect small(0, 0, 640, 480);
+        mvtest::changeScreenGeometry(screen, small, small);
+        QTest::qWait(50);
+        const QRect frame = shown->geometry().marginsAdded(ui::frameOf(shown));
+        QVERIFY2(small.contains(frame),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(frame.x())
+                                .arg(frame.y())
+                                .arg(frame.width())
+                                .arg(frame.height())));
+        shown->close();
     }
 
     // The rule itself, with a frame the window system adds around the window.
