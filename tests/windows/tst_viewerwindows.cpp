@@ -58,6 +58,16 @@ Q_DECLARE_METATYPE(core::MessageSign)
 
 namespace {
 
+// A window's frame as a failed check tells it.
+QString frameText(const QRect &frame)
+{
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height());
+}
+
 template<class T> T *child(QObject *parent, const char *name)
 {
     T *found = parent->findChild<T *>(QString::fromLatin1(name));
@@ -622,12 +632,7 @@ private slots:
         QCOMPARE(window->windowTitle(), title);
         // With the frame a desktop draws, its title bar included.
         const QRect frame = window->geometry().marginsAdded(ui::frameOf(window));
-        QVERIFY2(work.contains(frame),
-                 qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                .arg(frame.x())
-                                .arg(frame.y())
-                                .arg(frame.width())
-                                .arg(frame.height())));
+        QVERIFY2(work.contains(frame), qPrintable(frameText(frame)));
         // Centred on the main window as far as the work area lets it be.
         const QRect mainFrame = main.geometry().marginsAdded(ui::frameOf(&main));
         QCOMPARE(frame.center().x(), mainFrame.center().x());
@@ -689,12 +694,7 @@ private slots:
         mvtest::changeScreenGeometry(screen, small, small);
         QTest::qWait(50);
         const QRect frame = shown->geometry().marginsAdded(ui::frameOf(shown));
-        QVERIFY2(small.contains(frame),
-                 qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                .arg(frame.x())
-                                .arg(frame.y())
-                                .arg(frame.width())
-                                .arg(frame.height())));
+        QVERIFY2(small.contains(frame), qPrintable(frameText(frame)));
         shown->close();
     }
 
