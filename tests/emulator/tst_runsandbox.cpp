@@ -224,6 +224,17 @@ class TestRunSandbox : public QObject
     Q_OBJECT
 
 private:
+    // A Staging run's home in `home` whose run took one capture for `captures`, which is emptied.
+    static bool runHomeWithACapture(const QString &captures, QString &home)
+    {
+        home = emulator::makeRunSettingsHome(
+            emulator::emulatorSettingsHome(core::EmulatorVariant::Staging));
+        return !home.isEmpty() && QDir(captures).removeRecursively()
+            && emulator::prepareRunOutputs(
+                home, {{captures, home + QStringLiteral("/.outputs/0"), false}})
+            && mvtest::writeFile(home + QStringLiteral("/.outputs/0/game_000.png"), "png");
+    }
+
     QString m_home;
     QString m_game;
     QString m_profile;
@@ -1974,14 +1985,9 @@ private Q_SLOTS:
     // start in the meantime.
     void longDeliveryShowsItsWindow()
     {
-        const QString family = emulator::emulatorSettingsHome(core::EmulatorVariant::Staging);
-        const QString home = emulator::makeRunSettingsHome(family);
-        QVERIFY(!home.isEmpty());
+        QString home;
         const QString captures = m_home + QStringLiteral("/SlowCaptures");
-        QVERIFY(QDir(captures).removeRecursively());
-        QVERIFY(emulator::prepareRunOutputs(
-            home, {{captures, home + QStringLiteral("/.outputs/0"), false}}));
-        QVERIFY(mvtest::writeFile(home + QStringLiteral("/.outputs/0/game_000.png"), "png"));
+        QVERIFY(runHomeWithACapture(captures, home));
         QStringList shown;
         int closed = 0;
         QStringList toldInside;
@@ -2012,14 +2018,9 @@ private Q_SLOTS:
     // closes, and the wait for their end does not spin on a core meanwhile.
     void deliveryGoesOnWholeOnceTheProgramHasQuit()
     {
-        const QString family = emulator::emulatorSettingsHome(core::EmulatorVariant::Staging);
-        const QString home = emulator::makeRunSettingsHome(family);
-        QVERIFY(!home.isEmpty());
+        QString home;
         const QString captures = m_home + QStringLiteral("/CapturesAtQuit");
-        QVERIFY(QDir(captures).removeRecursively());
-        QVERIFY(emulator::prepareRunOutputs(
-            home, {{captures, home + QStringLiteral("/.outputs/0"), false}}));
-        QVERIFY(mvtest::writeFile(home + QStringLiteral("/.outputs/0/game_000.png"), "png"));
+        QVERIFY(runHomeWithACapture(captures, home));
         int closed = 0;
         emulator::setDeliveryWindow([&closed](const QStringList &) {
             QTimer::singleShot(50, qApp, [] { QCoreApplication::exit(0); });
