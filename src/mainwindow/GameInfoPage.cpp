@@ -1,6 +1,7 @@
 #include "mainwindow/GameInfoPage.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +29,9 @@ enum Field { Title = 0, Publisher = 1, Developer = 2, Year = 3, Genre = 4 };
 
 // The most of a name its field asks room for, in characters of its font.
 constexpr int kWholeNameCharacters = 48;
+// A value of up to this many characters (a genre, a year) shows whole however narrow the window
+// is; of a longer one, as many of its first characters.
+constexpr int kWholeValueCharacters = 12;
 
 // A field that holds a name (a title, a publisher) asks for the room to show it whole, as far as
 // it reads as a name: the window opens wide enough for it where the screen allows.
@@ -37,7 +41,10 @@ public:
     explicit NameField(QWidget *parent)
         : QLineEdit(parent)
     {
-        connect(this, &QLineEdit::textChanged, this, [this] { updateGeometry(); });
+        connect(this, &QLineEdit::textChanged, this, [this] {
+            keepShortValueWhole();
+            updateGeometry();
+        });
     }
 
     QSize sizeHint() const override
@@ -55,6 +62,22 @@ public:
             - style()->subElementRect(QStyle::SE_LineEditContents, &option, this).width();
         hint.setWidth(qMax(hint.width(), text + 4 + margins.left() + margins.right() + frame));
         return hint;
+    }
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        QLineEdit::changeEvent(event);
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            keepShortValueWhole();
+    }
+
+private:
+    // The pages beside the lists give way at a large text size of the lists, down to what the
+    // field needs to show its value whole or a long one's start.
+    void keepShortValueWhole()
+    {
+        setMinimumWidth(ui::fieldWidthFor(this, text().left(kWholeValueCharacters)));
     }
 };
 } // namespace
