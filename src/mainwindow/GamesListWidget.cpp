@@ -52,6 +52,7 @@
 #include "ui/TextSizeControl.h"
 #include "ui/TextWidths.h"
 #include "ui/ToolTipText.h"
+#include "ui/WindowFit.h"
 #include "ui/WrappedRows.h"
 
 namespace mainwindow {
@@ -67,6 +68,8 @@ constexpr int kShortestTitleCharacters = 10;
 constexpr int kShortenedRowCharacters = 8;
 // The least of a line of the data folder's description, in characters of its text size.
 constexpr int kDescriptionCharacters = 12;
+// What a line of it keeps where its window has not the room for those on its screen.
+constexpr int kFewestDescriptionCharacters = 10;
 // The characters a line of the description holds where the window has the room.
 constexpr int kReadableDescriptionCharacters = 45;
 // The most of a title the games list asks room for, in characters of its text size.
@@ -533,14 +536,23 @@ void GamesListWidget::fitRowsToText()
                                    : 0);
     shareRoomWithLists();
     // The data folder's description in the list's place reads a few words a line at every text
-    // size, however the lists beside it are squeezed.
+    // size, however the lists beside it are squeezed; on a small screen at a large text size it
+    // gives up a few characters a line rather than stand past the screen's edge.
     if (m_appSupportText) {
         const bool textShown = m_place && m_place->currentWidget() == m_appSupportText;
-        const int readable
-            = kDescriptionCharacters * QFontMetrics(m_appSupportText->font()).averageCharWidth()
-            + 2 * m_appSupportText->frameWidth() + bar
-            + 2 * int(m_appSupportText->document()->documentMargin());
-        m_appSupportText->setMinimumWidth(textShown ? readable : 0);
+        m_appSupportText->setMinimumWidth(textShown ? descriptionWidth(kDescriptionCharacters) : 0);
+        // What the window needs beside the text is measured once it shows and once the lists
+        // beside it have given way to the new text size.
+        if (textShown && window()->isVisible())
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (m_place->currentWidget() == m_appSupportText)
+                        ui::setLeastWidthWithinScreen(
+                            m_appSupportText, descriptionWidth(kDescriptionCharacters),
+                            descriptionWidth(kFewestDescriptionCharacters));
+                },
+                Qt::QueuedConnection);
     }
     // The list's place holds it: its least width follows the list's at once, not only once the
     // place is laid out again.
@@ -549,6 +561,15 @@ void GamesListWidget::fitRowsToText()
     if (m_gamesColumn)
         m_gamesColumn->invalidate();
     updateGeometry();
+}
+
+int GamesListWidget::descriptionWidth(int characters) const
+{
+    const int bar = m_appSupportText->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                                           m_appSupportText);
+    return characters * QFontMetrics(m_appSupportText->font()).averageCharWidth()
+        + 2 * m_appSupportText->frameWidth() + bar
+        + 2 * int(m_appSupportText->document()->documentMargin());
 }
 
 int GamesListWidget::leastTitleWidth() const
@@ -657,12 +678,7 @@ QSize GamesListWidget::sizeHint() const
     // The data folder's description asks for lines of a paragraph's length where the window has
     // the room.
     if (m_appSupportText && m_place->currentWidget() == m_appSupportText) {
-        const int bar = m_appSupportText->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
-                                                               m_appSupportText);
-        const int wanted = kReadableDescriptionCharacters
-                * QFontMetrics(m_appSupportText->font()).averageCharWidth()
-            + 2 * m_appSupportText->frameWidth() + bar
-            + 2 * int(m_appSupportText->document()->documentMargin());
+        const int wanted = descriptionWidth(kReadableDescriptionCharacters);
         hint.rwidth() += qMax(0, wanted - m_place->sizeHint().width());
         return hint;
     }

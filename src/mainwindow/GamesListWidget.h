@@ -139,6 +139,9 @@ private:
     void selectRow(int row);
     void followSelection();
     void fitRowsToText();
+    // The width of the data folder's description with `characters` characters a line of its
+    // text size, its frame, margins and scroll bar.
+    int descriptionWidth(int characters) const;
     // The width of the pictures' column at the list's text size.
     int iconColumnWidth() const;
     // The width the longest of the first titles of the list takes in the list's font, as far as
