@@ -97,7 +97,7 @@ public:
         if (!folder.isEmpty())
             second.setWorkingDirectory(folder);
         second.start(QStringLiteral(MV_PROGRAM), arguments);
-        if (!second.waitForStarted(5000))
+        if (!second.waitForStarted(-1))
             return QStringLiteral("not started: ") + second.errorString();
         for (int waited = 0; second.state() != QProcess::NotRunning && waited < 30000; waited += 50)
             QTest::qWait(50);

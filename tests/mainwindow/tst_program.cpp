@@ -262,17 +262,37 @@ QJsonObject runDrivenProgram(QProcessEnvironment env, const QString &report, con
     program.setProcessEnvironment(env);
     program.start(executable, {});
     QJsonObject state;
-    if (!program.waitForStarted(5000))
+    // A start on a loaded machine may take its time: only a program that cannot start fails here.
+    if (!program.waitForStarted(-1)) {
+        state.insert("error", "not started: " + program.errorString());
         return state;
+    }
     (void)QTest::qWaitFor(
         [&] {
             state = QJsonDocument::fromJson(fileBytesOrMissing(report)).object();
-            return state.value("done").toBool() || state.contains("error");
+            return state.value("done").toBool() || state.contains("error")
+                || program.state() == QProcess::NotRunning;
         },
         60000);
     mvtest::signalRunning(program, SIGTERM);
-    program.waitForFinished(10000);
+    // What comes next (a list put in place, the next start) needs this copy gone, its quit done:
+    // a copy still quitting would be killed halfway when `program` goes.
+    if (!program.waitForFinished(60000) && program.state() != QProcess::NotRunning) {
+        state.insert("done", false);
+        state.insert("error", "the program did not end on its termination");
+    }
+    if (!state.value("done").toBool())
+        state.insert("said", QString::fromLocal8Bit(program.readAllStandardError()));
     return state;
+}
+
+// Whether the driven program's report says it is done; what it reported when not, to read in
+// the test's output.
+bool reportedDone(const QJsonObject &state)
+{
+    if (!state.value("done").toBool())
+        qWarning().noquote() << "the driven program reported:" << QJsonDocument(state).toJson();
+    return state.value("done").toBool();
 }
 
 // The program started with two games and shown, the first one selected, with its folders, and its
@@ -311,7 +331,7 @@ QJsonObject startDrivenProgram(QProcess &program, const QProcessEnvironment &env
     program.setProcessEnvironment(env);
     program.start(executable, arguments);
     QJsonObject state;
-    if (!program.waitForStarted(5000))
+    if (!program.waitForStarted(-1))
         return state;
     (void)QTest::qWaitFor(
         [&] {
@@ -420,7 +440,7 @@ QByteArray storedPreferencesIn(const QTemporaryDir &scratch)
 bool putTwoGamesList(const QProcessEnvironment &env, const QTemporaryDir &scratch,
                      const QString &report)
 {
-    return runDrivenProgram(env, report, "report").value("done").toBool()
+    return reportedDone(runDrivenProgram(env, report, "report"))
         && mvtest::writeFile(dataFolderIn(scratch) + QStringLiteral("/Games List/")
                                  + QString::fromUtf16(data::kGamesListFileName),
                              fileBytes(QStringLiteral(
@@ -432,7 +452,7 @@ bool nextStartShows(const QProcessEnvironment &env, const QString &report, const
 {
     const QJsonObject again = runDrivenProgram(env, report, "report");
     const QJsonObject records = again.value("written").toObject();
-    return again.value("done").toBool()
+    return reportedDone(again)
         && std::any_of(records.begin(), records.end(),
                        [&typed](const QJsonValue &r) { return r.toString().contains(typed); });
 }
@@ -509,7 +529,7 @@ struct TestSessionManager
     {
         mvtest::endsWithTheTest(manager);
         manager.start(QStringLiteral(MV_SESSION_MANAGER), {});
-        if (!manager.waitForStarted(5000) || !saw("\n", 10000)
+        if (!manager.waitForStarted(-1) || !saw("\n", 10000)
             || !said.startsWith("SESSION_MANAGER="))
             return false;
         address = QString::fromLatin1(said.mid(16, said.indexOf('\n') - 16));
@@ -1823,7 +1843,7 @@ private slots:
         env.insert("MV_FAKE_IGNORE_TERM", "1");
         emulatorProcess.setProcessEnvironment(env);
         emulatorProcess.start(MV_FAKE_EMULATOR, {});
-        QVERIFY(emulatorProcess.waitForStarted(5000));
+        QVERIFY(emulatorProcess.waitForStarted(-1));
         QTest::qWait(200);
         emulator::trackEmulatorProcess(&emulatorProcess);
 
@@ -2031,7 +2051,7 @@ private slots:
         } else {
             program.setProcessEnvironment(driven);
             program.start(QStringLiteral(MV_PROGRAM), {});
-            QVERIFY(program.waitForStarted(5000));
+            QVERIFY(program.waitForStarted(-1));
             QVERIFY(QTest::qWaitFor(
                 [&] {
                     return open == QLatin1String("walk")
@@ -2098,7 +2118,7 @@ private slots:
         QProcess program;
         program.setProcessEnvironment(onDisplay);
         program.start(QStringLiteral(MV_PROGRAM), {});
-        QVERIFY(program.waitForStarted(5000));
+        QVERIFY(program.waitForStarted(-1));
         QVERIFY(session.saw("registered", 20000));
         QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(report + ".walking"); }, 60000));
 
@@ -3280,7 +3300,7 @@ private slots:
         env.insert("MV_DRIVER_FOLDERS", folders.join(u'|'));
         first.setProcessEnvironment(env);
         first.start(QStringLiteral(MV_PROGRAM), {});
-        QVERIFY(first.waitForStarted(5000));
+        QVERIFY(first.waitForStarted(-1));
         QJsonObject changed;
         QTRY_VERIFY_WITH_TIMEOUT(!(changed = reportOnceDone()).isEmpty(), 120000);
         QVERIFY2(!changed.contains("error"), qPrintable(changed.value("error").toString()));
@@ -3311,7 +3331,7 @@ private slots:
         env.insert("MV_DRIVER_SCENARIO", "report");
         second.setProcessEnvironment(env);
         second.start(QStringLiteral(MV_PROGRAM), {});
-        QVERIFY(second.waitForStarted(5000));
+        QVERIFY(second.waitForStarted(-1));
         QJsonObject started;
         QTRY_VERIFY_WITH_TIMEOUT(!(started = reportOnceDone()).isEmpty(), 60000);
         QVERIFY(mvtest::signalRunning(second, SIGTERM));
@@ -3632,7 +3652,7 @@ private slots:
         QProcess second;
         second.setProcessEnvironment(plain);
         second.start(QStringLiteral(MV_PROGRAM), {});
-        QVERIFY(second.waitForStarted(5000));
+        QVERIFY(second.waitForStarted(-1));
         QVERIFY(second.waitForFinished(30000));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
@@ -3878,7 +3898,7 @@ private slots:
         QProcess program;
         program.setProcessEnvironment(env);
         program.start(QStringLiteral(MV_PROGRAM), {});
-        QVERIFY(program.waitForStarted(5000));
+        QVERIFY(program.waitForStarted(-1));
         // The stand-in asked, waiting to be let answer.
         QVERIFY(QTest::qWaitFor([] { return markedProcessRunsWith({"/bin/sleep"}); }, 30000));
         QVERIFY(mvtest::signalRunning(program, SIGTERM));
@@ -4424,7 +4444,7 @@ private slots:
         program.setWorkingDirectory(working);
         program.start(QStringLiteral(MV_PROGRAM), {});
         ::umask(mask);
-        QVERIFY(program.waitForStarted(5000));
+        QVERIFY(program.waitForStarted(-1));
         QJsonObject state;
         (void)QTest::qWaitFor(
             [&] {
@@ -4533,7 +4553,7 @@ private slots:
         QProcess first;
         first.setProcessEnvironment(env);
         first.start(QStringLiteral(MV_PROGRAM), {});
-        QVERIFY(first.waitForStarted(5000));
+        QVERIFY(first.waitForStarted(-1));
         const QString data = home.path() + QStringLiteral("/.local/share/")
             + QLatin1String(platform::BundleIdentifier);
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -4545,7 +4565,7 @@ private slots:
         QProcess second;
         second.setProcessEnvironment(env);
         second.start(QStringLiteral(MV_PROGRAM), {});
-        QVERIFY(second.waitForStarted(5000));
+        QVERIFY(second.waitForStarted(-1));
         QVERIFY(second.waitForFinished(20000));
         const QByteArray said = second.readAllStandardError();
         QVERIFY2(second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0
@@ -4572,7 +4592,7 @@ private slots:
         QVERIFY(QFile::setPermissions(bearer, QFile::ReadOwner | QFile::ExeOwner));
         QProcess other;
         other.start(bearer, {QStringLiteral("60")});
-        QVERIFY(other.waitForStarted(5000));
+        QVERIFY(other.waitForStarted(-1));
         const auto otherEnds = qScopeGuard([&other] {
             other.kill();
             other.waitForFinished(5000);
@@ -4617,7 +4637,7 @@ private slots:
         QProcess program;
         program.setProcessEnvironment(env);
         program.start(QStringLiteral(MV_PROGRAM), {});
-        QVERIFY(program.waitForStarted(5000));
+        QVERIFY(program.waitForStarted(-1));
         QJsonObject state;
         QTRY_VERIFY_WITH_TIMEOUT(
             (state = QJsonDocument::fromJson(fileBytesOrMissing(report)).object())
@@ -5114,7 +5134,7 @@ private slots:
         second.setWorkingDirectory(folder);
         second.start(QStringLiteral(MV_PROGRAM),
                      {QStringLiteral("--"), QStringLiteral("-setup.bat")});
-        QVERIFY(second.waitForStarted(5000));
+        QVERIFY(second.waitForStarted(-1));
         // This copy takes the document, and the second start ends.
         QTRY_COMPARE_WITH_TIMEOUT(received.size(), 1, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 20000);
