@@ -33,7 +33,7 @@ public:
         : QComboBox(parent)
     {
         connect(this, &QComboBox::currentIndexChanged, this, &SentenceChoice::tellWhole);
-        ui::followScreenRoom(window(), this, [this] { fit(); });
+        ui::refitForScreenRoom(window(), this, [this] { fit(); });
     }
 
     // What it needs at the least: the longest sentence's first characters.

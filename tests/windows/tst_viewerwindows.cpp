@@ -37,6 +37,7 @@
 #include "mounting/MountInputs.h"
 #include "platform/FileManager.h"
 #include "platform/PathForms.h"
+#include "startup/FullScreenOfferDialog.h"
 #include "startup/StartupFiles.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SegmentedWidget.h"
@@ -650,6 +651,7 @@ private slots:
         QTest::newRow("shortcuts") << "shortcuts";
         QTest::newRow("games list copies") << "copies";
         QTest::newRow("game icon") << "icon";
+        QTest::newRow("full-screen question") << "full screen";
     }
     void windowsWithWideListsFollowASmallerResolution()
     {
@@ -677,6 +679,8 @@ private slots:
                                                        windows::GamesListCopiesWindow::Mode::Save);
         } else if (window == "shortcuts") {
             owned = std::make_unique<windows::ShortcutsWindow>();
+        } else if (window == "full screen") {
+            owned = std::make_unique<startup::FullScreenOfferDialog>();
         } else {
             QStringList files;
             for (int i = 0; i < 3; ++i)
