@@ -1,9 +1,11 @@
 #include "gallery/KeyboardChecks.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -106,6 +108,109 @@ bool reachedBy(const QWidget *control, const QSet<const QWidget *> &reached, con
 QImage looks(QWidget *widget)
 {
     return widget->grab().toImage();
+}
+
+// How a control looks with the focus, and the part of it a user sees: what its window's edge
+// and the scroll areas and controls it stands in leave in sight, in its own coordinates.
+struct FocusLook
+{
+    QImage image;
+    QRect seen;
+    // The nearest of those that cuts it off, where one does and the control would fit in it.
+    const QWidget *cutBy = nullptr;
+};
+
+FocusLook focusLook(QWidget *widget)
+{
+    FocusLook look {looks(widget), widget->rect(), nullptr};
+    for (const QWidget *inside = widget; !inside->isWindow(); inside = inside->parentWidget()) {
+        const QWidget *around = inside->parentWidget();
+        const QRect aroundRect(widget->mapFrom(around, QPoint(0, 0)), around->size());
+        const QRect left = look.seen & aroundRect;
+        // A control larger than what it scrolls in cannot be seen whole at all.
+        if (left != look.seen && !look.cutBy && around->width() >= widget->width()
+            && around->height() >= widget->height())
+            look.cutBy = around;
+        look.seen = left;
+    }
+    // A scroll area's viewport is named by its area.
+    if (look.cutBy && look.cutBy->parentWidget()
+        && qobject_cast<const QAbstractScrollArea *>(look.cutBy->parentWidget()))
+        look.cutBy = look.cutBy->parentWidget();
+    return look;
+}
+
+// The relative luminance of a colour, as the contrast of two colours is measured for the screen.
+double luminance(QRgb rgb)
+{
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
+}
+
+// How far apart two colours stand, from 1 (alike) to 21 (black and white).
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A pixel of the focus mark stands out where its colour with the focus and without stand this
+// far apart: a frame a shade off its ground (a light blue on white, a tint of a chosen tile's
+// highlight) is lost to the eye.
+constexpr double kMarkContrast = 1.5;
+// The least mark a user finds, in logical pixels: a line as long as a caption's height, or on a
+// small control as long as half its edge.
+constexpr int kLeastMark = 24;
+// The share of a mark that may lie out of sight, where antialiasing or a frame's outer pixel
+// meets the edge.
+constexpr double kMostHiddenMark = 0.25;
+
+// What is wrong with how `widget` shows the focus: it looks the same without it, its mark hardly
+// stands out of what it is drawn over, or the edge of what the control stands in cuts it off.
+QStringList focusMarkProblems(const QWidget *widget, const FocusLook &focused,
+                              const QImage &unfocused)
+{
+    if (focused.image == unfocused)
+        return {
+            QStringLiteral("%1: it looks the same with the focus as without").arg(nameOf(widget))};
+    // A control that grows or shrinks with the focus shows it plainly.
+    if (focused.image.size() != unfocused.size())
+        return {};
+    const QImage with = focused.image.convertToFormat(QImage::Format_RGB32);
+    const QImage without = unfocused.convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = focused.image.devicePixelRatio();
+    const QRectF seen(focused.seen);
+    qsizetype mark = 0;
+    qsizetype markInSight = 0;
+    for (int y = 0; y < with.height(); ++y) {
+        const auto *a = reinterpret_cast<const QRgb *>(with.constScanLine(y));
+        const auto *b = reinterpret_cast<const QRgb *>(without.constScanLine(y));
+        for (int x = 0; x < with.width(); ++x) {
+            if (a[x] == b[x] || contrast(a[x], b[x]) < kMarkContrast)
+                continue;
+            ++mark;
+            if (seen.contains(QPointF((x + 0.5) / ratio, (y + 0.5) / ratio)))
+                ++markInSight;
+        }
+    }
+    QStringList problems;
+    // Counted as a line's length: on a scaled screen a line is as many times longer in the
+    // screen's pixels, however thin the style draws it.
+    const int least = std::min(kLeastMark, widget->width() + widget->height());
+    if (double(markInSight) / ratio < least)
+        problems << QStringLiteral("%1: its focus hardly shows: %2 pixels of it stand out from "
+                                   "what it is drawn over, where a user needs %3")
+                        .arg(nameOf(widget))
+                        .arg(qRound(double(markInSight) / ratio))
+                        .arg(least);
+    if (focused.cutBy && mark > 0 && double(mark - markInSight) / double(mark) > kMostHiddenMark)
+        problems << QStringLiteral("%1: the edge of %2 cuts off its focus mark")
+                        .arg(nameOf(widget), nameOf(focused.cutBy));
+    return problems;
 }
 
 // The space a control takes on the screen.
@@ -463,27 +568,31 @@ QStringList focusNotDrawn(QWidget *window)
 {
     QStringList problems;
     const QList<QWidget *> walk = tabWalk(window);
-    if (walk.size() < 2)
+    // A window with no control to take the focus keeps it itself.
+    if (walk.isEmpty() || walk.contains(window))
         return problems;
-    // Each control as Tab gave it the focus, and again once Tab took it on to the next.
-    QList<QImage> focused;
+    // Each control as Tab gave it the focus, and again once Tab took it on to the next (or, the
+    // only one, once it lost the focus).
     QWidget *previous = nullptr;
-    QImage previousFocused;
+    FocusLook previousFocused;
     window->activateWindow();
     walk.first()->setFocus(Qt::TabFocusReason);
     for (int i = 0; i <= int(walk.size()); ++i) {
         QWidget *now = walk.at(i % walk.size());
-        if (i > 0)
-            QTest::keyClick(previous, Qt::Key_Tab);
-        if (QApplication::focusWidget() != now)
+        if (i > 0) {
+            if (walk.size() == 1)
+                now->clearFocus();
+            else
+                QTest::keyClick(previous, Qt::Key_Tab);
+        }
+        if (walk.size() > 1 && QApplication::focusWidget() != now)
             break;
         QCoreApplication::processEvents();
-        if (previous) {
-            if (looks(previous) == previousFocused)
-                problems << QStringLiteral("%1: it looks the same with the focus as without")
-                                .arg(nameOf(previous));
-        }
-        previousFocused = looks(now);
+        if (previous)
+            problems << focusMarkProblems(previous, previousFocused, looks(previous));
+        if (i == int(walk.size()))
+            break;
+        previousFocused = focusLook(now);
         previous = now;
     }
     return problems;

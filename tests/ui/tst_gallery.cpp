@@ -72,6 +72,7 @@
 #include "ui/DialogKeys.h"
 #include "ui/DosTextFont.h"
 #include "ui/FocusFrameStyle.h"
+#include "ui/FrameLines.h"
 #include "ui/ListToolTips.h"
 #include "ui/MachineTile.h"
 #include "ui/MirroredSplitter.h"
@@ -249,6 +250,18 @@ private Q_SLOTS:
                                                             << "";
         QTest::newRow("a button that draws no focus") << "focus"
                                                       << "Second: it looks the same with the focus";
+        QTest::newRow("a focus frame a shade off the ground")
+            << "faint focus"
+            << "Second: its focus hardly shows: 0 pixels of it stand out";
+        QTest::newRow("a focus frame in the highlight") << "plain focus"
+                                                        << "";
+        QTest::newRow("a focus frame cut off by what the button stands in")
+            << "cut focus"
+            << "Second: the edge of Holder cuts off its focus mark";
+        QTest::newRow("a focus frame whole in what the button stands in") << "whole focus"
+                                                                          << "";
+        QTest::newRow("a chosen tile") << "chosen tile"
+                                       << "";
         QTest::newRow("Tab from right to left") << "backwards"
                                                 << "Third: Tab goes from it back left to Second";
         QTest::newRow("Tab up a column") << "upwards"
@@ -278,11 +291,12 @@ private Q_SLOTS:
     {
         QFETCH(QString, fault);
         QFETCH(QString, found);
-        // A button that paints itself plainly, never showing the focus.
+        // A button that paints itself plainly, showing the focus in a frame of `focusInk` if any.
         class FlatButton : public QPushButton
         {
         public:
             using QPushButton::QPushButton;
+            QColor focusInk;
 
         protected:
             void paintEvent(QPaintEvent *) override
@@ -290,6 +304,8 @@ private Q_SLOTS:
                 QPainter painter(this);
                 painter.fillRect(rect(), palette().button());
                 painter.drawText(rect(), Qt::AlignCenter, text());
+                if (hasFocus() && focusInk.isValid())
+                    ui::drawFrame(painter, rect(), focusInk, 1, 1);
             }
         };
         QWidget window;
@@ -297,15 +313,40 @@ private Q_SLOTS:
         auto *layout = new QGridLayout(&window);
         auto *first = new QPushButton(QStringLiteral("First"), &window);
         first->setObjectName(QStringLiteral("First"));
-        QPushButton *second = fault == QLatin1String("focus")
-            ? new FlatButton(QStringLiteral("Second"), &window)
-            : new QPushButton(QStringLiteral("Second"), &window);
+        const bool flat = fault == QLatin1String("focus");
+        const bool drawsOwnFocus
+            = fault == QLatin1String("faint focus") || fault == QLatin1String("plain focus");
+        QPushButton *second = nullptr;
+        if (flat || drawsOwnFocus) {
+            auto *own = new FlatButton(QStringLiteral("Second"), &window);
+            if (fault == QLatin1String("faint focus"))
+                own->focusInk = own->palette().color(QPalette::Button).darker(106);
+            else if (drawsOwnFocus)
+                own->focusInk = own->palette().color(QPalette::Highlight);
+            second = own;
+        } else if (fault == QLatin1String("chosen tile")) {
+            auto *tile = new ui::TileButton(QStringLiteral("Second"), &window);
+            tile->setChecked(true);
+            second = tile;
+        } else {
+            second = new QPushButton(QStringLiteral("Second"), &window);
+        }
         second->setObjectName(QStringLiteral("Second"));
         const bool column = fault == QLatin1String("upwards");
         auto *third = new QPushButton(QStringLiteral("Third"), &window);
         third->setObjectName(QStringLiteral("Third"));
         layout->addWidget(first, 0, 0);
-        layout->addWidget(second, column ? 1 : 0, column ? 0 : 1);
+        if (fault == QLatin1String("cut focus") || fault == QLatin1String("whole focus")) {
+            // Held in a box of its own, half below its edge or whole in it.
+            auto *holder = new QWidget(&window);
+            holder->setObjectName(QStringLiteral("Holder"));
+            holder->setFixedSize(100, 40);
+            second->setParent(holder);
+            second->setGeometry(0, fault == QLatin1String("cut focus") ? 20 : 5, 100, 30);
+            layout->addWidget(holder, 0, 1);
+        } else {
+            layout->addWidget(second, column ? 1 : 0, column ? 0 : 1);
+        }
         layout->addWidget(third, column ? 2 : 0, column ? 0 : 2);
         if (fault == QLatin1String("no focus")) {
             second->setFocusPolicy(Qt::NoFocus);
