@@ -188,20 +188,25 @@ void FocusFrameStyle::drawControl(ControlElement element, const QStyleOption *op
     const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
     if (!button || (button->features & QStyleOptionButton::Flat))
         return;
+    drawButtonFocusFrame(*painter, *button);
+}
+
+void drawButtonFocusFrame(QPainter &painter, const QStyleOptionButton &button)
+{
     // A dotted line in the button's text colour, a few pixels inside its edge: it reads on the
     // default button's tint and on a chosen segment's highlight alike.
-    const bool chosen = button->state & State_On;
-    painter->save();
-    QPen pen(option->palette.color(chosen ? QPalette::HighlightedText : QPalette::ButtonText));
+    const bool chosen = button.state & QStyle::State_On;
+    painter.save();
+    QPen pen(button.palette.color(chosen ? QPalette::HighlightedText : QPalette::ButtonText));
     pen.setStyle(Qt::DotLine);
-    painter->setPen(pen);
-    painter->setBrush(Qt::NoBrush);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
     // Through the middle of the fifth pixel in from each edge. A line on whole logical
     // coordinates runs along the pixels' edges: a screen at 100 % draws it on the pixels right
     // of and below them, a scaled screen across them, nearer the button's left and top edges
     // than its right and bottom ones.
-    painter->drawRect(QRectF(option->rect).adjusted(4.5, 4.5, -4.5, -4.5));
-    painter->restore();
+    painter.drawRect(QRectF(button.rect).adjusted(4.5, 4.5, -4.5, -4.5));
+    painter.restore();
 }
 
 bool FocusFrameStyle::fieldsShowTheirFocus() const

@@ -17,6 +17,8 @@
 
 #include <QProxyStyle>
 
+class QStyleOptionButton;
+
 namespace ui {
 
 class FocusFrameStyle : public QProxyStyle
@@ -42,6 +44,10 @@ private:
     mutable const QStyle *m_fieldsProbed = nullptr;
     mutable bool m_fieldsShowFocus = true;
 };
+
+// The frame that style draws inside a push button with the focus: for a button drawn otherwise,
+// as a chosen tile is, whose highlight a style sheet fills.
+void drawButtonFocusFrame(QPainter &painter, const QStyleOptionButton &button);
 
 // Gives the program that style (once; the application owns it).
 void useFocusFrameStyle();

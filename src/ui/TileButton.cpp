@@ -3,6 +3,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "ui/FocusFrameStyle.h"
 #include "ui/TextWidths.h"
 #include "ui/TileKeys.h"
 
@@ -99,6 +100,11 @@ void TileButton::paintEvent(QPaintEvent *)
     if (isChecked())
         option.state |= QStyle::State_Sunken;
     p.drawControl(QStyle::CE_PushButton, option);
+    // The style sheet that fills the chosen tile draws it with no focus at all; the other tiles
+    // get their frame from the program's style.
+    if (isChecked() && (option.state & QStyle::State_HasFocus)
+        && (option.state & QStyle::State_KeyboardFocusChange))
+        drawButtonFocusFrame(p, option);
 
     const QRect inner = rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
     const QSize picture = iconSize();
