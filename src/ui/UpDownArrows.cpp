@@ -1,19 +1,46 @@
 #include "ui/UpDownArrows.h"
 
 #include <QEvent>
+#include <QPainter>
 #include <QPointer>
+#include <QStyleOptionToolButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "ui/AccessibleNames.h"
+#include "ui/FrameLines.h"
 #include "ui/KeyboardTexts.h"
 
 namespace ui {
 
 namespace {
+
+// An arrow that shows the keyboard's focus as a list or a field of the program does, in a frame
+// of the highlight: the style's own mark on so small a button, a tint a shade off its ground,
+// could not be told from its idle look.
+class Arrow : public QToolButton
+{
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QToolButton::paintEvent(event);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        if (!(option.state & QStyle::State_HasFocus)
+            || !(option.state & QStyle::State_KeyboardFocusChange))
+            return;
+        QPainter painter(this);
+        fillAround(painter, rect(), rect().adjusted(1, 1, -1, -1),
+                   palette().color(QPalette::Active, QPalette::Highlight));
+    }
+};
+
 QToolButton *arrow(const QString &name, Qt::ArrowType type, QWidget *parent)
 {
-    auto *button = new QToolButton(parent);
+    auto *button = new Arrow(parent);
     button->setObjectName(name);
     button->setArrowType(type);
     button->setFocusPolicy(Qt::TabFocus);
