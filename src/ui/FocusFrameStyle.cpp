@@ -183,6 +183,20 @@ void FocusFrameStyle::drawControl(ControlElement element, const QStyleOption *op
                    option->palette.color(QPalette::Active, QPalette::Highlight));
         return;
     }
+    // A box or round button whose caption is a label beside it, or none, shows the focus only on
+    // the box itself: some styles draw no more there than a dotted square a pixel outside it,
+    // too small to find. It gets a frame in the highlight around it, as a field has.
+    if (element == CE_CheckBox || element == CE_RadioButton) {
+        const auto *box = qstyleoption_cast<const QStyleOptionButton *>(option);
+        if (!box || !box->text.isEmpty())
+            return;
+        const QRect indicator = subElementRect(element == CE_CheckBox ? SE_CheckBoxIndicator
+                                                                      : SE_RadioButtonIndicator,
+                                               option, widget);
+        drawFrame(*painter, indicator.adjusted(-2, -2, 2, 2) & option->rect,
+                  option->palette.color(QPalette::Active, QPalette::Highlight));
+        return;
+    }
     if (element != CE_PushButton)
         return;
     const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
