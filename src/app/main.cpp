@@ -22,6 +22,7 @@
 #include "startup/StartupSequence.h"
 #include "ui/AccessibleNames.h"
 #include "ui/FocusFrameStyle.h"
+#include "ui/FocusInSight.h"
 #include "ui/FolderWalkWindow.h"
 #include "ui/FontsAhead.h"
 #include "ui/MessageDialog.h"
@@ -116,6 +117,8 @@ int main(int argc, char *argv[])
     ui::nameControlsByTheirCaptions();
     // The focus shows wherever it stands, on the default button too.
     ui::useFocusFrameStyle();
+    // Tab into a page that scrolls brings the control it reaches into sight.
+    ui::keepTheFocusInSight();
     // The wheel scrolls a page on past the controls it meets, unless the user chose the control.
     ui::letTheWheelScrollPastControls();
 

@@ -22,6 +22,7 @@
 #include "gallery/Gallery.h"
 #include "ui/AccessibleNames.h"
 #include "ui/FocusFrameStyle.h"
+#include "ui/FocusInSight.h"
 #include "ui/WheelOverControls.h"
 
 int main(int argc, char **argv)
@@ -58,6 +59,7 @@ int main(int argc, char **argv)
     // As the program does.
     ui::nameControlsByTheirCaptions();
     ui::useFocusFrameStyle();
+    ui::keepTheFocusInSight();
     ui::letTheWheelScrollPastControls();
     // In the style the check sees (MV_TEST_STYLE), under the program's own.
     if (const QString missing = mvtest::styleMissing(); !missing.isEmpty()) {

@@ -72,6 +72,7 @@
 #include "ui/DialogKeys.h"
 #include "ui/DosTextFont.h"
 #include "ui/FocusFrameStyle.h"
+#include "ui/FocusInSight.h"
 #include "ui/FrameLines.h"
 #include "ui/ListToolTips.h"
 #include "ui/MachineTile.h"
@@ -157,6 +158,7 @@ private Q_SLOTS:
         // As the program does.
         ui::nameControlsByTheirCaptions();
         ui::useFocusFrameStyle();
+        ui::keepTheFocusInSight();
         ui::letTheWheelScrollPastControls();
         // The style a user chose (MV_TEST_STYLE for the gallery) stays under the program's own.
         const QString styleMissing = mvtest::styleMissing();
@@ -231,6 +233,31 @@ private Q_SLOTS:
         const gallery::Entry &shown = gallery::entries()[std::size_t(entry)];
         std::unique_ptr<QWidget> window = shownAt(shown, gallery::kFontSizes[0], false);
         const QStringList problems = problemsToMend(gallery::keyboardProblems(window.get()));
+        window.reset();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // Where Tab puts the focus the user sees it whole, at every font size: on a small screen or
+    // at a large text size the pages scroll, and a control Tab reaches must come into sight.
+    void everyFocusInSight_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<int>("points");
+        const auto &entries = gallery::entries();
+        for (int i = 0; i < int(entries.size()); ++i) {
+            for (int points : gallery::kFontSizes)
+                QTest::addRow("%s %d pt", qPrintable(entries[std::size_t(i)].name), points)
+                    << i << points;
+        }
+    }
+
+    void everyFocusInSight()
+    {
+        QFETCH(int, entry);
+        QFETCH(int, points);
+        const gallery::Entry &shown = gallery::entries()[std::size_t(entry)];
+        std::unique_ptr<QWidget> window = shownAt(shown, points, false);
+        const QStringList problems = problemsToMend(gallery::focusNotDrawn(window.get()));
         window.reset();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
