@@ -145,6 +145,19 @@ private:
         return entry == entries.end() ? nullptr : entry->build();
     }
 
+    // A row of each entry at each of the gallery's font sizes.
+    static void entriesAtEveryFontSize()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<int>("points");
+        const auto &entries = gallery::entries();
+        for (int i = 0; i < int(entries.size()); ++i) {
+            for (int points : gallery::kFontSizes)
+                QTest::addRow("%s %d pt", qPrintable(entries[std::size_t(i)].name), points)
+                    << i << points;
+        }
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -239,17 +252,7 @@ private Q_SLOTS:
 
     // Where Tab puts the focus the user sees it whole, at every font size: on a small screen or
     // at a large text size the pages scroll, and a control Tab reaches must come into sight.
-    void everyFocusInSight_data()
-    {
-        QTest::addColumn<int>("entry");
-        QTest::addColumn<int>("points");
-        const auto &entries = gallery::entries();
-        for (int i = 0; i < int(entries.size()); ++i) {
-            for (int points : gallery::kFontSizes)
-                QTest::addRow("%s %d pt", qPrintable(entries[std::size_t(i)].name), points)
-                    << i << points;
-        }
-    }
+    void everyFocusInSight_data() { entriesAtEveryFontSize(); }
 
     void everyFocusInSight()
     {
@@ -748,17 +751,7 @@ private Q_SLOTS:
 
     // What every window says, in the program's own texts: no words of another system, one
     // spelling per word; and DOS text drawn with one advance for every character.
-    void everyWindowsTexts_data()
-    {
-        QTest::addColumn<int>("entry");
-        QTest::addColumn<int>("points");
-        const auto &entries = gallery::entries();
-        for (int i = 0; i < int(entries.size()); ++i) {
-            for (int points : gallery::kFontSizes)
-                QTest::addRow("%s %d pt", qPrintable(entries[std::size_t(i)].name), points)
-                    << i << points;
-        }
-    }
+    void everyWindowsTexts_data() { entriesAtEveryFontSize(); }
 
     void everyWindowsTexts()
     {
