@@ -395,6 +395,37 @@ private Q_SLOTS:
         QCOMPARE(field->isEnabled(), useLoadfix);
     }
 
+    // The amount's steps to undo belong to the game they were typed in: another game whose amount
+    // reads the same shows it afresh, and Ctrl+Z there brings none of the first one's typing into
+    // it, nor stores it.
+    void loadfixUndoStaysWithItsGame()
+    {
+        constexpr qint64 kOther = kGame + 1;
+        Stored stored;
+        stored.useLoadfix = true;
+        setUpGame(stored);
+        App.Games[kOther] = App.Games[kGame];
+        settings::MemoryPage page;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.showSlot(kGame, factsNamed(QStringLiteral("0.74")));
+        auto *field = child<QLineEdit>(page, "MemField");
+        QVERIFY(field->isEnabled());
+        field->setFocus();
+        field->end(false);
+        QTest::keyClick(field, Qt::Key_1);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QCOMPARE(App.Games[kGame].Loadfix, qint64(64));
+
+        page.showSlot(kOther, factsNamed(QStringLiteral("0.74")));
+        QCOMPARE(field->text(), QStringLiteral("64"));
+        QVERIFY(!field->isUndoAvailable());
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(field->text(), QStringLiteral("64"));
+        QCOMPARE(App.Games[kOther].Loadfix, qint64(64));
+        QCOMPARE(App.Games[kGame].Loadfix, qint64(64));
+    }
+
     void resetAsksFirst_data()
     {
         QTest::addColumn<QString>("emulator");

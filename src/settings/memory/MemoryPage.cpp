@@ -23,6 +23,7 @@
 #include "startup/ResetQuestionTexts.h"
 #include "ui/AccessibleNames.h"
 #include "ui/ControlFit.h"
+#include "ui/FieldText.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/MeasuredLabel.h"
 #include "ui/OptionKeyWatch.h"
@@ -281,9 +282,7 @@ void MemoryPage::refresh()
     m_sizeNote->setText(m_state.sizeNote);
     m_sizeNote->setVisible(!m_state.sizeNote.isEmpty());
     m_loadfix->setChecked(m_state.loadfix);
-    const QString amount = QString::number(m_state.loadfixAmount);
-    if (m_loadfixField->text() != amount)
-        m_loadfixField->setText(amount);
+    ui::showInField(m_loadfixField, QString::number(m_state.loadfixAmount), shownSlot());
     for (QWidget *w : {static_cast<QWidget *>(m_loadfixField), static_cast<QWidget *>(m_arrows[1]),
                        static_cast<QWidget *>(m_subLabels[1])})
         w->setEnabled(m_state.loadfix);
