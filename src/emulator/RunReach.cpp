@@ -86,13 +86,14 @@ QString serialPortPath(const QString &name)
 }
 
 // What the emulator writes at the place a setting of a configuration file names: a folder of the
-// files it makes (captures), one file it writes (the key map it saves, DOSBox-X's log and its
-// saved state), or nothing (a file it reads).
+// files it makes (captures, DOSBox-X's printed pages), one file it writes (the key map it saves,
+// DOSBox-X's log and its saved state), or nothing (a file it reads).
 enum class WrittenPlace { None, Folder, File };
 
 WrittenPlace writtenPlaceOf(const QString &key)
 {
-    if (key == QLatin1String("captures") || key == QLatin1String("capture_dir"))
+    if (key == QLatin1String("captures") || key == QLatin1String("capture_dir")
+        || key == QLatin1String("docpath"))
         return WrittenPlace::Folder;
     if (key.startsWith(QLatin1String("mapperfile")) || key == QLatin1String("logfile")
         || key == QLatin1String("savefile"))

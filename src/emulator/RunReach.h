@@ -31,7 +31,7 @@ struct RunReach
     // instead: read only.
     QStringList overlaidDrives;
     QStringList configurations; // the files given with -conf
-    QStringList writable; // folders its configuration names for writing (captures)
+    QStringList writable; // folders its configuration names for writing (captures, printed pages)
     QStringList writableFiles; // files its configuration names for writing (the key map, a log)
     // What is to follow a file the run made being put into one of `writable`, by its path there
     // (CommandLine::afterPutIntoFolder).

@@ -510,6 +510,42 @@ private Q_SLOTS:
         QVERIFY2(mvtest::runHomesLeft().isEmpty(), qPrintable(mvtest::runHomesLeft().join(u' ')));
     }
 
+    // DOSBox-X's printer puts its pages into the folder its settings name (docpath): a plain run,
+    // held in either mode or in none, leaves the page it printed there.
+    void plainRunPrintsIntoTheFolderTheUserSettingsName_data()
+    {
+        QTest::addColumn<platform::SandboxMode>("mode");
+        for (const auto &[name, mode] : mvtest::everyRunMode())
+            QTest::newRow(name) << mode;
+    }
+
+    void plainRunPrintsIntoTheFolderTheUserSettingsName()
+    {
+        QFETCH(platform::SandboxMode, mode);
+        MV_REQUIRE_RUN_MODE(mode);
+        MV_REQUIRE_FORK(mvtest::Fork::DosboxX);
+        chooseEmulator(core::EmulatorVariant::DbxExec);
+        mvtest::holdRunsIn(mode);
+        const QString settings
+            = QDir::homePath() + QStringLiteral("/.config/dosbox-x/dosbox-x.conf");
+        const QString pages = QDir::homePath() + QStringLiteral("/Printed");
+        QVERIFY(QDir(pages).removeRecursively() && QDir().mkpath(pages));
+        // The page goes out once the printer has waited a moment for more; the run ends later.
+        QVERIFY(writeFile(settings,
+                          "[printer]\nprintoutput=ps\ntimeout=200\ndocpath=~/Printed\n"
+                          "[parallel]\nparallel1=printer\n"));
+        const auto noSettings = qScopeGuard([&] { QFile::remove(settings); });
+        CommandLine line = plainDosboxCommandLine();
+        line.arguments << QStringLiteral("-time-limit") << QStringLiteral("3");
+        addCommand(line, QStringLiteral("echo PAGE > LPT1"));
+        QPointer<EmulatorRun> run = startRun(line, 0);
+        QVERIFY(run);
+        QVERIFY2(waitForEnd(run, kDosboxRunMs), qPrintable(run->output()));
+        QVERIFY2(mvtest::fileBytes(pages + QStringLiteral("/page1.ps")).startsWith("%!PS"),
+                 qPrintable(QDir(pages).entryList(QDir::Files).join(u' ') + u'\n' + run->output()));
+        QVERIFY2(mvtest::runHomesLeft().isEmpty(), qPrintable(mvtest::runHomesLeft().join(u' ')));
+    }
+
     // A plain run of DOSBox-X or Staging reads the user's own settings of that emulator, where
     // the emulator started bare reads them, held in either mode: a setting of theirs is in
     // effect, and a file they name that is gone is told before the emulator's own lines.

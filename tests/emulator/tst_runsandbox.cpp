@@ -910,6 +910,42 @@ private Q_SLOTS:
         QVERIFY(!reachable(rulesOf(game), own));
     }
 
+    // DOSBox-X's printer writes its pages into the folder its settings name (docpath), as the
+    // emulator writes its captures into theirs: a place the run writes, there or not yet, never
+    // one given only to read nor a file told as gone.
+    void printedPagesFolderIsWritten_data()
+    {
+        QTest::addColumn<bool>("there");
+        QTest::newRow("there") << true;
+        QTest::newRow("not yet there") << false;
+    }
+    void printedPagesFolderIsWritten()
+    {
+        QFETCH(bool, there);
+        const QString pages = m_home + QStringLiteral("/Printed");
+        QVERIFY(QDir(pages).removeRecursively());
+        if (there)
+            QVERIFY(QDir().mkpath(pages));
+        const QString conf = m_profile + QStringLiteral("/Printer.conf");
+        QVERIFY(mvtest::writeFile(conf,
+                                  "[printer]\nprinter=true\ndocpath=" + pages.toUtf8()
+                                      + "\n[parallel]\nparallel1=printer\n"));
+        emulator::CommandLine line;
+        line.program = QStringLiteral("/usr/bin/dosbox-x");
+        line.arguments = {QStringLiteral("-conf"), conf};
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("HOME"), m_home);
+        const emulator::RunReach reach = emulator::runReach(
+            line, env, emulator::emulatorSettingsHome(core::EmulatorVariant::DbxApp));
+        QVERIFY2(reach.writable.contains(pages), qPrintable(reach.writable.join(u' ')));
+        QVERIFY2(!reach.readable.contains(pages), qPrintable(reach.readable.join(u' ')));
+        QVERIFY(reach.missingFiles.isEmpty());
+        const QList<emulator::RunOutput> outputs = emulator::runOutputs(reach);
+        QVERIFY(std::any_of(outputs.cbegin(), outputs.cend(), [&](const emulator::RunOutput &o) {
+            return o.place == pages && !o.file;
+        }));
+    }
+
     // The places a run writes that are none of its drives (the captures folder, the key-mapper
     // file, IMGMAKE's target) are folders of the run's own home that hold nothing else, the key
     // map as a copy: none of the user's places is given to the run, and the configuration and the
