@@ -1,6 +1,7 @@
 #include "emulator/RunReach.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QDir>
 #include <QFile>
@@ -85,6 +86,40 @@ QString serialPortPath(const QString &name)
                                              : QDir::cleanPath(QStringLiteral("/dev/") + name);
 }
 
+// The file a port of DOSBox-X's "file" mode writes what DOS sends it into, named by its "file:"
+// option in `value`, the port's setting ("file file:/home/ann/com1.txt", the option quoted
+// whole where the name holds a blank): the name, and where the option stands. None for a port of
+// another mode, or one that names its file otherwise than by its full path (the emulator opens
+// such a name from the folder it was started in, and reads no "~" in it).
+struct PortFile
+{
+    QString named;
+    qsizetype at = 0;
+    qsizetype length = 0;
+};
+
+std::optional<PortFile> portFileOf(const QString &value)
+{
+    if (value.trimmed().section(QLatin1Char(' '), 0, 0).toLower() != QLatin1String("file"))
+        return std::nullopt;
+    static const QRegularExpression option(
+        QStringLiteral("(?:^|\\s)(\"file:([^\"]+)\"|file:(\\S+))"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch found = option.match(value);
+    const QString named = found.captured(2).isEmpty() ? found.captured(3) : found.captured(2);
+    if (!found.hasMatch() || !QDir::isAbsolutePath(named))
+        return std::nullopt;
+    return PortFile {named, found.capturedStart(1), found.capturedLength(1)};
+}
+
+// The "file:" option of a port that names `path`, quoted whole where it holds a blank: the
+// emulator splits a port's options at blanks.
+QString portFileOption(const QString &path)
+{
+    const QString option = QStringLiteral("file:") + path;
+    return path.contains(QLatin1Char(' ')) ? u'"' + option + u'"' : option;
+}
+
 // What the emulator writes at the place a setting of a configuration file names: a folder of the
 // files it makes (captures, DOSBox-X's printed pages), one file it writes (the key map it saves,
 // DOSBox-X's log and its saved state), or nothing (a file it reads).
@@ -134,6 +169,8 @@ void readNamedPaths(const QString &confPath, const QString &home, RunReach &reac
             // DOSBox Staging 0.80 calls the mode "direct".
             const bool direct
                 = word == QLatin1String("directserial") || word == QLatin1String("direct");
+            if (const std::optional<PortFile> output = portFileOf(value))
+                reach.writableFiles << namedPath(output->named, folder, home);
             if (direct && named.hasMatch()) {
                 const QString device = serialPortPath(named.captured(1));
                 // The device is there as the kernel names it, for a place is never opened through
@@ -344,6 +381,22 @@ QByteArray confWithPlacesNamed(const QString &confPath, const QString &home,
             settings = false;
         const qsizetype equals = line.indexOf(QLatin1Char('='));
         const QString key = equals > 0 ? line.left(equals).trimmed().toLower() : QString();
+        // A port's file is named where the run finds it, the rest of the port's setting as it is.
+        const std::optional<PortFile> output = settings && !line.startsWith(QLatin1Char('#'))
+                && (key.startsWith(QLatin1String("serial"))
+                    || key.startsWith(QLatin1String("parallel")))
+            ? portFileOf(line.mid(equals + 1))
+            : std::nullopt;
+        if (output) {
+            const QString path = namedPath(output->named, folder, home);
+            if (const QString now = movedPath(path, moved); !now.isEmpty()) {
+                const QString value
+                    = line.mid(equals + 1).replace(output->at, output->length, portFileOption(now));
+                text += line.left(equals).toUtf8() + '=' + value.toUtf8() + '\n';
+                changed = true;
+                continue;
+            }
+        }
         if (!settings || key.isEmpty() || line.startsWith(QLatin1Char('#'))
             || !mounting::settingNamesHostPath(key) || key.startsWith(QLatin1String("serial"))
             || key.startsWith(QLatin1String("parallel"))) {

@@ -546,6 +546,50 @@ private Q_SLOTS:
         QVERIFY2(mvtest::runHomesLeft().isEmpty(), qPrintable(mvtest::runHomesLeft().join(u' ')));
     }
 
+    // A port of DOSBox-X's "file" mode writes what DOS sends it into the file its settings name
+    // (its option quoted whole where the name holds a blank): a plain run, held in either mode or
+    // in none, leaves it there.
+    void plainRunWritesThePortFilesTheUserSettingsName_data()
+    {
+        QTest::addColumn<platform::SandboxMode>("mode");
+        for (const auto &[name, mode] : mvtest::everyRunMode())
+            QTest::newRow(name) << mode;
+    }
+
+    void plainRunWritesThePortFilesTheUserSettingsName()
+    {
+        QFETCH(platform::SandboxMode, mode);
+        MV_REQUIRE_RUN_MODE(mode);
+        MV_REQUIRE_FORK(mvtest::Fork::DosboxX);
+        chooseEmulator(core::EmulatorVariant::DbxExec);
+        mvtest::holdRunsIn(mode);
+        const QString settings
+            = QDir::homePath() + QStringLiteral("/.config/dosbox-x/dosbox-x.conf");
+        const QString ports = QDir::homePath() + QStringLiteral("/Port files");
+        const QString printer = QDir::homePath() + QStringLiteral("/Printer");
+        for (const QString &folder : {ports, printer})
+            QVERIFY(QDir(folder).removeRecursively() && QDir().mkpath(folder));
+        // The serial port's file is there already, the parallel port's not yet.
+        QVERIFY(writeFile(ports + QStringLiteral("/com1.txt"), "earlier\n"));
+        QVERIFY(writeFile(settings,
+                          "[serial]\nserial1=file \"file:" + ports.toUtf8()
+                              + "/com1.txt\"\n[parallel]\nparallel1=file file:" + printer.toUtf8()
+                              + "/lpt1.txt\n"));
+        const auto noSettings = qScopeGuard([&] { QFile::remove(settings); });
+        CommandLine line = plainDosboxCommandLine();
+        addCommand(line, QStringLiteral("echo SERIAL > COM1"));
+        addCommand(line, QStringLiteral("echo PARALLEL > LPT1"));
+        addCommand(line, QStringLiteral("exit"));
+        QPointer<EmulatorRun> run = startRun(line, 0);
+        QVERIFY(run);
+        QVERIFY2(waitForEnd(run, kDosboxRunMs), qPrintable(run->output()));
+        QVERIFY2(mvtest::fileBytes(ports + QStringLiteral("/com1.txt")).startsWith("SERIAL"),
+                 qPrintable(run->output()));
+        QVERIFY2(mvtest::fileBytes(printer + QStringLiteral("/lpt1.txt")).startsWith("PARALLEL"),
+                 qPrintable(run->output()));
+        QVERIFY2(mvtest::runHomesLeft().isEmpty(), qPrintable(mvtest::runHomesLeft().join(u' ')));
+    }
+
     // A plain run of DOSBox-X or Staging reads the user's own settings of that emulator, where
     // the emulator started bare reads them, held in either mode: a setting of theirs is in
     // effect, and a file they name that is gone is told before the emulator's own lines.
