@@ -429,7 +429,7 @@ void ConsoleWindow::closeEvent(QCloseEvent *event)
         App.WndwPosH[2] = frame.x();
         App.WndwPosV[2] = frame.y();
     }
-    storeSize(frame.size());
+    ui::storeSize(this, frame.size(), App.WndwWidth[2], App.WndwHeight[2]);
     if (m_run)
         m_run->disconnect(this);
     event->accept();
@@ -439,17 +439,7 @@ void ConsoleWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     if (m_opened && !ui::holdsAStaleSize(this) && !ui::sizedByWindowSystem(this))
-        storeSize(size());
-}
-
-void ConsoleWindow::storeSize(QSize own)
-{
-    const QSize stored
-        = ui::sizeToStore(this, own,
-                          QSize(int(std::clamp<qint64>(App.WndwWidth[2], 0, QWIDGETSIZE_MAX)),
-                                int(std::clamp<qint64>(App.WndwHeight[2], 0, QWIDGETSIZE_MAX))));
-    App.WndwWidth[2] = stored.width();
-    App.WndwHeight[2] = stored.height();
+        ui::storeSize(this, size(), App.WndwWidth[2], App.WndwHeight[2]);
 }
 
 } // namespace emulator

@@ -92,8 +92,6 @@ private:
     void buildControls();
     void restoreStoredState();
     void applyStoredFrame();
-    // Stores the window's size, `own`, as ui::sizeToStore keeps it.
-    void storeSize(QSize own);
     void placeBesideMainWindow();
     void updateLeastSize();
     void storeCloseSetting();

@@ -200,12 +200,15 @@ void noteCutToScreen(QWidget *window, QSize asked, QSize given)
         window->setProperty(kCutToScreen, given);
 }
 
-QSize sizeToStore(const QWidget *window, QSize own, QSize stored)
+void storeSize(const QWidget *window, QSize own, qint64 &width, qint64 &height)
 {
+    const QSize stored(int(std::clamp<qint64>(width, 0, QWIDGETSIZE_MAX)),
+                       int(std::clamp<qint64>(height, 0, QWIDGETSIZE_MAX)));
     const QVariant cut = window->property(kCutToScreen);
     if (cut.isValid() && own == cut.toSize() && own != stored && stored.expandedTo(own) == stored)
-        return stored;
-    return own;
+        return;
+    width = own.width();
+    height = own.height();
 }
 
 } // namespace ui

@@ -78,10 +78,11 @@ QRect normalGeometryOf(const QWidget *window);
 // Marks `window` cut by the program to `given` to stand on its screen, where `asked` was larger
 // (resizeWithinScreen and placeBeside mark what they cut).
 void noteCutToScreen(QWidget *window, QSize asked, QSize given);
-// The size to store of `window`, whose size was `stored` and is `own` now. A size stored on a
-// larger screen than this one, or at a smaller display scale (a laptop's panel at 200 % after a
-// desktop's screen at 100 %), comes up cut to this screen: while the window keeps the size it was
-// cut to, the stored size is kept for the screen it came from. Any other size is the user's.
-QSize sizeToStore(const QWidget *window, QSize own, QSize stored);
+// Stores the size of `window`, `own` now, in `width` and `height`, which hold the size stored
+// before. A size stored on a larger screen than this one, or at a smaller display scale (a
+// laptop's panel at 200 % after a desktop's screen at 100 %), comes up cut to this screen: while
+// the window keeps the size it was cut to, the stored size is kept for the screen it came from.
+// Any other size is the user's.
+void storeSize(const QWidget *window, QSize own, qint64 &width, qint64 &height);
 
 } // namespace ui

@@ -218,12 +218,7 @@ void TextFileWindow::closeEvent(QCloseEvent *event)
         App.WndwPosH[0] = place.x();
         App.WndwPosV[0] = place.y();
     }
-    const QSize size
-        = ui::sizeToStore(this, normal.size(),
-                          QSize(int(std::clamp<qint64>(App.WndwWidth[0], 0, QWIDGETSIZE_MAX)),
-                                int(std::clamp<qint64>(App.WndwHeight[0], 0, QWIDGETSIZE_MAX))));
-    App.WndwWidth[0] = size.width();
-    App.WndwHeight[0] = size.height();
+    ui::storeSize(this, normal.size(), App.WndwWidth[0], App.WndwHeight[0]);
     QWidget::closeEvent(event);
 }
 
