@@ -805,7 +805,9 @@ QStringList ownLineGonePaths(const QString &line, const QString &home)
         cmd.paths = {path};
         for (const QString &host : hostPaths(cmd, home)) {
             const QFileInfo info(host);
-            if (cmd.kind == CommandKind::Mount ? !info.isDir() : !info.isFile())
+            // An image's name may lead to a device (a CD drive read as an image), or to a
+            // folder the emulator takes or refuses itself: only what is not there is gone.
+            if (cmd.kind == CommandKind::Mount ? !info.isDir() : !info.exists())
                 gone << host;
         }
     }

@@ -1404,6 +1404,32 @@ private Q_SLOTS:
         QCOMPARE(mounting::missingHostPaths(place(lines), dir.path()), place(missing));
     }
 
+    // A game's own drive line is told as mounting nothing only for what is not there: a device or
+    // a folder an IMGMOUNT line names is there, whatever the emulator makes of it.
+    void ownLineGonePaths_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("gone");
+        QTest::newRow("an image gone")
+            << "imgmount d \"@DIR@/b.iso\" -t iso" << QStringList {"@DIR@/b.iso"};
+        QTest::newRow("an image there") << "imgmount a \"@DIR@/a.img\" -t floppy" << QStringList {};
+        QTest::newRow("a device") << "imgmount d /dev/null -t iso" << QStringList {};
+        QTest::newRow("a folder") << "imgmount a \"@DIR@\" -t floppy" << QStringList {};
+        QTest::newRow("a folder gone") << "mount e \"@DIR@/gone\"" << QStringList {"@DIR@/gone"};
+        QTest::newRow("a folder there") << "mount e \"@DIR@\"" << QStringList {};
+    }
+
+    void ownLineGonePaths()
+    {
+        QFETCH(QString, line);
+        QFETCH(QStringList, gone);
+        QTemporaryDir dir;
+        QVERIFY(mvtest::writeFile(dir.filePath(QStringLiteral("a.img")), "image"));
+        line.replace(QLatin1String("@DIR@"), dir.path());
+        gone.replaceInStrings(QLatin1String("@DIR@"), dir.path());
+        QCOMPARE(mounting::ownLineGonePaths(line, dir.path()), gone);
+    }
+
     // The mount point above a game folder that was removed may still exist: it is not mounted, and
     // the run learns that drive C is missing.
     void goneGameFolderNotMounted()
