@@ -69,9 +69,14 @@ void SlotBinder::bind(QSpinBox *box, const SlotField<qint64> &field)
     // The value last shown or stored: leaving the box without a change stores nothing, even when
     // it shows an adapted value that differs from the stored one.
     auto shown = std::make_shared<int>(box->value());
-    m_fills.push_back([box, field, shown](const GameSlot &g) {
+    m_fills.push_back([this, box, field, shown](const GameSlot &g) {
         const QSignalBlocker quiet(box);
         box->setValue(int(std::clamp<qint64>(field.of(g), box->minimum(), box->maximum())));
+        // The box's own field keeps its steps to undo for the game they were taken in alone.
+        if (auto *typed = box->findChild<QLineEdit *>()) {
+            const QSignalBlocker still(typed);
+            showInField(typed, typed->text(), m_slot);
+        }
         *shown = box->value();
     });
     const auto take = [this, box, field, shown] {

@@ -328,6 +328,31 @@ private Q_SLOTS:
         QCOMPARE(slotAt(kSecond).GameTitle.toString(), "Keen");
     }
 
+    // So do a number box's: Ctrl+Z in another game whose number reads the same brings none of
+    // the first game's typing into it, nor stores it.
+    void numberUndoStaysWithItsGame()
+    {
+        slotAt(kFirst).cycleup = 500;
+        slotAt(kSecond).cycleup = 500;
+        TiedPage page;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const EmulatorFacts facts = mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74);
+        page.showSlot(kFirst, facts);
+        auto *box = control<QSpinBox>(&page, "cycleup");
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClick(box, Qt::Key_1);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(slotAt(kFirst).cycleup, 500);
+
+        page.showSlot(kSecond, facts);
+        QCOMPARE(box->value(), 500);
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box->value(), 500);
+        QCOMPARE(slotAt(kSecond).cycleup, 500);
+    }
+
     void nothingShownNothingWritten()
     {
         TiedPage page;
