@@ -15,7 +15,18 @@ namespace {
 // Each wait also ends within this time of the work's end, however that end was told.
 constexpr int kLookEveryMs = 100;
 
+std::atomic<bool> &quitMet()
+{
+    static std::atomic<bool> met(false);
+    return met;
+}
+
 } // namespace
+
+bool quitMetByAWait()
+{
+    return quitMet().load();
+}
 
 void waitForWorkOnItsThread(const QString &threadName, const std::function<void()> &work,
                             int windowAfterMs,
@@ -50,6 +61,7 @@ void waitForWorkOnItsThread(const QString &threadName, const std::function<void(
         if (waiting.exec(flags) >= 0)
             return;
         quitting = true;
+        quitMet().store(true);
         if (stopAtQuit)
             stopAtQuit();
     };

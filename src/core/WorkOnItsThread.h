@@ -23,4 +23,8 @@ void waitForWorkOnItsThread(const QString &threadName, const std::function<void(
                             const std::function<std::function<void()>()> &showWindow,
                             bool windowTakesInput, const std::function<void()> &stopAtQuit = {});
 
+// Whether a wait above has met the program's quit: from then on the event loops serve nothing, and
+// work asked for afterwards has nobody left to wait for it.
+bool quitMetByAWait();
+
 } // namespace core

@@ -16,6 +16,7 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include "core/App.h"
 #include "core/WorkOnItsThread.h"
 #include "emulator/CommandLine.h"
 #include "emulator/RunOutputs.h"
@@ -295,6 +296,10 @@ std::optional<QString> queryVersionOutput(const QString &executable)
     QMutexLocker locker(&answersLock());
     if (keptFor(key, info))
         return cache().value(key).output;
+    // Once the program has quit, nobody waits for an answer: the program is not started only to
+    // be ended at once, and is not judged.
+    if (onApplicationThread() && (App.ProgramHasQuit || core::quitMetByAWait()))
+        return std::nullopt;
     const PendingAnswer ahead = pending().take(key);
     locker.unlock();
     CachedAnswer entry;

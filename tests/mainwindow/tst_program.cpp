@@ -3887,7 +3887,9 @@ private slots:
     // The system ends the program during its first start, while the search for emulators waits
     // for one on the search path that does not answer: the question is given up at once, the
     // stand-in ended, and the program ends after its start instead of going on as if nothing had
-    // asked it to end. What it found is written; the next start asks the emulator again.
+    // asked it to end. No later question of the search starts its emulator (before, the search
+    // asked the same stand-in again, started it and ended it at once). What it found is written;
+    // the next start asks the emulator again.
     void endedBySystemWhileTheFirstStartAsksAnEmulator()
     {
         LateAnsweringDosbox late;
@@ -3895,8 +3897,20 @@ private slots:
         QProcessEnvironment env = late.env;
         env.insert("MV_DRIVER_QUERY_LIMIT", "60000");
         env.insert("MV_DRIVER_SCENARIO", "report");
+        // Where bubblewrap holds the questions, each one it starts is counted.
+        const QString questions = late.scratch.filePath(QStringLiteral("questions.log"));
+        const bool counted = platform::SandboxDetection::ofThisComputer().bestMode()
+            == platform::SandboxMode::Namespace;
+        QProcessEnvironment counting = env;
+        if (counted) {
+            counting.insert("MV_QUESTIONS_LOG", questions);
+            QVERIFY(putBubblewrapInstead(
+                counting, late.scratch,
+                "case \" $* \" in *\" -version \"*) echo \"$*\" >> \"$MV_QUESTIONS_LOG\";; esac\n"
+                "exec /usr/bin/bwrap \"$@\"\n"));
+        }
         QProcess program;
-        program.setProcessEnvironment(env);
+        program.setProcessEnvironment(counting);
         program.start(QStringLiteral(MV_PROGRAM), {});
         QVERIFY(program.waitForStarted(-1));
         // The stand-in asked, waiting to be let answer.
@@ -3908,6 +3922,10 @@ private slots:
         QVERIFY2(program.exitStatus() == QProcess::NormalExit, said.constData());
         QTRY_COMPARE_WITH_TIMEOUT(mvtest::markedProcessesAlive(), 0, 10000);
         QVERIFY2(!storedPreferencesIn(late.scratch).isEmpty(), said.constData());
+        if (counted) {
+            const QByteArray asked = fileBytesOrMissing(questions);
+            QVERIFY2(asked.count('\n') == 1, asked.constData());
+        }
 
         // Awake at the next start, the stand-in answers and is listed as installed.
         env.insert("MV_STANDIN_AWAKE", "1");
