@@ -9,6 +9,7 @@
 #include "core/StartupProgress.h"
 #include "core/VersionNumbers.h"
 #include "data/PreferencesFile.h"
+#include "data/RepairState.h"
 #include "emulator/BoxerCheck.h"
 #include "emulator/DbglCheck.h"
 #include "emulator/DbxExecVersion.h"
@@ -126,10 +127,13 @@ void recheckChosenEmulator()
     // only that no emulator is installed.
     if (App.CurrentDOSbName == EmulatorVariant::None) {
         const QMap<QString, QString> failures = versionQuerySandboxFailures();
-        if (!failures.isEmpty())
+        if (!failures.isEmpty()) {
             core::showWarning(
                 SandboxPassedOverText().arg(failures.keys().join(QLatin1String(", "))),
                 failures.first());
+            // What was found is installed: the request to install DOSBox would tell otherwise.
+            data::repairState().dbCantbefoundMsg = true;
+        }
     }
     warnAboutBoxerToolbox();
     emit AppEvents::instance().keyboardControlsRefreshRequested();

@@ -73,6 +73,7 @@
 #include "common/WestonSession.h"
 #include "core/AppEvents.h"
 #include "core/AppSupportFolders.h"
+#include "core/MorvalinthTexts.h"
 #include "core/Translations.h"
 #include "data/GameRecordLayout.h"
 #include "data/GamesListComposer.h"
@@ -4027,6 +4028,7 @@ private slots:
         env.insert("MV_STANDIN_AWAKE", "1");
         QVERIFY(putBubblewrapInstead(env, found.scratch, kBubblewrapOfNamespacesUsedUp));
         env.insert("MV_DRIVER_SCENARIO", "message");
+        env.insert("MV_DRIVER_QUIET_TICK", "1");
         env.insert("MV_DRIVER_OPEN", "preferences");
         QProcess program;
         const QJsonObject started = startDrivenProgram(program, env, found.report);
@@ -4047,6 +4049,9 @@ private slots:
                                  }),
                      qPrintable(told + u'\n' + messages.join(u'\n')));
         }
+        // That is the one notice of it: no second one says that no emulator is installed.
+        QVERIFY2(messages.filter(core::PleaseInstallDOSboxTitle()).isEmpty(),
+                 qPrintable(messages.join(u'\n')));
     }
 
     // A desktop session's manager (XSMP, as GNOME's, KDE's and Xfce's speak it) asks the program

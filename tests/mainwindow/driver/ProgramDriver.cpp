@@ -34,6 +34,8 @@
 //             wizard opens ("folderDialog": its title, labels and buttons), closed with Cancel;
 //             and whether the main window is laid out from right to left ("mirrored").
 // MV_DRIVER_QUERY_LIMIT sets the time limit of a version query, in milliseconds, before the start;
+// MV_DRIVER_QUIET_TICK, when set, waits after the scenario's steps for the main window's own timer
+// to fire twice with no box open (what it tells, such as the notice of no emulator, is then told).
 // MV_DRIVER_SETENV ("NAME=value") is put into the program's environment after the scenario's steps.
 // MV_DRIVER_OPEN, after the scenario's steps, leaves a box open as a user at it does, and is done
 // while it waits: "question" a question through the program's own boxes, "preferences" the
@@ -49,6 +51,7 @@
 // preferences and the main window's icon.
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <QAbstractButton>
@@ -185,6 +188,8 @@ public:
                                  qEnvironmentVariable("MV_DRIVER_FOLDERS"));
         if (scenario == QLatin1String("wheel"))
             turnWheel(qEnvironmentVariable("MV_DRIVER_CONTROLS").split(u'|', Qt::SkipEmptyParts));
+        if (qEnvironmentVariableIsSet("MV_DRIVER_QUIET_TICK"))
+            waitForQuietTick();
         if (qEnvironmentVariableIsSet("MV_DRIVER_SETENV"))
             setEnvironment(qEnvironmentVariable("MV_DRIVER_SETENV"));
         if (qEnvironmentVariableIsSet("MV_DRIVER_OPEN"))
@@ -266,6 +271,29 @@ private:
     void waitForStart()
     {
         m_steps.push_back([] { return mainWindow() && !App.DasProgrammStartet; });
+    }
+
+    // Waits until the main window's own timer has fired twice with no window holding its input,
+    // as it does within two seconds of a quiet start: whatever the first of them told (a box
+    // that shows at once, or on a later turn of the event loop) has been shown and answered
+    // before the second finds no box open.
+    void waitForQuietTick()
+    {
+        m_steps.push_back([this] {
+            if (!m_quietTicks) {
+                QWidget *window = mainWindow();
+                auto *timer
+                    = window ? window->findChild<QTimer *>(QStringLiteral("Timer1")) : nullptr;
+                if (!timer)
+                    return false;
+                m_quietTicks = std::make_shared<int>(0);
+                connect(timer, &QTimer::timeout, this, [ticks = m_quietTicks] {
+                    if (!QApplication::activeModalWidget())
+                        ++*ticks;
+                });
+            }
+            return *m_quietTicks > 1;
+        });
     }
 
     // Clicks the control once it can be clicked.
@@ -810,6 +838,7 @@ private:
     qint64 m_before = 0;
     bool m_busy = false;
     bool m_answersMessages = false;
+    std::shared_ptr<int> m_quietTicks; // the main window's ticks with no window holding its input
     qint64 m_removing = 0; // the slot of the game being removed
 };
 
