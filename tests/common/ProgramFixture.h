@@ -99,9 +99,7 @@ public:
         second.start(QStringLiteral(MV_PROGRAM), arguments);
         if (!second.waitForStarted(-1))
             return QStringLiteral("not started: ") + second.errorString();
-        for (int waited = 0; second.state() != QProcess::NotRunning && waited < 30000; waited += 50)
-            QTest::qWait(50);
-        if (second.state() != QProcess::NotRunning) {
+        if (!QTest::qWaitFor([&second] { return second.state() == QProcess::NotRunning; }, 30000)) {
             second.kill();
             second.waitForFinished(5000);
             return QStringLiteral("still running after 30 s");

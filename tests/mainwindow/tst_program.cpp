@@ -372,6 +372,19 @@ const QByteArray kBubblewrapOfNamespacesUsedUp(
     "for last; do :; done\n[ \"$last\" != \"$TRUE_PROGRAM\" ] || exec /usr/bin/bwrap \"$@\"\n"
     "echo 'bwrap: Creating new namespace failed: No space left on device' >&2\nexit 1\n");
 
+// Dates the games list on the disk an hour back, so that any later write of it shows in its date
+// whatever the file system's clock steps are; the date it now has, invalid where it could not.
+QDateTime listDatedAnHourBack()
+{
+    QFile list(gamesList());
+    const QDateTime back = QFileInfo(list).lastModified().addSecs(-3600);
+    if (!list.open(QIODevice::ReadWrite)
+        || !list.setFileTime(back, QFileDevice::FileModificationTime))
+        return {};
+    list.close();
+    return QFileInfo(gamesList()).lastModified();
+}
+
 // Puts the shell script `bubblewrap` in the place of bubblewrap for the program of `env`.
 bool putBubblewrapInstead(QProcessEnvironment &env, const QTemporaryDir &scratch,
                           const QByteArray &bubblewrap)
@@ -802,8 +815,8 @@ private slots:
         QVERIFY(program.quitByCloseButton());
 
         const QByteArray listBytes = fileBytes(gamesList());
-        const QDateTime listTime = QFileInfo(gamesList()).lastModified();
-        QTest::qWait(20);
+        const QDateTime listTime = listDatedAnHourBack();
+        QVERIFY(listTime.isValid());
         QCOMPARE(program.restart(), MainWindow::StartOutcome::Started);
         QCOMPARE(App.Wndw2Width, 1000);
         QCOMPARE(App.Wndw2Heigth, 700);
@@ -827,8 +840,8 @@ private slots:
         QVERIFY(program.startWithTwoGames());
         QVERIFY(program.quitByCloseButton());
         const QByteArray listBytes = fileBytes(gamesList());
-        const QDateTime listTime = QFileInfo(gamesList()).lastModified();
-        QTest::qWait(20);
+        const QDateTime listTime = listDatedAnHourBack();
+        QVERIFY(listTime.isValid());
         QCOMPARE(program.restart(), MainWindow::StartOutcome::Started);
         MainWindow &window = *program.window;
         window.show();
@@ -1842,10 +1855,15 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("MV_FAKE_SLEEP_MS", "60000");
         env.insert("MV_FAKE_IGNORE_TERM", "1");
+        // It tells its start once it ignores the polite request.
+        const QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString started = scratch.filePath(QStringLiteral("started.log"));
+        env.insert("MV_FAKE_LOG", started);
         emulatorProcess.setProcessEnvironment(env);
         emulatorProcess.start(MV_FAKE_EMULATOR, {});
         QVERIFY(emulatorProcess.waitForStarted(-1));
-        QTest::qWait(200);
+        QTRY_VERIFY(QFileInfo::exists(started));
         emulator::trackEmulatorProcess(&emulatorProcess);
 
         program.sink.answers = {answer};
@@ -4196,13 +4214,7 @@ private slots:
                 || state.contains("error"),
             60000);
         ::kill(pid, SIGTERM);
-        const bool ended = [&finished] {
-            QElapsedTimer waited;
-            waited.start();
-            while (!finished() && waited.elapsed() < 10000)
-                QTest::qWait(50);
-            return waited.elapsed() < 10000;
-        }();
+        const bool ended = QTest::qWaitFor(finished, 10000);
         if (!ended) {
             ::kill(pid, SIGKILL);
             ::waitpid(pid, nullptr, 0);
