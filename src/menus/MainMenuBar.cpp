@@ -237,47 +237,46 @@ private:
     QPointer<QMenu> m_menu;
 };
 
-// Refreshes the menus, queued, on the events `changes` picks out: the menus' own record of what
-// holds them follows the change only once the event has been handled.
+// Refreshes the menus, queued, on the events of the two types it watches for, on the objects
+// `holds` takes (every one when unset): the menus' own record of what holds them follows the
+// change only once the event has been handled. Watching the application, it sees every event the
+// program handles: the type is all it looks at in the others.
 class MenuRefreshWatch : public QObject
 {
 public:
-    using Changes = bool (*)(const QObject *watched, const QEvent *event);
+    using Holds = bool (*)(const QObject *watched);
 
-    MenuRefreshWatch(MenuActions *actions, Changes changes, QObject *parent)
+    MenuRefreshWatch(MenuActions *actions, QEvent::Type first, QEvent::Type second, Holds holds,
+                     QObject *parent)
         : QObject(parent)
         , m_actions(actions)
-        , m_changes(changes)
+        , m_first(first)
+        , m_second(second)
+        , m_holds(holds)
     {
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (m_actions && m_changes(watched, event))
+        const QEvent::Type type = event->type();
+        if ((type == m_first || type == m_second) && (!m_holds || m_holds(watched)) && m_actions)
             QMetaObject::invokeMethod(m_actions, &MenuActions::refresh, Qt::QueuedConnection);
-        return QObject::eventFilter(watched, event);
+        return false;
     }
 
 private:
     QPointer<MenuActions> m_actions;
-    Changes m_changes;
+    QEvent::Type m_first;
+    QEvent::Type m_second;
+    Holds m_holds;
 };
 
-// The window minimised or back, whoever did it: the items that wait while it is minimised, and
-// the item that minimises or restores it, follow at once.
-bool windowStateChanged(const QObject *, const QEvent *event)
-{
-    return event->type() == QEvent::WindowStateChange;
-}
-
-// A window that holds the main window's input (a sheet, the preferences, a question) opened or
-// closed: the items that wait while one is open, and a shortcut pressed as it has closed, meet
+// A window that holds the main window's input (a sheet, the preferences, a question), shown or
+// hidden: the items that wait while one is open, and a shortcut pressed as it has closed, meet
 // the state its menu would show, not the state of a second before.
-bool modalWindowShownOrHidden(const QObject *watched, const QEvent *event)
+bool isModalWindow(const QObject *watched)
 {
-    if (event->type() != QEvent::Show && event->type() != QEvent::Hide)
-        return false;
     const auto *window = qobject_cast<const QWidget *>(watched);
     return window && window->isWindow() && window->windowModality() != Qt::NonModal;
 }
@@ -341,9 +340,12 @@ MainMenuBar *installMenuBar(MainWindow *window)
         if (auto *list = games->findChild<QAbstractItemView *>(QStringLiteral("GametitleLb")))
             list->installEventFilter(new GamesMenuKeys(bar->menu(TopMenu::Games), list));
     }
-    window->installEventFilter(new MenuRefreshWatch(actions, &windowStateChanged, window));
+    // The window minimised or back, whoever did it: the items that wait while it is minimised, and
+    // the item that minimises or restores it, follow at once.
+    window->installEventFilter(new MenuRefreshWatch(actions, QEvent::WindowStateChange,
+                                                    QEvent::WindowStateChange, nullptr, window));
     QCoreApplication::instance()->installEventFilter(
-        new MenuRefreshWatch(actions, &modalWindowShownOrHidden, actions));
+        new MenuRefreshWatch(actions, QEvent::Show, QEvent::Hide, &isModalWindow, actions));
     QObject::connect(&events, &AppEvents::slotChanged, actions, &MenuActions::refresh);
     QObject::connect(&events, &AppEvents::gamesListReset, actions, &MenuActions::refresh);
     QObject::connect(&events, &AppEvents::emulatorChanged, actions, &MenuActions::refresh);
