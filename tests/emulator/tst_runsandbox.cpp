@@ -224,6 +224,33 @@ class TestRunSandbox : public QObject
     Q_OBJECT
 
 private:
+    // Runs the shell `script` in the sandbox of `mode` as a Staging run given the configuration
+    // file `conf` (the script finds its path in "$2") and waits for its end. Empty when it ran,
+    // else why not; what it printed goes into `output`.
+    QString runShellGivenConf(QProcess &process, SandboxMode mode, const QString &conf,
+                              const QString &script, QString &output)
+    {
+        emulator::CommandLine line;
+        line.program = QStringLiteral("/bin/sh");
+        line.arguments = {QStringLiteral("-conf"), conf};
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.setProgram(line.program);
+        process.setArguments(
+            {QStringLiteral("-c"), script, QStringLiteral("sh"), QStringLiteral("-conf"), conf});
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("HOME"), m_home);
+        const emulator::SandboxStart start = emulator::sandboxProcess(
+            process, line, env, mvtest::testSandbox(mode),
+            emulator::emulatorSettingsHome(core::EmulatorVariant::Staging));
+        if (!start.ok() || !start.sandboxed)
+            return QStringLiteral("not sandboxed: ") + start.error;
+        process.start();
+        if (!process.waitForFinished(10000))
+            return QStringLiteral("did not end: ") + process.errorString();
+        output = QString::fromLocal8Bit(process.readAll());
+        return {};
+    }
+
     // A Staging run's home in `home` whose run took one capture for `captures`, which is emptied.
     static bool runHomeWithACapture(const QString &captures, QString &home)
     {
@@ -1402,23 +1429,13 @@ private Q_SLOTS:
         QVERIFY(QDir(captures).removeRecursively() && QDir().mkpath(captures));
         const QString conf = m_home + QStringLiteral("/Linked.conf");
         QVERIFY(mvtest::writeFile(conf, "[dosbox]\ncaptures=" + captures.toUtf8() + "\n"));
-        emulator::CommandLine line;
-        line.program = QStringLiteral("/bin/sh");
-        line.arguments = {QStringLiteral("-conf"), conf};
         QProcess process;
-        process.setProgram(line.program);
-        process.setArguments(
-            {QStringLiteral("-c"),
-             QStringLiteral("echo shot > \"$(sed -n 's/^captures=//p' \"$2\")/shot_000.png\""),
-             QStringLiteral("sh"), QStringLiteral("-conf"), conf});
-        QProcessEnvironment env;
-        env.insert(QStringLiteral("HOME"), m_home);
-        const emulator::SandboxStart start = emulator::sandboxProcess(
-            process, line, env, mvtest::testSandbox(mode),
-            emulator::emulatorSettingsHome(core::EmulatorVariant::Staging));
-        QVERIFY2(start.ok() && start.sandboxed, qPrintable(start.error));
-        process.start();
-        QVERIFY(process.waitForFinished(10000));
+        QString output;
+        const QString problem = runShellGivenConf(
+            process, mode, conf,
+            QStringLiteral("echo shot > \"$(sed -n 's/^captures=//p' \"$2\")/shot_000.png\""),
+            output);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QCOMPARE(mvtest::fileBytesOrMissing(captures + QStringLiteral("/shot_000.png")), "shot\n");
         QVERIFY(mvtest::runHomesLeft().isEmpty());
     }
@@ -1443,26 +1460,14 @@ private Q_SLOTS:
         QVERIFY(mvtest::writeFile(conf,
                                   "[sdl]\nmapperfile=" + mapper.toUtf8()
                                       + "\n[dosbox]\ncaptures=" + captures.toUtf8() + "\n"));
-        emulator::CommandLine line;
-        line.program = QStringLiteral("/bin/sh");
-        line.arguments = {QStringLiteral("-conf"), conf};
         QProcess process;
-        process.setProgram(line.program);
-        process.setArguments(
-            {QStringLiteral("-c"),
-             QStringLiteral("echo shot > \"$(sed -n 's/^captures=//p' \"$2\")/shot_000.png\"; "
-                            "echo keys > \"$(sed -n 's/^mapperfile=//p' \"$2\")\""),
-             QStringLiteral("sh"), QStringLiteral("-conf"), conf});
-        QProcessEnvironment env;
-        env.insert(QStringLiteral("HOME"), m_home);
-        const emulator::SandboxStart start = emulator::sandboxProcess(
-            process, line, env, mvtest::testSandbox(mode),
-            emulator::emulatorSettingsHome(core::EmulatorVariant::Staging));
-        QVERIFY2(start.ok() && start.sandboxed, qPrintable(start.error));
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start();
-        QVERIFY(process.waitForFinished(10000));
-        const QString output = QString::fromLocal8Bit(process.readAll());
+        QString output;
+        const QString problem = runShellGivenConf(
+            process, mode, conf,
+            QStringLiteral("echo shot > \"$(sed -n 's/^captures=//p' \"$2\")/shot_000.png\"; "
+                           "echo keys > \"$(sed -n 's/^mapperfile=//p' \"$2\")\""),
+            output);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QVERIFY2(output.isEmpty(), qPrintable(output));
         QCOMPARE(mvtest::fileBytesOrMissing(disk + QStringLiteral("/Shots/shot_000.png")),
                  "shot\n");
@@ -1498,29 +1503,17 @@ private Q_SLOTS:
         QVERIFY(mvtest::writeFile(conf,
                                   "[sdl]\nmapperfile=" + mapper.toUtf8()
                                       + "\n[dosbox]\ncaptures=" + captures.toUtf8() + "\n"));
-        emulator::CommandLine line;
-        line.program = QStringLiteral("/bin/sh");
-        line.arguments = {QStringLiteral("-conf"), conf};
         QProcess process;
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.setProgram(line.program);
-        process.setArguments(
-            {QStringLiteral("-c"),
-             QStringLiteral("caps=$(sed -n 's/^captures=//p' \"$2\"); "
-                            "map=$(sed -n 's/^mapperfile=//p' \"$2\"); maps=$(dirname \"$map\"); "
-                            "rmdir \"$caps\" && ln -s \"%1\" \"$caps\"; "
-                            "rm -r \"$maps\" && ln -s \"%2\" \"$maps\"; ls -la \"$caps\" \"$maps\"")
-                 .arg(privy, privyMaps),
-             QStringLiteral("sh"), QStringLiteral("-conf"), conf});
-        QProcessEnvironment env;
-        env.insert(QStringLiteral("HOME"), m_home);
-        const emulator::SandboxStart start = emulator::sandboxProcess(
-            process, line, env, mvtest::testSandbox(mode),
-            emulator::emulatorSettingsHome(core::EmulatorVariant::Staging));
-        QVERIFY2(start.ok() && start.sandboxed, qPrintable(start.error));
-        process.start();
-        QVERIFY(process.waitForFinished(10000));
-        const QString output = QString::fromLocal8Bit(process.readAll());
+        QString output;
+        const QString problem = runShellGivenConf(
+            process, mode, conf,
+            QStringLiteral("caps=$(sed -n 's/^captures=//p' \"$2\"); "
+                           "map=$(sed -n 's/^mapperfile=//p' \"$2\"); maps=$(dirname \"$map\"); "
+                           "rmdir \"$caps\" && ln -s \"%1\" \"$caps\"; "
+                           "rm -r \"$maps\" && ln -s \"%2\" \"$maps\"; ls -la \"$caps\" \"$maps\"")
+                .arg(privy, privyMaps),
+            output);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QCOMPARE(mvtest::fileBytesOrMissing(privy + QStringLiteral("/letter.txt")), "SECRET");
         QVERIFY2(QDir(captures).isEmpty(), qPrintable(output));
         QCOMPARE(mvtest::fileBytes(mapper), "the user's keys");
