@@ -400,6 +400,24 @@ bool putBubblewrapInstead(QProcessEnvironment &env, const QTemporaryDir &scratch
     return true;
 }
 
+// A scratch folder for a driven program, the path of its report, and the environment of a first
+// start there; the processes started while it lasts are marked, and ended with it.
+struct DrivenPlace
+{
+    DrivenPlace()
+    {
+        mvtest::markProcesses();
+        env = drivenProgramEnvironment(scratch.path(), scratch, report);
+    }
+    ~DrivenPlace() { mvtest::endMarkedProcesses(); }
+    DrivenPlace(const DrivenPlace &) = delete;
+    DrivenPlace &operator=(const DrivenPlace &) = delete;
+
+    QTemporaryDir scratch;
+    QString report = scratch.filePath(QStringLiteral("report.json"));
+    QProcessEnvironment env;
+};
+
 struct LateAnsweringDosbox
 {
     LateAnsweringDosbox()
@@ -1978,12 +1996,9 @@ private slots:
         QFETCH(bool, withRun);
         if (withRun)
             MV_REQUIRE_DOSBOX();
-        QTemporaryDir scratch;
+        DrivenPlace place;
+        auto &[scratch, report, env] = place;
         QVERIFY(scratch.isValid());
-        const QString report = scratch.filePath(QStringLiteral("report.json"));
-        mvtest::markProcesses();
-        const auto noneLeft = qScopeGuard([] { mvtest::endMarkedProcesses(); });
-        QProcessEnvironment env = drivenProgramEnvironment(scratch.path(), scratch, report);
         env.insert("SDL_VIDEODRIVER", "dummy");
         env.insert("SDL_AUDIODRIVER", "dummy");
         QVERIFY(putTwoGamesList(env, scratch, report));
@@ -2034,12 +2049,9 @@ private slots:
     {
         QFETCH(QString, open);
         QFETCH(bool, windowUp);
-        QTemporaryDir scratch;
+        DrivenPlace place;
+        auto &[scratch, report, env] = place;
         QVERIFY(scratch.isValid());
-        const QString report = scratch.filePath(QStringLiteral("report.json"));
-        mvtest::markProcesses();
-        const auto noneLeft = qScopeGuard([] { mvtest::endMarkedProcesses(); });
-        const QProcessEnvironment env = drivenProgramEnvironment(scratch.path(), scratch, report);
         QVERIFY(putTwoGamesList(env, scratch, report));
         QProcessEnvironment driven = env;
         const QString typed = QStringLiteral("Typed before the end");
@@ -2111,12 +2123,9 @@ private slots:
 #else
         if (const QString missing = DisplayToLose::missing(false); !missing.isEmpty())
             QSKIP(qPrintable(missing));
-        QTemporaryDir scratch;
+        DrivenPlace place;
+        auto &[scratch, report, env] = place;
         QVERIFY(scratch.isValid());
-        const QString report = scratch.filePath(QStringLiteral("report.json"));
-        mvtest::markProcesses();
-        const auto noneLeft = qScopeGuard([] { mvtest::endMarkedProcesses(); });
-        const QProcessEnvironment env = drivenProgramEnvironment(scratch.path(), scratch, report);
         QVERIFY(putTwoGamesList(env, scratch, report));
         TestSessionManager session;
         QVERIFY2(session.start(), session.said.constData());
@@ -3465,12 +3474,9 @@ private slots:
         MV_REQUIRE_DOSBOX();
         if (const QString missing = DisplayToLose::missing(wayland); !missing.isEmpty())
             QSKIP(qPrintable(missing));
-        QTemporaryDir scratch;
+        DrivenPlace place;
+        auto &[scratch, report, env] = place;
         QVERIFY(scratch.isValid());
-        const QString report = scratch.filePath(QStringLiteral("report.json"));
-        mvtest::markProcesses();
-        const auto noneLeft = qScopeGuard([] { mvtest::endMarkedProcesses(); });
-        const QProcessEnvironment env = drivenProgramEnvironment(scratch.path(), scratch, report);
         QVERIFY(putTwoGamesList(env, scratch, report));
         DisplayToLose display;
         QProcessEnvironment onDisplay = env;
@@ -3511,12 +3517,9 @@ private slots:
     {
         QFETCH(bool, namespaced);
         MV_REQUIRE_DOSBOX();
-        QTemporaryDir scratch;
+        DrivenPlace place;
+        auto &[scratch, report, env] = place;
         QVERIFY(scratch.isValid());
-        const QString report = scratch.filePath(QStringLiteral("report.json"));
-        mvtest::markProcesses();
-        const auto noneLeft = qScopeGuard([] { mvtest::endMarkedProcesses(); });
-        QProcessEnvironment env = drivenProgramEnvironment(scratch.path(), scratch, report);
         if (!namespaced) {
             // The system's programs without bubblewrap.
             const QString programs = scratch.filePath(QStringLiteral("bin"));
@@ -3558,12 +3561,9 @@ private slots:
     void imageOfAKilledRunComesWithItsBatchFile()
     {
         MV_REQUIRE_FORK(mvtest::Fork::DosboxX);
-        QTemporaryDir scratch;
+        DrivenPlace place;
+        auto &[scratch, report, env] = place;
         QVERIFY(scratch.isValid());
-        const QString report = scratch.filePath(QStringLiteral("report.json"));
-        mvtest::markProcesses();
-        const auto noneLeft = qScopeGuard([] { mvtest::endMarkedProcesses(); });
-        QProcessEnvironment env = drivenProgramEnvironment(scratch.path(), scratch, report);
         env.insert("SDL_VIDEODRIVER", "dummy");
         env.insert("SDL_AUDIODRIVER", "dummy");
         const QString images = scratch.filePath(QStringLiteral("Images"));
@@ -3643,12 +3643,9 @@ private slots:
     void secondStartAndTwoSignalsWhileAGameRuns()
     {
         MV_REQUIRE_DOSBOX();
-        QTemporaryDir scratch;
+        DrivenPlace place;
+        auto &[scratch, report, env] = place;
         QVERIFY(scratch.isValid());
-        const QString report = scratch.filePath(QStringLiteral("report.json"));
-        mvtest::markProcesses();
-        const auto noneLeft = qScopeGuard([] { mvtest::endMarkedProcesses(); });
-        QProcessEnvironment env = drivenProgramEnvironment(scratch.path(), scratch, report);
         env.insert("SDL_VIDEODRIVER", "dummy");
         env.insert("SDL_AUDIODRIVER", "dummy");
         QVERIFY(putTwoGamesList(env, scratch, report));
@@ -3695,12 +3692,9 @@ private slots:
     void aRunGetsNoDescriptorTheProgramInherited()
     {
         MV_REQUIRE_DOSBOX();
-        QTemporaryDir scratch;
+        DrivenPlace place;
+        auto &[scratch, report, env] = place;
         QVERIFY(scratch.isValid());
-        const QString report = scratch.filePath(QStringLiteral("report.json"));
-        mvtest::markProcesses();
-        const auto noneLeft = qScopeGuard([] { mvtest::endMarkedProcesses(); });
-        QProcessEnvironment env = drivenProgramEnvironment(scratch.path(), scratch, report);
         env.insert("SDL_VIDEODRIVER", "dummy");
         env.insert("SDL_AUDIODRIVER", "dummy");
         QVERIFY(putTwoGamesList(env, scratch, report));
@@ -3749,12 +3743,9 @@ private slots:
     void signalsItsStarterIgnoredOrBlocked()
     {
         MV_REQUIRE_DOSBOX();
-        QTemporaryDir scratch;
+        DrivenPlace place;
+        auto &[scratch, report, env] = place;
         QVERIFY(scratch.isValid());
-        const QString report = scratch.filePath(QStringLiteral("report.json"));
-        mvtest::markProcesses();
-        const auto noneLeft = qScopeGuard([] { mvtest::endMarkedProcesses(); });
-        QProcessEnvironment env = drivenProgramEnvironment(scratch.path(), scratch, report);
         env.insert("SDL_VIDEODRIVER", "dummy");
         env.insert("SDL_AUDIODRIVER", "dummy");
         QVERIFY(putTwoGamesList(env, scratch, report));
@@ -4094,12 +4085,9 @@ private slots:
         MV_REQUIRE_DOSBOX();
         if (const QString missing = DisplayToLose::missing(false); !missing.isEmpty())
             QSKIP(qPrintable(missing));
-        QTemporaryDir scratch;
+        DrivenPlace place;
+        auto &[scratch, report, env] = place;
         QVERIFY(scratch.isValid());
-        const QString report = scratch.filePath(QStringLiteral("report.json"));
-        mvtest::markProcesses();
-        const auto noneLeft = qScopeGuard([] { mvtest::endMarkedProcesses(); });
-        QProcessEnvironment env = drivenProgramEnvironment(scratch.path(), scratch, report);
         QVERIFY(putTwoGamesList(env, scratch, report));
 
         TestSessionManager session;
