@@ -418,7 +418,9 @@ struct DrivenPlace
     QProcessEnvironment env;
 };
 
-struct LateAnsweringDosbox
+// A stand-in DOSBox first on the search path of a driven start, asleep for its version question
+// until the environment says MV_STANDIN_AWAKE.
+struct LateAnsweringDosbox : DrivenPlace
 {
     LateAnsweringDosbox()
     {
@@ -430,13 +432,9 @@ struct LateAnsweringDosbox
                                  "echo 'DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.'\n",
                                  true))
             standIn = path;
-        // The program and the stand-ins it gave up on, marked before the environment is taken.
-        mvtest::markProcesses();
-        env = drivenProgramEnvironment(scratch.path(), scratch, report);
         env.insert("PATH", bin + u':' + qEnvironmentVariable("PATH"));
         env.insert("MV_DRIVER_QUERY_LIMIT", "1000");
     }
-    ~LateAnsweringDosbox() { mvtest::endMarkedProcesses(); }
 
     // What a start in `started` reports with its Preferences window open; the program then
     // ended ("error" where it did not).
@@ -451,10 +449,7 @@ struct LateAnsweringDosbox
         return state;
     }
 
-    QTemporaryDir scratch;
-    QString report = scratch.filePath(QStringLiteral("report.json"));
     QString standIn; // empty when it could not be made
-    QProcessEnvironment env;
 };
 
 // Every preferences file the program stored in the scratch folder, one after the other.
