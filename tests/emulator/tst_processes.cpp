@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "common/FakeEmulator.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
@@ -12,24 +13,6 @@
 #include "emulator/EmulatorProcesses.h"
 
 using namespace emulator;
-
-namespace {
-
-// A fake emulator that waits `sleepMs` and, when asked, ignores the request to quit.
-std::unique_ptr<QProcess> startFake(int sleepMs, bool ignoreTerm = false)
-{
-    auto process = std::make_unique<QProcess>();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("MV_FAKE_SLEEP_MS", QString::number(sleepMs));
-    if (ignoreTerm)
-        env.insert("MV_FAKE_IGNORE_TERM", "1");
-    process->setProcessEnvironment(env);
-    process->start(MV_FAKE_EMULATOR, {});
-    process->waitForStarted(5000);
-    return process;
-}
-
-} // namespace
 
 class TestProcesses : public QObject
 {
@@ -52,8 +35,9 @@ private Q_SLOTS:
 
     void startedEmulatorRunsAndQuits()
     {
-        auto ours = startFake(60000);
-        auto foreign = startFake(60000); // not ours: started, but never handed to the registry
+        auto ours = mvtest::startFakeEmulator(60000);
+        auto foreign = mvtest::startFakeEmulator(
+            60000); // not ours: started, but never handed to the registry
         QCOMPARE(ours->state(), QProcess::Running);
         emulator::trackEmulatorProcess(ours.get());
         emulator::trackEmulatorProcess(ours.get()); // once is enough
@@ -82,9 +66,8 @@ private Q_SLOTS:
 
     void emulatorThatIgnoresTheRequestIsKilled()
     {
-        auto stubborn = startFake(60000, true);
+        auto stubborn = mvtest::startFakeEmulator(60000, true);
         emulator::trackEmulatorProcess(stubborn.get());
-        QTest::qWait(200); // let it install its handler
         QVERIFY(emulator::quitAllEmulators(400));
         QCOMPARE(stubborn->state(), QProcess::NotRunning);
         QCOMPARE(stubborn->exitStatus(), QProcess::CrashExit); // killed, after the grace period
@@ -92,10 +75,10 @@ private Q_SLOTS:
 
     void endedAndDestroyedProcessesDoNotRun()
     {
-        auto quick = startFake(0);
+        auto quick = mvtest::startFakeEmulator(0);
         emulator::trackEmulatorProcess(quick.get());
         QTRY_VERIFY(!emulator::isAnyEmulatorRunning());
-        auto destroyed = startFake(60000);
+        auto destroyed = mvtest::startFakeEmulator(60000);
         emulator::trackEmulatorProcess(destroyed.get());
         QVERIFY(emulator::isAnyEmulatorRunning());
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Destroyed while process"));
@@ -107,11 +90,11 @@ private Q_SLOTS:
     // one still running is kept all along.
     void manyRunsKeepOnlyWhatMayStillRun()
     {
-        auto going = startFake(60000);
+        auto going = mvtest::startFakeEmulator(60000);
         emulator::trackEmulatorProcess(going.get());
         std::vector<std::unique_ptr<QProcess>> kept;
         for (int i = 0; i < 20; ++i) {
-            auto quick = startFake(0);
+            auto quick = mvtest::startFakeEmulator(0);
             emulator::trackEmulatorProcess(quick.get());
             QVERIFY2(emulator::trackedEmulatorProcessesForTesting() <= 2,
                      qPrintable(QString::number(emulator::trackedEmulatorProcessesForTesting())));

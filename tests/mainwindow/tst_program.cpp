@@ -59,6 +59,7 @@
 #include <sys/wait.h>
 
 #include "common/FactsFixtures.h"
+#include "common/FakeEmulator.h"
 #include "common/FileDialogs.h"
 #include "common/MarkedProcesses.h"
 #include "common/MenuItems.h"
@@ -1864,19 +1865,9 @@ private slots:
         QFETCH(bool, quits);
         ProgramFixture program;
         QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
-        QProcess emulatorProcess;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("MV_FAKE_SLEEP_MS", "60000");
-        env.insert("MV_FAKE_IGNORE_TERM", "1");
-        // It tells its start once it ignores the polite request.
-        const QTemporaryDir scratch;
-        QVERIFY(scratch.isValid());
-        const QString started = scratch.filePath(QStringLiteral("started.log"));
-        env.insert("MV_FAKE_LOG", started);
-        emulatorProcess.setProcessEnvironment(env);
-        emulatorProcess.start(MV_FAKE_EMULATOR, {});
-        QVERIFY(emulatorProcess.waitForStarted(-1));
-        QTRY_VERIFY(QFileInfo::exists(started));
+        const std::unique_ptr<QProcess> stubborn = mvtest::startFakeEmulator(60000, true);
+        QProcess &emulatorProcess = *stubborn;
+        QCOMPARE(emulatorProcess.state(), QProcess::Running);
         emulator::trackEmulatorProcess(&emulatorProcess);
 
         program.sink.answers = {answer};

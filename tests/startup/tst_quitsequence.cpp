@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QtTest>
 
+#include "common/FakeEmulator.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
@@ -101,17 +102,9 @@ void started(bool withList, bool restart = false)
 
 std::unique_ptr<QProcess> startEmulator(bool ignoreTerm)
 {
-    auto process = std::make_unique<QProcess>();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("MV_FAKE_SLEEP_MS", "60000");
-    if (ignoreTerm)
-        env.insert("MV_FAKE_IGNORE_TERM", "1");
-    process->setProcessEnvironment(env);
-    process->start(MV_FAKE_EMULATOR, {});
-    if (!process->waitForStarted(5000))
+    auto process = mvtest::startFakeEmulator(60000, ignoreTerm);
+    if (process->state() != QProcess::Running)
         return {};
-    // Give it time to set its signal handling before anyone asks it to quit.
-    QTest::qWait(200);
     emulator::trackEmulatorProcess(process.get());
     return process;
 }
