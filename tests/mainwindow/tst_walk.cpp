@@ -30,6 +30,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -73,6 +74,19 @@ namespace {
 constexpr qint64 kVgaGame = core::kFirstUserGameSlot;
 constexpr qint64 kCgaGame = core::kFirstUserGameSlot + 1;
 constexpr const char *kCgaIcon = "~/DOS Games/Keen/keen.ico";
+
+// Waits until the main window's own timer has fired once, and what it posted has been handled.
+bool waitForTheWindowsTick(const QWidget &window)
+{
+    auto *timer = window.findChild<QTimer *>(QStringLiteral("Timer1"));
+    if (!timer || !timer->isActive())
+        return false;
+    QSignalSpy ticked(timer, &QTimer::timeout);
+    if (!ticked.wait(10000))
+        return false;
+    QCoreApplication::sendPostedEvents();
+    return true;
+}
 
 // Items that are disabled or hidden on this library, and why.
 const QHash<QString, QString> &notOffered()
@@ -640,7 +654,7 @@ private slots:
         Walk &walk = *m_walk;
         walk.prepare(kVgaGame);
         // A tick first, so that what follows the change is the change's own doing.
-        QTest::qWait(1100);
+        QVERIFY(waitForTheWindowsTick(walk.window()));
         if (place == QLatin1String("game info"))
             walk.window().showToolbarPage(ShellPage::GameInfo);
         else
@@ -660,7 +674,7 @@ private slots:
             return states;
         };
         const QStringList atOnce = tools();
-        QTest::qWait(1100);
+        QVERIFY(waitForTheWindowsTick(walk.window()));
         QCOMPARE(atOnce, tools());
     }
 
@@ -710,7 +724,7 @@ private slots:
             const QStringList atOnce = state();
             const QStringList opened = openedMenuItemStates(walk);
             QCOMPARE(menuItemStates(walk), opened);
-            QTest::qWait(1100);
+            QVERIFY(waitForTheWindowsTick(walk.window()));
             const QStringList later = state();
             QCOMPARE(atOnce, later);
             // Shown afresh: another page, then this one again.
