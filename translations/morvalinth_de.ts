@@ -7340,6 +7340,11 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <comment>SandboxNotListedText</comment>
         <translation>Die Sandbox konnte nicht starten, was gefunden wurde (%1), daher ließ sich keine Version lesen: Es steht nicht unter den installierten Emulatoren. Beim nächsten Öffnen der Einstellungen wird erneut gefragt.</translation>
     </message>
+    <message>
+        <source>No emulator is chosen for now: what the search found (%1) did not tell its version in time, as happens on a busy computer. It is asked again at the next start, and in Preferences.</source>
+        <comment>LateAnswerPassedOverText</comment>
+        <translation>Zurzeit ist kein Emulator gewählt: Was die Suche gefunden hat (%1), hat seine Version nicht rechtzeitig genannt, wie es auf einem ausgelasteten Computer vorkommt. Beim nächsten Start und in den Einstellungen wird erneut gefragt.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramArguments</name>

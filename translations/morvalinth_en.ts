@@ -7339,6 +7339,11 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <comment>SandboxNotListedText</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No emulator is chosen for now: what the search found (%1) did not tell its version in time, as happens on a busy computer. It is asked again at the next start, and in Preferences.</source>
+        <comment>LateAnswerPassedOverText</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProgramArguments</name>

@@ -16,6 +16,7 @@ QString NotDosbinaryText();
 QString SandboxCannotStartText();
 // No emulator is chosen: the sandbox could not start any of those the search found, "%1" (a list).
 QString SandboxPassedOverText();
+QString LateAnswerPassedOverText();
 // Not listed among the emulators installed: the sandbox could not start "%1" (a list).
 QString SandboxNotListedText();
 QString PrevSelDbnotfndText();

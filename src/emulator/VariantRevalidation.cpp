@@ -124,14 +124,13 @@ void recheckChosenEmulator()
     if (App.CurrentDOSbName == EmulatorVariant::None)
         searchForEmulators();
     // Nothing chosen where the sandbox could not ask the programs found: the user reads that, not
-    // only that no emulator is installed.
+    // that no emulator is installed, which the request to install DOSBox would tell.
     if (App.CurrentDOSbName == EmulatorVariant::None) {
         const QMap<QString, QString> failures = versionQuerySandboxFailures();
         if (!failures.isEmpty()) {
             core::showWarning(
                 SandboxPassedOverText().arg(failures.keys().join(QLatin1String(", "))),
                 failures.first());
-            // What was found is installed: the request to install DOSBox would tell otherwise.
             data::repairState().dbCantbefoundMsg = true;
         }
     }

@@ -387,6 +387,18 @@ bool versionQueryRanOutOfTime(const QString &executable)
     return keptFor(key, info) && !cache().value(key).inTime;
 }
 
+QStringList versionQueriesOutOfTime()
+{
+    const QMutexLocker locker(&answersLock());
+    QStringList late;
+    for (auto kept = cache().cbegin(); kept != cache().cend(); ++kept) {
+        if (!kept.value().inTime)
+            late << kept.key();
+    }
+    late.sort();
+    return late;
+}
+
 void askVersionAhead(const QString &executable)
 {
     const QFileInfo info(executable);

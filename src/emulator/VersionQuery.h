@@ -14,6 +14,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 namespace emulator {
 
@@ -57,6 +58,10 @@ void askAgainWhereNoAnswerCameInTime();
 // Whether the kept answer of `executable` is none because the time limit ended its last query
 // before it answered: a slow program, not one known to give no version.
 bool versionQueryRanOutOfTime(const QString &executable);
+
+// The programs whose kept answer is none because the time limit ended their last query, by their
+// full paths.
+QStringList versionQueriesOutOfTime();
 
 // Starts the query of `executable` in the background, so that the answer is there, or on its way,
 // when queryVersion() asks for it; the start-up reads the games meanwhile. Does nothing for a

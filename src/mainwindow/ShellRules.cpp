@@ -7,6 +7,8 @@
 #include "core/ProgramMessages.h"
 #include "core/VersionAbilities.h"
 #include "data/RepairState.h"
+#include "emulator/EmulatorCheckTexts.h"
+#include "emulator/VersionQuery.h"
 #include "mainwindow/GamesListRules.h"
 #include "mainwindow/drives/DrivePageRules.h"
 #include "platform/TextCompare.h"
@@ -178,6 +180,10 @@ TickDecisions takeTick(const TickInputs &inputs)
 
 Notice noEmulatorNoticeText()
 {
+    // What the search found is installed, only too slow to answer (a busy computer): the request
+    // to install DOSBox would tell otherwise.
+    if (const QStringList late = emulator::versionQueriesOutOfTime(); !late.isEmpty())
+        return {emulator::LateAnswerPassedOverText().arg(late.join(QLatin1String(", "))), {}};
     return {core::PleaseInstallDOSboxTitle(),
             core::PleaseInstallDOSboxText1() + QString(2, core::lineBreak)
                 + core::PleaseInstallDOSBoxText2()};

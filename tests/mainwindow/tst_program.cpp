@@ -3948,6 +3948,28 @@ private slots:
         QCOMPARE(started.value("installed").toArray(), QJsonArray {late.standIn});
     }
 
+    // The same first start tells why nothing is chosen: what the search found did not answer in
+    // time, and is asked again. Before, the notice said that no DOSBox is installed and asked the
+    // user to install one.
+    void emulatorThatAnsweredLateIsToldAsSlow()
+    {
+        LateAnsweringDosbox late;
+        QVERIFY(!late.standIn.isEmpty());
+        QProcessEnvironment env = late.env;
+        env.insert("MV_DRIVER_SCENARIO", "message");
+        env.insert("MV_DRIVER_QUIET_TICK", "1");
+        QProcess program;
+        const QJsonObject started = startDrivenProgram(program, env, late.report);
+        mvtest::signalRunning(program, SIGTERM);
+        QVERIFY(program.waitForFinished(10000));
+        QVERIFY2(started.value("done").toBool(), qPrintable(QJsonDocument(started).toJson()));
+        const QStringList messages = started.value("messages").toVariant().toStringList();
+        const QString told = emulator::LateAnswerPassedOverText().arg(late.standIn);
+        QVERIFY2(messages.contains(told + u'\n'), qPrintable(messages.join(u'\n')));
+        QVERIFY2(messages.filter(core::PleaseInstallDOSboxTitle()).isEmpty(),
+                 qPrintable(messages.join(u'\n')));
+    }
+
     // The emulator chosen at an earlier start answers too late at this one, as on a busy machine:
     // the stored choice stays, and the preferences written at the quit keep it. Before, it was
     // dropped and the next start searched anew.
