@@ -41,6 +41,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QScrollBar>
 #include <QSet>
 #include <QTableView>
@@ -462,12 +463,51 @@ public:
     }
 };
 
-// The program's own interfaces: drop-downs and sliders as above, menus whose items say their keys
-// as they show them (ui/MenuItemKeys.h), tab bars and lists whose current tab or cell claims the
-// focus only with the keyboard (ui/FocusClaims.h), fields that take a reader's text and value as
-// typed (ui/ReaderEdits.h), and a window of its own
-// that is neither a dialog nor a main window is a window to a screen reader too, not a filler of
-// another.
+// A progress bar told as it is shown. One that only shows that work goes on (its range empty)
+// has no value to tell and none to set: Qt's interface gives it the value -1 of 0..0, which a
+// reader cannot read (one divides by the empty range), and offers to raise and lower it. It is
+// told without a value, so that a reader reads it as a bar that is busy and offers no steps. A bar
+// that counts tells its value, the least of its range before it has started (Qt tells -1 then),
+// and a value a reader sets does nothing: only the work moves it.
+class ProgressBarAsShown : public QtInterfacePassage, public QAccessibleValueInterface
+{
+public:
+    ProgressBarAsShown(QProgressBar *bar, QAccessibleInterface *qt)
+        : QtInterfacePassage(bar, qt)
+    {
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return bar() && bar()->minimum() < bar()->maximum()
+                ? static_cast<QAccessibleValueInterface *>(this)
+                : nullptr;
+        return QtInterfacePassage::interface_cast(type);
+    }
+
+    QVariant currentValue() const override
+    {
+        return bar() ? std::clamp(bar()->value(), bar()->minimum(), bar()->maximum()) : 0;
+    }
+    void setCurrentValue(const QVariant &) override { }
+    QVariant maximumValue() const override { return bar() ? bar()->maximum() : 0; }
+    QVariant minimumValue() const override { return bar() ? bar()->minimum() : 0; }
+    QVariant minimumStepSize() const override
+    {
+        // A hundredth of the range: a reader speaks its share in whole hundredths.
+        return bar() ? (bar()->maximum() - bar()->minimum()) / 100.0 : 0.0;
+    }
+
+private:
+    QProgressBar *bar() const { return static_cast<QProgressBar *>(object()); }
+};
+
+// The program's own interfaces: drop-downs, sliders and progress bars as above, menus whose items
+// say their keys as they show them (ui/MenuItemKeys.h), tab bars and lists whose current tab or
+// cell claims the focus only with the keyboard (ui/FocusClaims.h), fields that take a reader's text
+// and value as typed (ui/ReaderEdits.h), and a window of its own that is neither a dialog nor a
+// main window is a window to a screen reader too, not a filler of another.
 QAccessibleInterface *accessibleOf(const QString &, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
@@ -478,6 +518,10 @@ QAccessibleInterface *accessibleOf(const QString &, QObject *object)
     if (auto *slider = qobject_cast<QAbstractSlider *>(widget);
         slider && !qobject_cast<QScrollBar *>(widget))
         return new SliderWithValueText(slider);
+    if (auto *bar = qobject_cast<QProgressBar *>(widget); bar && !askingQtFor(widget)) {
+        if (QAccessibleInterface *qt = qtInterfaceOf(widget))
+            return new ProgressBarAsShown(bar, qt);
+    }
     if (QAccessibleInterface *menu = menuWithShownKeys(widget))
         return menu;
     if (QAccessibleInterface *told = interfaceWithTruthfulFocus(widget))

@@ -3,6 +3,8 @@
 // in German (MV_GALLERY_LANGUAGE=de). Each window is walked whole and every fault is told:
 // - a slider whose value (its number and its description) is not what the window shows beside
 //   it, or, where it shows nothing, only its position;
+// - a progress bar told a value outside its range, or a value and steps where it only shows that
+//   work goes on;
 // - a control with no name, named by a stored word the window shows nowhere ("uart"), by the
 //   caption of a control in another row, or read alike with another (same name, description and
 //   caption);
@@ -37,6 +39,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -514,6 +517,7 @@ public:
             widgets.insert(ScreenReader::busPathOf(widget), widget);
         problems << namesOf(objects, widgets, window.get());
         problems << slidersOf(objects, widgets, window.get());
+        problems << progressBarsOf(objects, widgets);
         problems << relationsOf(objects, widgets, window.get());
         problems << focusOf(window.get());
         problems << cellsOf(window.get());
@@ -730,6 +734,39 @@ private:
                               .arg(*object.minimum)
                               .arg(*object.maximum)
                               .arg(shown);
+        }
+        return problems;
+    }
+
+    // A progress bar's value lies in its range, and one with no range to count in (it only
+    // shows that work goes on) has no value, nor steps a reader could take.
+    static QStringList progressBarsOf(const QList<ReadObject> &objects,
+                                      const QHash<QString, QWidget *> &widgets)
+    {
+        QStringList problems;
+        for (const ReadObject &object : objects) {
+            if (object.role != QLatin1String("progress bar"))
+                continue;
+            const QWidget *bar = widgets.value(object.id);
+            const QString who = (bar ? nameOf(bar) : object.name) + QStringLiteral(": ");
+            const bool counts = object.value && *object.maximum > *object.minimum;
+            if (object.value && !counts)
+                problems << who
+                        + QStringLiteral("told the value %1 of %2..%3")
+                              .arg(*object.value)
+                              .arg(*object.minimum)
+                              .arg(*object.maximum);
+            else if (counts && (*object.value < *object.minimum || *object.value > *object.maximum))
+                problems << who
+                        + QStringLiteral("told the value %1 outside %2..%3")
+                              .arg(*object.value)
+                              .arg(*object.minimum)
+                              .arg(*object.maximum);
+            for (const QString &action : object.actions) {
+                if (!counts
+                    && (action == QLatin1String("Increase") || action == QLatin1String("Decrease")))
+                    problems << who + QStringLiteral("offers %1 with nothing to count").arg(action);
+            }
         }
         return problems;
     }
@@ -1277,6 +1314,17 @@ std::unique_ptr<QWidget> plantedWindow(const QString &fault)
     if (fault == QLatin1String("slider reads its position")) {
         // The window shows the IRQ the position stands for.
         value->setText(QStringLiteral("7"));
+    } else if (fault == QLatin1String("progress bars")) {
+        // One that only shows that work goes on, and one that counts but has not begun.
+        auto *busy = new QProgressBar(window.get());
+        busy->setObjectName(QStringLiteral("Busy"));
+        busy->setRange(0, 0);
+        busy->setAccessibleName(QStringLiteral("Waiting"));
+        auto *counting = new QProgressBar(window.get());
+        counting->setObjectName(QStringLiteral("Counting"));
+        counting->setAccessibleName(QStringLiteral("Starting"));
+        grid->addWidget(busy, 1, 0, 1, 3);
+        grid->addWidget(counting, 2, 0, 1, 3);
     } else if (fault == QLatin1String("unnamed field")) {
         // No caption stands by it.
         caption->hide();
@@ -1611,6 +1659,8 @@ private slots:
                                        << "";
         QTest::newRow("a slider read as its position") << "slider reads its position"
                                                        << "Slider: value 2 of 0..6 beside '7'";
+        QTest::newRow("a busy bar and one not yet begun") << "progress bars"
+                                                          << "";
         QTest::newRow("a field with no name") << "unnamed field"
                                               << "Field: a text with no name";
         QTest::newRow("a button read as a stored word") << "stored word"
