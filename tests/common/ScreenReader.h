@@ -9,6 +9,8 @@
 // that bus (tests/common/screen_reader.py, through libatspi) that reads the test's own windows:
 // roles, names, states, relations, interfaces, values, actions, and the events it is sent.
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include <QAccessible>
@@ -261,9 +263,22 @@ struct ReadObject
     std::optional<double> value;
     std::optional<double> minimum;
     std::optional<double> maximum;
+    // The least step of its value, which a reader's spoken number takes its decimals from.
+    std::optional<double> step;
     QString text;
 
     bool has(const char *state) const { return states.contains(QLatin1String(state)); }
+    // Its value as a reader speaks the number: with as many decimals as its least step needs
+    // (one below 1 where it gives no step), in no language's forms ("3000", "16").
+    QString spokenValue() const
+    {
+        if (!value)
+            return {};
+        int decimals = std::abs(*value) < 1 ? 1 : 0;
+        if (step && *step != 0)
+            decimals = int(std::ceil(std::max(0.0, -std::log10(std::abs(*step)))));
+        return QString::number(*value, 'f', decimals);
+    }
     // "role 'name' (description)", as a test's message shows it.
     QString said() const
     {
@@ -586,6 +601,7 @@ private:
             object.value = value.value(QStringLiteral("current")).toDouble();
             object.minimum = value.value(QStringLiteral("minimum")).toDouble();
             object.maximum = value.value(QStringLiteral("maximum")).toDouble();
+            object.step = value.value(QStringLiteral("step")).toDouble();
         }
         object.text = node.value(QStringLiteral("text")).toString();
         return object;

@@ -120,6 +120,7 @@ def describe(accessible, path, spoken=False):
             "current": value.get_current_value(),
             "minimum": value.get_minimum_value(),
             "maximum": value.get_maximum_value(),
+            "step": value.get_minimum_increment(),
         }
     if "Text" in node["interfaces"]:
         text = accessible.get_text_iface()

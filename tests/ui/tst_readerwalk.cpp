@@ -2,7 +2,8 @@
 // accessibility bus of a desktop of the test's own (tests/common/ScreenReader.h), in English and
 // in German (MV_GALLERY_LANGUAGE=de). Each window is walked whole and every fault is told:
 // - a slider whose value (its number and its description) is not what the window shows beside
-//   it, or, where it shows nothing, only its position;
+//   it, or, where it shows nothing, only its position; one moved by the keys whose change is not
+//   sent, or whose number a reader speaks otherwise than the window then shows it;
 // - a progress bar told a value outside its range, or a value and steps where it only shows that
 //   work goes on;
 // - a control with no name, named by a stored word the window shows nowhere ("uart"), by the
@@ -521,6 +522,7 @@ public:
         problems << relationsOf(objects, widgets, window.get());
         problems << focusOf(window.get());
         problems << cellsOf(window.get());
+        problems << sliderKeysOf(window.get());
         window.reset();
         problems << tilesOf(build);
         problems.removeDuplicates();
@@ -734,6 +736,68 @@ private:
                               .arg(*object.minimum)
                               .arg(*object.maximum)
                               .arg(shown);
+        }
+        return problems;
+    }
+
+    // Each slider moved by the keys a reader's user moves it with (the arrows, Page Up and Down,
+    // Home and End): each move is sent as a change of its value and of its description, which
+    // then says what the window shows beside it, and the number a reader speaks for its value is
+    // the number shown. Each kind of window's slider once a run.
+    QStringList sliderKeysOf(QWidget *window)
+    {
+        QStringList problems;
+        for (QAbstractSlider *slider : window->findChildren<QAbstractSlider *>()) {
+            if (qobject_cast<QScrollBar *>(slider) || !slider->isVisibleTo(window)
+                || !slider->isEnabled() || !(slider->focusPolicy() & Qt::TabFocus))
+                continue;
+            const QString kind = QString::fromLatin1(window->metaObject()->className())
+                + QLatin1Char('/') + pathTo(slider, window).join(QLatin1Char('/'));
+            if (m_slidersMoved.contains(kind))
+                continue;
+            m_slidersMoved.insert(kind);
+            const QString id = ScreenReader::busPathOf(slider);
+            slider->setFocus(Qt::TabFocusReason);
+            settle();
+            m_reader.takeEvents();
+            QString description = m_reader.read(slider).description;
+            for (const Qt::Key key :
+                 {Qt::Key_Home, Qt::Key_Right, Qt::Key_Up, Qt::Key_PageUp, Qt::Key_End,
+                  Qt::Key_Left, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Home}) {
+                const int before = slider->value();
+                press(slider, key);
+                settle();
+                const QList<ReadEvent> events = m_reader.takeEvents();
+                if (!slider->isVisible() || slider->value() == before)
+                    continue;
+                const QString step = nameOf(slider) + QLatin1Char(' ')
+                    + QKeySequence(key).toString() + QStringLiteral(" to ")
+                    + QString::number(slider->value()) + QStringLiteral(": ");
+                const auto sent = [&](const char *type) {
+                    return std::any_of(events.cbegin(), events.cend(), [&](const ReadEvent &e) {
+                        return e.id == id && e.type == QLatin1String(type);
+                    });
+                };
+                const ReadObject read = m_reader.read(slider);
+                if (!sent("object:property-change:accessible-value"))
+                    problems << step + QStringLiteral("no change of its value is sent");
+                if (read.description != description
+                    && !sent("object:property-change:accessible-description"))
+                    problems << step
+                            + QStringLiteral("its description became '%1' untold")
+                                  .arg(read.description);
+                description = read.description;
+                const QString shown = shownBeside(slider, window);
+                if (!shown.isEmpty() && !read.description.contains(shown))
+                    problems << step
+                            + QStringLiteral("described '%1' beside '%2'")
+                                  .arg(read.description, shown);
+                if (const std::optional<double> number = numberIn(shown);
+                    number && read.spokenValue() != QString::number(*number, 'f', 0))
+                    problems << step
+                            + QStringLiteral("a reader speaks its value as '%1' beside '%2'")
+                                  .arg(read.spokenValue(), shown);
+            }
         }
         return problems;
     }
@@ -1252,6 +1316,7 @@ private:
     ScreenReader &m_reader;
     QSet<QString> m_stripsTried;
     QSet<QString> m_fieldsTried;
+    QSet<QString> m_slidersMoved;
     QSet<QString> m_actionsTried;
     // What the walk closed as it opened over the window walked, since the window was shown.
     QStringList m_opened;
@@ -1305,6 +1370,8 @@ std::unique_ptr<QWidget> plantedWindow(const QString &fault)
     slider->setValue(2);
     auto *value = new QLabel(QStringLiteral("2"), window.get());
     value->setObjectName(QStringLiteral("Value"));
+    QObject::connect(slider, &QSlider::valueChanged, value,
+                     [value](int position) { value->setNum(position); });
     grid->addWidget(caption, 0, 0);
     grid->addWidget(slider, 0, 1);
     grid->addWidget(value, 0, 2);
@@ -1314,6 +1381,15 @@ std::unique_ptr<QWidget> plantedWindow(const QString &fault)
     if (fault == QLatin1String("slider reads its position")) {
         // The window shows the IRQ the position stands for.
         value->setText(QStringLiteral("7"));
+    } else if (fault == QLatin1String("value line a step behind")) {
+        QObject::disconnect(slider, &QSlider::valueChanged, value, nullptr);
+        QObject::connect(slider, &QSlider::valueChanged, value, [value, slider](int position) {
+            // Written from the position before.
+            const int before = slider->property("before").toInt();
+            slider->setProperty("before", position);
+            value->setNum(before);
+        });
+        slider->setProperty("before", slider->value());
     } else if (fault == QLatin1String("progress bars")) {
         // One that only shows that work goes on, and one that counts but has not begun.
         auto *busy = new QProgressBar(window.get());
@@ -1659,6 +1735,9 @@ private slots:
                                        << "";
         QTest::newRow("a slider read as its position") << "slider reads its position"
                                                        << "Slider: value 2 of 0..6 beside '7'";
+        QTest::newRow("a slider whose value line is a step behind")
+            << "value line a step behind"
+            << "Slider Home to 0: a reader speaks its value as '0' beside '2'";
         QTest::newRow("a busy bar and one not yet begun") << "progress bars"
                                                           << "";
         QTest::newRow("a field with no name") << "unnamed field"
