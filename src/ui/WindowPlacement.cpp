@@ -33,7 +33,12 @@ QRect placedGeometry(const QRect &parentFrame, QSize size, const QMargins &frame
     size = size.boundedTo(QSize(workArea.width() - frameWidth, workArea.height() - frameHeight))
                .expandedTo(minimum);
     QRect outer(QPoint(0, 0), size.grownBy(frame));
-    outer.moveCenter(parentFrame.center());
+    // Centred as far right and down of the middle as it is on every screen: QRect rounds a
+    // middle towards zero, which left of or above the primary screen's corner is a pixel further
+    // right or down, and a window centred on its own frame there crept at every opening.
+    const QPoint positive(1 << 20, 1 << 20);
+    outer.moveCenter(parentFrame.translated(positive).center());
+    outer.translate(-positive);
     // The title bar first: a window taller than the work area hangs from its top.
     outer.moveLeft(
         std::max(workArea.left(), std::min(outer.left(), workArea.right() + 1 - outer.width())));

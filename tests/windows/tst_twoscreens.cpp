@@ -1,0 +1,205 @@
+// The windows that keep their place, on a desktop of several screens: a laptop's panel with a
+// monitor to its left standing higher, one above it and one of twice the pixels to its right;
+// places stored on a screen that is gone at the next start.
+
+#include <functional>
+#include <tuple>
+
+#include <QtTest>
+
+#include <QGuiApplication>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QWindow>
+
+#include "common/ProgramFixture.h"
+#include "common/TestFiles.h"
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "emulator/ConsoleWindow.h"
+#include "windows/ShortcutsWindow.h"
+#include "windows/TextFileWindow.h"
+
+namespace {
+
+// The screens of the offscreen platform, in its device pixels: the laptop (the primary screen),
+// a monitor left of it whose top stands 256 pixels above the laptop's, one above the laptop, and
+// one right of it at twice the pixels. The platform's own window frames are off: it moves a
+// framed window whose place lies left of or above the primary screen's corner by its frame.
+constexpr const char *kScreens = R"({"windowFrameMargins": false, "screens": [
+    {"name": "Laptop", "x": 0, "y": 0, "width": 1366, "height": 768,
+     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+    {"name": "Left", "x": -1280, "y": -256, "width": 1280, "height": 1024,
+     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+    {"name": "Upper", "x": 0, "y": -900, "width": 1600, "height": 900,
+     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+    {"name": "Right", "x": 1366, "y": 0, "width": 2732, "height": 1536,
+     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}]})";
+
+QScreen *screenNamed(const QString &name)
+{
+    for (QScreen *screen : QGuiApplication::screens()) {
+        if (screen->name() == name)
+            return screen;
+    }
+    return nullptr;
+}
+
+// The screens whose work area holds the whole frame.
+QStringList screensHolding(const QRect &frame)
+{
+    QStringList names;
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        if (screen->availableGeometry().contains(frame))
+            names << screen->name();
+    }
+    return names;
+}
+
+// A window that keeps its place: how it is opened and closed, and which of the stored places is
+// its own.
+struct PlacedWindow
+{
+    int index;
+    std::function<QWidget *()> open;
+    std::function<void()> close;
+};
+
+} // namespace
+
+class TestTwoScreens : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<mvtest::ProgramFixture> m_program;
+    std::unique_ptr<emulator::ConsoleWindowOwner> m_console;
+    QTemporaryDir m_dir;
+
+    PlacedWindow placedWindow(const QString &name)
+    {
+        if (name == QLatin1String("console"))
+            return {2, [this] { return static_cast<QWidget *>(m_console->openWindow()); },
+                    [this] {
+                        m_console->closeWindow();
+                        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                    }};
+        if (name == QLatin1String("shortcuts"))
+            return {1,
+                    [this]() -> QWidget * {
+                        windows::toggleShortcutsWindow(m_program->window.get());
+                        for (QWidget *top : QApplication::topLevelWidgets()) {
+                            if (qobject_cast<windows::ShortcutsWindow *>(top) && top->isVisible())
+                                return top;
+                        }
+                        return nullptr;
+                    },
+                    [] {
+                        for (QWidget *top : QApplication::topLevelWidgets()) {
+                            if (qobject_cast<windows::ShortcutsWindow *>(top) && top->isVisible())
+                                top->close();
+                        }
+                        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                    }};
+        const QString conf = m_dir.filePath(QStringLiteral("other.conf"));
+        mvtest::putFile(conf, "[dos]\nkeyboardlayout=gr\n");
+        return {0,
+                [conf]() -> QWidget * {
+                    windows::TextFileWindow *window = windows::TextFileWindow::instance();
+                    return window->showFile(conf) ? window : nullptr;
+                },
+                [] {
+                    if (windows::TextFileWindow *window = windows::TextFileWindow::openWindow())
+                        window->close();
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                }};
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCOMPARE(QGuiApplication::screens().size(), 4);
+        QCOMPARE(QGuiApplication::primaryScreen()->name(), QStringLiteral("Laptop"));
+        m_program = std::make_unique<mvtest::ProgramFixture>();
+        QVERIFY(m_program->startWithTwoGames());
+        m_console = std::make_unique<emulator::ConsoleWindowOwner>();
+    }
+
+    void cleanupTestCase()
+    {
+        m_console.reset();
+        m_program.reset();
+    }
+
+    // A window opens at the place it was closed at on any screen, whole there; where no screen
+    // shows that place any more, whole on the nearest screen.
+    void storedPlaceOnAnyScreen_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QPoint>("stored");
+        // The screen it is to open on, and whether at the stored place itself.
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<bool>("there");
+        for (const char *window : {"text file", "shortcuts", "console"}) {
+            const auto row = [window](const char *place) -> QTestData & {
+                return QTest::addRow("%s, %s", window, place) << QString::fromLatin1(window);
+            };
+            row("left monitor") << QPoint(-1100, -200) << "Left" << true;
+            row("above") << QPoint(200, -850) << "Upper" << true;
+            row("laptop") << QPoint(200, 150) << "Laptop" << true;
+            row("right, scaled") << QPoint(1500, 60) << "Right" << true;
+            row("gone, right") << QPoint(3400, 200) << "Right" << false;
+            row("gone, below") << QPoint(100, 1300) << "Laptop" << false;
+            row("gone, far left") << QPoint(-3000, 100) << "Laptop" << false;
+        }
+    }
+    void storedPlaceOnAnyScreen()
+    {
+        QFETCH(QString, window);
+        QFETCH(QPoint, stored);
+        QFETCH(QString, screen);
+        QFETCH(bool, there);
+        const PlacedWindow placed = placedWindow(window);
+        const auto back = qScopeGuard(
+            [frame = std::tuple(App.WndwPosH, App.WndwPosV, App.WndwWidth, App.WndwHeight)] {
+                std::tie(App.WndwPosH, App.WndwPosV, App.WndwWidth, App.WndwHeight) = frame;
+            });
+        App.WndwPosH[placed.index] = stored.x();
+        App.WndwPosV[placed.index] = stored.y();
+        App.WndwWidth[placed.index] = 640;
+        App.WndwHeight[placed.index] = 400;
+        QWidget *shown = placed.open();
+        QVERIFY(shown);
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        QTest::qWait(50);
+        QCoreApplication::processEvents();
+        auto closing = qScopeGuard([&placed] { placed.close(); });
+        QTRY_COMPARE(screensHolding(shown->frameGeometry()), QStringList {screen});
+        QCOMPARE(shown->screen(), screenNamed(screen));
+        QCOMPARE(shown->windowHandle()->screen()->name(), screen);
+        closing.dismiss();
+        placed.close();
+        // Where the screen still shows it, the place is the one stored.
+        if (there)
+            QCOMPARE(QPoint(int(App.WndwPosH[placed.index]), int(App.WndwPosV[placed.index])),
+                     stored);
+    }
+};
+
+// The screens are given before the application is made.
+int main(int argc, char **argv)
+{
+    QTemporaryDir screens;
+    const QString config = screens.filePath(QStringLiteral("screens.json"));
+    QFile file(config);
+    if (!screens.isValid() || !file.open(QIODevice::WriteOnly)
+        || file.write(kScreens) != qint64(qstrlen(kScreens)))
+        return 1;
+    file.close();
+    if (qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen"))
+        == QLatin1String("offscreen"))
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+    TestTwoScreens test;
+    return mvtest::runTest(&test, argc, argv);
+}
+#include "tst_twoscreens.moc"
