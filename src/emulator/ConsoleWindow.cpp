@@ -140,6 +140,8 @@ ConsoleWindow::ConsoleWindow(QWidget *parent)
     buildControls();
     retranslate();
     restoreStoredState();
+    // A smaller resolution under it brings it back whole onto its screen.
+    ui::keepWithinScreenRoom(this);
     connect(&AppEvents::instance(), &AppEvents::windowFramesReset, this,
             &ConsoleWindow::applyStoredFrame);
     // The buttons act on the newest run, so a console left open from an earlier one shows the

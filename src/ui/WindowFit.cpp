@@ -93,6 +93,8 @@ public:
     {
         window->setProperty(kTextsWholeProperty, QVariant::fromValue<QObject *>(this));
         window->installEventFilter(this);
+        if (window->isWindow())
+            keepWithinScreenRoom(window);
     }
 
     static constexpr const char *kTextsWholeProperty = "mvTextsWhole";
@@ -379,8 +381,33 @@ void refitForScreenRoom(QWidget *window, QObject *owner, std::function<void()> r
                     layout->invalidate();
                     layout->activate();
                 }
-                resizeWithinScreen(window, window->size());
-                bringOntoItsScreen(window, window->size());
+                comeWithinScreen(window);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void comeWithinScreen(QWidget *window)
+{
+    resizeWithinScreen(window, window->size());
+    bringOntoItsScreen(window, window->size());
+}
+
+void keepWithinScreenRoom(QWidget *window)
+{
+    followScreenRoom(window, window, [window] {
+        // Queued: after the fits of its controls to the new room.
+        QMetaObject::invokeMethod(
+            window,
+            [window] {
+                const QScreen *screen = window->screen();
+                if (!screen || !window->isWindow() || !window->isVisible()
+                    || sizedByWindowSystem(window))
+                    return;
+                // One that still stands whole there keeps its frame.
+                if (!screen->availableGeometry().contains(
+                        window->geometry().marginsAdded(frameOf(window))))
+                    comeWithinScreen(window);
             },
             Qt::QueuedConnection);
     });

@@ -96,6 +96,15 @@ void followScreenRoom(QWidget *window, QObject *owner, std::function<void()> cha
 // past the screen's, though its controls no longer ask for that width.
 void refitForScreenRoom(QWidget *window, QObject *owner, std::function<void()> refit);
 
+// Brings `window` within the work area of its screen: as large as it is where that has the room,
+// never smaller than its layout needs, and moved back onto it.
+void comeWithinScreen(QWidget *window);
+// `window`, shown, comes within its screen's work area (comeWithinScreen) when that changes
+// under it and leaves its frame no longer whole there: a smaller resolution, a monitor
+// rearranged. A window still standing whole there is left as it is. Every window that keeps its
+// texts whole (keepTextsWhole) does so.
+void keepWithinScreenRoom(QWidget *window);
+
 // A window's tool bar shows every item, at every font and in every language: the window is kept
 // at least as wide as the whole bar, as far as its screen allows. Left to Qt, the items past the
 // window's width go behind the bar's "»", the one of the page on screen among them.

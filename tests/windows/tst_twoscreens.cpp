@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "common/OffscreenScreen.h"
 #include "common/ProgramFixture.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
@@ -183,6 +184,51 @@ private Q_SLOTS:
         if (there)
             QCOMPARE(QPoint(int(App.WndwPosH[placed.index]), int(App.WndwPosV[placed.index])),
                      stored);
+    }
+
+    // A window on a monitor whose resolution drops under it comes back whole onto that monitor.
+    void windowsFollowASmallerResolution_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char *window : {"text file", "shortcuts", "console", "main"})
+            QTest::newRow(window) << QString::fromLatin1(window);
+    }
+    void windowsFollowASmallerResolution()
+    {
+        QFETCH(QString, window);
+        QScreen *left = screenNamed(QStringLiteral("Left"));
+        const QRect usual = left->geometry();
+        const auto back = qScopeGuard(
+            [left, usual,
+             frame = std::tuple(App.WndwPosH, App.WndwPosV, App.WndwWidth, App.WndwHeight)] {
+                mvtest::changeScreenGeometry(left, usual, usual);
+                std::tie(App.WndwPosH, App.WndwPosV, App.WndwWidth, App.WndwHeight) = frame;
+            });
+        QWidget *shown = nullptr;
+        std::function<void()> close;
+        const QPoint stored(-1250, -200);
+        if (window == QLatin1String("main")) {
+            shown = m_program->window.get();
+            const QRect was = shown->geometry();
+            close = [shown, was] { shown->setGeometry(was); };
+            shown->setGeometry(QRect(stored + QPoint(0, 30), QSize(640, 400)));
+        } else {
+            const PlacedWindow placed = placedWindow(window);
+            App.WndwPosH[placed.index] = stored.x();
+            App.WndwPosV[placed.index] = stored.y();
+            App.WndwWidth[placed.index] = 640;
+            App.WndwHeight[placed.index] = 400;
+            shown = placed.open();
+            close = placed.close;
+        }
+        QVERIFY(shown);
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        const auto closing = qScopeGuard([&close] { close(); });
+        QTRY_COMPARE(screensHolding(shown->frameGeometry()), QStringList {"Left"});
+        // 1024x600, its right edge where it was.
+        const QRect smaller(usual.right() + 1 - 1024, usual.top(), 1024, 600);
+        mvtest::changeScreenGeometry(left, smaller, smaller);
+        QTRY_COMPARE(screensHolding(shown->frameGeometry()), QStringList {"Left"});
     }
 };
 
