@@ -31,6 +31,7 @@ namespace gamefiles {
 
 namespace {
 
+// The device pixel ratio a row's picture was decoded for; none before it is decoded.
 constexpr int kDecodedRole = Qt::UserRole + 1;
 // The file's name itself, which the row shows as the program shows names (core::shownName).
 constexpr int kFileRole = Qt::UserRole + 2;
@@ -163,9 +164,10 @@ void GameIconDialog::decodeVisibleIcons()
         const QRect rect = m_list->visualItemRect(current);
         if (rect.top() > view.bottom() && row > 0)
             break;
-        if (current->data(0, kDecodedRole).toBool())
+        // Decoded again on a screen of other pixels: the file's size for those is another.
+        if (current->data(0, kDecodedRole).toReal() == ratio)
             continue;
-        current->setData(0, kDecodedRole, true);
+        current->setData(0, kDecodedRole, ratio);
         // A file too large or no picture at all gets a blank picture: the row stays listed.
         const QImage picture
             = m_icons.picture(folder.filePath(fileOf(current)), qRound(iconSize * ratio));
@@ -186,7 +188,7 @@ void GameIconDialog::applyTextSize(qint64 points)
     m_list->setFont(font);
     // The pictures take the size of the text first.
     for (int row = 0; row < m_list->topLevelItemCount(); ++row)
-        m_list->topLevelItem(row)->setData(0, kDecodedRole, false);
+        m_list->topLevelItem(row)->setData(0, kDecodedRole, QVariant());
     decodeVisibleIcons();
     fitListToNames();
 }
@@ -237,6 +239,15 @@ void GameIconDialog::showEvent(QShowEvent *event)
 {
     ui::ValueDialog<GameIconChoice>::showEvent(event);
     decodeVisibleIcons();
+}
+
+bool GameIconDialog::event(QEvent *event)
+{
+    const bool handled = ui::ValueDialog<GameIconChoice>::event(event);
+    // Moved to a screen of another device pixel ratio, the pictures are taken for its pixels.
+    if (event->type() == QEvent::ScreenChangeInternal)
+        decodeVisibleIcons();
+    return handled;
 }
 
 void GameIconDialog::resizeEvent(QResizeEvent *event)

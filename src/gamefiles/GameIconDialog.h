@@ -42,6 +42,7 @@ protected:
     void readValue(GameIconChoice &value) const override;
     void emitChosen(const GameIconChoice &value) override { Q_EMIT chosen(value); }
     void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 

@@ -2,6 +2,7 @@
 // monitor to its left standing higher, one above it and one of twice the pixels to its right;
 // places stored on a screen that is gone at the next start.
 
+#include <algorithm>
 #include <functional>
 #include <tuple>
 
@@ -10,14 +11,17 @@
 #include <QGuiApplication>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QTreeWidget>
 #include <QWindow>
 
+#include "common/IconFiles.h"
 #include "common/OffscreenScreen.h"
 #include "common/ProgramFixture.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "emulator/ConsoleWindow.h"
+#include "gamefiles/GameIconDialog.h"
 #include "windows/ShortcutsWindow.h"
 #include "windows/TextFileWindow.h"
 
@@ -229,6 +233,55 @@ private Q_SLOTS:
         const QRect smaller(usual.right() + 1 - 1024, usual.top(), 1024, 600);
         mvtest::changeScreenGeometry(left, smaller, smaller);
         QTRY_COMPARE(screensHolding(shown->frameGeometry()), QStringList {"Left"});
+    }
+
+    // The icon chooser shows each picture in the pixels of the screen it stands on: moved to a
+    // screen of twice the pixels, the pictures are taken again from the file's larger sizes, not
+    // the smaller ones blown up; moved back, the smaller ones again.
+    void iconChooserFollowsTheScreensPixels()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("sizes"));
+        QDir().mkpath(folder);
+        const QList<int> sides {8, 16, 24, 32, 48, 64, 128};
+        QList<QImage> pictures;
+        for (const int side : sides)
+            pictures << mvtest::filledSquare(side, QColor::fromHsv(side, 255, 255));
+        mvtest::writeFile(folder + "/game.ico", mvtest::icoFile(pictures));
+        GameSlot &game = App.Games[core::kFirstUserGameSlot];
+        const auto back = qScopeGuard(
+            [&game,
+             was = std::tuple(game.PathToGameFldr, game.Gameicofile, game.DrivesMntType[1])] {
+                std::tie(game.PathToGameFldr, game.Gameicofile, game.DrivesMntType[1]) = was;
+            });
+        game.PathToGameFldr = folder;
+        game.DrivesMntType[1] = 0;
+        game.Gameicofile = QStringLiteral("game.ico");
+        auto *dialog
+            = gamefiles::GameIconDialog::openFor(m_program->window.get(), core::kFirstUserGameSlot);
+        const auto closing = qScopeGuard([dialog] { dialog->reject(); });
+        auto *list = dialog->findChild<QTreeWidget *>(QStringLiteral("Listbox1"));
+        QVERIFY(list);
+        QVERIFY(list->currentItem());
+        const auto shownColour = [list, &sides] {
+            const qreal ratio = list->devicePixelRatio();
+            const int pixels = qRound(list->iconSize().height() * ratio);
+            const int side = *std::find_if(sides.cbegin(), sides.cend(),
+                                           [pixels](int each) { return each >= pixels; });
+            const QImage shown
+                = list->currentItem()->icon(0).pixmap(list->iconSize(), ratio).toImage();
+            return std::pair(shown.pixelColor(shown.width() / 2, shown.height() / 2).rgb(),
+                             QColor::fromHsv(side, 255, 255).rgb());
+        };
+        for (const char *screen : {"Laptop", "Right", "Laptop"}) {
+            const QRect work = screenNamed(QLatin1String(screen))->availableGeometry();
+            dialog->move(work.topLeft() + QPoint(40, 40));
+            QTRY_COMPARE(dialog->screen()->name(), QLatin1String(screen));
+            QTRY_COMPARE(list->devicePixelRatio(),
+                         screenNamed(QLatin1String(screen))->devicePixelRatio());
+            QCoreApplication::processEvents();
+            const auto [shown, expected] = shownColour();
+            QVERIFY2(shown == expected, screen);
+        }
     }
 };
 
