@@ -58,4 +58,20 @@ inline QImage filledSquare(int side, const QColor &colour,
     return picture;
 }
 
+// The colour of the picture of `side` pixels in sizesIcoFile.
+inline QColor colourOfSide(int side)
+{
+    return QColor::fromHsv(side, 255, 255);
+}
+
+// An .ico file of a filled square of each of `sides`, each in its own colour (colourOfSide):
+// which of them shows tells which size was taken.
+inline QByteArray sizesIcoFile(const QList<int> &sides)
+{
+    QList<QImage> pictures;
+    for (const int side : sides)
+        pictures << filledSquare(side, colourOfSide(side));
+    return icoFile(pictures);
+}
+
 } // namespace mvtest

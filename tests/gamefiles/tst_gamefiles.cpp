@@ -1324,10 +1324,7 @@ private Q_SLOTS:
         const QString folder = inHome("sizes");
         QDir().mkpath(folder);
         const QList<int> sides {8, 16, 24, 32, 48, 64, 128};
-        QList<QImage> pictures;
-        for (const int side : sides)
-            pictures << mvtest::filledSquare(side, QColor::fromHsv(side, 255, 255));
-        mvtest::writeFile(folder + "/game.ico", mvtest::icoFile(pictures));
+        mvtest::writeFile(folder + "/game.ico", mvtest::sizesIcoFile(sides));
         slotAt(kUserGame).PathToGameFldr = folder;
         slotAt(kUserGame).Gameicofile = QStringLiteral("game.ico");
         QWidget window;
@@ -1342,7 +1339,7 @@ private Q_SLOTS:
                                  .pixmap(list->iconSize(), list->devicePixelRatio())
                                  .toImage();
         QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() / 2).rgb(),
-                 QColor::fromHsv(expected, 255, 255).rgb());
+                 mvtest::colourOfSide(expected).rgb());
         dialog->reject();
         QDir(folder).removeRecursively();
     }

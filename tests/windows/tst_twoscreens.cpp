@@ -243,10 +243,7 @@ private Q_SLOTS:
         const QString folder = m_dir.filePath(QStringLiteral("sizes"));
         QDir().mkpath(folder);
         const QList<int> sides {8, 16, 24, 32, 48, 64, 128};
-        QList<QImage> pictures;
-        for (const int side : sides)
-            pictures << mvtest::filledSquare(side, QColor::fromHsv(side, 255, 255));
-        mvtest::writeFile(folder + "/game.ico", mvtest::icoFile(pictures));
+        mvtest::writeFile(folder + "/game.ico", mvtest::sizesIcoFile(sides));
         GameSlot &game = App.Games[core::kFirstUserGameSlot];
         const auto back = qScopeGuard(
             [&game,
@@ -270,7 +267,7 @@ private Q_SLOTS:
             const QImage shown
                 = list->currentItem()->icon(0).pixmap(list->iconSize(), ratio).toImage();
             return std::pair(shown.pixelColor(shown.width() / 2, shown.height() / 2).rgb(),
-                             QColor::fromHsv(side, 255, 255).rgb());
+                             mvtest::colourOfSide(side).rgb());
         };
         for (const char *screen : {"Laptop", "Right", "Laptop"}) {
             const QRect work = screenNamed(QLatin1String(screen))->availableGeometry();
