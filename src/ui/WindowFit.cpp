@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QPointer>
 #include <QResizeEvent>
@@ -395,6 +396,23 @@ void comeWithinScreen(QWidget *window)
 
 void keepWithinScreenRoom(QWidget *window)
 {
+    // A monitor unplugged: Qt gives its windows to the primary screen where they stood, on no
+    // screen now, out of the user's reach where the window manager does not bring them back.
+    QObject::connect(qGuiApp, &QGuiApplication::screenRemoved, window, [window] {
+        QMetaObject::invokeMethod(
+            window,
+            [window] {
+                if (!window->isWindow() || !window->isVisible() || sizedByWindowSystem(window))
+                    return;
+                const QRect frame = window->geometry().marginsAdded(frameOf(window));
+                const QList<QScreen *> screens = QGuiApplication::screens();
+                if (std::none_of(screens.cbegin(), screens.cend(), [&frame](const QScreen *screen) {
+                        return screen->availableGeometry().intersects(frame);
+                    }))
+                    comeWithinScreen(window);
+            },
+            Qt::QueuedConnection);
+    });
     followScreenRoom(window, window, [window] {
         // Queued: after the fits of its controls to the new room.
         QMetaObject::invokeMethod(

@@ -101,8 +101,9 @@ void refitForScreenRoom(QWidget *window, QObject *owner, std::function<void()> r
 void comeWithinScreen(QWidget *window);
 // `window`, shown, comes within its screen's work area (comeWithinScreen) when that changes
 // under it and leaves its frame no longer whole there: a smaller resolution, a monitor
-// rearranged. A window still standing whole there is left as it is. Every window that keeps its
-// texts whole (keepTextsWhole) does so.
+// rearranged. A window still standing whole there is left as it is. One that a monitor
+// unplugged leaves on no screen at all comes so onto the screen Qt gave it. Every window that
+// keeps its texts whole (keepTextsWhole) does so.
 void keepWithinScreenRoom(QWidget *window);
 
 // A window's tool bar shows every item, at every font and in every language: the window is kept

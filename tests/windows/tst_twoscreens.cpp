@@ -235,6 +235,43 @@ private Q_SLOTS:
         QTRY_COMPARE(screensHolding(shown->frameGeometry()), QStringList {"Left"});
     }
 
+    // A monitor unplugged under a window: Qt hands the window to the primary screen where it
+    // stood, on no screen now; the program brings it whole onto the primary one.
+    void windowsComeOntoAScreenWhenTheirsIsGone_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char *window : {"text file", "shortcuts", "console", "main"})
+            QTest::newRow(window) << QString::fromLatin1(window);
+    }
+    void windowsComeOntoAScreenWhenTheirsIsGone()
+    {
+        QFETCH(QString, window);
+        const auto back = qScopeGuard(
+            [frame = std::tuple(App.WndwPosH, App.WndwPosV, App.WndwWidth, App.WndwHeight)] {
+                std::tie(App.WndwPosH, App.WndwPosV, App.WndwWidth, App.WndwHeight) = frame;
+            });
+        QWidget *shown = nullptr;
+        std::function<void()> close;
+        if (window == QLatin1String("main")) {
+            shown = m_program->window.get();
+            const QRect was = shown->geometry();
+            close = [shown, was] { shown->setGeometry(was); };
+        } else {
+            const PlacedWindow placed = placedWindow(window);
+            shown = placed.open();
+            close = placed.close;
+        }
+        QVERIFY(shown);
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        const auto closing = qScopeGuard([&close] { close(); });
+        // Where a monitor right of the scaled one stood.
+        shown->setGeometry(QRect(QPoint(5000, 100), shown->size()));
+        QTRY_COMPARE(shown->geometry().topLeft(), QPoint(5000, 100));
+        QVERIFY(screensHolding(shown->frameGeometry()).isEmpty());
+        Q_EMIT qGuiApp->screenRemoved(screenNamed(QStringLiteral("Right")));
+        QTRY_COMPARE(screensHolding(shown->frameGeometry()), QStringList {"Laptop"});
+    }
+
     // The icon chooser shows each picture in the pixels of the screen it stands on: moved to a
     // screen of twice the pixels, the pictures are taken again from the file's larger sizes, not
     // the smaller ones blown up; moved back, the smaller ones again.
