@@ -1,6 +1,7 @@
-// The windows that keep their place, on a desktop of several screens: a laptop's panel with a
-// monitor to its left standing higher, one above it and one of twice the pixels to its right;
-// places stored on a screen that is gone at the next start.
+// The windows on a desktop of several screens: a laptop's panel with a monitor to its left
+// standing higher, one above it and one of twice the pixels to its right. Places stored on any of
+// them or on a screen gone at the next start, a monitor's resolution dropping under a window or
+// the monitor unplugged, and the icon chooser moved to the scaled screen.
 
 #include <algorithm>
 #include <functional>
@@ -27,10 +28,11 @@
 
 namespace {
 
-// The screens of the offscreen platform, in its device pixels: the laptop (the primary screen),
-// a monitor left of it whose top stands 256 pixels above the laptop's, one above the laptop, and
-// one right of it at twice the pixels. The platform's own window frames are off: it moves a
-// framed window whose place lies left of or above the primary screen's corner by its frame.
+// The screens of the offscreen platform, which takes the first by name for the primary one: the
+// laptop, a monitor left of it whose top stands 256 pixels above the laptop's, one above the
+// laptop, and right of it one at a device pixel ratio of 2 (its size as Qt counts it). The
+// platform's own window frames are off: it moves a framed window whose place lies left of or
+// above the primary screen's corner by its frame.
 constexpr const char *kScreens = R"({"windowFrameMargins": false, "screens": [
     {"name": "Laptop", "x": 0, "y": 0, "width": 1366, "height": 768,
      "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
