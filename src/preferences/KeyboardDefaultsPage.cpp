@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScopedValueRollback>
+#include <QSpacerItem>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
@@ -40,6 +41,10 @@ constexpr int kListLeastHeight = 200;
 // The margins above and below the page, and the least of them on a short screen.
 constexpr int kPageMargin = 12;
 constexpr int kLeastPageMargin = 4;
+// The rows the list keeps in sight where the screen has not the room for its three.
+constexpr int kFewestListRows = 2;
+// The gap between the choice and the columns.
+constexpr int kGapOverColumns = 8;
 
 // Asks for its least height, whatever it gave up of it on a short screen: the page grows it in
 // a taller window.
@@ -128,7 +133,9 @@ KeyboardDefaultsPage::KeyboardDefaultsPage(const EmulatorFacts &facts, QWidget *
     policy.setHorizontalPolicy(QSizePolicy::Ignored);
     m_whyOff->setSizePolicy(policy);
     layout->addWidget(m_whyOff);
-    layout->addSpacing(8);
+    m_gapOverColumns
+        = new QSpacerItem(0, kGapOverColumns, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    layout->addSpacerItem(m_gapOverColumns);
     layout->addLayout(columns, 1);
 
     connect(m_mode, &ui::SegmentedWidget::pressed, this, &KeyboardDefaultsPage::chooseMode);
@@ -157,12 +164,20 @@ KeyboardDefaultsPage::KeyboardDefaultsPage(const EmulatorFacts &facts, QWidget *
 void KeyboardDefaultsPage::giveUpHeight(int excess)
 {
     excess = std::max(0, excess);
+    ui::giveUpRowsHeight(m_list, 0, kFewestListRows);
     const int before = m_list->minimumHeight();
     ui::setLeastHeightOverRows(m_list, std::max(0, kListLeastHeight - excess));
     // What the list's rows cannot give comes from the margins above and below the page.
-    const int rest = std::max(0, excess - (before - m_list->minimumHeight()));
+    int rest = std::max(0, excess - (before - m_list->minimumHeight()));
     const int margin = std::max(kLeastPageMargin, kPageMargin - (rest + 1) / 2);
     layout()->setContentsMargins(20, margin, 20, margin);
+    rest = std::max(0, rest - 2 * (kPageMargin - margin));
+    // Then from the gap under the choice, and last from the list's last row (a note under the
+    // list at the largest text size on a small screen).
+    const int gap = std::max(0, kGapOverColumns - rest);
+    m_gapOverColumns->changeSize(0, gap, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    layout()->invalidate();
+    ui::giveUpRowsHeight(m_list, rest - (kGapOverColumns - gap), kFewestListRows);
     ui::measureAfresh(m_list);
 }
 

@@ -14,6 +14,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QListWidget;
+class QSpacerItem;
 
 namespace ui {
 class SegmentedWidget;
@@ -66,6 +67,7 @@ private:
     QLabel *m_codePageNote;
     QLabel *m_newGamesNote;
     QLabel *m_whyOff = nullptr; // why the list or the Auto choice is grey
+    QSpacerItem *m_gapOverColumns = nullptr;
     // Set while the page itself fills or selects: those changes are no choice of the user.
     bool m_filling = false;
 };

@@ -233,7 +233,11 @@ void PreferencesWindow::fitShownPage()
     // The list a page gave up for a shorter screen comes back first.
     if (auto *page = qobject_cast<PreferencesPage *>(shown))
         page->giveUpHeight(0);
-    m_pages->setMinimumWidth(std::max(widest, m_widenedTo));
+    // The widest page's width holds as far as the screen has it: at the largest text size of
+    // the lists a page may ask for more than a small screen's width, and the shown page needs
+    // no more than its least.
+    ui::setLeastWidthWithinScreen(m_pages, std::max(widest, m_widenedTo),
+                                  shown->minimumSizeHint().width());
     const QSize hint = shown->sizeHint();
     const int width = std::max({widest, hint.width(), m_widenedTo});
     const int height = shown->hasHeightForWidth() ? shown->heightForWidth(width) : -1;

@@ -246,7 +246,9 @@ public:
 
     void fit()
     {
-        const int height = qMax(m_least, heightOfRows(m_rows));
+        int height = qMax(m_least, heightOfRows(m_rows));
+        if (m_givenUp > 0)
+            height = qMax(heightOfRows(m_givingUpTo), height - m_givenUp);
         if (m_fewest >= m_rows || !m_list->isVisible()) {
             m_list->setMinimumHeight(height);
             return;
@@ -305,6 +307,16 @@ public:
     void setLeast(int height)
     {
         m_least = height;
+        fit();
+    }
+
+    // Gives up `pixels` of the rows' height, down to `fewest` rows, for a window that fits itself
+    // to its screen.
+    void giveUp(int pixels, int fewest)
+    {
+        m_givenUp = qMax(0, pixels);
+        m_givingUpTo = qBound(1, fewest, m_rows);
+        m_list->setProperty(kFewestRowsProperty, qMin(m_fewest, m_givingUpTo));
         fit();
     }
 
@@ -375,6 +387,8 @@ private:
     int m_lines;
     int m_fewest;
     int m_least;
+    int m_givenUp = 0;
+    int m_givingUpTo = 0;
     static constexpr int kNextLineShown = 8;
     QPointer<const QAbstractItemModel> m_model;
     std::vector<QMetaObject::Connection> m_rowChanges;
@@ -487,6 +501,13 @@ void setLeastHeightOverRows(QAbstractItemView *list, int height)
         rows->setLeast(height);
     else
         list->setMinimumHeight(height);
+}
+
+void giveUpRowsHeight(QAbstractItemView *list, int pixels, int fewest)
+{
+    if (auto *rows = dynamic_cast<RowsInSight *>(list->findChild<QObject *>(
+            QString::fromLatin1(RowsInSight::kName), Qt::FindDirectChildrenOnly)))
+        rows->giveUp(pixels, fewest);
 }
 
 int fewestRowsInSightForTesting(const QAbstractItemView *list)

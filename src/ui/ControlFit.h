@@ -50,6 +50,10 @@ void keepRowsInSight(QAbstractItemView *list, int rows = 3, int lines = kWrapped
 // less (a list that fills its column at small text sizes); its rows stay in sight whatever it is.
 void setLeastHeightOverRows(QAbstractItemView *list, int height);
 
+// For a window that fits its pages to its screen itself: `list`, given to keepRowsInSight, gives
+// up `pixels` of the height of its rows, but keeps `fewest` rows in sight; 0 gives them back.
+void giveUpRowsHeight(QAbstractItemView *list, int pixels, int fewest);
+
 // The fewest rows `list` keeps in sight on a short screen, as the gallery's check reads them: 0 for
 // a list not given to keepRowsInSight.
 int fewestRowsInSightForTesting(const QAbstractItemView *list);
