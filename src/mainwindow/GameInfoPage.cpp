@@ -1,5 +1,9 @@
 #include "mainwindow/GameInfoPage.h"
 
+#include <algorithm>
+#include <utility>
+
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -124,21 +128,21 @@ GameInfoPage::GameInfoPage(QWidget *parent)
         });
     }
 
+    m_grid = grid;
     grid->addWidget(m_labels[Title], 0, 0);
     grid->addWidget(m_fields[Title], 0, 1);
-    grid->addWidget(m_editButtons[3], 0, 2);
-    grid->addWidget(m_favourite, 1, 1, 1, 2);
-    grid->addWidget(m_labels[Genre], 2, 0);
-    grid->addWidget(m_fields[Genre], 2, 1);
-    grid->addWidget(m_editButtons[1], 2, 2);
+    grid->addWidget(m_favourite, 2, 1, 1, 2);
+    grid->addWidget(m_labels[Genre], 3, 0);
+    grid->addWidget(m_fields[Genre], 3, 1);
     for (int i = Publisher; i <= Year; ++i) {
-        grid->addWidget(m_labels[i], 2 + i, 0);
-        grid->addWidget(m_fields[i], 2 + i, 1, 1, 2);
+        grid->addWidget(m_labels[i], 4 + i, 0);
+        grid->addWidget(m_fields[i], 4 + i, 1, 1, 2);
     }
-    grid->addWidget(m_description, 6, 0, 1, 3);
-    grid->addWidget(m_editButtons[2], 7, 0, 1, 3, Qt::AlignRight);
+    grid->addWidget(m_description, 8, 0, 1, 3);
+    grid->addWidget(m_editButtons[2], 9, 0, 1, 3, Qt::AlignRight);
     grid->setColumnStretch(1, 1);
-    grid->setRowStretch(6, 1);
+    grid->setRowStretch(8, 1);
+    placeEditButtons(false);
 
     binder().bind(m_favourite, &GameSlot::isfavorite);
     // The fields store what the user types, cleaned to one line and shown cleaned; text that the
@@ -151,6 +155,90 @@ GameInfoPage::GameInfoPage(QWidget *parent)
             fillFrom(slotAt(shownSlot()), false);
     });
     retranslate();
+}
+
+void GameInfoPage::placeEditButtons(bool under)
+{
+    m_editButtonsUnder = under;
+    // Beside its field, or in the empty row under it at the field's start.
+    const std::pair<QPushButton *, int> rows[] = {{m_editButtons[3], 0}, {m_editButtons[1], 3}};
+    for (const auto &[button, row] : rows) {
+        m_grid->removeWidget(button);
+        if (under)
+            m_grid->addWidget(button, row + 1, 1, Qt::AlignLeft);
+        else
+            m_grid->addWidget(button, row, 2);
+    }
+    // The description's button at the start of the page too, where the page is cut at its end.
+    m_grid->setAlignment(m_editButtons[2], under ? Qt::AlignLeft : Qt::AlignRight);
+}
+
+int GameInfoPage::widthWithButtonsBeside() const
+{
+    // Whichever way the buttons stand: the page's width must not follow from where they stand,
+    // or they would go back and forth between the two.
+    const auto least = [](const QWidget *widget) {
+        return widget->minimumSizeHint().expandedTo(widget->minimumSize()).width();
+    };
+    const QMargins margins = m_grid->contentsMargins();
+    const int spacing = m_grid->horizontalSpacing();
+    int labels = 0;
+    for (const QLabel *label : m_labels)
+        labels = std::max(labels, label->sizeHint().width());
+    int fields = 0;
+    for (const int i : {Title, Genre})
+        fields = std::max(fields, least(m_fields[i]));
+    int buttons = 0;
+    for (const int i : {1, 3})
+        buttons = std::max(buttons, m_editButtons[i]->sizeHint().width());
+    // The description and the favourite's row may make the page wider still: the buttons then
+    // stand at its far end.
+    const int rows = std::max({labels + fields + buttons + 2 * spacing,
+                               labels + spacing + least(m_favourite), least(m_description)});
+    return margins.left() + rows + margins.right();
+}
+
+void GameInfoPage::fitEditButtonsToShownWidth()
+{
+    // The page scrolls sideways where its area is narrower than the page needs (beside the lists
+    // at a large text size on a small screen): the buttons beside the title and the genre would
+    // lie in the scrolled part, out of sight. There they go under their fields.
+    const QWidget *viewport = parentWidget();
+    const auto *area
+        = viewport ? qobject_cast<const QAbstractScrollArea *>(viewport->parentWidget()) : nullptr;
+    // A page out of sight keeps them beside: the window's size counts its height too.
+    const bool under = isVisible() && area && area->viewport() == viewport
+        && viewport->width() < widthWithButtonsBeside();
+    if (under != m_editButtonsUnder)
+        placeEditButtons(under);
+}
+
+bool GameInfoPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        fitEditButtonsToShownWidth();
+    return GamePage::eventFilter(watched, event);
+}
+
+void GameInfoPage::changeEvent(QEvent *event)
+{
+    GamePage::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::LanguageChange)
+        fitEditButtonsToShownWidth();
+}
+
+bool GameInfoPage::event(QEvent *event)
+{
+    if (event->type() == QEvent::ParentAboutToChange && parentWidget())
+        parentWidget()->removeEventFilter(this);
+    const bool handled = GamePage::event(event);
+    if (event->type() == QEvent::ParentChange && parentWidget())
+        parentWidget()->installEventFilter(this);
+    // Also when a part of it asks for another size: the description at another text size.
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show
+        || event->type() == QEvent::Hide || event->type() == QEvent::LayoutRequest)
+        fitEditButtonsToShownWidth();
+    return handled;
 }
 
 void GameInfoPage::storeTyped(int field)

@@ -11,6 +11,7 @@
 #include "ui/GamePage.h"
 
 class QCheckBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -37,8 +38,19 @@ public:
     using DialogOpener = std::function<void(qint64 slot, int page)>;
     void setDialogOpener(DialogOpener opener);
 
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
 private:
     void storeTyped(int field);
+    // The Edit buttons of the title and the genre beside their fields, or under them.
+    void placeEditButtons(bool under);
+    // The width the page needs with the buttons beside their fields.
+    int widthWithButtonsBeside() const;
+    // Puts the buttons under their fields where the part of the page in sight is narrower.
+    void fitEditButtonsToShownWidth();
     // Shows the game's values; for the game shown already only those that changed.
     void fillFrom(const GameSlot &game, bool anotherGame);
 
@@ -50,6 +62,8 @@ private:
     DialogOpener m_opener;
     bool m_editable = true;
     bool m_gameShown = false;
+    QGridLayout *m_grid = nullptr;
+    bool m_editButtonsUnder = false;
 };
 
 } // namespace mainwindow

@@ -15,7 +15,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
@@ -51,6 +53,7 @@
 #include "emulator/EmulatorRun.h"
 #include "entries/GameEntries.h"
 #include "mainwindow/DroppedItems.h"
+#include "mainwindow/GameInfoPage.h"
 #include "mainwindow/GamesListWidget.h"
 #include "mainwindow/PageHostWidget.h"
 #include "mainwindow/RunDuties.h"
@@ -1262,6 +1265,72 @@ private slots:
             atCut >= 8 && atStart == 0,
             qPrintable(
                 QStringLiteral("%1 px at the cut edge, %2 at the start").arg(atCut).arg(atStart)));
+    }
+
+    // The game information page cut at its area's end (beside the lists at their largest text
+    // size on a small screen) keeps its Edit buttons in sight where it starts, under their fields;
+    // in an area wide enough they stand beside them.
+    void gameInfoEditButtonsStayInSight_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("narrow") << Qt::LeftToRight << 240 << false;
+        QTest::newRow("narrow, mirrored") << Qt::RightToLeft << 240 << false;
+        QTest::newRow("wide") << Qt::LeftToRight << 900 << true;
+        QTest::newRow("wide, mirrored") << Qt::RightToLeft << 900 << true;
+    }
+    void gameInfoEditButtonsStayInSight()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        QFETCH(int, width);
+        QFETCH(bool, beside);
+        resetAppForTesting();
+        App.Games.resize(1);
+        App.Games[0].GameTitle = QStringLiteral("Starlight Courier of the Outer Rim");
+        App.Games[0].GameDescription[0]
+            = SlotText(QStringLiteral("A platform game of long words: Geschicklichkeitsspiel"));
+        auto *page = new mainwindow::GameInfoPage;
+        page->setDialogOpener([](qint64, int) {});
+        mainwindow::PageHostWidget host;
+        host.setLayoutDirection(direction);
+        host.setPage(ShellPage::GameInfo, page);
+        host.showPage(ShellPage::GameInfo, 0);
+        // The description's long word at a large text size makes the page wider than the area.
+        QFont large = page->font();
+        large.setPointSize(large.pointSize() + 14);
+        page->findChild<QListWidget *>(QStringLiteral("GameDescrListbox"))->setFont(large);
+        host.setLeastWidth(200);
+        host.resize(width, 600);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        const QWidget *viewport = page->parentWidget();
+        const auto *title = page->findChild<QLineEdit *>(QStringLiteral("GameInfoField0"));
+        const auto *genre = page->findChild<QLineEdit *>(QStringLiteral("GameInfoField4"));
+        for (const char *name : {"GmsinfoBtn1", "GmsinfoBtn2", "GmsinfoBtn3"}) {
+            const auto *button = page->findChild<QPushButton *>(QString::fromLatin1(name));
+            QVERIFY(button && button->isVisible());
+            const QRect place(button->mapTo(viewport, QPoint(0, 0)), button->size());
+            QVERIFY2(place.left() >= 0 && place.right() < viewport->width(),
+                     qPrintable(QStringLiteral("%1 at %2..%3 of the %4 px in sight")
+                                    .arg(QLatin1String(name))
+                                    .arg(place.left())
+                                    .arg(place.right())
+                                    .arg(viewport->width())));
+            if (button->objectName() == QLatin1String("GmsinfoBtn2"))
+                continue;
+            const QLineEdit *field
+                = button->objectName() == QLatin1String("GmsinfoBtn3") ? title : genre;
+            // Beside: in the field's row; else under it, at its start.
+            QCOMPARE(button->y() == field->y(), beside);
+            if (!beside) {
+                QVERIFY(button->y() >= field->geometry().bottom());
+                QCOMPARE(direction == Qt::LeftToRight ? button->x() : button->geometry().right(),
+                         direction == Qt::LeftToRight ? field->x() : field->geometry().right());
+            }
+        }
     }
 
     // A mirrored window (a language written from right to left) lays its games list and its
