@@ -911,7 +911,8 @@ void TestAutoexec::lines_data()
             s.DbDateYear = 1993;
             s.KbdLayoutlistindex = 2;
         });
-        dated.env = [layout](ConfEnvironment &e) { e.KbdShortname = QLatin1String(layout); };
+        dated.env
+            = [layout = layout](ConfEnvironment &e) { e.KbdShortname = QLatin1String(layout); };
         QTest::addRow("date with the layout %s", layout) << dbx75 << dated
                                                          << mounts
                 + QStringList {"cd QUEST", QLatin1String(line), xSecureLine, "call QUEST.EXE",

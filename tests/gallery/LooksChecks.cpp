@@ -1181,7 +1181,7 @@ QStringList missingEllipsisProblems(QWidget *window)
             const QString caption = plainCaption(action->text());
             const QString path = menu->objectName() + QLatin1Char('/') + action->objectName();
             QStringList titles;
-            if (opensOrAsks([action] { action->trigger(); }, titles)
+            if (opensOrAsks([action = action] { action->trigger(); }, titles)
                 && !caption.endsWith(QChar(0x2026)))
                 problems << path
                         + QStringLiteral(": \"%1\" opens a window or asks first, with no \"…\"")

@@ -701,7 +701,7 @@ private slots:
             QVERIFY2(column.has("focusable"), qPrintable(column.said()));
         }
         const auto firstTitle
-            = [games, title] { return games->model()->index(0, title).data().toString(); };
+            = [games] { return games->model()->index(0, title).data().toString(); };
         QStringList titles;
         for (int row = 0; row < games->model()->rowCount(); ++row)
             titles << games->model()->index(row, title).data().toString();

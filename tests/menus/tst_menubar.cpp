@@ -1645,7 +1645,7 @@ private Q_SLOTS:
             g.Loadfix = 20;
             g.fullscreen = true;
         }));
-        const auto value = [&field, slot] {
+        const auto value = [&field] {
             const GameSlot &g = slotAt(slot);
             if (field == QLatin1String("CpuType"))
                 return g.CpuType.toString();

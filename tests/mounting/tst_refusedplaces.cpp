@@ -211,7 +211,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("refused");
         for (const auto &[holds, name] : {std::pair {SandboxHolds::Yes, "sandboxed"},
                                           std::pair {SandboxHolds::No, "guard alone"}}) {
-            const auto row = [name](const char *what) -> QTestData & {
+            const auto row = [name = name](const char *what) -> QTestData & {
                 return QTest::addRow("%s, %s", what, name);
             };
             row("DOSBox's settings") << ".dosbox" << holds << true;

@@ -708,7 +708,6 @@ private slots:
         QTest::addColumn<QRect>("parent");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QRect>("placed");
-        const QRect work(0, 24, 1280, 776);
         QTest::newRow("centred") << QRect(100, 100, 800, 600) << QSize(400, 300)
                                  << QRect(300, 262, 400, 300);
         QTest::newRow("parent at the top")
