@@ -20,6 +20,7 @@ namespace platform {
 
 namespace {
 
+#ifdef Q_OS_LINUX
 // The value of Qt's option `name` on the command line (`-name value` or `--name value`); none
 // when it is not given.
 std::optional<QString> optionValue(const QStringList &arguments, QLatin1String name)
@@ -42,7 +43,6 @@ bool qtTriesWaylandFirst()
         || qgetenv("XDG_SESSION_TYPE") == "wayland";
 }
 
-#ifdef Q_OS_LINUX
 // The compositor's socket Qt connects to, as the Wayland library names it: WAYLAND_DISPLAY
 // ("wayland-0" where it names none), in XDG_RUNTIME_DIR unless it is a full path; empty where
 // no runtime folder names its place.

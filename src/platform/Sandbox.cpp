@@ -107,6 +107,7 @@ void holdRunsIn(SandboxSetup setup)
     heldSetup() = std::move(setup);
 }
 
+#ifdef Q_OS_LINUX
 namespace {
 
 // The processes that `pid` started, as the kernel lists them.
@@ -141,6 +142,7 @@ QList<qint64> leavesBelow(qint64 pid, int depth = 0)
 }
 
 } // namespace
+#endif
 
 void setQuitRequest(QProcess &process, QuitRequest request)
 {
@@ -149,6 +151,7 @@ void setQuitRequest(QProcess &process, QuitRequest request)
 
 namespace {
 
+#ifdef Q_OS_LINUX
 // The programs that `process` runs, which are asked to quit: the ones inside its namespace, or
 // the process itself.
 QList<qint64> programsOf(const QProcess &process)
@@ -162,6 +165,7 @@ QList<qint64> programsOf(const QProcess &process)
     }
     return {pid};
 }
+#endif
 
 bool quitsByWindows(const QProcess &process)
 {

@@ -102,6 +102,7 @@ bool bindsAPath(Kind kind)
 
 int openWithoutLinks(const QString &path)
 {
+#ifdef O_PATH
     const QByteArray bytes = QFile::encodeName(QDir::cleanPath(path));
     if (!bytes.startsWith('/'))
         return -1;
@@ -122,6 +123,12 @@ int openWithoutLinks(const QString &path)
         }
     }
     return at;
+#else
+    // A system without such descriptors (macOS) has neither sandbox they are opened for: nothing
+    // is bound or granted by one.
+    Q_UNUSED(path);
+    return -1;
+#endif
 }
 
 OpenedPlaces::OpenedPlaces(const QList<RunPlace> &places)
