@@ -1,6 +1,6 @@
 #pragma once
 
-#include <thread>
+#include "platform/JoiningThread.h"
 
 namespace ui {
 
@@ -16,7 +16,7 @@ public:
     FontsLookedUpAhead();
 
 private:
-    std::jthread m_lookup; // joined as the object goes
+    platform::JoiningThread m_lookup;
 };
 
 } // namespace ui

@@ -4,12 +4,13 @@
 // asked for and kept for the rest of the run.
 
 #include <functional>
-#include <thread>
 
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
 #include <QStyle>
+
+#include "platform/JoiningThread.h"
 
 namespace ui {
 
@@ -28,7 +29,7 @@ public:
     PicturesReadAhead();
 
 private:
-    std::jthread m_reading; // joined as the object goes
+    platform::JoiningThread m_reading;
 };
 
 // The standard picture `which`, the one way the program takes one: the desktop's icon theme's or,

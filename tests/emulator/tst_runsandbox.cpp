@@ -37,6 +37,7 @@
 #include "emulator/RunReach.h"
 #include "emulator/RunSandbox.h"
 #include "emulator/SandboxTexts.h"
+#include "platform/JoiningThread.h"
 #include "platform/PathForms.h"
 #include "platform/Sandbox.h"
 #include "platform/SandboxPlaces.h"
@@ -2279,7 +2280,7 @@ private Q_SLOTS:
         constexpr int kHomesEach = 6;
         std::array<QStringList, kThreads> made;
         {
-            std::vector<std::jthread> makers;
+            std::vector<platform::JoiningThread> makers;
             for (QStringList &homes : made) {
                 makers.emplace_back([&family, &homes] {
                     for (int i = 0; i < kHomesEach; ++i)
@@ -2322,7 +2323,7 @@ private Q_SLOTS:
         std::atomic<bool> making = true;
         QStringList spoilt;
         {
-            std::vector<std::jthread> clearers;
+            std::vector<platform::JoiningThread> clearers;
             for (int i = 0; i < 3; ++i) {
                 clearers.emplace_back([&making] {
                     while (making)
