@@ -5,7 +5,9 @@
 #include <QRunnable>
 #include <QThreadPool>
 
-#if defined(__SANITIZE_THREAD__)
+#include "platform/Sanitizers.h"
+
+#if defined(MV_THREAD_SANITIZER)
 #include <sanitizer/tsan_interface.h>
 #endif
 
@@ -25,14 +27,14 @@ public:
 
     void handOver()
     {
-#if defined(__SANITIZE_THREAD__)
+#if defined(MV_THREAD_SANITIZER)
         __tsan_release(this);
 #endif
     }
 
     void run() override
     {
-#if defined(__SANITIZE_THREAD__)
+#if defined(MV_THREAD_SANITIZER)
         __tsan_acquire(this);
 #endif
         m_task();

@@ -23,6 +23,7 @@
 #include "mounting/MountState.h"
 #include "platform/FileManager.h"
 #include "platform/Sandbox.h"
+#include "platform/Sanitizers.h"
 
 using namespace emulator;
 
@@ -375,7 +376,7 @@ private Q_SLOTS:
         mvtest::RecordingSink sink;
         QVERIFY(startVadi());
         QTRY_VERIFY_WITH_TIMEOUT(!emulator::isAnyEmulatorRunning(), 30000);
-#ifndef __SANITIZE_ADDRESS__
+#ifndef MV_ADDRESS_SANITIZER
         // The address sanitizer keeps freed memory aside for a while (its quarantine): there the
         // peak counts every buffer read and let go, and says nothing of what piled up.
         QVERIFY2(peakKb() - before < 64 * 1024,
