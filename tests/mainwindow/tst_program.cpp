@@ -2069,10 +2069,11 @@ private slots:
             program.setProcessEnvironment(driven);
             program.start(QStringLiteral(MV_PROGRAM), {});
             QVERIFY(program.waitForStarted(-1));
+            const QString walking = report + ".walking";
             QVERIFY(QTest::qWaitFor(
                 [&] {
                     return open == QLatin1String("walk")
-                        ? QFileInfo::exists(report + ".walking")
+                        ? QFileInfo::exists(walking)
                         : markedProcessRunsWith({MV_FAKE_EMULATOR, "-version"});
                 },
                 60000));
@@ -2134,7 +2135,8 @@ private slots:
         program.start(QStringLiteral(MV_PROGRAM), {});
         QVERIFY(program.waitForStarted(-1));
         QVERIFY(session.saw("registered", 20000));
-        QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(report + ".walking"); }, 60000));
+        const QString walking = report + ".walking";
+        QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(walking); }, 60000));
 
         session.manager.write("shutdown\n");
         QVERIFY2(session.saw("save-done", 20000), session.said.constData());
