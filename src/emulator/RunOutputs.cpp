@@ -1,5 +1,6 @@
 #include "emulator/RunOutputs.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 
@@ -535,11 +536,22 @@ QList<RunOutput> runOutputs(const RunReach &reach)
         add(path, false);
     for (const QString &path : reach.writableFiles)
         add(path, true);
+    const QString start = realRunPath(reach.workingDirectory);
+    const bool written = std::any_of(reach.drives.begin(), reach.drives.end(),
+                                     [&](const QString &drive) { return holds(drive, start); })
+        || std::any_of(outputs.begin(), outputs.end(),
+                       [&](const RunOutput &output) { return output.place == start; });
+    if (!reach.workingDirectory.isEmpty() && QFileInfo(start).isDir() && !written
+        && (start == reach.home || writablePlace(reach, start)))
+        outputs.append(
+            {start, outputFolder(reach.settingsHome, outputs.size()), false, {}, {}, true});
     return outputs;
 }
 
 QStringList namesOfOutput(const RunOutput &output)
 {
+    if (output.startFolder)
+        return {};
     QStringList names {output.place};
     if (!output.shown.isEmpty())
         names << output.shown;

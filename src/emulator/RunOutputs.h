@@ -32,16 +32,22 @@ struct RunOutput
     // `place` as the run's settings name it, through the links the user reaches it by: the name
     // the user is told. Empty where it is `place` itself.
     QString shown = {};
+    // `place` is the folder the emulator is started in (the home folder), which the run is not
+    // given: it starts in `own` instead, and nothing it is told names `place`.
+    bool startFolder = false;
 
     friend bool operator==(const RunOutput &, const RunOutput &) = default;
 };
 
 // The outputs of a run of `reach` in its home (reach.settingsHome), one for each place its
-// settings name to write that may be written at all; none without a home.
+// settings name to write that may be written at all, and last the folder it is started in where
+// the run writes no place that holds it: what the emulator writes there by a relative name
+// (DOSBox-X's printed pages) is put there as it is with no sandbox. None without a home.
 QList<RunOutput> runOutputs(const RunReach &reach);
 
 // The paths the run's settings and command line may name `output` by: its place, and the path
-// through links it was chosen by. Each is put where the run writes instead.
+// through links it was chosen by; none for the folder it is started in. Each is put where the run
+// writes instead.
 QStringList namesOfOutput(const RunOutput &output);
 
 // The folder of the first of the outputs runOutputs() gives a run of the home `runHome`.

@@ -264,6 +264,7 @@ RunPlaces runPlaces(const RunReach &reach, const QString &sessionName)
     // writes besides its drives lies in that home (RunOutputs.h).
     const bool ownHome = !reach.settingsHome.isEmpty();
     QString startFolder = home;
+    QString ownStartFolder;
     if (!reach.xauthority.isEmpty() || !reach.soundCookie.isEmpty() || ownHome) {
         const QString session = namespaceSession(sessionName);
         out.append({Kind::Folder, {}, session});
@@ -271,8 +272,11 @@ RunPlaces runPlaces(const RunReach &reach, const QString &sessionName)
             const QString inside = namespaceRunHome(sessionName);
             out.append({Kind::ReadWrite, reach.settingsHome, inside});
             for (const RunOutput &output : runOutputs(reach)) {
+                const QString own = inside + output.own.mid(reach.settingsHome.size());
                 for (const QString &name : namesOfOutput(output))
-                    plan.moved.append({name, inside + output.own.mid(reach.settingsHome.size())});
+                    plan.moved.append({name, own});
+                if (output.startFolder)
+                    ownStartFolder = own;
             }
             plan.environment.append({QStringLiteral("HOME"), inside});
             plan.environment.append({QStringLiteral("XDG_CONFIG_HOME"), settingsConfig(inside)});
@@ -310,6 +314,9 @@ RunPlaces runPlaces(const RunReach &reach, const QString &sessionName)
             break;
         }
     }
+    // Or in a folder of its own where the run is not given the folder it is started in.
+    if (!ownStartFolder.isEmpty())
+        plan.workingDirectory = ownStartFolder;
     plan.sharesNetwork = reach.network;
     return plan;
 }

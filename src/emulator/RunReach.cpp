@@ -70,6 +70,22 @@ QString namedPath(const QString &value, const QString &confFolder, const QString
     return QDir::cleanPath(path);
 }
 
+// Whether a relative path of the setting `key` starts from the folder the emulator is started in,
+// not from the configuration file's: DOSBox-X's folder of printed pages.
+bool fromStartFolder(const QString &key)
+{
+    return key == QLatin1String("docpath");
+}
+
+// The path the setting `key` of a configuration file in `confFolder` names by `value`, for an
+// emulator started in `workingDirectory`.
+QString settingPath(const QString &key, const QString &value, const QString &confFolder,
+                    const QString &home, const QString &workingDirectory)
+{
+    const bool fromStart = fromStartFolder(key) && !workingDirectory.isEmpty();
+    return namedPath(value, fromStart ? workingDirectory : confFolder, home);
+}
+
 // Whether a setting's value names a file by its full path ("/media/stick/gm.sf2", "~/gm.sf2"),
 // not by a word the emulator looks up among its own (a language's name, "default.sf2").
 bool namesFullPath(const QString &value)
@@ -187,7 +203,7 @@ void readNamedPaths(const QString &confPath, const QString &home, RunReach &reac
         }
         if (!mounting::settingNamesHostPath(key))
             continue;
-        const QString path = namedPath(value, folder, home);
+        const QString path = settingPath(key, value, folder, home, reach.workingDirectory);
         const WrittenPlace written = writtenPlaceOf(key);
         if (written == WrittenPlace::Folder) {
             reach.writable << path;
@@ -365,6 +381,7 @@ namespace {
 // full, and those of a place the run writes where the run finds it by `moved`; `whole` gives the
 // text also where nothing of it changes, else it is empty there.
 QByteArray confWithPlacesNamed(const QString &confPath, const QString &home,
+                               const QString &workingDirectory,
                                const QList<std::pair<QString, QString>> &moved, bool whole)
 {
     QFile file(confPath);
@@ -404,14 +421,17 @@ QByteArray confWithPlacesNamed(const QString &confPath, const QString &home,
             continue;
         }
         const QString value = line.mid(equals + 1).trimmed();
-        const QString path = namedPath(value, folder, home);
+        const QString path = settingPath(key, value, folder, home, workingDirectory);
         const bool written = writtenPlaceOf(key) != WrittenPlace::None;
         QString now = written ? movedPath(path, moved) : QString();
+        // A copy lies in another folder than the file, but the emulator starts where it did: a
+        // path from there is left as it is.
+        const bool relative = !QDir::isAbsolutePath(value) && !fromStartFolder(key);
         // Where no place of the run holds it, the emulator writes there itself: outside a sandbox.
-        if (now.isEmpty() && whole && written && !path.isEmpty() && !QDir::isAbsolutePath(value))
+        if (now.isEmpty() && whole && written && !path.isEmpty() && relative)
             now = path;
         // A word (a language's name, a shader of the emulator's own) names no file.
-        if (now.isEmpty() && !QDir::isAbsolutePath(value) && QFileInfo::exists(path))
+        if (now.isEmpty() && relative && QFileInfo::exists(path))
             now = path;
         if (now.isEmpty()) {
             text += raw;
@@ -426,17 +446,19 @@ QByteArray confWithPlacesNamed(const QString &confPath, const QString &home,
 } // namespace
 
 QByteArray confWithPlacesMoved(const QString &confPath, const QString &home,
+                               const QString &workingDirectory,
                                const QList<std::pair<QString, QString>> &moved)
 {
     if (moved.isEmpty())
         return {};
-    return confWithPlacesNamed(confPath, home, moved, false);
+    return confWithPlacesNamed(confPath, home, workingDirectory, moved, false);
 }
 
 QByteArray userSettingsCopy(const QString &confPath, const QString &home,
+                            const QString &workingDirectory,
                             const QList<std::pair<QString, QString>> &moved)
 {
-    return confWithPlacesNamed(confPath, home, moved, true);
+    return confWithPlacesNamed(confPath, home, workingDirectory, moved, true);
 }
 
 QString realRunPath(const QString &path)

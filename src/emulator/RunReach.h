@@ -86,8 +86,10 @@ QString movedPath(const QString &path, const QList<std::pair<QString, QString>> 
 // The text of the configuration file `confPath` for a run that finds the places of `moved`
 // elsewhere: its settings of a place the run writes (captures, the key map, a log) name them where
 // the run finds them, its other settings of a file or folder name it in full, for the copy lies in
-// another folder. Empty where nothing of it changes.
+// another folder (a path DOSBox-X takes from the folder it is started in, `workingDirectory`,
+// stays as it is). Empty where nothing of it changes.
 QByteArray confWithPlacesMoved(const QString &confPath, const QString &home,
+                               const QString &workingDirectory,
                                const QList<std::pair<QString, QString>> &moved);
 
 // The text of the copy of the user's own settings file `confPath` in a run's settings folder: as
@@ -96,6 +98,7 @@ QByteArray confWithPlacesMoved(const QString &confPath, const QString &home,
 // writes (captures, the key map, a log) name it where the run finds it, by `moved`, or where the
 // file says where `moved` does not hold it.
 QByteArray userSettingsCopy(const QString &confPath, const QString &home,
+                            const QString &workingDirectory,
                             const QList<std::pair<QString, QString>> &moved);
 
 // The path as the kernel sees it, links resolved; the path itself, made absolute and clean, where

@@ -96,7 +96,8 @@ void copyUserSettings(const RunReach &reach, const QList<std::pair<QString, QStr
             continue;
         source.close();
         QDir().mkpath(QFileInfo(copy).absolutePath());
-        writeCopyForRun(copy, userSettingsCopy(file, reach.home, moved), notWritten);
+        writeCopyForRun(copy, userSettingsCopy(file, reach.home, reach.workingDirectory, moved),
+                        notWritten);
     }
 }
 
@@ -168,7 +169,7 @@ QStringList argumentsForRun(const QStringList &arguments,
         }
         const QString conf = QFileInfo(out.at(i + 1)).absoluteFilePath();
         const QString real = realRunPath(conf);
-        QByteArray text = confWithPlacesMoved(conf, reach.home, moved);
+        QByteArray text = confWithPlacesMoved(conf, reach.home, reach.workingDirectory, moved);
         const auto profile = std::find_if(copies.begin(), copies.end(), [&](const ProfileCopy &c) {
             return QFileInfo(real).absolutePath() == c.folder;
         });
@@ -359,6 +360,10 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
     for (const RunOutput &output : outputs) {
         for (const QString &name : namesOfOutput(output))
             moved.append({name, output.own});
+        // It starts in a folder of its own where the ruleset grants it not the one it is started
+        // in.
+        if (output.startFolder)
+            process.setWorkingDirectory(output.own);
     }
     if (!reach.settingsHome.isEmpty())
         process.setArguments(

@@ -328,6 +328,8 @@ private:
     // The images ticked on the game's drive pages, which its own lines may add; the runs of a
     // test take them from here.
     QStringList m_chosenImages;
+    // The folder the emulator is started in; the game folder where it is empty.
+    QString m_workingDirectory;
 
     QString run(Emulator emulator, SandboxMode mode, const QString &text,
                 const QStringList &driveLines, const std::function<bool()> &until = {},
@@ -340,7 +342,7 @@ private:
             return QStringLiteral("configuration not written");
         emulator::CommandLine line;
         line.program = emulatorPath(emulator);
-        line.workingDirectory = m_game;
+        line.workingDirectory = m_workingDirectory.isEmpty() ? m_game : m_workingDirectory;
         line.ownDriveLines = driveLines;
         line.gameDriveLines = gameDriveLines;
         line.chosenImages = m_chosenImages;
@@ -918,6 +920,63 @@ private Q_SLOTS:
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
                  qPrintable(output));
         QVERIFY2(output.contains(QStringLiteral("PASS   : ") + name), qPrintable(output));
+    }
+
+    // DOSBox-X prints a game's pages (its printer on LPT1, a picture a page) into the folder its
+    // settings name for them, by its full path or from the folder it is started in, and into that
+    // folder itself where they name none. The program starts it in the home folder. The pages are
+    // there after the run in every mode, as they are with no sandbox, and the console names where.
+    void printoutsReachTheirFolder_data()
+    {
+        QTest::addColumn<SandboxMode>("mode");
+        QTest::addColumn<QString>("docpath");
+        for (const auto &[modeName, mode] : mvtest::everyRunMode()) {
+            if (qEnvironmentVariableIsSet(kAsUser) && mode != SandboxMode::Namespace)
+                continue;
+            QTest::addRow("%s, no folder named", modeName) << mode << QString();
+            QTest::addRow("%s, a folder by its full path", modeName)
+                << mode << QStringLiteral("~/Printouts");
+            QTest::addRow("%s, a folder from where it starts", modeName)
+                << mode << QStringLiteral("Printouts");
+        }
+    }
+
+    void printoutsReachTheirFolder()
+    {
+        QFETCH(SandboxMode, mode);
+        QFETCH(QString, docpath);
+        requireEmulator(Emulator::DosboxX);
+        if (!modeOffered(mode))
+            QSKIP("the computer offers no such sandbox");
+        makeFixture();
+        const QString folder = docpath.isEmpty() ? m_home : m_home + QStringLiteral("/Printouts");
+        const QString named = docpath.startsWith(u'~') ? folder : docpath;
+        QDir(m_home + QStringLiteral("/Printouts")).removeRecursively();
+        if (!docpath.isEmpty())
+            QVERIFY(QDir().mkpath(folder));
+        const auto gone = qScopeGuard([this] {
+            QFile::remove(m_home + QStringLiteral("/page1.png"));
+            QDir(m_home + QStringLiteral("/Printouts")).removeRecursively();
+            m_workingDirectory.clear();
+        });
+        QFile::remove(m_home + QStringLiteral("/page1.png"));
+        // A line of text and a form feed: DOSBox-X puts out the page.
+        QVERIFY(mvtest::writeFile(m_game + QStringLiteral("/PAGE.TXT"), "PRINTED\r\n\f"));
+        const QString driveC = QStringLiteral("mount c \"%1\"").arg(m_game);
+        const QString text
+            = (named.isEmpty() ? QString() : QStringLiteral("[printer]\ndocpath=%1\n").arg(named))
+            + QStringLiteral("[autoexec]\n%1\ncopy /b c:\\PAGE.TXT LPT1\n"
+                             "echo done> c:\\DONE.TXT\nexit\n")
+                  .arg(driveC);
+        m_workingDirectory = m_home;
+        const QString output = run(Emulator::DosboxX, mode, text, {driveC});
+        QVERIFY2(written("DONE.TXT").startsWith("done"), qPrintable(output));
+        const QString page = folder + QStringLiteral("/page1.png");
+        QVERIFY2(mvtest::fileBytes(page).startsWith("\x89PNG"),
+                 qPrintable(QDir(folder).entryList().join(u' ') + u'\n' + output));
+        if (mode != SandboxMode::None)
+            QVERIFY2(output.contains(folder), qPrintable(output));
+        QVERIFY(mvtest::runHomesLeft().isEmpty());
     }
 
     // DOSBox Staging loads the settings file of the run's own home in every mode, also where the

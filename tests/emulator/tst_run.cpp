@@ -263,7 +263,11 @@ private Q_SLOTS:
             [help] { return runPlainDosbox({}, help ? DosboxHelp::Added : DosboxHelp::None); });
         QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
         QCOMPARE(r.args, expected);
-        QCOMPARE(QDir(r.cwd).canonicalPath(), QDir(home()).canonicalPath());
+        // In the home folder; held where the home folder is not there, in an empty folder of the
+        // run's own outputs, whose files go into the home folder after the run.
+        QVERIFY2(QDir(r.cwd).canonicalPath() == QDir(home()).canonicalPath()
+                     || (!QFileInfo::exists(r.cwd) && r.cwd.contains(QLatin1String("/.outputs/"))),
+                 qPrintable(r.cwd));
         // The selection is the one before the run.
         QCOMPARE(App.CurrentSelGame, qint64(20));
         QCOMPARE(App.csg, qint64(20));
