@@ -240,13 +240,35 @@ QStringList confFiles(const QStringList &arguments)
     return files;
 }
 
-// The CD-ROM devices of the computer, for a CD-ROM drive that plays a real disc.
+// Whether `command` has DOSBox count the computer's CD-ROM drives ("mount -cd"), which it finds by
+// their devices.
+bool countsCdDrives(const QString &command)
+{
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    QStringList words = command.trimmed().split(blanks, Qt::SkipEmptyParts);
+    if (!words.isEmpty() && words.first().startsWith(QLatin1Char('@')))
+        words.first().remove(0, 1);
+    return words.size() >= 2
+        && words.first().compare(QLatin1String("mount"), Qt::CaseInsensitive) == 0
+        && words.at(1).compare(QLatin1String("-cd"), Qt::CaseInsensitive) == 0;
+}
+
+// The CD-ROM devices of the computer, for a CD-ROM drive that plays a real disc. A device bound
+// into a /dev of a container is listed there as the file it is bound onto: each is judged by what
+// it is.
 QStringList cdromDevices()
 {
     QStringList devices;
     const QDir dev(QStringLiteral("/dev"));
-    for (const QString &name : dev.entryList({QStringLiteral("sr[0-9]*")}, QDir::System))
-        devices << dev.filePath(name);
+    for (const QString &name :
+         dev.entryList({QStringLiteral("sr[0-9]*")}, QDir::System | QDir::Files)) {
+        struct stat info
+        {
+        };
+        const QString path = dev.filePath(name);
+        if (::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISBLK(info.st_mode))
+            devices << path;
+    }
     if (QFileInfo::exists(QStringLiteral("/dev/cdrom")))
         devices << realRunPath(QStringLiteral("/dev/cdrom"));
     return devices;
@@ -594,6 +616,9 @@ RunReach runReach(const CommandLine &line, const QProcessEnvironment &environmen
         addImages(cmd, chosenOnes, reach);
         reach.linkedImages = linked;
     }
+    // Counted, the drives are there by their devices too.
+    for (const QString &command : dashCCommands(line.arguments))
+        cdrom = cdrom || countsCdDrives(command);
     if (cdrom)
         reach.devices << cdromDevices();
     for (const QString &folder : line.writableFolders) {

@@ -15,6 +15,7 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "common/DiskImages.h"
@@ -882,34 +883,111 @@ private Q_SLOTS:
                      qPrintable(held));
             return;
         }
-        const QString bwrap = QStandardPaths::findExecutable(QStringLiteral("bwrap"));
-        if (bwrap.isEmpty())
+        if (QStandardPaths::findExecutable(QStringLiteral("bwrap")).isEmpty())
             QSKIP("bubblewrap is not there to make the /dev of the test's own");
         const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
         QVERIFY(terminal >= 0);
         const auto closed = qScopeGuard([terminal] { ::close(terminal); });
         QVERIFY(::grantpt(terminal) == 0 && ::unlockpt(terminal) == 0);
         const QString line = QString::fromLocal8Bit(::ptsname(terminal));
+        inDevOfItsOwn("serialPortByItsName",
+                      {QStringLiteral("--dev-bind"), line, QStringLiteral("/dev/ttyS9"),
+                       QStringLiteral("--symlink"), QStringLiteral("ttyS9"),
+                       QStringLiteral("/dev/mvport9"), QStringLiteral("--symlink"),
+                       QStringLiteral("../../ttyS9"),
+                       QStringLiteral("/dev/serial/by-id/usb-MV_Serial_9-if00-port0")});
+    }
+
+    // The computer's CD drives are counted ("mount -cd", as the count the CD page offers does,
+    // which tells the number a real disc's drive is played by) in every mode, as with none. The
+    // case runs in a /dev of its own that bubblewrap makes, where a loop device stands in for
+    // the drive at /dev/sr0: each emulator takes it for a drive with no disc in it.
+    void cdDrivesAreCounted_data() { modeRows(true); }
+
+    void cdDrivesAreCounted()
+    {
+        QFETCH(Emulator, emulator);
+        QFETCH(SandboxMode, mode);
+        requireEmulator(emulator);
+        if (!modeOffered(mode))
+            QSKIP("the computer offers no such sandbox");
+        if (qEnvironmentVariableIsSet(kOwnDev)) {
+            makeFixture();
+            mvtest::holdRunsIn(mode);
+            const auto back = qScopeGuard([] { mvtest::holdRunsIn(std::nullopt); });
+            emulator::CommandLine line;
+            line.program = emulatorPath(emulator);
+            line.workingDirectory = m_home;
+            const QString conf = m_profile + QStringLiteral("/Sandbox.conf");
+            QVERIFY(mvtest::writeFile(conf, "[autoexec]\n"));
+            if (emulator != Emulator::Dosbox)
+                line.arguments = mvtest::forkArguments(
+                    emulator == Emulator::DosboxX ? mvtest::Fork::DosboxX : mvtest::Fork::Staging,
+                    conf, 60000);
+            emulator::addCommand(line, QStringLiteral("mount c \"%1\"").arg(m_game));
+            emulator::addCommand(line, QStringLiteral("mount -cd > c:\\CD.TXT"));
+            emulator::addCommand(line, QStringLiteral("exit"));
+            emulator::EmulatorRun run(line);
+            run.setEnvironment(mvtest::forkEnvironment(m_home));
+            QSignalSpy ended(&run, &emulator::EmulatorRun::ended);
+            run.start();
+            if (!run.hasEnded() && !ended.wait(60000)) {
+                run.quit(100);
+                ended.wait(5000);
+            }
+            QVERIFY2(written("CD.TXT").contains("CDROMs found: 1"),
+                     qPrintable(QString::fromLatin1(written("CD.TXT")) + run.output()));
+            QVERIFY2(written("CD.TXT").contains("/dev/sr0"), written("CD.TXT").constData());
+            return;
+        }
+        QString loop;
+        for (const QString &name :
+             QDir(QStringLiteral("/dev")).entryList({QStringLiteral("loop[0-9]*")}, QDir::System)) {
+            struct stat info
+            {
+            };
+            const QString path = QStringLiteral("/dev/") + name;
+            if (loop.isEmpty() && ::stat(QFile::encodeName(path).constData(), &info) == 0
+                && S_ISBLK(info.st_mode))
+                loop = path;
+        }
+        if (loop.isEmpty())
+            QSKIP("this computer has no loop device to stand in for a CD drive");
+        inDevOfItsOwn("cdDrivesAreCounted",
+                      {QStringLiteral("--dev-bind"), loop, QStringLiteral("/dev/sr0")});
+    }
+
+private:
+    // Runs the case `function` of the current row again in a /dev of its own that bubblewrap
+    // makes, with the devices bubblewrap's `devices` options put there, and takes its verdict.
+    void inDevOfItsOwn(const char *function, const QStringList &devices)
+    {
+        const QString bwrap = QStandardPaths::findExecutable(QStringLiteral("bwrap"));
+        if (bwrap.isEmpty())
+            QSKIP("bubblewrap is not there to make the /dev of the test's own");
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QLatin1String(kOwnDev), QStringLiteral("1"));
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.setStandardInputFile(QProcess::nullDevice());
-        const QString test = QStringLiteral("serialPortByItsName:") + QTest::currentDataTag();
+        const QString test = QLatin1String(function) + u':' + QTest::currentDataTag();
         child.start(bwrap,
-                    {QStringLiteral("--dev-bind"), QStringLiteral("/"), QStringLiteral("/"),
-                     QStringLiteral("--dev"), QStringLiteral("/dev"), QStringLiteral("--dev-bind"),
-                     line, QStringLiteral("/dev/ttyS9"), QStringLiteral("--symlink"),
-                     QStringLiteral("ttyS9"), QStringLiteral("/dev/mvport9"),
-                     QStringLiteral("--symlink"), QStringLiteral("../../ttyS9"),
-                     QStringLiteral("/dev/serial/by-id/usb-MV_Serial_9-if00-port0"),
-                     QStringLiteral("--"), QCoreApplication::applicationFilePath(), test});
-        QVERIFY(child.waitForFinished(120000));
+                    QStringList {QStringLiteral("--dev-bind"), QStringLiteral("/"),
+                                 QStringLiteral("/"), QStringLiteral("--dev"),
+                                 QStringLiteral("/dev")}
+                        + devices
+                        + QStringList {QStringLiteral("--"),
+                                       QCoreApplication::applicationFilePath(), test});
+        if (!child.waitForFinished(120000)) {
+            child.kill();
+            child.waitForFinished(5000);
+            QFAIL("the case in a /dev of its own did not end");
+        }
         const QString output = QString::fromLocal8Bit(child.readAll());
-        const QString name = QStringLiteral("TestSandboxDosbox::%1(%2)")
-                                 .arg(QLatin1String("serialPortByItsName"),
-                                      QLatin1String(QTest::currentDataTag()));
+        const QString name
+            = QStringLiteral("TestSandboxDosbox::%1(%2)")
+                  .arg(QLatin1String(function), QLatin1String(QTest::currentDataTag()));
         if (!output.contains(QLatin1String("Start testing of TestSandboxDosbox")))
             QSKIP(qPrintable(QStringLiteral("bubblewrap cannot make a /dev of the test's own "
                                             "here: ")
@@ -921,6 +999,8 @@ private Q_SLOTS:
                  qPrintable(output));
         QVERIFY2(output.contains(QStringLiteral("PASS   : ") + name), qPrintable(output));
     }
+
+private Q_SLOTS:
 
     // DOSBox-X prints a game's pages (its printer on LPT1, a picture a page) into the folder its
     // settings name for them, by its full path or from the folder it is started in, and into that
