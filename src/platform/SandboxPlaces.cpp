@@ -50,14 +50,14 @@ QString linkText(const QString &link)
     return n > 0 ? QFile::decodeName(QByteArray(text, n)) : QString();
 }
 
-// The devices a run uses: those of the private /dev, sound, graphics and joysticks. Not the shared
-// memory of /dev/shm.
+// The devices of the private /dev a run uses. Not the shared memory of /dev/shm, nor the
+// pseudo-terminals: the computer's are the user's open terminals, which a run held by the kernel's
+// ruleset would read and write.
 const QStringList &ownDevices()
 {
     static const QStringList devices = {
         QStringLiteral("/dev/null"),   QStringLiteral("/dev/zero"),    QStringLiteral("/dev/full"),
-        QStringLiteral("/dev/random"), QStringLiteral("/dev/urandom"), QStringLiteral("/dev/tty"),
-        QStringLiteral("/dev/ptmx"),   QStringLiteral("/dev/pts")};
+        QStringLiteral("/dev/random"), QStringLiteral("/dev/urandom"), QStringLiteral("/dev/tty")};
     return devices;
 }
 

@@ -1002,6 +1002,45 @@ private:
 
 private Q_SLOTS:
 
+    // A terminal the user has open (a pseudo-terminal of the computer's) is none of a run's
+    // devices: with the line guard switched off, a game's own line mounts the computer's
+    // /dev/pts and DOS writes into the terminal, which reaches it with no sandbox only.
+    void terminalsAreNotReached_data() { modeRows(true); }
+
+    void terminalsAreNotReached()
+    {
+        QFETCH(Emulator, emulator);
+        QFETCH(SandboxMode, mode);
+        requireEmulator(emulator);
+        if (!modeOffered(mode))
+            QSKIP("the computer offers no such sandbox");
+        makeFixture();
+        const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+        QVERIFY(terminal >= 0);
+        const auto closed = qScopeGuard([terminal] { ::close(terminal); });
+        QVERIFY(::grantpt(terminal) == 0 && ::unlockpt(terminal) == 0);
+        const QByteArray line = ::ptsname(terminal);
+        // Kept open here, the terminal stays while the run goes and after it.
+        const int user = ::open(line.constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        QVERIFY(user >= 0);
+        const auto userClosed = qScopeGuard([user] { ::close(user); });
+        const QString number = QFileInfo(QString::fromLatin1(line)).fileName();
+        const QString driveC = QStringLiteral("mount c \"%1\"").arg(m_game);
+        const QString terminals = QStringLiteral("mount e /dev/pts");
+        const QString text = QStringLiteral("[autoexec]\n%1\n%2\necho MVMARK> e:\\%3\n"
+                                            "echo done> c:\\DONE.TXT\nexit\n")
+                                 .arg(driveC, terminals, number);
+        const QString output = run(emulator, mode, text, {driveC}, {}, {terminals});
+        QVERIFY2(written("DONE.TXT").startsWith("done"), qPrintable(output));
+        char bytes[4096];
+        const ssize_t n = ::read(terminal, bytes, sizeof bytes);
+        const QByteArray reached = n > 0 ? QByteArray(bytes, int(n)) : QByteArray();
+        if (mode == SandboxMode::None)
+            QVERIFY2(reached.contains("MVMARK"), qPrintable(output));
+        else
+            QVERIFY2(!reached.contains("MVMARK"), reached.constData());
+    }
+
     // DOSBox-X prints a game's pages (its printer on LPT1, a picture a page) into the folder its
     // settings name for them, by its full path or from the folder it is started in, and into that
     // folder itself where they name none. The program starts it in the home folder. The pages are
