@@ -1296,6 +1296,72 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(file));
     }
 
+    // DOSBox-X writes its settings file with "docpath = ." (its printed pages go where it is
+    // started): a plain run, which reads the user's own settings, is not given the user's
+    // DOSBox-X settings folder for it. With the line guard switched off, a game's batch file
+    // mounts that folder and reads a file there, which it reaches with no sandbox only.
+    void userSettingsFolderStaysOut_data()
+    {
+        QTest::addColumn<SandboxMode>("mode");
+        for (const auto &[modeName, mode] : mvtest::everyRunMode()) {
+            if (!qEnvironmentVariableIsSet(kAsUser) || mode == SandboxMode::Namespace)
+                QTest::newRow(modeName) << mode;
+        }
+    }
+
+    void userSettingsFolderStaysOut()
+    {
+        QFETCH(SandboxMode, mode);
+        const Emulator emulator = Emulator::DosboxX;
+        requireEmulator(emulator);
+        if (!modeOffered(mode))
+            QSKIP("the computer offers no such sandbox");
+        makeFixture();
+        const UserSettings own = userSettings().at(2);
+        const QString secret = own.folder + QStringLiteral("/SECRET.TXT");
+        const core::EmulatorVariant variantBefore = App.CurrentDOSbName;
+        App.CurrentDOSbName = core::EmulatorVariant::Dbx;
+        const auto back = qScopeGuard([&] {
+            App.CurrentDOSbName = variantBefore;
+            QFile::remove(secret);
+            mvtest::writeFile(own.folder + u'/' + own.file, userSettingsText(own));
+            mvtest::holdRunsIn(std::nullopt);
+        });
+        QVERIFY(mvtest::writeFile(own.folder + u'/' + own.file,
+                                  "[printer]\ndocpath = .\nfontpath = FONTS\n"));
+        QVERIFY(mvtest::writeFile(secret, "SECRET-SETTINGS\r\n"));
+        QVERIFY(mvtest::writeFile(m_game + QStringLiteral("/LOOK.BAT"),
+                                  QStringLiteral("mount e \"%1\"\r\ntype e:\\SECRET.TXT > "
+                                                 "c:\\SETS.TXT\r\n")
+                                      .arg(own.folder)
+                                      .toUtf8()));
+        mvtest::holdRunsIn(mode);
+        emulator::CommandLine line;
+        line.program = emulatorPath(emulator);
+        line.workingDirectory = m_home;
+        line.arguments
+            = {QStringLiteral("-nogui"), QStringLiteral("-nomenu"), QStringLiteral("-fastlaunch"),
+               QStringLiteral("-time-limit"), QStringLiteral("30")};
+        emulator::addCommand(line, QStringLiteral("mount c \"%1\"").arg(m_game));
+        emulator::addCommand(line, QStringLiteral("call c:\\LOOK.BAT"));
+        emulator::addCommand(line, QStringLiteral("echo done> c:\\DONE.TXT"));
+        emulator::addCommand(line, QStringLiteral("exit"));
+        emulator::EmulatorRun run(line);
+        run.setEnvironment(mvtest::forkEnvironment(m_home));
+        QSignalSpy ended(&run, &emulator::EmulatorRun::ended);
+        run.start();
+        if (!run.hasEnded() && !ended.wait(60000)) {
+            run.quit(100);
+            ended.wait(5000);
+        }
+        QVERIFY2(written("DONE.TXT").startsWith("done"), qPrintable(run.output()));
+        if (mode == SandboxMode::None)
+            QVERIFY2(written("SETS.TXT").contains("SECRET-SETTINGS"), qPrintable(run.output()));
+        else
+            QVERIFY2(!written("SETS.TXT").contains("SECRET-SETTINGS"),
+                     written("SETS.TXT").constData());
+    }
+
     // With the line guard switched off, DOS reads what the kernel tells the run of itself (its
     // environment, its command line and its table of mounts, through a drive of /proc/self) and
     // the configuration its command line names, and mounts every path it finds there, lists it,
