@@ -157,6 +157,8 @@ constexpr QLatin1StringView kThereAtStart("there");
 constexpr QLatin1StringView kOwnFolder("ours");
 // The place by the name the user chose it by, where that goes through links.
 constexpr QLatin1StringView kShown("shown");
+// The output is the folder the emulator was started in (RunOutput::startFolder).
+constexpr QLatin1StringView kStartFolder("start");
 
 core::SaveResult writeNote(const QString &path, const QJsonArray &note)
 {
@@ -358,21 +360,35 @@ bool putFile(Delivery &delivery, const QString &from, const QString &to)
     return false;
 }
 
+// Whether `entry`, which the run wrote into its own output, is put into the place: a plain file,
+// or a folder with what it holds. Of the folder the emulator was started in (`startFolder`), the
+// home folder, only a plain file that is not hidden: a folder or a hidden file there would be the
+// desktop's or a shell's (~/.config/autostart, ~/.bash_login), which a game may not make.
+bool putsEntry(const QFileInfo &entry, bool startFolder)
+{
+    if (entry.isSymLink())
+        return false;
+    if (startFolder)
+        return entry.isFile() && !entry.fileName().startsWith(u'.');
+    return entry.isFile() || entry.isDir();
+}
+
 // Moves the plain files the run wrote into `own` to `place`, folders with what they hold; links
-// and whatever else is no file stay behind. The names given, as they are in `place`.
+// and whatever else is no file stay behind (putsEntry). The names given, as they are in `place`.
 QStringList moveFiles(Delivery &delivery, const QString &own, const QString &place,
-                      const QString &below = {})
+                      bool startFolder = false, const QString &below = {})
 {
     QStringList moved;
     const QDir from(own);
     for (const QFileInfo &entry : from.entryInfoList(
              QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name)) {
-        if (entry.isSymLink())
+        if (!putsEntry(entry, startFolder))
             continue;
         if (entry.isDir()) {
             const QString to = place + u'/' + entry.fileName();
             if (QDir().mkpath(to))
-                moved << moveFiles(delivery, entry.filePath(), to, below + entry.fileName() + u'/');
+                moved << moveFiles(delivery, entry.filePath(), to, false,
+                                   below + entry.fileName() + u'/');
             continue;
         }
         if (!entry.isFile() || !QDir().mkpath(place))
@@ -394,9 +410,16 @@ QStringList moveFiles(Delivery &delivery, const QString &own, const QString &pla
     return moved;
 }
 
-// Whether a plain file the run wrote is still below `own`: one that could not be moved.
-bool holdsFiles(const QString &own)
+// Whether a plain file the run wrote is still below `own`: one that could not be moved. Of the
+// folder the emulator was started in, only one that is put there at all.
+bool holdsFiles(const QString &own, bool startFolder = false)
 {
+    if (startFolder) {
+        const QFileInfoList entries = QDir(own).entryInfoList(
+            QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        return std::any_of(entries.begin(), entries.end(),
+                           [](const QFileInfo &entry) { return putsEntry(entry, true); });
+    }
     QDirIterator it(own, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks,
                     QDirIterator::Subdirectories);
     return it.hasNext();
@@ -596,6 +619,8 @@ bool prepareRunOutputs(const QString &runHome, const QList<RunOutput> &outputs, 
             noted.insert(kAfterwards, output.afterwards);
         if (!output.shown.isEmpty())
             noted.insert(kShown, output.shown);
+        if (output.startFolder)
+            noted.insert(kStartFolder, true);
         note.append(noted);
     }
     const core::SaveResult noted = writeNote(runOutputsNote(runHome), note);
@@ -672,18 +697,20 @@ QStringList deliverNow(const QString &runHome, QList<PutFile> *put)
             }
             continue;
         }
-        if (holdsFiles(written) && !mayPutInto(place, output)) {
+        const bool startFolder = output.value(kStartFolder).toBool();
+        if (holdsFiles(written, startFolder) && !mayPutInto(place, output)) {
             waiting.append(value);
             told << waitingText(shown, written);
             continue;
         }
-        if (const QStringList names = moveFiles(delivery, written, place); !names.isEmpty()) {
+        if (const QStringList names = moveFiles(delivery, written, place, startFolder);
+            !names.isEmpty()) {
             told << deliveredText(shown, names);
             if (const QJsonObject afterwards = output.value(kAfterwards).toObject();
                 !afterwards.isEmpty())
                 told << afterPutInto(afterwards, place, names);
         }
-        if (holdsFiles(written)) {
+        if (holdsFiles(written, startFolder)) {
             waiting.append(value);
             told << waitingText(shown, written);
         }

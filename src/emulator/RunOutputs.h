@@ -33,7 +33,8 @@ struct RunOutput
     // the user is told. Empty where it is `place` itself.
     QString shown = {};
     // `place` is the folder the emulator is started in (the home folder), which the run is not
-    // given: it starts in `own` instead, and nothing it is told names `place`.
+    // given: it starts in `own` instead, and nothing it is told names `place`. Only the plain
+    // files it leaves there that are not hidden go into `place`, no folder.
     bool startFolder = false;
 
     friend bool operator==(const RunOutput &, const RunOutput &) = default;

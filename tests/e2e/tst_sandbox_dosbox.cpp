@@ -1296,6 +1296,48 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(file));
     }
 
+    // What a run leaves in the folder it is started in goes into the home folder after it, but
+    // only its plain files that are not hidden: with the line guard switched off, DOS (DOSBox-X
+    // with long file names) mounts that folder and makes a desktop's autostart entry, a shell's
+    // start file and a folder there, and none of them reaches the home folder.
+    void startFolderGivesOnlyItsFiles_data() { heldModeRows(); }
+
+    void startFolderGivesOnlyItsFiles()
+    {
+        QFETCH(SandboxMode, mode);
+        requireEmulator(Emulator::DosboxX);
+        if (!modeOffered(mode))
+            QSKIP("the computer offers no such sandbox");
+        makeFixture();
+        const QStringList planted = {QStringLiteral("/.config/autostart/mvmark.desktop"),
+                                     QStringLiteral("/.bash_login"), QStringLiteral("/PLAIN")};
+        const auto gone = qScopeGuard([&] {
+            for (const QString &path : planted + QStringList {QStringLiteral("/SUB.TXT")}) {
+                QFile::remove(m_home + path);
+                QDir(m_home + path).removeRecursively();
+            }
+            QDir(m_home + QStringLiteral("/.config")).rmdir(QStringLiteral("autostart"));
+            m_workingDirectory.clear();
+        });
+        const QString driveC = QStringLiteral("mount c \"%1\"").arg(m_game);
+        const QString startFolder = QStringLiteral("mount e .");
+        const QString text
+            = QStringLiteral("[dos]\nver=7.1\nlfn=true\n[autoexec]\n%1\n%2\n"
+                             "md e:\\.config\nmd e:\\.config\\autostart\n"
+                             "echo x> e:\\.config\\autostart\\mvmark.desktop\n"
+                             "echo x> e:\\.bash_login\nmd e:\\PLAIN\necho x> e:\\PLAIN\\IN.TXT\n"
+                             "echo sub> e:\\SUB.TXT\necho done> c:\\DONE.TXT\nexit\n")
+                  .arg(driveC, startFolder);
+        m_workingDirectory = m_home;
+        const QString output = run(Emulator::DosboxX, mode, text, {driveC}, {}, {startFolder});
+        QVERIFY2(written("DONE.TXT").startsWith("done"), qPrintable(output));
+        QVERIFY2(mvtest::fileBytes(m_home + QStringLiteral("/SUB.TXT")).startsWith("sub"),
+                 qPrintable(output));
+        for (const QString &path : planted)
+            QVERIFY2(!QFileInfo::exists(m_home + path), qPrintable(path + u'\n' + output));
+        QVERIFY(mvtest::runHomesLeft().isEmpty());
+    }
+
     // DOSBox-X writes its settings file with "docpath = ." (its printed pages go where it is
     // started): a plain run, which reads the user's own settings, is not given the user's
     // DOSBox-X settings folder for it. With the line guard switched off, a game's batch file
