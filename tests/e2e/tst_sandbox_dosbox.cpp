@@ -360,6 +360,13 @@ private:
         }
         if (asTheProgram)
             line.arguments = {QStringLiteral("-conf"), conf};
+        return runLine(line, until);
+    }
+
+    // Runs `line` through the program's start of a run in the mode the test holds runs in and
+    // returns what it wrote; `until` as for run().
+    QString runLine(const emulator::CommandLine &line, const std::function<bool()> &until = {})
+    {
         emulator::EmulatorRun run(line);
         run.setEnvironment(mvtest::forkEnvironment(m_home));
         QSignalSpy ended(&run, &emulator::EmulatorRun::ended);
@@ -927,16 +934,9 @@ private Q_SLOTS:
             emulator::addCommand(line, QStringLiteral("mount c \"%1\"").arg(m_game));
             emulator::addCommand(line, QStringLiteral("mount -cd > c:\\CD.TXT"));
             emulator::addCommand(line, QStringLiteral("exit"));
-            emulator::EmulatorRun run(line);
-            run.setEnvironment(mvtest::forkEnvironment(m_home));
-            QSignalSpy ended(&run, &emulator::EmulatorRun::ended);
-            run.start();
-            if (!run.hasEnded() && !ended.wait(60000)) {
-                run.quit(100);
-                ended.wait(5000);
-            }
+            const QString output = runLine(line);
             QVERIFY2(written("CD.TXT").contains("CDROMs found: 1"),
-                     qPrintable(QString::fromLatin1(written("CD.TXT")) + run.output()));
+                     qPrintable(QString::fromLatin1(written("CD.TXT")) + output));
             QVERIFY2(written("CD.TXT").contains("/dev/sr0"), written("CD.TXT").constData());
             return;
         }
@@ -1276,15 +1276,7 @@ private Q_SLOTS:
         emulator::addCommand(line, QStringLiteral("exit"));
         const auto plainRun = [&] {
             QFile::remove(m_game + QStringLiteral("/DONE.TXT"));
-            emulator::EmulatorRun run(line);
-            run.setEnvironment(mvtest::forkEnvironment(m_home));
-            QSignalSpy ended(&run, &emulator::EmulatorRun::ended);
-            run.start();
-            if (!run.hasEnded() && !ended.wait(60000)) {
-                run.quit(100);
-                ended.wait(5000);
-            }
-            return run.output();
+            return runLine(line);
         };
         const QString gone = emulator::missingSettingFileText(QStringLiteral("language"), file);
         const QString there = plainRun();
@@ -1388,17 +1380,10 @@ private Q_SLOTS:
         emulator::addCommand(line, QStringLiteral("call c:\\LOOK.BAT"));
         emulator::addCommand(line, QStringLiteral("echo done> c:\\DONE.TXT"));
         emulator::addCommand(line, QStringLiteral("exit"));
-        emulator::EmulatorRun run(line);
-        run.setEnvironment(mvtest::forkEnvironment(m_home));
-        QSignalSpy ended(&run, &emulator::EmulatorRun::ended);
-        run.start();
-        if (!run.hasEnded() && !ended.wait(60000)) {
-            run.quit(100);
-            ended.wait(5000);
-        }
-        QVERIFY2(written("DONE.TXT").startsWith("done"), qPrintable(run.output()));
+        const QString output = runLine(line);
+        QVERIFY2(written("DONE.TXT").startsWith("done"), qPrintable(output));
         if (mode == SandboxMode::None)
-            QVERIFY2(written("SETS.TXT").contains("SECRET-SETTINGS"), qPrintable(run.output()));
+            QVERIFY2(written("SETS.TXT").contains("SECRET-SETTINGS"), qPrintable(output));
         else
             QVERIFY2(!written("SETS.TXT").contains("SECRET-SETTINGS"),
                      written("SETS.TXT").constData());
