@@ -447,8 +447,11 @@ QByteArray confWithPlacesNamed(const QString &confPath, const QString &home,
         const bool written = writtenPlaceOf(key) != WrittenPlace::None;
         QString now = written ? movedPath(path, moved) : QString();
         // A copy lies in another folder than the file, but the emulator starts where it did: a
-        // path from there is left as it is.
-        const bool relative = !QDir::isAbsolutePath(value) && !fromStartFolder(key);
+        // path from there is left as it is. One from the home folder is named in full.
+        const QString unquoted = unquotedValue(value);
+        const bool fromHome
+            = unquoted == QLatin1String("~") || unquoted.startsWith(QLatin1String("~/"));
+        const bool relative = !QDir::isAbsolutePath(value) && (fromHome || !fromStartFolder(key));
         // Where no place of the run holds it, the emulator writes there itself: outside a sandbox.
         if (now.isEmpty() && whole && written && !path.isEmpty() && relative)
             now = path;
