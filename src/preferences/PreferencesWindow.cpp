@@ -51,11 +51,13 @@ PreferencesWindow::PreferencesWindow(QWidget *parent)
     static const char *const names[]
         = {"PrefsToolitemDbPathes", "PrefsToolitemDbOptions", "PrefsToolitemMvSettings",
            "PrefsToolitemKbd", "PrefsToolitemBaseC"};
+    // The program's own settings show the program's icon, with its drawing for every size.
     static const char *const pictures[]
-        = {"db_path2", "db32", "mvAppIcon32", "TbMainKbd", "TbHdd864Dark"};
+        = {"db_path2", "db32", nullptr, "TbMainKbd", "TbHdd864Dark"};
     for (int i = 0; i < 5; ++i) {
-        m_actions[i]
-            = m_toolbar->addAction(QIcon(ui::picture(QLatin1String(pictures[i]))), QString());
+        m_actions[i] = m_toolbar->addAction(
+            pictures[i] ? QIcon(ui::picture(QLatin1String(pictures[i]))) : ui::programIcon(),
+            QString());
         m_actions[i]->setObjectName(QString::fromLatin1(names[i]));
         if (QWidget *button = m_toolbar->widgetForAction(m_actions[i]))
             button->setObjectName(QString::fromLatin1(names[i]) + QStringLiteral("Button"));

@@ -23,6 +23,9 @@ namespace {
 
 const QString kPictureFolder = QStringLiteral(":/pictures/");
 const QString kPictureSuffix = QStringLiteral(".png");
+// Each picture has a drawing at twice its size beside it, for a scaled screen.
+const QString kLargerSuffix = QStringLiteral("@2x");
+constexpr qreal kLargerRatio = 2.0;
 // The sizes of the program's icon, which the start needs before any other picture.
 constexpr std::array kIconSizes = {16, 32, 48, 64, 128, 256};
 
@@ -41,6 +44,14 @@ QImage readOwnPicture(const QString &name)
     return reader.read();
 }
 
+// Whether the screens take the pictures' larger drawings: a scaled one (125 % to 200 %) would
+// show the small ones enlarged and soft; where it is scaled less than 200 % the larger drawing is
+// brought down to its pixels.
+bool takesLargerPictures()
+{
+    return qApp && qApp->devicePixelRatio() > 1.0;
+}
+
 // The pictures read ahead and not yet asked for.
 struct PicturesAhead
 {
@@ -57,15 +68,19 @@ PicturesAhead &picturesAhead()
 } // namespace
 
 PicturesReadAhead::PicturesReadAhead()
-    : m_reading([] {
+    : m_reading([larger = takesLargerPictures()] {
         QStringList names;
         for (const int size : kIconSizes)
             names << iconName(size);
-        for (const QString &file :
-             QDir(kPictureFolder).entryList({QLatin1Char('*') + kPictureSuffix})) {
+        // Of each picture the drawing the screens take.
+        const QStringList files
+            = QDir(kPictureFolder).entryList({QLatin1Char('*') + kPictureSuffix});
+        for (const QString &file : files) {
             const QString name = file.chopped(kPictureSuffix.size());
-            if (!names.contains(name))
-                names << name;
+            if (name.endsWith(kLargerSuffix) || names.contains(name))
+                continue;
+            const bool hasLarger = files.contains(name + kLargerSuffix + kPictureSuffix);
+            names << (larger && hasLarger ? name + kLargerSuffix : name);
         }
         for (const QString &name : std::as_const(names)) {
             const QImage image = readOwnPicture(name);
@@ -76,20 +91,37 @@ PicturesReadAhead::PicturesReadAhead()
 {
 }
 
+namespace {
+
+// The picture read ahead under `name`, else read now; a null image where there is none.
+QImage takeOwnPicture(const QString &name)
+{
+    QImage image;
+    {
+        const std::lock_guard locked(picturesAhead().lock);
+        image = picturesAhead().read.take(name);
+    }
+    // Not read ahead, or not yet: read here rather than wait.
+    if (image.isNull())
+        image = readOwnPicture(name);
+    return image;
+}
+
+} // namespace
+
 const QPixmap &picture(const QString &name)
 {
     static QHash<QString, QPixmap> loaded;
     auto it = loaded.find(name);
     if (it == loaded.end()) {
-        QImage image;
-        {
-            const std::lock_guard locked(picturesAhead().lock);
-            image = picturesAhead().read.take(name);
+        QPixmap pixmap;
+        if (takesLargerPictures()) {
+            pixmap = QPixmap::fromImage(takeOwnPicture(name + kLargerSuffix));
+            pixmap.setDevicePixelRatio(kLargerRatio);
         }
-        // Not read ahead, or not yet: read here rather than wait.
-        if (image.isNull())
-            image = readOwnPicture(name);
-        it = loaded.insert(name, QPixmap::fromImage(image));
+        if (pixmap.isNull())
+            pixmap = QPixmap::fromImage(takeOwnPicture(name));
+        it = loaded.insert(name, pixmap);
     }
     return it.value();
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // The program's small pictures (resources/pictures), each loaded by its name the first time it is
-// asked for and kept for the rest of the run.
+// asked for and kept for the rest of the run. Each has a drawing at twice its size beside it
+// ("name@2x"), which a scaled screen takes, at a pixel ratio of 2.
 
 #include <functional>
 

@@ -15,7 +15,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
@@ -56,7 +55,6 @@
 #include "platform/FileManager.h"
 #include "ui/ControlFit.h"
 #include "ui/MachineTile.h"
-#include "ui/Pictures.h"
 #include "ui/TextSizeControl.h"
 #include "ui/WhyOffLine.h"
 
@@ -1202,13 +1200,6 @@ namespace gallery {
 
 namespace {
 
-// What a picture's pixels hold, whatever pixmap holds them.
-size_t contentKey(const QPixmap &pixmap)
-{
-    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    return qHash(QByteArrayView(image.constBits(), image.sizeInBytes()), size_t(image.width()));
-}
-
 // Whether `pixmap` shows nothing (a blank kept for a row without a picture): no one sees it
 // enlarged.
 bool isBlank(const QPixmap &pixmap)
@@ -1223,22 +1214,9 @@ bool isBlank(const QPixmap &pixmap)
     return true;
 }
 
-// Whether `pixmap` is one of the program's own pictures: each is one bitmap of one size, which a
-// scaled screen shows enlarged whatever the program does.
-bool isOwnPicture(const QPixmap &pixmap)
-{
-    static const QSet<size_t> own = [] {
-        QSet<size_t> keys;
-        for (const QString &file : QDir(QStringLiteral(":/pictures")).entryList({"*.png"}))
-            keys.insert(contentKey(ui::picture(file.chopped(4))));
-        return keys;
-    }();
-    return own.contains(contentKey(pixmap));
-}
-
 // What is wrong with `icon` shown at `size` on a screen of `ratio`: drawn from fewer of the
 // screen's pixels than its place has, from a picture made for a screen at 100 %. Empty when it
-// fills them, or where the icon is one of the program's own pictures.
+// fills them.
 QString enlargedIcon(const QIcon &icon, QSize size, qreal ratio)
 {
     if (icon.isNull() || size.isEmpty())
@@ -1248,10 +1226,6 @@ QString enlargedIcon(const QIcon &icon, QSize size, qreal ratio)
     if (shown.isNull() || shown.width() >= wanted.width() - 1
         || shown.height() >= wanted.height() - 1 || isBlank(shown))
         return {};
-    for (const QSize &held : icon.availableSizes()) {
-        if (isOwnPicture(icon.pixmap(held, 1.0)))
-            return {};
-    }
     return QStringLiteral("its picture is drawn from %1x%2 pixels in a place of %3x%4 of the "
                           "screen's, and shows enlarged")
         .arg(shown.width())
@@ -1281,8 +1255,7 @@ QStringList enlargedPictureProblems(QWidget *window)
             continue;
         if (const auto *label = qobject_cast<QLabel *>(widget)) {
             const QPixmap pixmap = label->pixmap();
-            if (!pixmap.isNull() && pixmap.devicePixelRatio() < ratio && !isBlank(pixmap)
-                && !isOwnPicture(pixmap))
+            if (!pixmap.isNull() && pixmap.devicePixelRatio() < ratio && !isBlank(pixmap))
                 problems << pathOf(label) + QStringLiteral(": ")
                         + madeForAnotherRatio(pixmap, ratio);
         } else if (const auto *button = qobject_cast<QAbstractButton *>(widget)) {
@@ -1307,8 +1280,7 @@ QStringList enlargedPictureProblems(QWidget *window)
                         const QPixmap pixmap = picture.userType() == QMetaType::QImage
                             ? QPixmap::fromImage(picture.value<QImage>())
                             : picture.value<QPixmap>();
-                        if (pixmap.devicePixelRatio() < ratio && !isBlank(pixmap)
-                            && !isOwnPicture(pixmap))
+                        if (pixmap.devicePixelRatio() < ratio && !isBlank(pixmap))
                             why = madeForAnotherRatio(pixmap, ratio);
                     }
                     if (!why.isEmpty())

@@ -81,8 +81,8 @@ QStringList disabledPictureProblems(QWidget *window);
 
 // On a scaled screen, pictures drawn from fewer of the screen's pixels than their place has where
 // a sharper form is at hand: a button's or a row's icon taken at a smaller size than it has, a
-// label's picture made without the screen's pixel ratio (blurred). The program's own bitmaps come
-// at one size and are left out.
+// label's picture made without the screen's pixel ratio (blurred). The program's own pictures
+// are no exception: each has its larger drawing.
 QStringList enlargedPictureProblems(QWidget *window);
 
 // Picture tiles of one row whose captions are drawn at different sizes: a row of choices reads
