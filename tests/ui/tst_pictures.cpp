@@ -247,6 +247,31 @@ private Q_SLOTS:
         }
     }
 
+    // Each picture comes with its drawing at twice its size, which a scaled screen takes at a
+    // pixel ratio of 2 (ui/tst_pictures_scaled): the small one would show enlarged and soft. The
+    // program's icon has a drawing for every size instead.
+    void ownPicturesTakeTheScreensPixels()
+    {
+        const bool scaled = qApp->devicePixelRatio() > 1.0;
+        int checked = 0;
+        for (const QString &name : pictureNames()) {
+            if (name.endsWith(QLatin1String("@2x")) || name.startsWith(QLatin1String("mvAppIcon")))
+                continue;
+            const QImage small(QStringLiteral(":/pictures/") + name + QStringLiteral(".png"));
+            const QImage large(QStringLiteral(":/pictures/") + name + QStringLiteral("@2x.png"));
+            QVERIFY2(!large.isNull(), qPrintable(name + QStringLiteral(" has no larger drawing")));
+            QCOMPARE(large.size(), small.size() * 2);
+            const QPixmap &shown = ui::picture(name);
+            QCOMPARE(shown.devicePixelRatio(), scaled ? 2.0 : 1.0);
+            QCOMPARE(shown.deviceIndependentSize().toSize(), small.size());
+            QVERIFY2(shown.toImage().convertToFormat(QImage::Format_ARGB32)
+                         == (scaled ? large : small).convertToFormat(QImage::Format_ARGB32),
+                     qPrintable(name));
+            ++checked;
+        }
+        QVERIFY(checked > 50);
+    }
+
     // On a screen scaled to 125, 150 or 200 %, a picture the program draws is drawn in the
     // screen's own pixels, filling the size it is shown at: one drawn once for 100 % would be
     // enlarged there, and blurred. Disabled, it looks so at every scale.
