@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include "common/MenuItems.h"
@@ -66,37 +67,31 @@ QLineEdit *innerLine(QWidget *w)
     return nullptr;
 }
 
+// The text of a multi-line field.
+QTextDocument *documentOf(QWidget *w)
+{
+    if (auto *p = qobject_cast<QPlainTextEdit *>(w))
+        return p->document();
+    if (auto *t = qobject_cast<QTextEdit *>(w))
+        return t->document();
+    return nullptr;
+}
+
 QString textOf(QWidget *w)
 {
     if (QLineEdit *e = innerLine(w))
         return e->text();
-    if (auto *p = qobject_cast<QPlainTextEdit *>(w))
-        return p->toPlainText();
-    if (auto *t = qobject_cast<QTextEdit *>(w))
-        return t->toPlainText();
-    return {};
+    QTextDocument *text = documentOf(w);
+    return text ? text->toPlainText() : QString();
 }
 
-bool canUndo(QWidget *w)
+// Whether the field holds a step to redo (`redo`) or to undo.
+bool hasStep(QWidget *w, bool redo)
 {
     if (QLineEdit *e = innerLine(w))
-        return e->isUndoAvailable();
-    if (auto *p = qobject_cast<QPlainTextEdit *>(w))
-        return p->document()->isUndoAvailable();
-    if (auto *t = qobject_cast<QTextEdit *>(w))
-        return t->document()->isUndoAvailable();
-    return false;
-}
-
-bool canRedo(QWidget *w)
-{
-    if (QLineEdit *e = innerLine(w))
-        return e->isRedoAvailable();
-    if (auto *p = qobject_cast<QPlainTextEdit *>(w))
-        return p->document()->isRedoAvailable();
-    if (auto *t = qobject_cast<QTextEdit *>(w))
-        return t->document()->isRedoAvailable();
-    return false;
+        return redo ? e->isRedoAvailable() : e->isUndoAvailable();
+    QTextDocument *text = documentOf(w);
+    return text && (redo ? text->isRedoAvailable() : text->isUndoAvailable());
 }
 
 // The field's own context menu, as a right click opens it.
@@ -151,20 +146,20 @@ bool typeLeavingAStep(QWidget *w, bool forRedo)
         QTest::keyClick(keys, Qt::Key_End, Qt::ControlModifier);
         QTest::keyClick(keys, Qt::Key_1);
         QTest::keyClick(keys, Qt::Key_Backspace);
-        if (!canUndo(w) || textOf(w) != before) {
+        if (!hasStep(w, false) || textOf(w) != before) {
             // A number box refuses a digit past its largest value: the same number typed again.
             QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(keys, before);
         }
         QApplication::processEvents();
-        return canUndo(w) && textOf(w) == before;
+        return hasStep(w, false) && textOf(w) == before;
     }
     QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(keys, Qt::Key_1);
     QApplication::processEvents();
     QTest::keyClick(keys, Qt::Key_Z, Qt::ControlModifier);
     QApplication::processEvents();
-    return canRedo(w) && textOf(w) == before;
+    return hasStep(w, true) && textOf(w) == before;
 }
 
 QString nameOf(QWidget *w)
@@ -196,6 +191,7 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("how");
         QTest::addColumn<int>("mounts");
+        QTest::addColumn<bool>("listReplaced");
         const std::pair<const char *, Ask> ways[] = {{"Ctrl+Z", Ask::UndoKey},
                                                      {"menu Undo", Ask::UndoMenu},
                                                      {"Edit Undo", Ask::EditMenuUndo},
@@ -206,11 +202,13 @@ private slots:
         const char *const mounts[] = {"as listed", "folders", "images"};
         for (const mainwindow::ShellPageEntry &entry : mainwindow::shellPages()) {
             for (const auto &[way, how] : ways) {
-                for (int m = 0; m < 3; ++m)
-                    QTest::newRow(qPrintable(QString::fromLatin1(entry.item) + u' '
-                                             + QString::fromLatin1(way) + u' '
-                                             + QString::fromLatin1(mounts[m])))
-                        << int(entry.page) << int(how) << m;
+                for (int m = 0; m < 3; ++m) {
+                    const QString row = QString::fromLatin1(entry.item) + u' '
+                        + QString::fromLatin1(way) + u' ' + QString::fromLatin1(mounts[m]);
+                    QTest::newRow(qPrintable(row)) << int(entry.page) << int(how) << m << false;
+                    QTest::newRow(qPrintable(row + QStringLiteral(", list replaced")))
+                        << int(entry.page) << int(how) << m << true;
+                }
             }
         }
     }
@@ -219,6 +217,7 @@ private slots:
         QFETCH(int, page);
         QFETCH(int, how);
         QFETCH(int, mounts);
+        QFETCH(bool, listReplaced);
         // The two games read alike: every field shows the same text for both.
         m_a = m_listed;
         if (mounts > 0) {
@@ -250,13 +249,25 @@ private slots:
                 || !typeLeavingAStep(field, redo))
                 continue;
             ++tried;
-            show(kGameB, shown);
+            if (listReplaced) {
+                // The list is replaced (a copy restored, a list read again): the game's place
+                // holds another game, which reads alike.
+                GameSlot other = m_b;
+                other.GameTitle = QStringLiteral("Another game");
+                other.ProfilShortname = QStringLiteral("Another");
+                App.Games[std::size_t(kGameA)] = other;
+                emit AppEvents::instance().gamesListReset();
+                show(kGameA, shown);
+            } else {
+                show(kGameB, shown);
+            }
+            const qint64 otherGame = listReplaced ? kGameA : kGameB;
             if (!field)
                 continue;
             const QString text = textOf(field);
-            const GameSlot stored = App.Games[std::size_t(kGameB)];
+            const GameSlot stored = App.Games[std::size_t(otherGame)];
             ask(field, Ask(how), editUndo);
-            if (field && (textOf(field) != text || !(App.Games[std::size_t(kGameB)] == stored)))
+            if (field && (textOf(field) != text || !(App.Games[std::size_t(otherGame)] == stored)))
                 faults << QStringLiteral("%1: \"%2\" -> \"%3\"")
                               .arg(nameOf(field), text, textOf(field));
         }
