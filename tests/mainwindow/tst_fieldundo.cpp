@@ -4,6 +4,7 @@
 // menu, the Edit menu) or redoes after choosing another game. Every editable control of every
 // toolbar page is tried on two games that read alike, so that a new field of the kind is caught.
 
+#include <iterator>
 #include <memory>
 
 #include <QAbstractSpinBox>
@@ -198,11 +199,12 @@ private slots:
                                                      {"Ctrl+Shift+Z", Ask::RedoKey},
                                                      {"menu Redo", Ask::RedoMenu}};
         // The game as listed, every drive a folder (and every serial port listening), every
-        // drive an image: each shows its own fields.
-        const char *const mounts[] = {"as listed", "folders", "images"};
+        // drive an image, drive C from each of its other sources: each shows its own fields.
+        const char *const mounts[]
+            = {"as listed", "folders", "images", "C source 1", "C source 2", "C source 3"};
         for (const mainwindow::ShellPageEntry &entry : mainwindow::shellPages()) {
             for (const auto &[way, how] : ways) {
-                for (int m = 0; m < 3; ++m) {
+                for (int m = 0; m < int(std::size(mounts)); ++m) {
                     const QString row = QString::fromLatin1(entry.item) + u' '
                         + QString::fromLatin1(way) + u' ' + QString::fromLatin1(mounts[m]);
                     QTest::newRow(qPrintable(row)) << int(entry.page) << int(how) << m << false;
@@ -220,9 +222,11 @@ private slots:
         QFETCH(bool, listReplaced);
         // The two games read alike: every field shows the same text for both.
         m_a = m_listed;
-        if (mounts > 0) {
+        if (mounts == 1 || mounts == 2) {
             m_a.DrivesMntType.fill(mounts);
             m_a.NetUseListenport.fill(true);
+        } else if (mounts > 2) {
+            m_a.MntFldrOrFileAsDriveC = mounts - 2;
         }
         m_b = m_a;
         const auto shown = ShellPage(page);
