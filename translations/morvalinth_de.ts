@@ -5046,6 +5046,11 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <comment>ListsWidthText</comment>
         <translation>Breite der Listen</translation>
     </message>
+    <message>
+        <source>Program to run</source>
+        <comment>ProgramToRunText</comment>
+        <translation>Auszuführendes Programm</translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>

@@ -5045,6 +5045,11 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <comment>ListsWidthText</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Program to run</source>
+        <comment>ProgramToRunText</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>

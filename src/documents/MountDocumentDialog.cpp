@@ -28,6 +28,7 @@
 #include "ui/Captions.h"
 #include "ui/ControlFit.h"
 #include "ui/DialogKeys.h"
+#include "ui/KeyboardTexts.h"
 #include "ui/MachineTile.h"
 #include "ui/MachineTileRow.h"
 #include "ui/NameRows.h"
@@ -275,6 +276,9 @@ void MountDocumentDialog::retranslate()
     m_mountOnlyText->setText(mounting::MntImgSubtext1());
     m_listText->setText(mounting::MntImgSubtext2());
     m_imageText->setText(mounting::MntImgSubtext3());
+    // The programs' page shows no caption over its list: the list is named by what it chooses,
+    // not by the note that stands above the page.
+    m_programs->setAccessibleName(ui::ProgramToRunText());
     m_useSize->setText(mounting::SizeText());
     // The size fields stand between commas; each is read by what it holds.
     const std::array<QString, 4> sizes = images::sizeFieldCaptions(images::SizeSet::Image);

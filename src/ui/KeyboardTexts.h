@@ -45,6 +45,7 @@ QString DigitText();
 QString FolderPathText();
 QString ImagePathText();
 QString ProgramPathText();
+QString ProgramToRunText();
 QString VoodooCardsText();
 // Fields whose captions are a token or a word of a sentence ("-usecd", "on").
 QString DriveLetterText();
