@@ -170,8 +170,11 @@ void FullScreenOfferDialog::retranslate()
     for (int i = 0; i < m_remember->count(); ++i)
         m_remember->setItemData(i, ui::toolTipAsWritten(m_remember->itemText(i)), Qt::ToolTipRole);
     m_remember->fit();
-    // Its rows are sentences of what comes next time; no caption stands by it.
+    // Its rows are sentences of what comes next time; no caption stands by it. A reader tells
+    // it by its description, which would be the tip, the chosen sentence, where the box is too
+    // narrow for it (a small screen, a large text): it says what the box is for at every width.
     m_remember->setAccessibleName(FullScreenOfferChoiceText());
+    m_remember->setAccessibleDescription(FullScreenOfferChoiceText());
     m_ok->setText(core::OkButtonText());
     m_cancel->setText(core::CancelText());
 }

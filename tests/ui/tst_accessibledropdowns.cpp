@@ -160,13 +160,20 @@ private slots:
         QTest::addColumn<QString>("dropDown");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("narrow");
         QTest::newRow("full-screen offer") << "AskFullScreenWndw"
                                            << "PopupMenu1" << startup::Fix_Lion_Remembertext1()
-                                           << startup::FullScreenOfferChoiceText();
+                                           << startup::FullScreenOfferChoiceText() << false;
+        // Too narrow for its sentence (a small screen, a large text), its tip shows the sentence
+        // whole: a reader heard the sentence twice, as the value and as what the box is for.
+        QTest::newRow("full-screen offer, shortened")
+            << "AskFullScreenWndw"
+            << "PopupMenu1" << startup::Fix_Lion_Remembertext1()
+            << startup::FullScreenOfferChoiceText() << true;
         QTest::newRow("protected-mode percentage at cycles=max")
             << "AdvancedCpuWndw"
             << "PopupMenu10"
-            << "100%" << settings::ProtectedModeDefaultText();
+            << "100%" << settings::ProtectedModeDefaultText() << false;
     }
 
     void saysWhatItSets()
@@ -175,6 +182,7 @@ private slots:
         QFETCH(QString, dropDown);
         QFETCH(QString, value);
         QFETCH(QString, caption);
+        QFETCH(bool, narrow);
         std::unique_ptr<QWidget> shown;
         if (window == QLatin1String("AskFullScreenWndw")) {
             shown = std::make_unique<startup::FullScreenOfferDialog>();
@@ -187,6 +195,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
         auto *combo = shown->findChild<QComboBox *>(dropDown);
         QVERIFY(combo);
+        if (narrow) {
+            combo->setMinimumWidth(0);
+            combo->setMaximumWidth(combo->sizeHint().width() / 2);
+            QTRY_VERIFY(!combo->toolTip().isEmpty());
+        }
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(combo);
         QVERIFY(face);
         QCOMPARE(face->text(QAccessible::Name), value);
