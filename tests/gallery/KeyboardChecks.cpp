@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
 #include <QSplitter>
@@ -213,12 +214,27 @@ QStringList focusMarkProblems(const QWidget *widget, const FocusLook &focused,
     return problems;
 }
 
-// The space a control takes on the screen.
 // A control's place as it is read: a mirrored window is read from the right, so its places are
-// mirrored to be held to the same order as any other ("left" is where a line starts).
+// mirrored to be held to the same order as any other ("left" is where a line starts). A page in
+// a scroll area is read where it is laid out: the walk scrolls it to each control it reaches,
+// and a page scrolled down (a small screen, a large text) showed its first rows above the
+// controls over it.
 QRect placeOf(const QWidget *widget)
 {
-    const QRect place(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    QPoint at = widget->mapToGlobal(QPoint(0, 0));
+    for (const QWidget *up = widget; up && !up->isWindow(); up = up->parentWidget()) {
+        const QWidget *viewport = up->parentWidget();
+        const auto *area
+            = viewport ? qobject_cast<const QScrollArea *>(viewport->parentWidget()) : nullptr;
+        if (!area || area->widget() != up)
+            continue;
+        // Unscrolled, a page wider than its viewport starts where the viewport's lines start.
+        if (up->width() > viewport->width())
+            at.rx() += (up->isRightToLeft() ? viewport->width() - up->width() : 0) - up->x();
+        if (up->height() > viewport->height())
+            at.ry() -= up->y();
+    }
+    const QRect place(at, widget->size());
     if (!widget->window()->isRightToLeft())
         return place;
     return QRect(QPoint(-place.right(), place.top()), place.size());
@@ -295,7 +311,9 @@ QString ownerOfName(const QWidget *control, const QString &name, QWidget *window
         if (!label->isVisible() || label->buddy() == control || comparable(label->text()) != heard)
             continue;
         const QFont font = label->font();
-        if (font.bold() || font.pointSizeF() > control->font().pointSizeF() * 1.15)
+        // A heading stands out from the window's text: a list's own text size, which the user
+        // sets apart from it, makes no caption over it a heading.
+        if (font.bold() || font.pointSizeF() > window->font().pointSizeF() * 1.15)
             return QStringLiteral("the heading %1").arg(nameOf(label));
     }
     for (const QWidget *up = control->parentWidget(); up && up != window->parentWidget();

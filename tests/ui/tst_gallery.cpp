@@ -229,22 +229,28 @@ private Q_SLOTS:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
-    // Every window by keyboard and with a screen reader, once, at the standard font: Tab and the
-    // arrows reach every control, each has a name, the focus shows where it stands and follows
-    // the reading order, and Esc closes a window that only shows a text.
+    // Every window by keyboard and with a screen reader, at the standard font and at the largest:
+    // Tab and the arrows reach every control, each has a name, the focus shows where it stands and
+    // follows the reading order, and Esc closes a window that only shows a text. A larger text
+    // wraps and scrolls the layouts, which must leave every name and the Tab order as they were.
     void everyWindowByKeyboard_data()
     {
         QTest::addColumn<int>("entry");
+        QTest::addColumn<int>("points");
         const auto &entries = gallery::entries();
-        for (int i = 0; i < int(entries.size()); ++i)
-            QTest::addRow("%s", qPrintable(entries[std::size_t(i)].name)) << i;
+        for (int i = 0; i < int(entries.size()); ++i) {
+            for (int points : gallery::kFontSizes)
+                QTest::addRow("%s %d pt", qPrintable(entries[std::size_t(i)].name), points)
+                    << i << points;
+        }
     }
 
     void everyWindowByKeyboard()
     {
         QFETCH(int, entry);
+        QFETCH(int, points);
         const gallery::Entry &shown = gallery::entries()[std::size_t(entry)];
-        std::unique_ptr<QWidget> window = shownAt(shown, gallery::kFontSizes[0], false);
+        std::unique_ptr<QWidget> window = shownAt(shown, points, false);
         const QStringList problems = problemsToMend(gallery::keyboardProblems(window.get()));
         window.reset();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
@@ -315,6 +321,16 @@ private Q_SLOTS:
             << "a drag moves it, but Tab never reaches it";
         QTest::newRow("a split moved by the keys too") << "keys split"
                                                        << "";
+        // A page the walk scrolls down to its end is read where it is laid out, under the
+        // control over it; a list whose text is set smaller than the window's is named by its
+        // caption, which stands out from the list's rows but not from the window's text.
+        QTest::newRow("a scrolled page") << "scrolled"
+                                         << "";
+        QTest::newRow("a caption over a list of smaller text") << "small list"
+                                                               << "";
+        QTest::newRow("a heading over a list of smaller text")
+            << "small list, heading"
+            << "List: its name \"Renderer\" is the heading Caption";
     }
 
     void plantedKeyboardFaultsAreFound()
@@ -417,6 +433,37 @@ private Q_SLOTS:
             }
             split->handle(1)->setAccessibleName(QStringLiteral("Width of the left"));
             layout->addWidget(split, 3, 0, 1, 3);
+        } else if (fault == QLatin1String("scrolled")) {
+            // Second and Third on a page far taller than its area, under First.
+            auto *area = new QScrollArea(&window);
+            area->setFocusPolicy(Qt::NoFocus);
+            auto *page = new QWidget;
+            auto *rows = new QVBoxLayout(page);
+            second->setParent(page);
+            third->setParent(page);
+            rows->addWidget(second);
+            rows->addSpacing(800);
+            rows->addWidget(third);
+            area->setWidget(page);
+            area->setFixedHeight(120);
+            layout->addWidget(area, 1, 0, 1, 3);
+        } else if (fault.startsWith(QLatin1String("small list"))) {
+            auto *caption = new QLabel(QStringLiteral("Renderer:"), &window);
+            caption->setObjectName(QStringLiteral("Caption"));
+            if (fault.endsWith(QLatin1String("heading"))) {
+                QFont bold = caption->font();
+                bold.setBold(true);
+                caption->setFont(bold);
+            }
+            auto *list = new QListWidget(&window);
+            list->setObjectName(QStringLiteral("List"));
+            list->addItems({QStringLiteral("Texture"), QStringLiteral("OpenGL")});
+            list->setAccessibleName(QStringLiteral("Renderer"));
+            QFont small = list->font();
+            small.setPointSizeF(small.pointSizeF() * 0.7);
+            list->setFont(small);
+            layout->addWidget(caption, 1, 0, 1, 3);
+            layout->addWidget(list, 2, 0, 1, 3);
         }
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
