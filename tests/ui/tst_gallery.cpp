@@ -233,17 +233,7 @@ private Q_SLOTS:
     // Tab and the arrows reach every control, each has a name, the focus shows where it stands and
     // follows the reading order, and Esc closes a window that only shows a text. A larger text
     // wraps and scrolls the layouts, which must leave every name and the Tab order as they were.
-    void everyWindowByKeyboard_data()
-    {
-        QTest::addColumn<int>("entry");
-        QTest::addColumn<int>("points");
-        const auto &entries = gallery::entries();
-        for (int i = 0; i < int(entries.size()); ++i) {
-            for (int points : gallery::kFontSizes)
-                QTest::addRow("%s %d pt", qPrintable(entries[std::size_t(i)].name), points)
-                    << i << points;
-        }
-    }
+    void everyWindowByKeyboard_data() { entriesAtEveryFontSize(); }
 
     void everyWindowByKeyboard()
     {
