@@ -5051,6 +5051,11 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <comment>ProgramToRunText</comment>
         <translation>Auszuführendes Programm</translation>
     </message>
+    <message>
+        <source>Folder content</source>
+        <comment>FolderContentText</comment>
+        <translation>Ordnerinhalt</translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>

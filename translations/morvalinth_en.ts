@@ -5050,6 +5050,11 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <comment>ProgramToRunText</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Folder content</source>
+        <comment>FolderContentText</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>

@@ -276,9 +276,10 @@ void MountDocumentDialog::retranslate()
     m_mountOnlyText->setText(mounting::MntImgSubtext1());
     m_listText->setText(mounting::MntImgSubtext2());
     m_imageText->setText(mounting::MntImgSubtext3());
-    // The programs' page shows no caption over its list: the list is named by what it chooses,
-    // not by the note that stands above the page.
+    // The lists are named by what they hold: no caption stands over the programs' list, and over
+    // the folder's a sentence that tells what the mode does, which is no name.
     m_programs->setAccessibleName(ui::ProgramToRunText());
+    m_listing->setAccessibleName(ui::FolderContentText());
     m_useSize->setText(mounting::SizeText());
     // The size fields stand between commas; each is read by what it holds.
     const std::array<QString, 4> sizes = images::sizeFieldCaptions(images::SizeSet::Image);

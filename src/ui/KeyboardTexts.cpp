@@ -42,6 +42,7 @@ QString DigitText() { return QCoreApplication::translate("Keyboard", "Digit %1",
 QString FolderPathText() { return QCoreApplication::translate("Keyboard", "Folder path", "FolderPathText"); }
 QString ImagePathText() { return QCoreApplication::translate("Keyboard", "Image path", "ImagePathText"); }
 QString ProgramPathText() { return QCoreApplication::translate("Keyboard", "Program path", "ProgramPathText"); }
+QString FolderContentText() { return QCoreApplication::translate("Keyboard", "Folder content", "FolderContentText"); }
 QString ProgramToRunText() { return QCoreApplication::translate("Keyboard", "Program to run", "ProgramToRunText"); }
 QString VoodooCardsText() { return QCoreApplication::translate("Keyboard", "Voodoo cards", "VoodooCardsText"); }
 QString DriveLetterText() { return QCoreApplication::translate("Keyboard", "Drive letter", "DriveLetterText"); }

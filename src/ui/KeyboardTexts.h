@@ -46,6 +46,7 @@ QString FolderPathText();
 QString ImagePathText();
 QString ProgramPathText();
 QString ProgramToRunText();
+QString FolderContentText();
 QString VoodooCardsText();
 // Fields whose captions are a token or a word of a sentence ("-usecd", "on").
 QString DriveLetterText();
