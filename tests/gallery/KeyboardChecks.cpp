@@ -463,6 +463,14 @@ QStringList unnamedControls(QWidget *window)
     return problems;
 }
 
+// A name that reads as a sentence: some words closed by a full stop (a note, not a caption). A
+// short one that ends in a full stop is an abbreviation ("Max.").
+bool isSentence(const QString &name)
+{
+    return name.endsWith(QLatin1Char('.')) && !name.endsWith(QLatin1String("..."))
+        && name.split(QLatin1Char(' '), Qt::SkipEmptyParts).size() >= 3;
+}
+
 QStringList namingProblems(QWidget *window)
 {
     QStringList problems;
@@ -536,7 +544,7 @@ QStringList namingProblems(QWidget *window)
                 || drawnInside(button));
         if (!ownCaption && !namedByGroup
             && (longerThanCaption(name) || name.endsWith(QLatin1Char('?'))
-                || name.contains(QLatin1String(". "))))
+                || name.contains(QLatin1String(". ")) || isSentence(name)))
             problems << QStringLiteral("%1: its name is a paragraph: \"%2\"").arg(what, name);
         // Two controls a screen reader reads alike are one to its user.
         const QString heardAs

@@ -497,6 +497,10 @@ private Q_SLOTS:
                                            << "Box: its name is a paragraph";
         row("a field named by a long sentence") << "long name"
                                                 << "Box: its name is a paragraph";
+        row("a list named by a sentence over it") << "sentence"
+                                                  << "Box: its name is a paragraph";
+        row("a field named by an abbreviation") << "abbreviation"
+                                                << "";
         row("a note taken for a caption") << "note"
                                           << "Box: a screen reader finds no name";
         // The same rules in a language of long words: a caption ending in a colon names what
@@ -650,6 +654,12 @@ private Q_SLOTS:
                     QStringLiteral("The folder is mounted as drive D as soon as the game starts "
                                    "and all of its files are there"));
                 layout->addWidget(field, 0, 0);
+            } else if (fault == QLatin1String("sentence")) {
+                caption(QStringLiteral("In DOSBox, list the content of the folder."), 0);
+                layout->addWidget(named(new QListWidget(w), "Box"), 1, 0);
+            } else if (fault == QLatin1String("abbreviation")) {
+                caption(QStringLiteral("Max."), 0);
+                layout->addWidget(named(new QLineEdit(w), "Box"), 1, 0);
             } else if (fault == QLatin1String("note")) {
                 caption(QStringLiteral("This feature will mount the folder as drive D. Choose it "
                                        "below."),
