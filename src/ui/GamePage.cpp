@@ -5,6 +5,7 @@
 #include "core/Adaptation.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "ui/WindowEnd.h"
 #include "ui/WindowFit.h"
 
 namespace ui {
@@ -19,6 +20,16 @@ GamePage::GamePage(QWidget *parent)
         if (hasSlot(shownSlot()))
             showSlot(shownSlot(), core::currentEmulatorFacts());
     });
+}
+
+GamePage::~GamePage()
+{
+    // Qt hides a page shown on its own as it destroys it, and a field with the focus then ends
+    // its editing: what the page or its binder would make of that reaches a page no longer whole
+    // (its own members are gone by now) and would store into the game.
+    stopChildSignals(this);
+    for (QObject *child : findChildren<QObject *>())
+        QObject::disconnect(child, nullptr, m_binder, nullptr);
 }
 
 void GamePage::followChangesOfShownGame(std::function<void()> refresh)

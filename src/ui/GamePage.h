@@ -21,6 +21,7 @@ class GamePage : public QWidget
 
 public:
     explicit GamePage(QWidget *parent = nullptr);
+    ~GamePage() override;
 
     // Shows the game in `slot` adapted to the emulator `facts` describe. Fills the tied controls
     // from that adapted copy; stores nothing. A page that shows more than its tied controls
