@@ -44,6 +44,9 @@ public:
         , m_least(text->minimumHeight())
     {
         text->installEventFilter(this);
+        // The area lays its paragraphs out anew at a new width only after it has been told of
+        // it, and those out of view not at all; the lines are counted at the width it has.
+        text->viewport()->installEventFilter(this);
         connect(text, &QPlainTextEdit::blockCountChanged, this, &ShortTextWhole::fit);
         // A paragraph takes as many lines as it wraps into, which its text and width decide.
         connect(text->document()->documentLayout(),
@@ -51,13 +54,33 @@ public:
         fit();
     }
 
-    // The lines of the text as the area wraps it; a paragraph not laid out yet counts one.
+    // The lines of the text as the area wraps it at its width, up to `m_lines`. Before the
+    // area is first laid out its width is none it will show with: each paragraph counts one.
     int shownLines() const
     {
+        const QTextDocument *document = m_text->document();
+        const bool laidOut
+            = m_text->testAttribute(Qt::WA_WState_Visible) || m_text->testAttribute(Qt::WA_Resized);
+        const qreal width = m_text->viewport()->width() - 2 * document->documentMargin();
+        const QTextOption option = document->defaultTextOption();
         int lines = 0;
-        for (QTextBlock block = m_text->document()->begin(); block.isValid() && lines < m_lines;
-             block = block.next())
-            lines += qMax(1, block.layout() ? block.layout()->lineCount() : 1);
+        for (QTextBlock block = document->begin(); block.isValid() && lines < m_lines;
+             block = block.next()) {
+            if (!laidOut || option.wrapMode() == QTextOption::NoWrap || width <= 0) {
+                ++lines;
+                continue;
+            }
+            QTextLayout layout(block.text(), document->defaultFont());
+            layout.setTextOption(option);
+            layout.beginLayout();
+            int wrapped = 0;
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                ++wrapped;
+            }
+            layout.endLayout();
+            lines += qMax(1, wrapped);
+        }
         return lines;
     }
 
@@ -95,6 +118,10 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (watched == m_text->viewport() && event->type() == QEvent::Resize
+            && static_cast<QResizeEvent *>(event)->size().width()
+                != static_cast<QResizeEvent *>(event)->oldSize().width())
+            fit();
         if (watched == m_text && event->type() == QEvent::FontChange) {
             fit();
             // The text wraps anew at its new size only once the area has taken the font.

@@ -193,6 +193,54 @@ private Q_SLOTS:
         QCOMPARE(text->verticalScrollBar()->maximum(), 0);
     }
 
+    // Paragraphs that wrap at the area's width count every line they wrap into, as the window
+    // shows and whatever text sizes the area had before: the least size the window tells is the
+    // one it keeps when made that small, and there its text shows whole.
+    void wrappedShortTextShowsWhole_data()
+    {
+        QTest::addColumn<QList<int>>("sizes");
+        QTest::newRow("as it shows") << QList<int> {};
+        QTest::newRow("after a large size") << QList<int> {36, 10};
+        QTest::newRow("after two") << QList<int> {36, 24, 10};
+    }
+    void wrappedShortTextShowsWhole()
+    {
+        QFETCH(QList<int>, sizes);
+        const QString path = QStringLiteral("/home/ann/Documents/DOS Games/Sierra On-Line/"
+                                            "Adventures/Quest for Glory/Hero's Quest");
+        QStringList paragraphs;
+        for (int i = 0; i < 3; ++i)
+            paragraphs << QStringLiteral("mount %1 \"%2\"").arg(QChar(u'c' + i)).arg(path);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *text = new QPlainTextEdit(&window);
+        setPoints(text, 10);
+        text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        text->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        text->setPlainText(paragraphs.join(QLatin1Char('\n')));
+        layout->addWidget(text);
+        ui::showShortTextWhole(text);
+        constexpr int kWidth = 420;
+        window.resize(kWidth, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        for (const int points : sizes) {
+            setPoints(text, points);
+            window.resize(kWidth * points / 10, 600);
+            QCoreApplication::processEvents();
+            window.resize(kWidth, 600);
+            QCoreApplication::processEvents();
+        }
+        const int least = window.minimumSizeHint().height();
+        window.resize(kWidth, least);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(text->document()->begin().layout()->lineCount() > 1);
+        QCOMPARE(window.height(), least);
+        QCOMPARE(text->verticalScrollBar()->maximum(), 0);
+    }
+
     // A note that scrolls beyond its lines shows those lines whole, the last one not cut at its
     // foot, at every text size.
     void scrollingNoteShowsItsLinesWhole_data() { shortTextShowsWhole_data(); }
