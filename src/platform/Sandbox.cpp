@@ -259,7 +259,10 @@ void leadGroupOfItsOwn(QProcess &process)
 #ifdef Q_OS_LINUX
     const pid_t program = ::getpid();
     process.setChildProcessModifier([before = process.childProcessModifier(), program] {
-        ::setpgid(0, 0);
+        // A session of its own leads its own group, and the terminal the program was started
+        // from is not the run's: what the run starts (a program DOSBox-X opens a printed page
+        // with) cannot write into it, nor type into it what the user's shell would then run.
+        ::setsid();
         // The run ends with the program, however the program ends (killed, crashed), as
         // bubblewrap ends a namespace's run with it: a run left going would have its home
         // removed under it by the next start, which cannot tell that home from one a killed

@@ -143,8 +143,8 @@ void handPlacesTo(QProcess &process, const std::shared_ptr<const OpenedPlaces> &
 // namespace goes with the namespace. Called before anything else is connected to the process's
 // end, which then finds the run's processes gone.
 void endGroupWithProcess(QProcess &process);
-// Has `process` lead a process group of its own, after whatever else its start was given: called
-// once the rest of its start is set.
+// Has `process` lead a session and a process group of its own, with no terminal, after whatever
+// else its start was given: called once the rest of its start is set.
 void leadGroupOfItsOwn(QProcess &process);
 
 // Kills `process`, what it started that is still in its process group (leadGroupOfItsOwn) and the

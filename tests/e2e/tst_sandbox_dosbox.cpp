@@ -15,6 +15,7 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,6 +68,8 @@ const QString kProbe = QStringLiteral("MVSANDBX");
 constexpr char kAsUser[] = "MV_SANDBOX_TEST_AS_USER";
 // The child run of this test in a /dev of its own (bubblewrap's) says so in its environment.
 constexpr char kOwnDev[] = "MV_SANDBOX_TEST_OWN_DEV";
+// The child run of this test in a session of its own, with a terminal of its own, says so too.
+constexpr char kOwnSession[] = "MV_SANDBOX_TEST_OWN_SESSION";
 
 struct Drive
 {
@@ -972,32 +975,51 @@ private:
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.setStandardInputFile(QProcess::nullDevice());
         const QString test = QLatin1String(function) + u':' + QTest::currentDataTag();
-        child.start(bwrap,
-                    QStringList {QStringLiteral("--dev-bind"), QStringLiteral("/"),
-                                 QStringLiteral("/"), QStringLiteral("--dev"),
-                                 QStringLiteral("/dev")}
-                        + devices
-                        + QStringList {QStringLiteral("--"),
-                                       QCoreApplication::applicationFilePath(), test});
+        runChildCase(child, function, bwrap,
+                     QStringList {QStringLiteral("--dev-bind"), QStringLiteral("/"),
+                                  QStringLiteral("/"), QStringLiteral("--dev"),
+                                  QStringLiteral("/dev")}
+                         + devices
+                         + QStringList {QStringLiteral("--"),
+                                        QCoreApplication::applicationFilePath(), test});
+    }
+
+    // Starts `child`, set up to run the case `function` of the current row again, by `program`
+    // and its `arguments` (the test itself where they are empty), and takes its verdict: true
+    // where the case passed there.
+    bool runChildCase(QProcess &child, const char *function, const QString &program,
+                      const QStringList &arguments)
+    {
+        const QString test = QLatin1String(function) + u':' + QTest::currentDataTag();
+        child.start(program, arguments.isEmpty() ? QStringList {test} : arguments);
         if (!child.waitForFinished(120000)) {
             child.kill();
             child.waitForFinished(5000);
-            QFAIL("the case in a /dev of its own did not end");
+            QTest::qFail("the case run again in a child did not end", __FILE__, __LINE__);
+            return false;
         }
         const QString output = QString::fromLocal8Bit(child.readAll());
         const QString name
             = QStringLiteral("TestSandboxDosbox::%1(%2)")
                   .arg(QLatin1String(function), QLatin1String(QTest::currentDataTag()));
-        if (!output.contains(QLatin1String("Start testing of TestSandboxDosbox")))
-            QSKIP(qPrintable(QStringLiteral("bubblewrap cannot make a /dev of the test's own "
-                                            "here: ")
-                             + output.trimmed()));
-        if (output.contains(QStringLiteral("SKIP   : ") + name))
-            QSKIP(qPrintable(QStringLiteral("inside a /dev of the test's own: ")
-                             + output.section(QStringLiteral("SKIP   : ") + name, 1).trimmed()));
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-                 qPrintable(output));
-        QVERIFY2(output.contains(QStringLiteral("PASS   : ") + name), qPrintable(output));
+        if (!output.contains(QLatin1String("Start testing of TestSandboxDosbox"))) {
+            QTest::qSkip(qPrintable(QStringLiteral("the case cannot run again in a child here: ")
+                                    + output.trimmed()),
+                         __FILE__, __LINE__);
+            return false;
+        }
+        if (output.contains(QStringLiteral("SKIP   : ") + name)) {
+            QTest::qSkip(qPrintable(QStringLiteral("in the child: ")
+                                    + output.section(QStringLiteral("SKIP   : ") + name, 1)
+                                          .trimmed()),
+                         __FILE__, __LINE__);
+            return false;
+        }
+        if (!QTest::qVerify(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                            "the child's end", qPrintable(output), __FILE__, __LINE__))
+            return false;
+        return QTest::qVerify(output.contains(QStringLiteral("PASS   : ") + name), "its verdict",
+                              qPrintable(output), __FILE__, __LINE__);
     }
 
 private Q_SLOTS:
@@ -1039,6 +1061,66 @@ private Q_SLOTS:
             QVERIFY2(reached.contains("MVMARK"), qPrintable(output));
         else
             QVERIFY2(!reached.contains("MVMARK"), reached.constData());
+    }
+
+    // The terminal the program was started from is none of a run's either: a run that had it as
+    // its own terminal (/dev/tty) would write into it, and could type into it what the user's
+    // shell then runs outside every sandbox. The case runs in a session of its own whose terminal
+    // this test holds; a game's own line mounts /dev and DOS writes into its "tty", and DOSBox-X
+    // opens a printed page with the program its settings name, which writes there.
+    void startingTerminalIsNotReached_data() { modeRows(true); }
+
+    void startingTerminalIsNotReached()
+    {
+        QFETCH(Emulator, emulator);
+        QFETCH(SandboxMode, mode);
+        requireEmulator(emulator);
+        if (!modeOffered(mode))
+            QSKIP("the computer offers no such sandbox");
+        if (qEnvironmentVariableIsSet(kOwnSession)) {
+            makeFixture();
+            const QString driveC = QStringLiteral("mount c \"%1\"").arg(m_game);
+            const QString devices = QStringLiteral("mount e /dev");
+            const bool prints = emulator == Emulator::DosboxX;
+            QVERIFY(mvtest::writeFile(m_game + QStringLiteral("/PAGE.TXT"), "PRINTED\r\n\f"));
+            const QString text
+                = (prints ? QStringLiteral("[printer]\nopenwith=echo MVMARK > /dev/tty; true\n")
+                          : QString())
+                + QStringLiteral("[autoexec]\n%1\n%2\necho MVMARK> e:\\tty\n%3"
+                                 "echo done> c:\\DONE.TXT\nexit\n")
+                      .arg(driveC, devices,
+                           prints ? QStringLiteral("copy /b c:\\PAGE.TXT LPT1\n") : QString());
+            const QString output = run(emulator, mode, text, {driveC}, {}, {devices});
+            QVERIFY2(written("DONE.TXT").startsWith("done"), qPrintable(output));
+            return;
+        }
+        const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+        QVERIFY(terminal >= 0);
+        const auto closed = qScopeGuard([terminal] { ::close(terminal); });
+        QVERIFY(::grantpt(terminal) == 0 && ::unlockpt(terminal) == 0);
+        const QByteArray line = ::ptsname(terminal);
+        // Kept open here, what was written stays readable after the case has ended.
+        const int user = ::open(line.constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        QVERIFY(user >= 0);
+        const auto userClosed = qScopeGuard([user] { ::close(user); });
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QLatin1String(kOwnSession), QStringLiteral("1"));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.setStandardInputFile(QProcess::nullDevice());
+        child.setChildProcessModifier([line] {
+            // A session leader takes the first terminal it opens for its own.
+            if (::setsid() < 0 || ::ioctl(::open(line.constData(), O_RDWR), TIOCSCTTY, 0) != 0)
+                ::_exit(126);
+        });
+        if (!runChildCase(child, "startingTerminalIsNotReached",
+                          QCoreApplication::applicationFilePath(), {}))
+            return;
+        char bytes[4096];
+        const ssize_t n = ::read(terminal, bytes, sizeof bytes);
+        const QByteArray reached = n > 0 ? QByteArray(bytes, int(n)) : QByteArray();
+        QVERIFY2(!reached.contains("MVMARK"), reached.constData());
     }
 
     // DOSBox-X prints a game's pages (its printer on LPT1, a picture a page) into the folder its
