@@ -339,7 +339,9 @@ CopyDeleteResult deleteGamesListCopy(GamesListFormat format, const QString &file
 {
     CopyDeleteResult result;
     const QString path = data::gamesListFolder() + u'/' + fileName;
-    if (!isCopyName(format, fileName) || !isRegularFile(path)) {
+    // A copy kept as a link (a dotfile manager's) is listed as a copy: the link goes, what it
+    // leads to stays where it is.
+    if (!isCopyName(format, fileName) || (!isRegularFile(path) && !QFileInfo(path).isSymLink())) {
         result.problem = QCoreApplication::translate(
                              "GamesListCopies",
                              "\"%1\" is not a copy file of the Games List; it was not deleted.")

@@ -114,7 +114,8 @@ struct CopyDeleteResult
 };
 
 // Deletes the copy `fileName` of `format`: only a name among the copy names, only a regular file
-// of the "Games List" folder (a folder or a link of that name stays).
+// of the "Games List" folder or a link there, never what the link leads to (a folder of that name
+// stays).
 CopyDeleteResult deleteGamesListCopy(core::GamesListFormat format, const QString &fileName);
 
 // The list file's size and time, to tell whether something else changed it meanwhile.

@@ -415,7 +415,9 @@ private slots:
         QTest::addColumn<bool>("deleted");
         QTest::addRow("a copy") << kCopy8 << "file" << true;
         QTest::addRow("a folder") << kCopy8 << "folder" << false;
-        QTest::addRow("a link") << kCopy8 << "link" << false;
+        // A link goes, as a dotfile manager's copy; what it leads to stays.
+        QTest::addRow("a link") << kCopy8 << "link" << true;
+        QTest::addRow("a link to the list") << kCopy8 << "link to the list" << true;
         QTest::addRow("the list itself")
             << QString::fromUtf16(data::kGamesListFileName) << "list" << false;
         QTest::addRow("outside") << QStringLiteral("../outside.txt") << "none" << false;
@@ -435,6 +437,8 @@ private slots:
             QDir().mkpath(inFolder(name));
         else if (kind == u"link")
             QFile::link(outside, inFolder(name));
+        else if (kind == u"link to the list")
+            QFile::link(windows::gamesListFilePath(GamesListFormat::Current), inFolder(name));
         const windows::CopyDeleteResult result
             = windows::deleteGamesListCopy(GamesListFormat::Current, name);
         QCOMPARE(result.deleted, deleted);
@@ -442,7 +446,7 @@ private slots:
         if (kind != u"none")
             QCOMPARE(QFileInfo::exists(inFolder(name)) || QFileInfo(inFolder(name)).isSymLink(),
                      !deleted);
-        QVERIFY(QFileInfo::exists(outside));
+        QCOMPARE(mvtest::fileBytes(outside), QByteArray("keep"));
         QVERIFY(QFileInfo::exists(windows::gamesListFilePath(GamesListFormat::Current)));
     }
 
