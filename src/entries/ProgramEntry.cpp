@@ -74,7 +74,7 @@ ProgramOutcome fillSlotFromTypedProgram(qint64 slot, const QString &typed)
     const QString path = typed.trimmed();
     if (!hasSlot(slot) || path.isEmpty())
         return ProgramOutcome::Cancelled;
-    const QString full = platform::expandHome(path);
+    const QString full = platform::cleanPathAsTheSystemReadsIt(platform::expandHome(path));
     // A path typed without its start leads to no program of the game's.
     if (!QFileInfo(full).isAbsolute()) {
         core::showWarning(NoProgramThereText().arg(path));

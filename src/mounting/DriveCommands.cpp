@@ -161,7 +161,8 @@ bool takeTypedDiskImage(DrivePageValues &values, MountState &state, int drive, c
 {
     if (drive < 0 || drive > 5 || typed.trimmed().isEmpty())
         return false;
-    const QString path = platform::expandHome(typed.trimmed(), home);
+    const QString path
+        = platform::cleanPathAsTheSystemReadsIt(platform::expandHome(typed.trimmed(), home));
     const QFileInfo file(path);
     // A path typed without its start, or to nothing, is no image of the game's.
     if (!file.isAbsolute() || !file.exists()) {

@@ -97,7 +97,8 @@ FolderCheck checkTypedDriveFolder(const QString &typed, const QString &home)
     if (trimmed.isEmpty())
         return {};
     bool missing = false;
-    return checkFolder(platform::expandHome(trimmed, home), home, &missing);
+    return checkFolder(platform::cleanPathAsTheSystemReadsIt(platform::expandHome(trimmed, home)),
+                       home, &missing);
 }
 
 void storeDriveCFolder(GameSlot &game, const FolderChoice &choice, bool levelToGameFolder,

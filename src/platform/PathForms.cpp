@@ -27,6 +27,25 @@ QString homeOr(const QString &home)
 
 } // namespace
 
+QString cleanPathAsTheSystemReadsIt(const QString &path)
+{
+    if (!path.startsWith(QLatin1Char('/')))
+        return QDir::cleanPath(path);
+    QString done = QStringLiteral("/");
+    for (const QString &part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (part == QLatin1String("."))
+            continue;
+        if (part == QLatin1String("..")) {
+            // Where the folder so far is not there, the system finds nothing either.
+            const QString real = QFileInfo(done).canonicalFilePath();
+            done = QFileInfo(real.isEmpty() ? done : real).path();
+            continue;
+        }
+        done += done.endsWith(QLatin1Char('/')) ? part : u'/' + part;
+    }
+    return done;
+}
+
 bool isInsideFolder(const QString &path, const QString &folder)
 {
     if (folder.isEmpty())

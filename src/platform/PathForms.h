@@ -24,6 +24,11 @@ QString expandHome(const QString &path, const QString &home = {});
 // anything else is returned as it is.
 QString shortenHome(const QString &path, const QString &home = {});
 
+// The full path `path` cleaned of its "." and ".." as the system reads them: a ".." after a link
+// leads out of the folder the link leads to, not back to the link's own folder. Links elsewhere
+// in it keep their names; a relative path is cleaned by its text alone.
+QString cleanPathAsTheSystemReadsIt(const QString &path);
+
 // True when `path` is `folder` itself or lies inside it, comparing whole components.
 bool isInsideFolder(const QString &path, const QString &folder);
 

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include "core/DocumentTypes.h"
+#include "platform/PathForms.h"
 
 namespace startup {
 
@@ -51,7 +52,8 @@ ProgramArguments readProgramArguments(QCommandLineParser &parser, const QStringL
         if (!placed && QDir::isRelativePath(argument))
             result.unplaced << argument;
         else
-            result.documents << QDir::cleanPath(base.absoluteFilePath(argument));
+            result.documents << platform::cleanPathAsTheSystemReadsIt(
+                base.absoluteFilePath(argument));
     }
     return result;
 }

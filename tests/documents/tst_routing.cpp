@@ -8,6 +8,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -559,6 +560,27 @@ private Q_SLOTS:
         QVERIFY2(read.refusal.contains(refused), qPrintable(read.refusal));
         // The help tells how to open a document whose name begins with a dash.
         QVERIFY(parser.helpText().contains(QStringLiteral("\"--\"")));
+    }
+
+    // A name with ".." after a link names what the system opens by it: the folder above the one
+    // the link leads to, not the link's own folder.
+    void programArgumentsBackOutOfALink()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("far/inner"))));
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("here"))));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("far/inner")),
+                            dir.filePath(QStringLiteral("here/LINK"))));
+        const QString far = QFileInfo(dir.filePath(QStringLiteral("far"))).canonicalFilePath();
+        QCommandLineParser parser;
+        const startup::ProgramArguments read = startup::readProgramArguments(
+            parser,
+            {"morvalinth", "LINK/../GAME.EXE", dir.filePath(QStringLiteral("here/LINK/./../A.BAT")),
+             "LINK/x/../B.BAT"},
+            dir.filePath(QStringLiteral("here")));
+        QCOMPARE(read.documents,
+                 QStringList({far + QStringLiteral("/GAME.EXE"), far + QStringLiteral("/A.BAT"),
+                              dir.filePath(QStringLiteral("here/LINK/B.BAT"))}));
     }
 
     // Started in a folder deleted under its shell, the program gets no working folder from the

@@ -171,6 +171,9 @@ private slots:
         QVERIFY(mvtest::makeIso9660(inHome(QStringLiteral("Games/disks/game.iso")),
                                     {{"E.TXT", "e\r\n"}}));
         QVERIFY(mvtest::makeFat16HardDisk(inHome(QStringLiteral("Games/disks/hd.img")), {}));
+        // A ".." after it leads out of the folder it leads to, as the system reads a path.
+        QVERIFY(QFile::link(inHome(QStringLiteral("Games/OTHER")),
+                            inHome(QStringLiteral("Games/disks/TO_OTHER"))));
 
         m_window = std::make_unique<QSplitter>();
         m_window->addWidget(new QWidget);
@@ -233,6 +236,7 @@ private slots:
         QTest::addColumn<bool>("taken");
         QTest::newRow("in the home folder") << "~/Games/ROCKET" << true;
         QTest::newRow("in full, with a slash at its end") << inHome("Games/ROCKET/") << true;
+        QTest::newRow("back out of a link") << "~/Games/disks/TO_OTHER/../ROCKET" << true;
         QTest::newRow("not there") << "~/Games/NOWHERE" << false;
         QTest::newRow("a file") << "~/Games/OTHER/GO.EXE" << false;
         QTest::newRow("without its start") << "Games/ROCKET" << false;
@@ -358,40 +362,60 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("takenName");
+        QTest::addColumn<QString>("shown"); // in the home folder; empty: as typed
         const auto row = [](const char *name) -> QTestData & { return QTest::newRow(name); };
         row("a floppy image") << 0 << "PgPnl1Radio1"
                               << "TextField11"
                               << "~/Games/disks/disk1.img"
-                              << "disk1.img";
+                              << "disk1.img"
+                              << "";
         row("no floppy image there") << 0 << "PgPnl1Radio1"
                                      << "TextField11"
                                      << "~/Games/disks/none.img"
+                                     << ""
                                      << "";
         row("a CD image for the floppy") << 0 << "PgPnl1Radio1"
                                          << "TextField11"
                                          << "~/Games/disks/game.iso"
+                                         << ""
                                          << "";
         row("a CD image") << 2 << "PgPnl3Radio1"
                           << "TextField31"
                           << "~/Games/disks/game.iso"
-                          << "game.iso";
+                          << "game.iso"
+                          << "";
         row("a CD image without its start") << 2 << "PgPnl3Radio1"
                                             << "TextField31"
                                             << "Games/disks/game.iso"
+                                            << ""
                                             << "";
         row("a program") << 1 << "PgPnl2Radio1"
                          << "TextField21"
                          << "~/Games/OTHER/GO.EXE"
-                         << "GO.EXE";
+                         << "GO.EXE"
+                         << "";
         row("no DOS program") << 1 << "PgPnl2Radio1"
                               << "TextField21"
                               << "~/Games/OTHER/README.TXT"
+                              << ""
                               << "";
         row("no program there") << 1 << "PgPnl2Radio1"
                                 << "TextField21"
                                 << "~/Games/OTHER/NONE.EXE"
+                                << ""
                                 << "";
+        row("a floppy image back out of a link") << 0 << "PgPnl1Radio1"
+                                                 << "TextField11"
+                                                 << "~/Games/disks/TO_OTHER/../disks/disk1.img"
+                                                 << "disk1.img"
+                                                 << "Games/disks/disk1.img";
+        row("a program back out of a link") << 1 << "PgPnl2Radio1"
+                                            << "TextField21"
+                                            << "~/Games/disks/TO_OTHER/../OTHER/GO.EXE"
+                                            << "GO.EXE"
+                                            << "Games/OTHER/GO.EXE";
     }
+
     void typedImagesAndProgram()
     {
         QFETCH(int, source);
@@ -399,6 +423,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, typed);
         QFETCH(QString, takenName);
+        QFETCH(QString, shown);
         openWizard();
         press(QStringLiteral("PgPnl0Radio%1").arg(source));
         next();
@@ -423,7 +448,7 @@ private slots:
         }
         QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join(u'\n')));
         QCOMPARE(name, takenName);
-        QCOMPARE(edit->text(), inHome(typed.mid(2)));
+        QCOMPARE(edit->text(), inHome(shown.isEmpty() ? typed.mid(2) : shown));
         next();
         QVERIFY(wizard()->currentId() != page);
         QVERIFY(m_sink->messages.isEmpty());

@@ -230,6 +230,43 @@ private Q_SLOTS:
         QCOMPARE(platform::shortenHome(full, home), stored);
     }
 
+    // "." and ".." as the system reads them: a ".." after a link leads out of the folder the
+    // link leads to; a link with no ".." after it keeps its name.
+    void cleansAPathAsTheSystemReadsIt_data()
+    {
+        QTest::addColumn<QString>("path"); // "@" stands for the scratch folder
+        QTest::addColumn<QString>("cleaned"); // "@" as above, "#" for the real folder "far"
+        QTest::newRow("no link") << "@/plain/../x"
+                                 << "@/x";
+        QTest::newRow("back out of a link") << "@/link/../x"
+                                            << "#/x";
+        QTest::newRow("twice") << "@/link/sub/../../x"
+                               << "#/x";
+        QTest::newRow("a link kept") << "@/link/./sub/"
+                                     << "@/link/sub";
+        QTest::newRow("after a folder that is not there") << "@/link/gone/../x"
+                                                          << "@/link/x";
+        QTest::newRow("above the root") << "/../.."
+                                        << "/";
+        QTest::newRow("relative, by its text") << "a/../b/./c"
+                                               << "b/c";
+    }
+    void cleansAPathAsTheSystemReadsIt()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, cleaned);
+        QTemporaryDir dir;
+        const QString scratch = QFileInfo(dir.path()).canonicalFilePath();
+        QVERIFY(QDir().mkpath(scratch + QStringLiteral("/far/inner/sub")));
+        QVERIFY(QDir().mkpath(scratch + QStringLiteral("/plain")));
+        QVERIFY(
+            QFile::link(scratch + QStringLiteral("/far/inner"), scratch + QStringLiteral("/link")));
+        const auto placed = [&](QString text) {
+            return text.replace(u'@', scratch).replace(u'#', scratch + QStringLiteral("/far"));
+        };
+        QCOMPARE(platform::cleanPathAsTheSystemReadsIt(placed(path)), placed(cleaned));
+    }
+
     void defaultHomeIsTheUsersHome()
     {
         QCOMPARE(platform::expandHome(QStringLiteral("~/a")), QDir::homePath() + "/a");
