@@ -1009,10 +1009,10 @@ private:
             return false;
         }
         if (output.contains(QStringLiteral("SKIP   : ") + name)) {
-            QTest::qSkip(qPrintable(QStringLiteral("in the child: ")
-                                    + output.section(QStringLiteral("SKIP   : ") + name, 1)
-                                          .trimmed()),
-                         __FILE__, __LINE__);
+            QTest::qSkip(
+                qPrintable(QStringLiteral("in the child: ")
+                           + output.section(QStringLiteral("SKIP   : ") + name, 1).trimmed()),
+                __FILE__, __LINE__);
             return false;
         }
         if (!QTest::qVerify(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
