@@ -115,6 +115,45 @@ void requireEmulator(Emulator emulator)
                                                       : mvtest::Fork::Staging);
 }
 
+// A pseudo-terminal standing for a terminal the user has open: this end reads what reached it, and
+// its other end stays open, so that what was written there stays readable after the writer ends.
+class HeldTerminal
+{
+public:
+    HeldTerminal()
+    {
+        m_terminal = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+        if (m_terminal < 0 || ::grantpt(m_terminal) != 0 || ::unlockpt(m_terminal) != 0)
+            return;
+        m_line = ::ptsname(m_terminal);
+        m_user = ::open(m_line.constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    }
+    ~HeldTerminal()
+    {
+        if (m_user >= 0)
+            ::close(m_user);
+        if (m_terminal >= 0)
+            ::close(m_terminal);
+    }
+    HeldTerminal(const HeldTerminal &) = delete;
+    HeldTerminal &operator=(const HeldTerminal &) = delete;
+
+    bool isOpen() const { return m_user >= 0; }
+    // Its device, "/dev/pts/<number>".
+    const QByteArray &line() const { return m_line; }
+    QByteArray reached() const
+    {
+        char bytes[4096];
+        const ssize_t n = ::read(m_terminal, bytes, sizeof bytes);
+        return n > 0 ? QByteArray(bytes, int(n)) : QByteArray();
+    }
+
+private:
+    int m_terminal = -1;
+    int m_user = -1;
+    QByteArray m_line;
+};
+
 // A floppy whose boot sector writes itself and the sectors after it in memory over the second
 // head's first track (BIOS disk write), then idles: a booter that saves to its disk.
 QByteArray writingBooter()
@@ -1037,16 +1076,9 @@ private Q_SLOTS:
         if (!modeOffered(mode))
             QSKIP("the computer offers no such sandbox");
         makeFixture();
-        const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
-        QVERIFY(terminal >= 0);
-        const auto closed = qScopeGuard([terminal] { ::close(terminal); });
-        QVERIFY(::grantpt(terminal) == 0 && ::unlockpt(terminal) == 0);
-        const QByteArray line = ::ptsname(terminal);
-        // Kept open here, the terminal stays while the run goes and after it.
-        const int user = ::open(line.constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-        QVERIFY(user >= 0);
-        const auto userClosed = qScopeGuard([user] { ::close(user); });
-        const QString number = QFileInfo(QString::fromLatin1(line)).fileName();
+        const HeldTerminal terminal;
+        QVERIFY(terminal.isOpen());
+        const QString number = QFileInfo(QString::fromLatin1(terminal.line())).fileName();
         const QString driveC = QStringLiteral("mount c \"%1\"").arg(m_game);
         const QString terminals = QStringLiteral("mount e /dev/pts");
         const QString text = QStringLiteral("[autoexec]\n%1\n%2\necho MVMARK> e:\\%3\n"
@@ -1054,9 +1086,7 @@ private Q_SLOTS:
                                  .arg(driveC, terminals, number);
         const QString output = run(emulator, mode, text, {driveC}, {}, {terminals});
         QVERIFY2(written("DONE.TXT").startsWith("done"), qPrintable(output));
-        char bytes[4096];
-        const ssize_t n = ::read(terminal, bytes, sizeof bytes);
-        const QByteArray reached = n > 0 ? QByteArray(bytes, int(n)) : QByteArray();
+        const QByteArray reached = terminal.reached();
         if (mode == SandboxMode::None)
             QVERIFY2(reached.contains("MVMARK"), qPrintable(output));
         else
@@ -1094,15 +1124,9 @@ private Q_SLOTS:
             QVERIFY2(written("DONE.TXT").startsWith("done"), qPrintable(output));
             return;
         }
-        const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
-        QVERIFY(terminal >= 0);
-        const auto closed = qScopeGuard([terminal] { ::close(terminal); });
-        QVERIFY(::grantpt(terminal) == 0 && ::unlockpt(terminal) == 0);
-        const QByteArray line = ::ptsname(terminal);
-        // Kept open here, what was written stays readable after the case has ended.
-        const int user = ::open(line.constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-        QVERIFY(user >= 0);
-        const auto userClosed = qScopeGuard([user] { ::close(user); });
+        const HeldTerminal terminal;
+        QVERIFY(terminal.isOpen());
+        const QByteArray line = terminal.line();
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QLatin1String(kOwnSession), QStringLiteral("1"));
@@ -1117,9 +1141,7 @@ private Q_SLOTS:
         if (!runChildCase(child, "startingTerminalIsNotReached",
                           QCoreApplication::applicationFilePath(), {}))
             return;
-        char bytes[4096];
-        const ssize_t n = ::read(terminal, bytes, sizeof bytes);
-        const QByteArray reached = n > 0 ? QByteArray(bytes, int(n)) : QByteArray();
+        const QByteArray reached = terminal.reached();
         QVERIFY2(!reached.contains("MVMARK"), reached.constData());
     }
 
