@@ -293,7 +293,12 @@ bool EmulatorPathsPage::takeTypedEmulator()
     // A path that is refused, or none, gives the field back its emulator; the eject button is
     // the way to clear it. One that names no file (a relative path, a program's name the PATH
     // does not hold) is examined as typed, and told as refused.
-    const QString full = platform::fullEmulatorPath(typed);
+    // A full path is read as the system reads it (a ".." after a link); a bare name is the
+    // PATH's, a relative path none.
+    const QString expanded = platform::expandHome(typed);
+    const QString full = platform::fullEmulatorPath(
+        expanded.startsWith(QLatin1Char('/')) ? platform::cleanPathAsTheSystemReadsIt(expanded)
+                                              : typed);
     if (typed.isEmpty() || !chooseEmulator(full.isEmpty() ? typed : full)) {
         showValues();
         return typed.isEmpty();

@@ -496,6 +496,30 @@ private slots:
         QCOMPARE(App.PathToDbx, QStringLiteral("~/dosbox-x"));
     }
 
+    // A typed path with ".." after a link names what the system runs by it: the program beside
+    // the folder the link leads to, not one beside the link.
+    void typedEmulatorPathBackOutOfALink()
+    {
+        const QString apps = mvtest::homePath() + QStringLiteral("/Apps");
+        QVERIFY(QDir().mkpath(apps + QStringLiteral("/inner")));
+        QVERIFY(QDir().mkpath(mvtest::homePath() + QStringLiteral("/Links")));
+        const QString path = fakeEmulator(apps, QStringLiteral("dosbox-x"),
+                                          QStringLiteral("DOSBox-X version 2022.08.0 SDL2"));
+        const QString link = mvtest::homePath() + QStringLiteral("/Links/INNER");
+        QFile::remove(link);
+        QVERIFY(QFile::link(apps + QStringLiteral("/inner"), link));
+        mvtest::RecordingSink sink;
+        PreferencesWindow window;
+        auto *field = child<QLineEdit>(&window, "EmulatorPathsPage", "PrefsEditfield0");
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("~/Links/INNER/../dosbox-x"));
+        Q_EMIT field->editingFinished();
+        QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.messages.join(u'\n')));
+        window.accept();
+        QCOMPARE(App.PathToDbx, QStringLiteral("~/Apps/dosbox-x"));
+        QCOMPARE(platform::fullEmulatorPath(App.PathToDbx), path);
+    }
+
     // A program's name typed alone names the program of that name on PATH, as a shell finds it,
     // and never a file of that name in the current folder, wherever the program was started from;
     // a relative path, which names no file to the program, is told as refused. The old code
