@@ -11,7 +11,6 @@
 #include <QHash>
 #include <QMutex>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QThreadPool>
@@ -61,21 +60,6 @@ WindowHook &windowHook()
 {
     static WindowHook hook;
     return hook;
-}
-
-struct CachedAnswer
-{
-    QDateTime modified;
-    qint64 size = -1;
-    std::optional<QString> output;
-    // False where the time limit ended the wait before the program answered.
-    bool inTime = true;
-};
-
-QHash<QString, CachedAnswer> &cache()
-{
-    static QHash<QString, CachedAnswer> answers;
-    return answers;
 }
 
 // What one query got: the program's output, or why the sandbox could not start the program,
@@ -130,19 +114,12 @@ QHash<QString, QString> &sandboxFailures()
     return failures;
 }
 
-// Guards the kept and the pending answers and the failures: a query asked for ahead ends on a
+// Guards the pending answers and the failures: a query asked for ahead ends on a
 // thread of its own.
 QMutex &answersLock()
 {
     static QMutex lock;
     return lock;
-}
-
-bool keptFor(const QString &key, const QFileInfo &info)
-{
-    const auto found = cache().constFind(key);
-    return found != cache().constEnd() && found->modified == info.lastModified()
-        && found->size == info.size();
 }
 
 // Runs the query with `home` as the emulator's home, a throw-away folder that outlives the process.
@@ -239,54 +216,6 @@ QueryResult runQuery(const QString &executable, const QTemporaryDir &home,
 
 } // namespace
 
-VersionAnswer parseVersionAnswer(const QString &output)
-{
-    VersionAnswer answer;
-    const QStringList lines = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    // A build of DOSBox's development line names itself "SVN" where a release has its number
-    // ("DOSBox version SVN, copyright ..."), as its bundles do ("0.74 SVN").
-    static const QRegularExpression versionRe(
-        QStringLiteral("\\bversion\\s*:?\\s+v?([0-9][0-9A-Za-z.+_~-]*|SVN\\b[0-9A-Za-z.+_~-]*)"),
-        QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression sdlRe(QStringLiteral("\\bSDL\\s?([12])\\b"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString line = lines.at(i).trimmed();
-        if (line.isEmpty())
-            continue;
-        if (answer.firstWord.isEmpty())
-            answer.firstWord = line.section(QRegularExpression(QStringLiteral("[\\s,]+")), 0, 0);
-        const QRegularExpressionMatch m = versionRe.match(line);
-        if (!m.hasMatch())
-            continue;
-        answer.version = m.captured(1);
-        while (answer.version.endsWith(QLatin1Char('.'))
-               || answer.version.endsWith(QLatin1Char('-')))
-            answer.version.chop(1);
-        const QString head = line.left(m.capturedStart()).toLower();
-        if (head.contains(QLatin1String("staging")))
-            answer.family = VersionAnswer::Family::Staging;
-        else if (head.contains(QLatin1String("dosbox-x"))
-                 || head.contains(QLatin1String("dosbox x")))
-            answer.family = VersionAnswer::Family::DosboxX;
-        else if (head.trimmed() == QLatin1String("dosbox"))
-            answer.family = VersionAnswer::Family::Plain;
-        // The credit follows the version on its line, or, as Staging prints it, on a line of its
-        // own below.
-        for (qsizetype j = i; j < lines.size() && answer.copyright.isEmpty(); ++j) {
-            const QString below = lines.at(j).trimmed();
-            const qsizetype c = below.indexOf(QLatin1String("copyright"), 0, Qt::CaseInsensitive);
-            if (c >= 0)
-                answer.copyright = below.mid(c).trimmed();
-        }
-        const QRegularExpressionMatch s = sdlRe.match(line);
-        if (s.hasMatch())
-            answer.sdl = QStringLiteral("SDL") + s.captured(1);
-        break;
-    }
-    return answer;
-}
-
 std::optional<QString> queryVersionOutput(const QString &executable)
 {
     const QFileInfo info(executable);
@@ -294,20 +223,19 @@ std::optional<QString> queryVersionOutput(const QString &executable)
         return std::nullopt;
     const QString key = info.absoluteFilePath();
     QMutexLocker locker(&answersLock());
-    if (keptFor(key, info))
-        return cache().value(key).output;
+    if (const std::optional<KeptVersionOutput> kept = keptVersionOutput(info))
+        return kept->output;
     // Once the program has quit, nobody waits for an answer: the program is not started only to
     // be ended at once, and is not judged.
     if (onApplicationThread() && (App.ProgramHasQuit || core::quitMetByAWait()))
         return std::nullopt;
     const PendingAnswer ahead = pending().take(key);
     locker.unlock();
-    CachedAnswer entry;
-    entry.modified = info.lastModified();
-    entry.size = info.size();
+    const QDateTime modified = info.lastModified();
+    const qint64 size = info.size();
     // An answer asked for ahead counts when the file is still the one that was asked.
     const bool askedAhead
-        = ahead.output.valid() && ahead.modified == entry.modified && ahead.size == entry.size;
+        = ahead.output.valid() && ahead.modified == modified && ahead.size == size;
     const std::shared_ptr<std::atomic<bool>> stop
         = askedAhead && ahead.stop ? ahead.stop : std::make_shared<std::atomic<bool>>(false);
     QueryResult result(std::nullopt);
@@ -339,8 +267,6 @@ std::optional<QString> queryVersionOutput(const QString &executable)
     // The program was not judged: it is asked again where anything asks it before the end.
     if (stoppedAtQuit)
         return std::nullopt;
-    entry.output = result.output;
-    entry.inTime = result.inTime;
     locker.relock();
     // A program the sandbox could not start gave no answer of its own: the file is asked again
     // next time, when its target may be reachable, or the runs held otherwise.
@@ -349,8 +275,8 @@ std::optional<QString> queryVersionOutput(const QString &executable)
         return std::nullopt;
     }
     sandboxFailures().remove(key);
-    cache().insert(key, entry);
-    return entry.output;
+    keepVersionOutput(key, modified, size, {result.output, result.inTime});
+    return result.output;
 }
 
 QString versionQuerySandboxFailure(const QString &executable)
@@ -373,8 +299,7 @@ QMap<QString, QString> versionQuerySandboxFailures()
 
 void askAgainWhereNoAnswerCameInTime()
 {
-    const QMutexLocker locker(&answersLock());
-    cache().removeIf([](const auto &kept) { return !kept.value().inTime; });
+    forgetVersionOutputsNotInTime();
 }
 
 bool versionQueryRanOutOfTime(const QString &executable)
@@ -382,21 +307,13 @@ bool versionQueryRanOutOfTime(const QString &executable)
     const QFileInfo info(executable);
     if (executable.isEmpty() || !info.isFile())
         return false;
-    const QString key = info.absoluteFilePath();
-    const QMutexLocker locker(&answersLock());
-    return keptFor(key, info) && !cache().value(key).inTime;
+    const std::optional<KeptVersionOutput> kept = keptVersionOutput(info);
+    return kept && !kept->inTime;
 }
 
 QStringList versionQueriesOutOfTime()
 {
-    const QMutexLocker locker(&answersLock());
-    QStringList late;
-    for (auto kept = cache().cbegin(); kept != cache().cend(); ++kept) {
-        if (!kept.value().inTime)
-            late << kept.key();
-    }
-    late.sort();
-    return late;
+    return versionOutputsNotInTime();
 }
 
 void askVersionAhead(const QString &executable)
@@ -406,7 +323,7 @@ void askVersionAhead(const QString &executable)
         return;
     const QString key = info.absoluteFilePath();
     const QMutexLocker locker(&answersLock());
-    if (keptFor(key, info) || pending().contains(key))
+    if (keptVersionOutput(info) || pending().contains(key))
         return;
     auto answer = std::make_shared<std::promise<QueryResult>>();
     auto stop = std::make_shared<std::atomic<bool>>(false);
@@ -441,7 +358,7 @@ void setVersionQueryTimeoutForTesting(int milliseconds)
 void clearVersionQueryCacheForTesting()
 {
     const QMutexLocker locker(&answersLock());
-    cache().clear();
+    forgetVersionOutputs();
     pending().clear();
     sandboxFailures().clear();
 }

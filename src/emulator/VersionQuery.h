@@ -16,23 +16,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "emulator/VersionAnswers.h"
+
 namespace emulator {
-
-// What a version answer tells.
-struct VersionAnswer
-{
-    enum class Family { Unknown, Plain, DosboxX, Staging };
-    Family family = Family::Unknown;
-    QString version; // "0.74-3", "2022.08.0", "0.80.1"; empty when none was printed
-    QString copyright; // from the word "copyright" to the end of that line
-    QString sdl; // "SDL1" or "SDL2" when the answer names it
-    QString firstWord; // the first word of the answer, to name an unknown program
-};
-
-// Reads a version answer. The plain DOSBox prints "DOSBox version 0.74-3, copyright 2002-2019
-// DOSBox Team.", DOSBox-X "DOSBox-X version 2022.08.0 SDL2, copyright ...", DOSBox Staging
-// "dosbox-staging, version 0.80.1" or "DOSBox Staging version 0.82.0".
-VersionAnswer parseVersionAnswer(const QString &output);
 
 // Runs `executable -version` and returns its output (standard output and error together), or
 // std::nullopt when it could not be started, did not end within the time limit, or printed
