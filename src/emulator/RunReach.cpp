@@ -14,6 +14,7 @@
 #include "data/SettingsLines.h"
 #include "emulator/CommandLine.h"
 #include "emulator/SettingsFolders.h"
+#include "emulator/VersionAnswers.h"
 #include "mounting/DriveCommandWords.h"
 #include "mounting/SystemLocationGuard.h"
 #include "platform/PathForms.h"
@@ -348,10 +349,21 @@ void addImages(const mounting::DriveCommand &cmd, const QStringList &paths, RunR
     }
 }
 
+// The version `program` answered when it was asked, as its settings file is named after it, where
+// that answer was of `family`; empty where it has given none yet.
+QString answeredVersion(const QString &program, VersionAnswer::Family family)
+{
+    const std::optional<VersionAnswer> answer = keptVersionAnswer(program);
+    return answer && answer->family == family ? answer->version : QString();
+}
+
 // The user's own settings files the emulator of the run's settings home reads when it is started
-// bare, each with the path of its copy in that home: plain DOSBox those of ~/.dosbox; DOSBox-X
-// its file of its settings folder, that of its own name before those of its versions; Staging its
-// primary file, in ~/.dosbox where its settings folder is not there.
+// bare, each with the path of its copy in that home: plain DOSBox the file of its version in
+// ~/.dosbox ("dosbox-0.74-3.conf"); DOSBox-X its file of its settings folder, that of its own name
+// before that of its version; Staging its primary file, in ~/.dosbox where its settings folder is
+// not there. The files of other versions lying beside are not read by the emulator, and the places
+// they name are not the run's; only an emulator that has not answered its version yet is given
+// every file it might read.
 QList<std::pair<QString, QString>> userSettingsFiles(const RunReach &reach)
 {
     QList<std::pair<QString, QString>> files;
@@ -359,6 +371,14 @@ QList<std::pair<QString, QString>> userSettingsFiles(const RunReach &reach)
         if (platform::isRegularFile(file) && QFileInfo(file).isReadable())
             files.append({QDir::cleanPath(file), copy});
     };
+    // The file `head` names with the version answered, else every file it begins.
+    const auto namesIn
+        = [&reach](const QDir &folder, const QString &head, VersionAnswer::Family family) {
+              const QString version = answeredVersion(reach.program, family);
+              if (!version.isEmpty())
+                  return QStringList {head + version + QStringLiteral(".conf")};
+              return folder.entryList({head + QStringLiteral("*.conf")}, QDir::Files);
+          };
     const QString dosbox = reach.home + QStringLiteral("/.dosbox");
     const core::EmulatorVariant family = familyOfRunHome(reach.settingsHome);
     if (core::isDosboxX(family)) {
@@ -367,7 +387,7 @@ QList<std::pair<QString, QString>> userSettingsFiles(const RunReach &reach)
         const QString named = QStringLiteral("dosbox-x.conf");
         const QStringList names = platform::isRegularFile(own.filePath(named))
             ? QStringList {named}
-            : own.entryList({QStringLiteral("dosbox-x-*.conf")}, QDir::Files);
+            : namesIn(own, QStringLiteral("dosbox-x-"), VersionAnswer::Family::DosboxX);
         for (const QString &name : names)
             add(own.filePath(name), copies + name);
     } else if (family == core::EmulatorVariant::Staging) {
@@ -377,7 +397,7 @@ QList<std::pair<QString, QString>> userSettingsFiles(const RunReach &reach)
             settingsConfig(reach.settingsHome) + QStringLiteral("/dosbox") + name);
     } else {
         for (const QString &name :
-             QDir(dosbox).entryList({QStringLiteral("dosbox*.conf")}, QDir::Files))
+             namesIn(QDir(dosbox), QStringLiteral("dosbox-"), VersionAnswer::Family::Plain))
             add(dosbox + u'/' + name, settingsDosbox(reach.settingsHome) + u'/' + name);
     }
     return files;

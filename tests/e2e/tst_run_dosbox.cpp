@@ -655,6 +655,66 @@ private Q_SLOTS:
         QVERIFY2(mvtest::runHomesLeft().isEmpty(), qPrintable(mvtest::runHomesLeft().join(u' ')));
     }
 
+    // Beside the settings file of the emulator's version lie, as often, those of other versions
+    // kept from an older release: the emulator reads its own alone, and so a plain run takes that
+    // alone. A file another names is neither given to the run nor told as gone.
+    void plainRunTakesOnlyTheSettingsOfItsVersion_data()
+    {
+        QTest::addColumn<platform::SandboxMode>("mode");
+        QTest::addColumn<core::EmulatorVariant>("variant");
+        QTest::addColumn<QString>("own"); // below the home
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<QString>("named"); // the section and the setting naming a file
+        for (const auto &[name, mode] :
+             {std::pair {"namespace", platform::SandboxMode::Namespace},
+              {"kernel ruleset", platform::SandboxMode::KernelRuleset}}) {
+            QTest::addRow("DOSBox 0.74-3, %s", name) << mode << core::EmulatorVariant::DOSBox
+                                                     << QStringLiteral(".dosbox/dosbox-0.74-3.conf")
+                                                     << QStringLiteral(".dosbox/dosbox-0.74-2.conf")
+                                                     << QStringLiteral("dosbox/language");
+            QTest::addRow("DOSBox-X, %s", name)
+                << mode << core::EmulatorVariant::DbxExec
+                << QStringLiteral(".config/dosbox-x/dosbox-x-2023.03.31.conf")
+                << QStringLiteral(".config/dosbox-x/dosbox-x-2022.08.0.conf")
+                << QStringLiteral("midi/fluid.soundfont");
+        }
+    }
+
+    void plainRunTakesOnlyTheSettingsOfItsVersion()
+    {
+        QFETCH(platform::SandboxMode, mode);
+        QFETCH(core::EmulatorVariant, variant);
+        QFETCH(QString, own);
+        QFETCH(QString, other);
+        QFETCH(QString, named);
+        MV_REQUIRE_RUN_MODE(mode);
+        CHOOSE_REAL_EMULATOR(variant);
+        mvtest::holdRunsIn(mode);
+        const QString base = includeBaseDriveC(QStringLiteral("Versions"));
+        QFile::remove(base + QStringLiteral("/SKIP.TXT"));
+        const QString ownFile = QDir::homePath() + u'/' + own;
+        const QString otherFile = QDir::homePath() + u'/' + other;
+        const QString gone = QDir::homePath() + QStringLiteral("/Old/other.file");
+        QVERIFY(writeFile(ownFile, "[render]\nframeskip=7\n"));
+        QVERIFY(writeFile(otherFile,
+                          QStringLiteral("[render]\nframeskip=3\n[%1]\n%2=%3\n")
+                              .arg(named.section(u'/', 0, 0), named.section(u'/', 1), gone)
+                              .toUtf8()));
+        const auto noSettings = qScopeGuard([&] {
+            QFile::remove(ownFile);
+            QFile::remove(otherFile);
+        });
+        CommandLine line = plainDosboxCommandLine();
+        addCommand(line, QStringLiteral("config -get render frameskip> C:\\SKIP.TXT"));
+        addCommand(line, QStringLiteral("exit"));
+        QPointer<EmulatorRun> run = startRun(line, 0);
+        QVERIFY(run);
+        QVERIFY2(waitForEnd(run, kDosboxRunMs), qPrintable(run->output()));
+        QCOMPARE(readDosFile(base, QStringLiteral("SKIP.TXT")).trimmed(), QStringLiteral("7"));
+        QVERIFY2(!run->output().contains(gone), qPrintable(run->output()));
+        QVERIFY2(mvtest::runHomesLeft().isEmpty(), qPrintable(mvtest::runHomesLeft().join(u' ')));
+    }
+
     void plainRunFromTheMenuStartsAndQuits()
     {
         App.Games[0].machinetype = QStringLiteral("vga");

@@ -29,6 +29,7 @@
 #include "data/SettingsLines.h"
 #include "emulator/CommandLine.h"
 #include "emulator/ConfInputs.h"
+#include "emulator/EmulatorFixtures.h"
 #include "emulator/EmulatorRun.h"
 #include "emulator/EmulatorSettingsHome.h"
 #include "emulator/RunCommands.h"
@@ -936,6 +937,77 @@ private Q_SLOTS:
         const emulator::RunReach game = emulator::runReach(line, env, settings);
         QVERIFY(game.userSettings.isEmpty());
         QVERIFY(!reachable(rulesOf(game), own));
+    }
+
+    // The emulator reads the settings file of the version it answered alone; the files of other
+    // versions beside it (kept from an older release) bring nothing they name into the run. One
+    // that has not answered yet is given each file it might read.
+    void settingsOfOtherVersionsBringNothing_data()
+    {
+        QTest::addColumn<core::EmulatorVariant>("variant");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("own"); // below the home
+        QTest::addColumn<QString>("other");
+        QTest::newRow("DOSBox 0.74-3")
+            << core::EmulatorVariant::DOSBox << mvtest::debianDosboxAnswer()
+            << QStringLiteral(".dosbox/dosbox-0.74-3.conf")
+            << QStringLiteral(".dosbox/dosbox-0.74-2.conf");
+        QTest::newRow("DOSBox SVN")
+            << core::EmulatorVariant::DOSBox
+            << QStringLiteral("DOSBox version SVN, copyright 2002-2021 DOSBox Team.")
+            << QStringLiteral(".dosbox/dosbox-SVN.conf")
+            << QStringLiteral(".dosbox/dosbox-0.74-3.conf");
+        QTest::newRow("DOSBox-X") << core::EmulatorVariant::DbxExec
+                                  << mvtest::dosboxXAnswer(QStringLiteral("2023.03.31"))
+                                  << QStringLiteral(".config/dosbox-x/dosbox-x-2023.03.31.conf")
+                                  << QStringLiteral(".config/dosbox-x/dosbox-x-2022.08.0.conf");
+        QTest::newRow("not answered yet") << core::EmulatorVariant::DOSBox << QString()
+                                          << QStringLiteral(".dosbox/dosbox-0.74-3.conf")
+                                          << QStringLiteral(".dosbox/dosbox-0.74-2.conf");
+    }
+
+    void settingsOfOtherVersionsBringNothing()
+    {
+        QFETCH(core::EmulatorVariant, variant);
+        QFETCH(QString, answer);
+        QFETCH(QString, own);
+        QFETCH(QString, other);
+        QTemporaryDir bin;
+        QVERIFY(bin.isValid());
+        const QString program
+            = mvtest::makeVersionScript(real(bin.path()), QStringLiteral("emu"),
+                                        answer.isEmpty() ? QStringLiteral("?") : answer);
+        if (!answer.isEmpty())
+            QVERIFY(emulator::queryVersion(program).has_value());
+        const QString ownCaptures = m_home + QStringLiteral("/Captures/Own");
+        const QString otherCaptures = m_home + QStringLiteral("/Captures/Old");
+        for (const auto &[file, captures] : {std::pair {own, ownCaptures}, {other, otherCaptures}})
+            QVERIFY(mvtest::writeFile(m_home + u'/' + file,
+                                      "[dosbox]\ncaptures=" + captures.toUtf8() + '\n'));
+        const auto noSettings = qScopeGuard([&] {
+            QFile::remove(m_home + u'/' + own);
+            QFile::remove(m_home + u'/' + other);
+        });
+        emulator::CommandLine line;
+        line.program = program;
+        line.arguments = {QStringLiteral("-c"), QStringLiteral("mount c \"") + m_game + u'"'};
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("HOME"), m_home);
+        const QString settings
+            = emulator::emulatorSettingsHome(variant) + QStringLiteral("/run-test");
+        const emulator::RunReach reach = emulator::runReach(line, env, settings);
+        QStringList taken;
+        for (const auto &[file, copy] : reach.userSettings)
+            taken << file.mid(m_home.size() + 1);
+        if (answer.isEmpty()) {
+            QCOMPARE(taken.size(), 2);
+            QVERIFY(reach.writable.contains(otherCaptures));
+        } else {
+            QCOMPARE(taken, QStringList {own});
+            QVERIFY2(!reach.writable.contains(otherCaptures),
+                     qPrintable(reach.writable.join(u' ')));
+        }
+        QVERIFY(reach.writable.contains(ownCaptures));
     }
 
     // DOSBox-X's printer writes its pages into the folder its settings name (docpath), as the
