@@ -14,6 +14,7 @@
 #include <QLayout>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -539,17 +540,17 @@ void GamesListWidget::fitRowsToText()
     // size, however the lists beside it are squeezed; on a small screen at a large text size it
     // gives up a few characters a line rather than stand past the screen's edge.
     if (m_appSupportText) {
-        const bool textShown = m_place && m_place->currentWidget() == m_appSupportText;
-        m_appSupportText->setMinimumWidth(textShown ? descriptionWidth(kDescriptionCharacters) : 0);
+        const bool textShown = descriptionShown();
+        m_appSupportText->setMinimumWidth(textShown ? descriptionLeastWidth() : 0);
         // What the window needs beside the text is measured once it shows and once the lists
         // beside it have given way to the new text size.
         if (textShown && window()->isVisible())
             QMetaObject::invokeMethod(
                 this,
                 [this] {
-                    if (m_place->currentWidget() == m_appSupportText)
+                    if (descriptionShown())
                         ui::setLeastWidthWithinScreen(
-                            m_appSupportText, descriptionWidth(kDescriptionCharacters),
+                            m_appSupportText, descriptionLeastWidth(),
                             descriptionWidth(kFewestDescriptionCharacters));
                 },
                 Qt::QueuedConnection);
@@ -570,6 +571,53 @@ int GamesListWidget::descriptionWidth(int characters) const
     return characters * QFontMetrics(m_appSupportText->font()).averageCharWidth()
         + 2 * m_appSupportText->frameWidth() + bar
         + 2 * int(m_appSupportText->document()->documentMargin());
+}
+
+bool GamesListWidget::descriptionShown() const
+{
+    return m_appSupportText && m_place && m_place->currentWidget() == m_appSupportText;
+}
+
+int GamesListWidget::descriptionWordsWidth() const
+{
+    // A path breaks after its slashes, as it must: only words count.
+    const QFontMetrics metrics(m_appSupportText->font());
+    int widest = 0;
+    for (const QString &word : m_appSupportText->toPlainText().split(
+             QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+        if (!word.contains(QLatin1Char('/')))
+            widest = qMax(widest, metrics.horizontalAdvance(word));
+    }
+    return descriptionWidth(0) + widest;
+}
+
+int GamesListWidget::descriptionLeastWidth() const
+{
+    const int least = descriptionWidth(kDescriptionCharacters);
+    const int wanted
+        = qMax(descriptionWordsWidth(), descriptionWidth(kReadableDescriptionCharacters));
+    return qMax(least, qMin(wanted, m_descriptionRoom));
+}
+
+int GamesListWidget::descriptionShortOfWords() const
+{
+    return descriptionShown() ? qMax(0, descriptionWordsWidth() - m_appSupportText->minimumWidth())
+                              : 0;
+}
+
+void GamesListWidget::widenDescription(int spare)
+{
+    const int room = descriptionShown() && spare > 0 ? m_appSupportText->minimumWidth() + spare : 0;
+    if (room == m_descriptionRoom)
+        return;
+    m_descriptionRoom = room;
+    if (!descriptionShown())
+        return;
+    m_appSupportText->setMinimumWidth(descriptionLeastWidth());
+    m_place->updateGeometry();
+    if (m_gamesColumn)
+        m_gamesColumn->invalidate();
+    updateGeometry();
 }
 
 int GamesListWidget::leastTitleWidth() const

@@ -77,6 +77,15 @@ public:
     // The least width at which every row of the two lists shows whole, wrapped between its
     // words: narrower, the rows are cut.
     int listsWrappedWidth() const;
+    // Whether the data folder's description shows in the games list's place.
+    bool descriptionShown() const;
+    // Where the window's columns leave `spare` px on the screen, the description's least width
+    // grows by as much of it as its longest word and lines of a paragraph's length need;
+    // narrower, long words break inside themselves. 0: it keeps its few characters a line.
+    void widenDescription(int spare);
+    // How much narrower the description is than its longest word needs (0 where it is not
+    // shown).
+    int descriptionShortOfWords() const;
     // Whether the Toolbox copy sheet can be opened; until then its button is disabled.
     void setToolboxCopyAvailable(bool available);
 
@@ -142,6 +151,12 @@ private:
     // The width of the data folder's description with `characters` characters a line of its
     // text size, its frame, margins and scroll bar.
     int descriptionWidth(int characters) const;
+    // The width at which the description's longest word shows whole on a line (paths break
+    // after their slashes).
+    int descriptionWordsWidth() const;
+    // The least width of the description: a few characters a line, and its longest word and
+    // lines of a paragraph's length as far as its room allows.
+    int descriptionLeastWidth() const;
     // The width of the pictures' column at the list's text size.
     int iconColumnWidth() const;
     // The width the longest of the first titles of the list takes in the list's font, as far as
@@ -177,6 +192,9 @@ private:
     ui::TextSizeControl *m_textSize = nullptr;
     bool m_toolboxCopyAvailable = false;
     int m_listsRoom = QWIDGETSIZE_MAX;
+    // The most the description's least width may be for its longest word and its lines (0: its
+    // few characters).
+    int m_descriptionRoom = 0;
     GamesListModel *m_model = nullptr;
     GamesFilter *m_filter = nullptr;
     std::function<void()> m_addGame;

@@ -31,7 +31,8 @@ constexpr int kLeastPagesShare = 4;
 // The games column and the pages share the width of the screen their window is on. Where it
 // cannot hold both at the width they need, the left bar and the genre list give way first (their
 // rows wrap between their words), then the pages make do with the rest and scroll sideways, down
-// to their least share; only then do the lists' rows shorten with their tool tips. The games list
+// to their least share, for the lists' rows and the data folder's longest word; only then do
+// the lists' rows shorten with their tool tips and long words break. The games list
 // keeps its least width of a title, as it does in any window.
 class ColumnsOnScreen : public QObject
 {
@@ -57,6 +58,7 @@ public:
     void share()
     {
         m_games->setListsRoom(QWIDGETSIZE_MAX);
+        m_games->widenDescription(0);
         m_pages->setLeastWidth(QWIDGETSIZE_MAX);
         const int room = roomForColumns();
         // A list's new least width reaches the column's layout only once it is laid out again.
@@ -69,26 +71,36 @@ public:
         };
         const int pages = least(m_pages);
         const int games = least(m_games);
-        if (games + pages <= room)
+        // The data folder's description in the games list's place takes what the screen leaves
+        // the columns, for its longest word and lines of a paragraph's length.
+        if (games + pages <= room) {
+            m_games->widenDescription(room - games - pages);
             return;
+        }
         // The lists keep the width at which their rows wrap whole, as far as the pages can give
         // it and keep their least share: a row cut short is lost to the user, a page narrower
         // than it asks for scrolls to the rest.
         const int others = games - m_games->listsWidth();
         int lists = room - pages - others;
         const int wrapped = m_games->listsWrappedWidth();
-        if (lists < wrapped) {
-            // What the pages can give: down to their least share, or the least width of a page
-            // that does not scroll.
-            m_pages->setLeastWidth(room / kLeastPagesShare);
-            const int pagesFloor = least(m_pages);
-            m_pages->setLeastWidth(QWIDGETSIZE_MAX);
+        // What the pages can give: down to their least share, or the least width of a page
+        // that does not scroll.
+        m_pages->setLeastWidth(room / kLeastPagesShare);
+        const int pagesFloor = least(m_pages);
+        m_pages->setLeastWidth(QWIDGETSIZE_MAX);
+        if (lists < wrapped)
             lists = qMax(lists, qMin(wrapped, room - pagesFloor - others));
-        }
         m_games->setListsRoom(lists);
-        const int narrower = least(m_games);
-        if (narrower + pages <= room)
+        int narrower = least(m_games);
+        if (narrower + pages <= room) {
+            m_games->widenDescription(room - narrower - pages);
             return;
+        }
+        // The description's longest word, as the lists' rows, before the pages' width: a word
+        // broken inside itself reads as two.
+        m_games->widenDescription(
+            qMin(m_games->descriptionShortOfWords(), room - pagesFloor - narrower));
+        narrower = least(m_games);
         m_pages->setLeastWidth(qMax(room / kLeastPagesShare, room - narrower));
     }
 
