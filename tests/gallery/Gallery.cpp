@@ -38,6 +38,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -2069,6 +2070,91 @@ QString narrowParagraphProblem(const QTextEdit *text, int room)
         .arg(room);
 }
 
+// The word of `text` around `at` (up to the spaces on either side), and whether it names a place
+// (a path or an address), which breaks after its slashes as it must.
+struct WordAround
+{
+    QString word;
+    bool place = false;
+};
+WordAround wordAround(const QString &text, qsizetype at)
+{
+    qsizetype start = at;
+    while (start > 0 && !text.at(start - 1).isSpace())
+        --start;
+    qsizetype end = at;
+    while (end < text.size() && !text.at(end).isSpace())
+        ++end;
+    WordAround around;
+    around.word = text.mid(start, end - start);
+    around.place
+        = around.word.contains(QLatin1Char('/')) || around.word.contains(QLatin1Char('\\'));
+    return around;
+}
+
+// A paragraph of a text area that breaks a word inside itself ("Einstellung" / "en") for want of
+// width its window could still take on its screen. A path breaks where it must.
+QString brokenWordProblem(const QTextEdit *text, int room)
+{
+    if (!text->isVisible() || text->lineWrapMode() == QTextEdit::NoWrap
+        || text->document()->isEmpty())
+        return {};
+    const QTextDocument *document = text->document();
+    const qreal width = text->viewport()->width() - 2 * document->documentMargin();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        const QString words = block.text();
+        for (int index = 0; layout && index + 1 < layout->lineCount(); ++index) {
+            const QTextLine line = layout->lineAt(index);
+            const qsizetype end = line.textStart() + line.textLength();
+            if (end <= 0 || end >= words.size() || !words.at(end - 1).isLetterOrNumber()
+                || !words.at(end).isLetterOrNumber())
+                continue;
+            const WordAround around = wordAround(words, end);
+            const QFontMetricsF metrics(document->defaultFont());
+            const qreal needed = metrics.horizontalAdvance(around.word);
+            if (around.place || needed - width > room)
+                continue;
+            return QStringLiteral("its word \"%1\" is broken after \"%2\": it needs %3 px, a "
+                                  "line has %4, though its window could be %5 px wider")
+                .arg(around.word)
+                .arg(words.mid(line.textStart(), line.textLength()).trimmed())
+                .arg(qRound(needed))
+                .arg(qRound(width))
+                .arg(room);
+        }
+    }
+    return {};
+}
+
+// A wrapped label's word wider than the label, cut at its edge, for want of width its window could
+// still take on its screen.
+QString cutWordProblem(const QLabel *label, int room)
+{
+    if (!label->isVisible() || !label->wordWrap() || label->text().isEmpty()
+        || !label->pixmap().isNull())
+        return {};
+    const QString plain = Qt::mightBeRichText(label->text())
+        ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+        : label->text();
+    const int width
+        = label->contentsRect().width() - 2 * label->margin() - qMax(0, label->indent());
+    const QFontMetrics metrics = label->fontMetrics();
+    for (const QString &part :
+         plain.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+        const int needed = metrics.horizontalAdvance(part);
+        if (needed <= width + 1 || wordAround(part, 0).place || needed - width > room)
+            continue;
+        return QStringLiteral("its word \"%1\" needs %2 px, the label is %3 px wide, though its "
+                              "window could be %4 px wider")
+            .arg(part)
+            .arg(needed)
+            .arg(width)
+            .arg(room);
+    }
+    return {};
+}
+
 // A log shows ten lines, as far as its window can grow on its screen.
 QString logLinesProblem(const QPlainTextEdit *text)
 {
@@ -2269,9 +2355,16 @@ QStringList roomProblems(QWidget *window)
         }
     }
     for (const QTextEdit *text : window->findChildren<QTextEdit *>()) {
-        const QString fault = narrowParagraphProblem(text, room);
+        for (const QString &fault :
+             {narrowParagraphProblem(text, room), brokenWordProblem(text, room)}) {
+            if (!fault.isEmpty())
+                problems << pathOf(text) + QStringLiteral(": ") + fault;
+        }
+    }
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        const QString fault = cutWordProblem(label, room);
         if (!fault.isEmpty())
-            problems << pathOf(text) + QStringLiteral(": ") + fault;
+            problems << pathOf(label) + QStringLiteral(": ") + fault;
     }
     for (const QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
         if (!view->isVisible())

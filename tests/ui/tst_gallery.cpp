@@ -1269,6 +1269,18 @@ private Q_SLOTS:
                                                                   << "Paragraph1: its text reads";
         QTest::newRow("paragraph in lines of a few dozen characters") << "paragraph ok"
                                                                       << "";
+        QTest::newRow("paragraph's word broken inside itself")
+            << "broken word"
+            << "Paragraph1: its word \"Konfigurationsdatei.\" is broken after";
+        QTest::newRow("paragraph's words whole") << "broken word ok"
+                                                 << "";
+        QTest::newRow("paragraph's path broken inside a name") << "broken path"
+                                                               << "";
+        QTest::newRow("wrapped label's word cut at its edge")
+            << "cut word"
+            << "Label2: its word \"Konfigurationsdatei.\" needs";
+        QTest::newRow("wrapped label's words whole") << "cut word ok"
+                                                     << "";
         QTest::newRow("text viewer without Close")
             << "viewer no close"
             << QStringLiteral("Planted: the window shows the text viewer Viewer1 but has no "
@@ -1566,6 +1578,34 @@ private Q_SLOTS:
             paragraph->setPlainText(longText + QLatin1Char(' ') + longText);
             const int average = paragraph->fontMetrics().averageCharWidth();
             paragraph->setFixedSize((fault == QLatin1String("paragraph") ? 20 : 50) * average, 120);
+            layout->addWidget(paragraph);
+        } else if (fault.startsWith(QLatin1String("broken"))) {
+            // A column of fourteen characters is narrower than the long German word; a name in
+            // the path is longer than a column of thirty-six.
+            auto *paragraph = new QTextEdit(&window);
+            paragraph->setObjectName(QStringLiteral("Paragraph1"));
+            paragraph->setReadOnly(true);
+            paragraph->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            paragraph->setPlainText(
+                fault == QLatin1String("broken path")
+                    ? QStringLiteral("Sie liegt in ~/.local/share/"
+                                     "org.morvalinth.morvalinth.configurations.starlight/.")
+                    : QStringLiteral("Morvalinth schreibt eine Konfigurationsdatei."));
+            const int average = paragraph->fontMetrics().averageCharWidth();
+            paragraph->setFixedSize((fault == QLatin1String("broken word") ? 14 : 36) * average
+                                        + 2 * paragraph->frameWidth()
+                                        + 2 * int(paragraph->document()->documentMargin()),
+                                    160);
+            layout->addWidget(paragraph);
+        } else if (fault.startsWith(QLatin1String("cut word"))) {
+            auto *paragraph = new QLabel(QStringLiteral("Morvalinth schreibt eine "
+                                                        "Konfigurationsdatei."),
+                                         &window);
+            paragraph->setObjectName(QStringLiteral("Label2"));
+            paragraph->setWordWrap(true);
+            const int average = paragraph->fontMetrics().averageCharWidth();
+            paragraph->setFixedWidth((fault == QLatin1String("cut word") ? 12 : 36) * average);
+            paragraph->setMinimumHeight(paragraph->heightForWidth(paragraph->width()));
             layout->addWidget(paragraph);
         } else if (fault.startsWith(QLatin1String("few rows"))) {
             auto *list = new QListWidget(&window);
