@@ -712,6 +712,18 @@ int GamesListWidget::widestTitle() const
         m_titleWidths.insert(titles[index].bytes().toByteArray(), width);
         title = qMax(title, width);
     }
+    // A built-in entry that lacks its program is drawn in italics, a few pixels wider than
+    // measured above: such titles are few, and measured again as they are drawn.
+    if (title < most) {
+        QFont italic = font;
+        italic.setItalic(true);
+        const QFontMetrics slanted(italic);
+        for (const qint64 slot : rowSlots) {
+            if (slot >= core::kFirstToolboxSlot && slot <= core::kLastIncludedSlot
+                && GamesListModel::lacksItsProgram(slot))
+                title = qMax(title, slanted.horizontalAdvance(GamesListModel::titleOf(slot)));
+        }
+    }
     title = qMin(title, most);
     m_widestTitle = title;
     m_widestTitleFont = font;

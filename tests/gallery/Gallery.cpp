@@ -1028,13 +1028,17 @@ QStringList gamesListProblems(const QWidget *window)
     }
     const QFontMetrics metrics(games->font());
     // Twenty characters of a title, or the widest title where all are shorter (ten characters
-    // at the least); a cell keeps a few pixels of its width as margins around its text.
+    // at the least), each in the font its row is drawn in (italics for an entry that lacks its
+    // program); a cell keeps a few pixels of its width as margins around its text.
     int titles = 0;
     for (int row = 0; row < qMin(games->model()->rowCount(), 500); ++row) {
-        for (int column = 0; column < games->model()->columnCount(); ++column)
-            titles = qMax(
-                titles,
-                metrics.horizontalAdvance(games->model()->index(row, column).data().toString()));
+        for (int column = 0; column < games->model()->columnCount(); ++column) {
+            const QModelIndex index = games->model()->index(row, column);
+            const QVariant own = index.data(Qt::FontRole);
+            const QFont font
+                = own.isValid() ? own.value<QFont>().resolve(games->font()) : games->font();
+            titles = qMax(titles, QFontMetrics(font).horizontalAdvance(index.data().toString()));
+        }
     }
     const int needed = qBound(10 * metrics.averageCharWidth(), titles,
                               kTitleCharacters * metrics.averageCharWidth())
