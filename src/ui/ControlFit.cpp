@@ -51,6 +51,8 @@ public:
         // A paragraph takes as many lines as it wraps into, which its text and width decide.
         connect(text->document()->documentLayout(),
                 &QAbstractTextDocumentLayout::documentSizeChanged, this, &ShortTextWhole::fit);
+        // As tall as the screen allows: a new resolution gives it another room.
+        followScreenRoom(text, this, [this] { fit(); });
         fit();
     }
 
@@ -206,6 +208,7 @@ public:
         log->installEventFilter(this);
         if (QWidget *window = log->window(); window != log)
             window->installEventFilter(this);
+        followScreenRoom(log, this, [this] { fit(); });
         fit();
     }
 
@@ -268,6 +271,9 @@ public:
         // A row wider than the list brings a bar under the rows.
         connect(list->horizontalScrollBar(), &QScrollBar::rangeChanged, this,
                 &RowsInSight::fitLater);
+        // The rows a short screen cannot show are given up by its room, which a new resolution
+        // changes.
+        followScreenRoom(list, this, [this] { fit(); });
         fit();
     }
 
@@ -434,6 +440,8 @@ public:
         , m_characters(characters)
     {
         paragraph->installEventFilter(this);
+        // A wide column gives up what its screen has not got, which a new resolution changes.
+        followScreenRoom(paragraph, this, [this] { fit(); });
         fit();
     }
 

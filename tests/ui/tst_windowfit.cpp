@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
@@ -442,6 +443,74 @@ private Q_SLOTS:
         QTRY_COMPARE(actions.at(0)->iconText(), QStringLiteral("Sound"));
         QVERIFY(bar->widgetForAction(actions.at(0))->accessibleName().isEmpty());
         QVERIFY(!more()->isVisible());
+    }
+
+    // The screen's resolution changes under a window whose control is as large as the screen
+    // allowed (a text area's or a log's lines, a list's rows, a paragraph's width): on the
+    // smaller screen the control gives up what the screen has not got, so that the window's
+    // controls still fit on it; back on the larger one it takes it again.
+    void controlsFollowTheScreensRoom_data()
+    {
+        QTest::addColumn<QString>("control");
+        for (const char *control : {"short text", "log", "list", "paragraph"})
+            QTest::newRow(control) << QString::fromLatin1(control);
+    }
+    void controlsFollowTheScreensRoom()
+    {
+        QFETCH(QString, control);
+        QDialog window;
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(
+            new QLabel(QStringLiteral("The lines as the emulator reads them"), &window));
+        const QStringList lines = numberedLines(QStringLiteral("Line"), 30);
+        QWidget *grown = nullptr;
+        if (control == QLatin1String("list")) {
+            auto *list = new QListWidget(&window);
+            setPoints(list, 36);
+            list->addItems(lines);
+            ui::keepRowsInSight(list, 20, 1, 2);
+            grown = list;
+        } else if (control == QLatin1String("paragraph")) {
+            auto *paragraph = new QLabel(lines.mid(0, 8).join(u' '), &window);
+            paragraph->setWordWrap(true);
+            // Twenty characters, which it keeps at the least, fit the smaller screen.
+            setPoints(paragraph, 16);
+            ui::keepParagraphReadable(paragraph, 200);
+            grown = paragraph;
+        } else {
+            auto *text = new QPlainTextEdit(&window);
+            setPoints(text, 36);
+            text->setPlainText(lines.mid(0, 12).join(QLatin1Char('\n')));
+            if (control == QLatin1String("log"))
+                ui::keepLogLinesInSight(text, 12);
+            else
+                ui::showShortTextWhole(text);
+            grown = text;
+        }
+        layout->addWidget(grown);
+        layout->addWidget(new QLabel(QStringLiteral("Close"), &window));
+        ui::keepTextsWhole(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        QScreen *screen = window.screen();
+        const QRect usual = screen->geometry();
+        const QRect usualRoom = screen->availableGeometry();
+        const auto back = qScopeGuard(
+            [screen, usual, usualRoom] { mvtest::changeScreenGeometry(screen, usual, usualRoom); });
+        const QSize large = grown->minimumSize();
+        QVERIFY(layout->totalMinimumSize().height() > usual.height() / 2
+                || layout->totalMinimumSize().width() > usual.width() / 2);
+        const QRect smaller(0, 0, usual.width() / 2, usual.height() / 2);
+        mvtest::changeScreenGeometry(screen, smaller, smaller);
+        QCoreApplication::processEvents();
+        const QSize room = ui::roomOnItsScreen(&window);
+        const QSize needed = layout->totalMinimumSize();
+        QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
+                 qPrintable(QStringLiteral("%1x%2").arg(needed.width()).arg(needed.height())));
+        mvtest::changeScreenGeometry(screen, usual, usualRoom);
+        QCoreApplication::processEvents();
+        QCOMPARE(grown->minimumSize(), large);
     }
 
     // The screen's resolution changes under the window: the captions take the new room, whole
