@@ -1,6 +1,8 @@
 #include "ui/ControlFit.h"
 
 #include <cmath>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include <QAbstractTextDocumentLayout>
@@ -34,6 +36,39 @@ namespace {
 
 constexpr char kLogProperty[] = "morvalinthLog";
 
+// Calls `fit` whenever the room of the screen `control` shows on may have changed: a new
+// resolution or panel, or its window moved to another screen.
+class ScreenRoomRefit : public QObject
+{
+public:
+    ScreenRoomRefit(QWidget *control, QObject *owner, std::function<void()> fit)
+        : QObject(owner)
+        , m_control(control)
+        , m_fit(std::move(fit))
+    {
+        control->installEventFilter(this);
+        followScreenRoom(control, this, [this] { m_fit(); });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Qt tells each control of a window that moved to another screen.
+        if (watched == m_control && event->type() == QEvent::ScreenChangeInternal)
+            m_fit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget *m_control;
+    std::function<void()> m_fit;
+};
+
+void refitForNewScreenRoom(QWidget *control, QObject *owner, std::function<void()> fit)
+{
+    new ScreenRoomRefit(control, owner, std::move(fit));
+}
+
 class ShortTextWhole : public QObject
 {
 public:
@@ -51,8 +86,8 @@ public:
         // A paragraph takes as many lines as it wraps into, which its text and width decide.
         connect(text->document()->documentLayout(),
                 &QAbstractTextDocumentLayout::documentSizeChanged, this, &ShortTextWhole::fit);
-        // As tall as the screen allows: a new resolution gives it another room.
-        followScreenRoom(text, this, [this] { fit(); });
+        // As tall as the screen allows: a new resolution or screen gives it another room.
+        refitForNewScreenRoom(text, this, [this] { fit(); });
         fit();
     }
 
@@ -208,7 +243,7 @@ public:
         log->installEventFilter(this);
         if (QWidget *window = log->window(); window != log)
             window->installEventFilter(this);
-        followScreenRoom(log, this, [this] { fit(); });
+        refitForNewScreenRoom(log, this, [this] { fit(); });
         fit();
     }
 
@@ -272,8 +307,8 @@ public:
         connect(list->horizontalScrollBar(), &QScrollBar::rangeChanged, this,
                 &RowsInSight::fitLater);
         // The rows a short screen cannot show are given up by its room, which a new resolution
-        // changes.
-        followScreenRoom(list, this, [this] { fit(); });
+        // or screen changes.
+        refitForNewScreenRoom(list, this, [this] { fit(); });
         fit();
     }
 
@@ -440,8 +475,9 @@ public:
         , m_characters(characters)
     {
         paragraph->installEventFilter(this);
-        // A wide column gives up what its screen has not got, which a new resolution changes.
-        followScreenRoom(paragraph, this, [this] { fit(); });
+        // A wide column gives up what its screen has not got, which a new resolution or screen
+        // changes.
+        refitForNewScreenRoom(paragraph, this, [this] { fit(); });
         fit();
     }
 

@@ -2,9 +2,10 @@
 // screen it is on, and gives the room back when the control needs less, down to the size it had;
 // a dialog that keeps its texts whole never grows past its screen either.
 
+#include <memory>
+
 #include <QDialog>
 #include <QLabel>
-#include <QListWidget>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
@@ -16,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "common/OffscreenScreen.h"
+#include "common/ScreenBoundControls.h"
 #include "common/TestMain.h"
 #include "common/WindowReports.h"
 #include "ui/ControlFit.h"
@@ -452,62 +454,27 @@ private Q_SLOTS:
     void controlsFollowTheScreensRoom_data()
     {
         QTest::addColumn<QString>("control");
-        for (const char *control : {"short text", "log", "list", "paragraph"})
-            QTest::newRow(control) << QString::fromLatin1(control);
+        for (const QString &control : mvtest::screenBoundControls())
+            QTest::newRow(qPrintable(control)) << control;
     }
     void controlsFollowTheScreensRoom()
     {
         QFETCH(QString, control);
-        QDialog window;
-        auto *layout = new QVBoxLayout(&window);
-        layout->addWidget(
-            new QLabel(QStringLiteral("The lines as the emulator reads them"), &window));
-        const QStringList lines = numberedLines(QStringLiteral("Line"), 30);
         QWidget *grown = nullptr;
-        if (control == QLatin1String("list")) {
-            auto *list = new QListWidget(&window);
-            setPoints(list, 36);
-            list->addItems(lines);
-            ui::keepRowsInSight(list, 20, 1, 2);
-            grown = list;
-        } else if (control == QLatin1String("paragraph")) {
-            auto *paragraph = new QLabel(lines.mid(0, 8).join(u' '), &window);
-            paragraph->setWordWrap(true);
-            // Twenty characters, which it keeps at the least, fit the smaller screen.
-            setPoints(paragraph, 16);
-            ui::keepParagraphReadable(paragraph, 200);
-            grown = paragraph;
-        } else {
-            auto *text = new QPlainTextEdit(&window);
-            setPoints(text, 36);
-            text->setPlainText(lines.mid(0, 12).join(QLatin1Char('\n')));
-            if (control == QLatin1String("log"))
-                ui::keepLogLinesInSight(text, 12);
-            else
-                ui::showShortTextWhole(text);
-            grown = text;
-        }
-        layout->addWidget(grown);
-        layout->addWidget(new QLabel(QStringLiteral("Close"), &window));
-        ui::keepTextsWhole(&window);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const std::unique_ptr<QDialog> window(mvtest::screenBoundDialog(control, grown));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QCoreApplication::processEvents();
-        QScreen *screen = window.screen();
+        QScreen *screen = window->screen();
         const QRect usual = screen->geometry();
         const QRect usualRoom = screen->availableGeometry();
         const auto back = qScopeGuard(
             [screen, usual, usualRoom] { mvtest::changeScreenGeometry(screen, usual, usualRoom); });
         const QSize large = grown->minimumSize();
-        QVERIFY(layout->totalMinimumSize().height() > usual.height() / 2
-                || layout->totalMinimumSize().width() > usual.width() / 2);
         const QRect smaller(0, 0, usual.width() / 2, usual.height() / 2);
         mvtest::changeScreenGeometry(screen, smaller, smaller);
         QCoreApplication::processEvents();
-        const QSize room = ui::roomOnItsScreen(&window);
-        const QSize needed = layout->totalMinimumSize();
-        QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
-                 qPrintable(QStringLiteral("%1x%2").arg(needed.width()).arg(needed.height())));
+        QVERIFY(mvtest::fitsItsScreen(window.get()));
         mvtest::changeScreenGeometry(screen, usual, usualRoom);
         QCoreApplication::processEvents();
         QCOMPARE(grown->minimumSize(), large);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <tuple>
 
 #include <QtTest>
@@ -18,6 +19,7 @@
 #include "common/IconFiles.h"
 #include "common/OffscreenScreen.h"
 #include "common/ProgramFixture.h"
+#include "common/ScreenBoundControls.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
@@ -235,6 +237,40 @@ private Q_SLOTS:
         const QRect smaller(usual.right() + 1 - 1024, usual.top(), 1024, 600);
         mvtest::changeScreenGeometry(left, smaller, smaller);
         QTRY_COMPARE(screensHolding(shown->frameGeometry()), QStringList {"Left"});
+    }
+
+    // A window whose control is as large as its screen allowed (a text area's or a log's lines,
+    // a list's rows, a paragraph's width), moved onto a smaller screen: the control gives up what
+    // that screen has not got, so that the window's controls fit on it.
+    void controlsFollowTheirWindowToAnotherScreen_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        for (const QString &control : mvtest::screenBoundControls()) {
+            // Onto a lower screen, or for a paragraph's width a narrower one.
+            const bool across = control == QLatin1String("paragraph");
+            QTest::newRow(qPrintable(control))
+                << control << QString::fromLatin1(across ? "Upper" : "Left")
+                << QString::fromLatin1(across ? "Left" : "Laptop");
+        }
+    }
+    void controlsFollowTheirWindowToAnotherScreen()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QWidget *grown = nullptr;
+        const std::unique_ptr<QDialog> window(mvtest::screenBoundDialog(control, grown));
+        window->move(screenNamed(from)->availableGeometry().topLeft() + QPoint(20, 20));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTRY_COMPARE(window->screen()->name(), from);
+        QCoreApplication::processEvents();
+        window->move(screenNamed(to)->availableGeometry().topLeft() + QPoint(20, 20));
+        QTRY_COMPARE(window->screen()->name(), to);
+        QCoreApplication::processEvents();
+        QVERIFY(mvtest::fitsItsScreen(window.get()));
     }
 
     // A monitor unplugged under a window: Qt hands the window to the primary screen where it
