@@ -9,11 +9,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <QToolButton>
 
 #include "common/DiskImages.h"
 #include "common/FactsFixtures.h"
+#include "common/OffscreenScreen.h"
 #include "common/RecordingSink.h"
 #include "common/RowEdits.h"
 #include "common/TestFiles.h"
@@ -496,6 +498,36 @@ private Q_SLOTS:
         QCOMPARE(stored.Autoexec[1], QStringLiteral("dir"));
         QCOMPARE(stored.Autoexec[2], QStringLiteral("two"));
         QCOMPARE(stored.Autoexec[4], QString());
+    }
+
+    // At the largest text size the lines take the width a line of a few words needs, as far as
+    // the screen has room: a screen whose resolution drops under the dialog gives it less, and
+    // the list gives up what it has not got.
+    void linesWidthFollowsTheScreensRoom()
+    {
+        game().Autoexec[0] = QStringLiteral("mount d /media/cdrom -t cdrom");
+        App.ShTSize[1] = 36;
+        AutoexecEditorDialog dialog;
+        dialog.showFor(kSlot, dosbox074());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *list = dialog.findChild<QListWidget *>("AutoeListbox");
+        QVERIFY(list);
+        QCOMPARE(list->font().pointSize(), 36);
+        QScreen *screen = dialog.screen();
+        const QRect usual = screen->geometry();
+        const QRect usualRoom = screen->availableGeometry();
+        const auto back = qScopeGuard(
+            [screen, usual, usualRoom] { mvtest::changeScreenGeometry(screen, usual, usualRoom); });
+        const int wide = list->minimumWidth();
+        QVERIFY(wide < usualRoom.width());
+        const QRect narrow(0, 0, wide / 2, usual.height());
+        mvtest::changeScreenGeometry(screen, narrow, narrow);
+        QCoreApplication::processEvents();
+        QVERIFY2(list->minimumWidth() < wide, qPrintable(QString::number(list->minimumWidth())));
+        mvtest::changeScreenGeometry(screen, usual, usualRoom);
+        QCoreApplication::processEvents();
+        QCOMPARE(list->minimumWidth(), wide);
     }
 
     // What a drag does with the mouse, Alt+Up and Alt+Down do with the keys: the chosen line moves

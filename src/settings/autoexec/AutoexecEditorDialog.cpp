@@ -249,6 +249,8 @@ QWidget *AutoexecEditorDialog::buildLinesPage()
     // ends the row as Return does, its lines following in rows of their own. Joined, two
     // commands would run as one wrong command.
     connect(m_lines, &QListWidget::itemChanged, this, &AutoexecEditorDialog::takeEditedRow);
+    // The lines' width is bounded by the screen's, which a new resolution changes.
+    ui::refitForScreenRoom(this, this, [this] { fitLinesWidth(); });
     connect(m_lines, &QListWidget::currentRowChanged, this,
             &AutoexecEditorDialog::updateLineButtons);
     connect(m_lines->model(), &QAbstractItemModel::rowsRemoved, this,
