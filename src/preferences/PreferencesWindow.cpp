@@ -42,6 +42,12 @@ PreferencesWindow::PreferencesWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("PrefsWindow"));
     ui::keepTextsWhole(this);
+    // The pages' width, and the width they were widened to, are bounded by the screen's, which a
+    // new resolution changes.
+    ui::refitForScreenRoom(this, this, [this] {
+        m_widenedTo = 0;
+        fitShownPage();
+    });
     m_toolbar = new QToolBar(this);
     m_toolbar->setObjectName(QStringLiteral("ToolbarPrefs1"));
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 #include <QToolButton>
 
 #include "common/FileDialogs.h"
+#include "common/OffscreenScreen.h"
 #include "common/RecordingSink.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
@@ -41,6 +43,7 @@
 #include "preferences/PreferencesTexts.h"
 #include "preferences/PreferencesWindow.h"
 #include "preferences/RemoveLanguageFileDialog.h"
+#include "ui/WindowFit.h"
 
 using namespace preferences;
 
@@ -765,6 +768,37 @@ private slots:
         QCOMPARE(App.LastPrefsTbVar[0], qint64(2));
         window->reject();
         QTest::qWait(0);
+    }
+
+    // The window keeps its widest page's width as far as the screen has room: a screen whose
+    // resolution drops under it gives it less, and the pages give up what it has not got.
+    void pagesFollowTheScreensRoom()
+    {
+        App.ShTSize[1] = 36;
+        PreferencesWindow *window = openPreferencesWindow(nullptr, Page::Keyboard);
+        const auto closing = qScopeGuard([window] {
+            window->reject();
+            QTest::qWait(0);
+        });
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCoreApplication::processEvents();
+        auto *pages = window->findChild<QStackedWidget *>();
+        QVERIFY(pages);
+        QScreen *screen = window->screen();
+        const QRect usual = screen->geometry();
+        const QRect usualRoom = screen->availableGeometry();
+        const auto back = qScopeGuard(
+            [screen, usual, usualRoom] { mvtest::changeScreenGeometry(screen, usual, usualRoom); });
+        const int wide = window->minimumSizeHint().width();
+        const int least = pages->currentWidget()->minimumSizeHint().width();
+        const QRect narrow(0, 0, (wide + least) / 2, usual.height());
+        mvtest::changeScreenGeometry(screen, narrow, narrow);
+        QTest::qWait(20);
+        QVERIFY2(window->minimumSizeHint().width() <= ui::roomOnItsScreen(window).width(),
+                 qPrintable(QString::number(window->minimumSizeHint().width())));
+        mvtest::changeScreenGeometry(screen, usual, usualRoom);
+        QTest::qWait(20);
+        QCOMPARE(window->minimumSizeHint().width(), wide);
     }
 
     // What OK applied is read back after a restart from the files every close writes.
