@@ -186,6 +186,8 @@ AddGamesWizard::AddGamesWizard(qint64 slot, QWidget *parent)
     // refusal shown then would swallow the click.
     button(QWizard::CancelButton)->setFocusPolicy(Qt::TabFocus);
     button(QWizard::CommitButton)->setObjectName(QStringLiteral("AddGmsCommitBtn"));
+    // Its least size is bounded by the screen's, which a new resolution changes.
+    ui::refitForScreenRoom(this, this, [this] { keepPageWhole(); });
 
     // The folder OK takes for drive C: starts as the base drive C, as the pages show it.
     if (hasSlot(core::kStandardProfileSlot))

@@ -157,6 +157,8 @@ ImageMakerWizard::ImageMakerWizard(const EmulatorFacts &facts, QWidget *parent,
     , m_run(run ? run : applicationRun())
 {
     setObjectName(QStringLiteral("ImgMakeGuiWndw"));
+    // Its least size is bounded by the screen's, which a new resolution changes.
+    ui::refitForScreenRoom(this, this, [this] { fitPages(); });
     setWizardStyle(QWizard::ClassicStyle);
     setOptions(QWizard::NoBackButtonOnStartPage);
     button(QWizard::FinishButton)->setObjectName(QStringLiteral("ImgMakeOkBtn0"));

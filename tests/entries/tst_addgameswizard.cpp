@@ -10,11 +10,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QSplitter>
 #include <QTest>
 
 #include "common/DiskImages.h"
 #include "common/FileDialogs.h"
+#include "common/OffscreenScreen.h"
 #include "common/ProgramStyle.h"
 #include "common/RecordingSink.h"
 #include "common/TestFiles.h"
@@ -44,6 +47,7 @@
 #include "mainwindow/PageHostWidget.h"
 #include "mainwindow/WindowPartsActions.h"
 #include "mounting/MountPaths.h"
+#include "ui/WindowFit.h"
 
 using namespace entries;
 using namespace mainwindow;
@@ -940,6 +944,29 @@ private slots:
         QCoreApplication::processEvents();
         const QString answer = mvtest::answerToAStaleSize(shown);
         QVERIFY2(answer.isEmpty(), qPrintable(answer));
+        shown->reject();
+        QTRY_VERIFY(!wizard());
+    }
+
+    // A screen whose resolution drops under the wizard: its least height, the one its page needs
+    // as far as the screen allows, follows the smaller screen, and the wizard stands whole on it.
+    void followsASmallerResolution()
+    {
+        openWizard();
+        AddGamesWizard *shown = wizard();
+        QCoreApplication::processEvents();
+        QScreen *screen = shown->screen();
+        const QRect usual = screen->geometry();
+        const QRect usualRoom = screen->availableGeometry();
+        const auto back = qScopeGuard(
+            [screen, usual, usualRoom] { mvtest::changeScreenGeometry(screen, usual, usualRoom); });
+        const QRect smaller(0, 0, usual.width(), shown->minimumHeight() * 2 / 3);
+        mvtest::changeScreenGeometry(screen, smaller, smaller);
+        QTest::qWait(20);
+        QVERIFY2(shown->minimumHeight() <= ui::roomOnItsScreen(shown).height(),
+                 qPrintable(QString::number(shown->minimumHeight())));
+        QVERIFY2(smaller.contains(shown->frameGeometry()),
+                 qPrintable(QStringLiteral("%1x%2").arg(shown->width()).arg(shown->height())));
         shown->reject();
         QTRY_VERIFY(!wizard());
     }

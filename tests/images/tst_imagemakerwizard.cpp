@@ -21,6 +21,7 @@
 #include <QTest>
 
 #include "common/FileDialogs.h"
+#include "common/OffscreenScreen.h"
 #include "common/RecordingSink.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
@@ -171,6 +172,7 @@ private Q_SLOTS:
     void diskTooFullForTheImage();
     void oneSizeOnItsScreen_data();
     void oneSizeOnItsScreen();
+    void followsASmallerResolution();
     void sizedToItsPages_data();
     void sizedToItsPages();
     void staleSizeReportAsksNothing();
@@ -612,6 +614,26 @@ void TestImageMakerWizard::oneSizeOnItsScreen()
         QCOMPARE(w->size(), opened);
     }
     QCOMPARE(w->currentId(), 8);
+    w->reject();
+}
+
+// A screen whose resolution drops under the wizard: the least size it takes from its pages, as far
+// as the screen allows, follows the smaller screen, and the wizard stands whole on it.
+void TestImageMakerWizard::followsASmallerResolution()
+{
+    ImageMakerWizard *w = openShownAt(m_font.pointSize());
+    QVERIFY(w);
+    QCoreApplication::processEvents();
+    QScreen *screen = w->screen();
+    const QRect usual = screen->geometry();
+    const QRect usualRoom = screen->availableGeometry();
+    const auto back = qScopeGuard(
+        [screen, usual, usualRoom] { mvtest::changeScreenGeometry(screen, usual, usualRoom); });
+    const QRect smaller(0, 0, w->minimumWidth() * 4 / 5, w->minimumHeight() * 2 / 3);
+    mvtest::changeScreenGeometry(screen, smaller, smaller);
+    QTest::qWait(20);
+    QVERIFY2(smaller.contains(w->frameGeometry()),
+             qPrintable(QStringLiteral("%1x%2").arg(w->width()).arg(w->height())));
     w->reject();
 }
 
