@@ -7,10 +7,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QRect>
+#include <QScreen>
 #include <QSize>
 #include <QString>
-
-class QScreen;
 
 // Qt's interface through which a platform tells the application about its screens. Its header
 // is one of Qt's private ones; the function is exported by Qt's library.
@@ -31,6 +30,34 @@ inline void changeScreenGeometry(QScreen *screen, const QRect &geometry, const Q
     QWindowSystemInterface::handleScreenGeometryChange(screen, geometry, available);
     QCoreApplication::processEvents();
 }
+
+// A new resolution of `screen` for as long as it lives (changeScreenGeometry); the screen's own
+// geometry and work area come back as it goes.
+class ScreenGeometryOver
+{
+public:
+    explicit ScreenGeometryOver(QScreen *screen)
+        : m_screen(screen)
+        , m_usual(screen->geometry())
+        , m_usualRoom(screen->availableGeometry())
+    {
+    }
+    ~ScreenGeometryOver() { changeScreenGeometry(m_screen, m_usual, m_usualRoom); }
+    ScreenGeometryOver(const ScreenGeometryOver &) = delete;
+    ScreenGeometryOver &operator=(const ScreenGeometryOver &) = delete;
+
+    // The screen's own geometry.
+    QRect usual() const { return m_usual; }
+    // The screen at `geometry`, all of it left to windows.
+    void change(const QRect &geometry) { changeScreenGeometry(m_screen, geometry, geometry); }
+    // Its own geometry and work area again.
+    void restore() { changeScreenGeometry(m_screen, m_usual, m_usualRoom); }
+
+private:
+    QScreen *m_screen;
+    QRect m_usual;
+    QRect m_usualRoom;
+};
 
 // Gives the offscreen platform one screen of `size`, through a configuration file written into
 // `folder`, which must outlive the application; before the application is made. False, and

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QSplitter>
 #include <QTest>
@@ -955,13 +954,10 @@ private slots:
         openWizard();
         AddGamesWizard *shown = wizard();
         QCoreApplication::processEvents();
-        QScreen *screen = shown->screen();
-        const QRect usual = screen->geometry();
-        const QRect usualRoom = screen->availableGeometry();
-        const auto back = qScopeGuard(
-            [screen, usual, usualRoom] { mvtest::changeScreenGeometry(screen, usual, usualRoom); });
+        mvtest::ScreenGeometryOver screen(shown->screen());
+        const QRect usual = screen.usual();
         const QRect smaller(0, 0, usual.width(), shown->minimumHeight() * 2 / 3);
-        mvtest::changeScreenGeometry(screen, smaller, smaller);
+        screen.change(smaller);
         QTest::qWait(20);
         QVERIFY2(shown->minimumHeight() <= ui::roomOnItsScreen(shown).height(),
                  qPrintable(QString::number(shown->minimumHeight())));

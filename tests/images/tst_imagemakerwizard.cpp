@@ -624,13 +624,9 @@ void TestImageMakerWizard::followsASmallerResolution()
     ImageMakerWizard *w = openShownAt(m_font.pointSize());
     QVERIFY(w);
     QCoreApplication::processEvents();
-    QScreen *screen = w->screen();
-    const QRect usual = screen->geometry();
-    const QRect usualRoom = screen->availableGeometry();
-    const auto back = qScopeGuard(
-        [screen, usual, usualRoom] { mvtest::changeScreenGeometry(screen, usual, usualRoom); });
+    mvtest::ScreenGeometryOver screen(w->screen());
     const QRect smaller(0, 0, w->minimumWidth() * 4 / 5, w->minimumHeight() * 2 / 3);
-    mvtest::changeScreenGeometry(screen, smaller, smaller);
+    screen.change(smaller);
     QTest::qWait(20);
     QVERIFY2(smaller.contains(w->frameGeometry()),
              qPrintable(QStringLiteral("%1x%2").arg(w->width()).arg(w->height())));

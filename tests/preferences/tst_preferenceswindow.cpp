@@ -784,19 +784,16 @@ private slots:
         QCoreApplication::processEvents();
         auto *pages = window->findChild<QStackedWidget *>();
         QVERIFY(pages);
-        QScreen *screen = window->screen();
-        const QRect usual = screen->geometry();
-        const QRect usualRoom = screen->availableGeometry();
-        const auto back = qScopeGuard(
-            [screen, usual, usualRoom] { mvtest::changeScreenGeometry(screen, usual, usualRoom); });
+        mvtest::ScreenGeometryOver screen(window->screen());
+        const QRect usual = screen.usual();
         const int wide = window->minimumSizeHint().width();
         const int least = pages->currentWidget()->minimumSizeHint().width();
         const QRect narrow(0, 0, (wide + least) / 2, usual.height());
-        mvtest::changeScreenGeometry(screen, narrow, narrow);
+        screen.change(narrow);
         QTest::qWait(20);
         QVERIFY2(window->minimumSizeHint().width() <= ui::roomOnItsScreen(window).width(),
                  qPrintable(QString::number(window->minimumSizeHint().width())));
-        mvtest::changeScreenGeometry(screen, usual, usualRoom);
+        screen.restore();
         QTest::qWait(20);
         QCOMPARE(window->minimumSizeHint().width(), wide);
     }

@@ -514,18 +514,15 @@ private Q_SLOTS:
         auto *list = dialog.findChild<QListWidget *>("AutoeListbox");
         QVERIFY(list);
         QCOMPARE(list->font().pointSize(), 36);
-        QScreen *screen = dialog.screen();
-        const QRect usual = screen->geometry();
-        const QRect usualRoom = screen->availableGeometry();
-        const auto back = qScopeGuard(
-            [screen, usual, usualRoom] { mvtest::changeScreenGeometry(screen, usual, usualRoom); });
+        mvtest::ScreenGeometryOver screen(dialog.screen());
+        const QRect usual = screen.usual();
         const int wide = list->minimumWidth();
-        QVERIFY(wide < usualRoom.width());
+        QVERIFY(wide < dialog.screen()->availableGeometry().width());
         const QRect narrow(0, 0, wide / 2, usual.height());
-        mvtest::changeScreenGeometry(screen, narrow, narrow);
+        screen.change(narrow);
         QCoreApplication::processEvents();
         QVERIFY2(list->minimumWidth() < wide, qPrintable(QString::number(list->minimumWidth())));
-        mvtest::changeScreenGeometry(screen, usual, usualRoom);
+        screen.restore();
         QCoreApplication::processEvents();
         QCOMPARE(list->minimumWidth(), wide);
     }

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPlainTextEdit>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -465,17 +464,14 @@ private Q_SLOTS:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QCoreApplication::processEvents();
-        QScreen *screen = window->screen();
-        const QRect usual = screen->geometry();
-        const QRect usualRoom = screen->availableGeometry();
-        const auto back = qScopeGuard(
-            [screen, usual, usualRoom] { mvtest::changeScreenGeometry(screen, usual, usualRoom); });
+        mvtest::ScreenGeometryOver screen(window->screen());
+        const QRect usual = screen.usual();
         const QSize large = grown->minimumSize();
         const QRect smaller(0, 0, usual.width() / 2, usual.height() / 2);
-        mvtest::changeScreenGeometry(screen, smaller, smaller);
+        screen.change(smaller);
         QCoreApplication::processEvents();
         QVERIFY(mvtest::fitsItsScreen(window.get()));
-        mvtest::changeScreenGeometry(screen, usual, usualRoom);
+        screen.restore();
         QCoreApplication::processEvents();
         QCOMPARE(grown->minimumSize(), large);
     }
@@ -495,17 +491,14 @@ private Q_SLOTS:
         ui::keepToolBarWhole(bar);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QScreen *screen = window.screen();
-        const QRect usual = screen->geometry();
-        const QRect usualRoom = screen->availableGeometry();
-        const auto back = qScopeGuard(
-            [screen, usual, usualRoom] { mvtest::changeScreenGeometry(screen, usual, usualRoom); });
+        const QRect usualRoom = window.screen()->availableGeometry();
+        mvtest::ScreenGeometryOver screen(window.screen());
         QAction *first = bar->actions().constFirst();
         QVERIFY(first->iconText().endsWith(QChar(0x2026)));
         const QRect larger(0, 0, 6000, 1440);
-        mvtest::changeScreenGeometry(screen, larger, larger);
+        screen.change(larger);
         QCOMPARE(first->iconText(), longCaption);
-        mvtest::changeScreenGeometry(screen, usual, usualRoom);
+        screen.restore();
         QVERIFY(first->iconText().endsWith(QChar(0x2026)));
         // The window may stay wider, as the user left it; it can be made narrow enough again.
         QVERIFY2(window.minimumSizeHint().width() <= usualRoom.width(),
