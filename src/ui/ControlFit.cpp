@@ -1,8 +1,6 @@
 #include "ui/ControlFit.h"
 
 #include <cmath>
-#include <functional>
-#include <utility>
 #include <vector>
 
 #include <QAbstractTextDocumentLayout>
@@ -36,39 +34,6 @@ namespace {
 
 constexpr char kLogProperty[] = "morvalinthLog";
 
-// Calls `fit` whenever the room of the screen `control` shows on may have changed: a new
-// resolution or panel, or its window moved to another screen.
-class ScreenRoomRefit : public QObject
-{
-public:
-    ScreenRoomRefit(QWidget *control, QObject *owner, std::function<void()> fit)
-        : QObject(owner)
-        , m_control(control)
-        , m_fit(std::move(fit))
-    {
-        control->installEventFilter(this);
-        followScreenRoom(control, this, [this] { m_fit(); });
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        // Qt tells each control of a window that moved to another screen.
-        if (watched == m_control && event->type() == QEvent::ScreenChangeInternal)
-            m_fit();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QWidget *m_control;
-    std::function<void()> m_fit;
-};
-
-void refitForNewScreenRoom(QWidget *control, QObject *owner, std::function<void()> fit)
-{
-    new ScreenRoomRefit(control, owner, std::move(fit));
-}
-
 class ShortTextWhole : public QObject
 {
 public:
@@ -87,7 +52,7 @@ public:
         connect(text->document()->documentLayout(),
                 &QAbstractTextDocumentLayout::documentSizeChanged, this, &ShortTextWhole::fit);
         // As tall as the screen allows: a new resolution or screen gives it another room.
-        refitForNewScreenRoom(text, this, [this] { fit(); });
+        followScreenRoomAndMoves(text, this, [this] { fit(); });
         fit();
     }
 
@@ -243,7 +208,7 @@ public:
         log->installEventFilter(this);
         if (QWidget *window = log->window(); window != log)
             window->installEventFilter(this);
-        refitForNewScreenRoom(log, this, [this] { fit(); });
+        followScreenRoomAndMoves(log, this, [this] { fit(); });
         fit();
     }
 
@@ -308,7 +273,7 @@ public:
                 &RowsInSight::fitLater);
         // The rows a short screen cannot show are given up by its room, which a new resolution
         // or screen changes.
-        refitForNewScreenRoom(list, this, [this] { fit(); });
+        followScreenRoomAndMoves(list, this, [this] { fit(); });
         fit();
     }
 
@@ -477,7 +442,7 @@ public:
         paragraph->installEventFilter(this);
         // A wide column gives up what its screen has not got, which a new resolution or screen
         // changes.
-        refitForNewScreenRoom(paragraph, this, [this] { fit(); });
+        followScreenRoomAndMoves(paragraph, this, [this] { fit(); });
         fit();
     }
 

@@ -322,10 +322,12 @@ namespace {
 class ScreenRoomFollower : public QObject
 {
 public:
-    ScreenRoomFollower(QWidget *window, QObject *owner, std::function<void()> changed)
+    ScreenRoomFollower(QWidget *window, QObject *owner, std::function<void()> changed,
+                       bool moves = false)
         : QObject(owner)
         , m_window(window)
         , m_changed(std::move(changed))
+        , m_moves(moves)
     {
         window->installEventFilter(this);
         follow();
@@ -335,27 +337,32 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == m_window
-            && (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal))
-            follow();
+            && (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal)
+            && follow() && m_moves && event->type() == QEvent::ScreenChangeInternal)
+            m_changed();
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    void follow()
+    // Whether the screen is another than the one followed so far.
+    bool follow()
     {
         QScreen *screen = m_window ? m_window->screen() : nullptr;
         if (screen == m_screen)
-            return;
+            return false;
         if (m_screen)
             disconnect(m_screen, &QScreen::availableGeometryChanged, this, nullptr);
         m_screen = screen;
         if (screen)
             connect(screen, &QScreen::availableGeometryChanged, this, [this] { m_changed(); });
+        return true;
     }
 
     QPointer<QWidget> m_window;
     QPointer<QScreen> m_screen;
     std::function<void()> m_changed;
+    // Whether a move onto another screen calls `m_changed` too.
+    bool m_moves;
 };
 
 } // namespace
@@ -363,6 +370,11 @@ private:
 void followScreenRoom(QWidget *window, QObject *owner, std::function<void()> changed)
 {
     new ScreenRoomFollower(window, owner, std::move(changed));
+}
+
+void followScreenRoomAndMoves(QWidget *control, QObject *owner, std::function<void()> changed)
+{
+    new ScreenRoomFollower(control, owner, std::move(changed), true);
 }
 
 void refitForScreenRoom(QWidget *window, QObject *owner, std::function<void()> refit)

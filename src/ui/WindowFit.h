@@ -89,6 +89,9 @@ void resizeWithinScreen(QWidget *window, QSize size);
 // a panel added or moved), for as long as `owner` lives; after a move it listens to the new
 // screen. The move itself does not call `changed`: Qt tells the window of it by its own event.
 void followScreenRoom(QWidget *window, QObject *owner, std::function<void()> changed);
+// The same for a control that bounds its size by its screen's room, which its window's move onto
+// another screen changes too: `changed` is called after such a move as well.
+void followScreenRoomAndMoves(QWidget *control, QObject *owner, std::function<void()> changed);
 // The same for a window whose controls ask for room by the screen's (a list as wide as its rows
 // as far as the screen allows): `refit` fits them to the new work area, and the window then
 // comes within it, as large as it was where it has the room, and back onto it. A smaller
