@@ -27,9 +27,7 @@ GamePage::~GamePage()
     // Qt hides a page shown on its own as it destroys it, and a field with the focus then ends
     // its editing: what the page or its binder would make of that reaches a page no longer whole
     // (its own members are gone by now) and would store into the game.
-    stopChildSignals(this);
-    for (QObject *child : findChildren<QObject *>())
-        QObject::disconnect(child, nullptr, m_binder, nullptr);
+    stopChildSignals(this, m_binder);
 }
 
 void GamePage::followChangesOfShownGame(std::function<void()> refresh)

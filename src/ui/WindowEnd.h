@@ -9,8 +9,9 @@ class QObject;
 
 namespace ui {
 
-// Takes the signals of every child of `window` from `window`'s own slots. A window's destructor
-// calls it first, where such a slot could run.
-void stopChildSignals(QObject *window);
+// Takes the signals of every child of `window` from `window`'s own slots, and from those of
+// `helper` (a child that acts for it, as a page's binder does, which stores what a field holds)
+// where one is given. A window's destructor calls it first, where such a slot could run.
+void stopChildSignals(QObject *window, const QObject *helper = nullptr);
 
 } // namespace ui
