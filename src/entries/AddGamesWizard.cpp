@@ -175,6 +175,8 @@ AddGamesWizard::AddGamesWizard(qint64 slot, QWidget *parent)
     , m_slot(slot)
 {
     setObjectName(QStringLiteral("AddGamesWndw"));
+    // A smaller resolution or a monitor unplugged under it brings it back whole onto a screen.
+    ui::keepWithinScreenRoom(this);
     setWizardStyle(QWizard::ClassicStyle);
     setOption(QWizard::NoBackButtonOnStartPage, false);
     setOption(QWizard::HaveHelpButton, false);

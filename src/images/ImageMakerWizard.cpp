@@ -157,6 +157,8 @@ ImageMakerWizard::ImageMakerWizard(const EmulatorFacts &facts, QWidget *parent,
     , m_run(run ? run : applicationRun())
 {
     setObjectName(QStringLiteral("ImgMakeGuiWndw"));
+    // A smaller resolution or a monitor unplugged under it brings it back whole onto a screen.
+    ui::keepWithinScreenRoom(this);
     // Its least size is bounded by the screen's, which a new resolution changes.
     ui::refitForScreenRoom(this, this, [this] { fitPages(); });
     setWizardStyle(QWizard::ClassicStyle);

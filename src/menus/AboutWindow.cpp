@@ -17,6 +17,7 @@
 #include "menus/MenuTexts.h"
 #include "ui/FrameLines.h"
 #include "ui/Pictures.h"
+#include "ui/WindowFit.h"
 #include "ui/WindowPlacement.h"
 
 using core::EmulatorVariant;
@@ -102,6 +103,8 @@ AboutWindow::AboutWindow(Page page, QWidget *parent)
     setObjectName(QStringLiteral("AboutWindow"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setWindowModality(Qt::ApplicationModal);
+    // A smaller resolution or a monitor unplugged under it brings it back whole onto a screen.
+    ui::keepWithinScreenRoom(this);
 
     m_pages = new QStackedWidget(this);
     m_pages->setObjectName(QStringLiteral("PagePanel1"));

@@ -11,6 +11,7 @@
 #include "core/MorvalinthTexts.h"
 #include "preferences/PreferencesTexts.h"
 #include "ui/SheetIcon.h"
+#include "ui/WindowFit.h"
 #include "ui/WindowPlacement.h"
 
 namespace preferences {
@@ -21,6 +22,8 @@ RemoveLanguageFileDialog::RemoveLanguageFileDialog(QWidget *parent)
     setObjectName(QStringLiteral("PrefsRemoveLangWndw"));
     // Answered by its buttons only: no close box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // A smaller resolution or a monitor unplugged under it brings it back whole onto a screen.
+    ui::keepWithinScreenRoom(this);
     m_question = new QLabel(this);
     m_question->setObjectName(QStringLiteral("RemovingLabel0"));
     m_question->setWordWrap(true);

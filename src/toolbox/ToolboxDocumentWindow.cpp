@@ -13,6 +13,7 @@
 #include "ui/ControlFit.h"
 #include "ui/DialogKeys.h"
 #include "ui/DosTextFont.h"
+#include "ui/WindowFit.h"
 #include "ui/WindowPlacement.h"
 
 namespace toolbox {
@@ -49,6 +50,8 @@ ToolboxDocumentWindow::ToolboxDocumentWindow(ToolboxDocument document, const QSt
     layout->addWidget(m_text, 1);
     layout->addWidget(m_close, 0, Qt::AlignRight);
     ui::closeOnEscape(this);
+    // A smaller resolution or a monitor unplugged under it brings it back whole onto a screen.
+    ui::keepWithinScreenRoom(this);
     setMinimumSize(400, 300);
     resize(520, 360);
 

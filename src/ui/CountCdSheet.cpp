@@ -19,6 +19,7 @@
 #include "mounting/DriveTexts.h"
 #include "settings/sound/SoundTexts.h"
 #include "ui/MeasuredLabel.h"
+#include "ui/WindowFit.h"
 #include "ui/WindowPlacement.h"
 
 namespace ui {
@@ -47,6 +48,8 @@ CountCdSheet::CountCdSheet(Task task, QWidget *parent, emulator::AuxiliaryRun *r
 {
     setObjectName(QStringLiteral("CountCDWndw"));
     setWindowModality(Qt::WindowModal);
+    // A smaller resolution or a monitor unplugged under it brings it back whole onto a screen.
+    keepWithinScreenRoom(this);
 
     m_introduction = new ui::MeasuredLabel(this);
     m_introduction->setObjectName(QStringLiteral("CountCdDescrLabel0"));

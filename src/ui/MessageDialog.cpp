@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "mainwindow/ShellRules.h"
+#include "ui/WindowFit.h"
 #include "ui/WindowPlacement.h"
 
 namespace ui {
@@ -134,6 +135,9 @@ std::unique_ptr<QMessageBox> makeMessageBox(QWidget *parent, const QString &text
     auto box = std::make_unique<QMessageBox>(parent);
     box->setObjectName(QStringLiteral("MessageBox"));
     titleBox(box.get());
+    // A smaller resolution or a monitor unplugged under it brings it back whole onto a screen:
+    // out of reach there, it would hold the program's input.
+    keepWithinScreenRoom(box.get());
     box->setIcon(warning ? QMessageBox::Warning : QMessageBox::Information);
     setPlainTexts(box.get(), text, detail);
     box->setStandardButtons(QMessageBox::Ok);
@@ -148,6 +152,9 @@ std::unique_ptr<QMessageBox> makeQuestionBox(QWidget *parent, const QString &tex
     auto box = std::make_unique<QMessageBox>(parent);
     box->setObjectName(QStringLiteral("QuestionBox"));
     titleBox(box.get());
+    // A smaller resolution or a monitor unplugged under it brings it back whole onto a screen:
+    // out of reach there, it would hold the program's input.
+    keepWithinScreenRoom(box.get());
     box->setIcon(beforeLoss ? QMessageBox::Warning : QMessageBox::Question);
     setPlainTexts(box.get(), text, detail);
     QList<QPushButton *> pushButtons;

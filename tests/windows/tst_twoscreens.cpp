@@ -7,10 +7,12 @@
 #include <functional>
 #include <memory>
 #include <tuple>
+#include <utility>
 
 #include <QtTest>
 
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTreeWidget>
@@ -24,7 +26,14 @@
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "emulator/ConsoleWindow.h"
+#include "entries/AddGamesWizard.h"
 #include "gamefiles/GameIconDialog.h"
+#include "images/ImageMakerWizard.h"
+#include "menus/AboutWindow.h"
+#include "preferences/RemoveLanguageFileDialog.h"
+#include "toolbox/ToolboxDocumentWindow.h"
+#include "ui/CountCdSheet.h"
+#include "ui/MessageDialog.h"
 #include "windows/ShortcutsWindow.h"
 #include "windows/TextFileWindow.h"
 
@@ -124,6 +133,48 @@ private:
                 }};
     }
 
+    // A window the test opens itself, shown, with what closes it again; the main window is
+    // given back its frame.
+    std::pair<QWidget *, std::function<void()>> shownWindow(const QString &name)
+    {
+        QWidget *main = m_program->window.get();
+        if (name == QLatin1String("main")) {
+            const QRect was = main->geometry();
+            return {main, [main, was] { main->setGeometry(was); }};
+        }
+        QWidget *made = nullptr;
+        if (name == QLatin1String("about"))
+            made = new menus::AboutWindow(menus::AboutWindow::Page::Program, main);
+        else if (name == QLatin1String("add games"))
+            made = new entries::AddGamesWizard(core::kFirstUserGameSlot, main);
+        else if (name == QLatin1String("image maker"))
+            made = new images::ImageMakerWizard(EmulatorFacts::fromApp(), main);
+        else if (name == QLatin1String("count CD"))
+            made = new ui::CountCdSheet(ui::CountCdSheet::Task::ListMidi, main);
+        else if (name == QLatin1String("remove language"))
+            made = new preferences::RemoveLanguageFileDialog(main);
+        else if (name == QLatin1String("toolbox document"))
+            made = new toolbox::ToolboxDocumentWindow(toolbox::ToolboxDocument::SoundBlasterReadme,
+                                                      QString(), main);
+        else if (name == QLatin1String("message"))
+            made = ui::makeMessageBox(main, QStringLiteral("A message."), QString()).release();
+        if (made) {
+            made->show();
+            return {made, [made] { delete made; }};
+        }
+        const PlacedWindow placed = placedWindow(name);
+        return {placed.open(), placed.close};
+    }
+
+    static void addWindowRows()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char *window :
+             {"text file", "shortcuts", "console", "main", "about", "add games", "image maker",
+              "count CD", "remove language", "toolbox document", "message"})
+            QTest::newRow(window) << QString::fromLatin1(window);
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -195,12 +246,7 @@ private Q_SLOTS:
     }
 
     // A window on a monitor whose resolution drops under it comes back whole onto that monitor.
-    void windowsFollowASmallerResolution_data()
-    {
-        QTest::addColumn<QString>("window");
-        for (const char *window : {"text file", "shortcuts", "console", "main"})
-            QTest::newRow(window) << QString::fromLatin1(window);
-    }
+    void windowsFollowASmallerResolution_data() { addWindowRows(); }
     void windowsFollowASmallerResolution()
     {
         QFETCH(QString, window);
@@ -215,12 +261,7 @@ private Q_SLOTS:
         QWidget *shown = nullptr;
         std::function<void()> close;
         const QPoint stored(-1250, -200);
-        if (window == QLatin1String("main")) {
-            shown = m_program->window.get();
-            const QRect was = shown->geometry();
-            close = [shown, was] { shown->setGeometry(was); };
-            shown->setGeometry(QRect(stored + QPoint(0, 30), QSize(640, 400)));
-        } else {
+        if (QStringList {"text file", "shortcuts", "console"}.contains(window)) {
             const PlacedWindow placed = placedWindow(window);
             App.WndwPosH[placed.index] = stored.x();
             App.WndwPosV[placed.index] = stored.y();
@@ -228,6 +269,11 @@ private Q_SLOTS:
             App.WndwHeight[placed.index] = 400;
             shown = placed.open();
             close = placed.close;
+        } else {
+            std::tie(shown, close) = shownWindow(window);
+            QVERIFY(shown);
+            QVERIFY(QTest::qWaitForWindowExposed(shown));
+            shown->setGeometry(QRect(stored + QPoint(0, 30), QSize(640, 400)));
         }
         QVERIFY(shown);
         QVERIFY(QTest::qWaitForWindowExposed(shown));
@@ -275,12 +321,7 @@ private Q_SLOTS:
 
     // A monitor unplugged under a window: Qt hands the window to the primary screen where it
     // stood, on no screen now; the program brings it whole onto the primary one.
-    void windowsComeOntoAScreenWhenTheirsIsGone_data()
-    {
-        QTest::addColumn<QString>("window");
-        for (const char *window : {"text file", "shortcuts", "console", "main"})
-            QTest::newRow(window) << QString::fromLatin1(window);
-    }
+    void windowsComeOntoAScreenWhenTheirsIsGone_data() { addWindowRows(); }
     void windowsComeOntoAScreenWhenTheirsIsGone()
     {
         QFETCH(QString, window);
@@ -288,17 +329,7 @@ private Q_SLOTS:
             [frame = std::tuple(App.WndwPosH, App.WndwPosV, App.WndwWidth, App.WndwHeight)] {
                 std::tie(App.WndwPosH, App.WndwPosV, App.WndwWidth, App.WndwHeight) = frame;
             });
-        QWidget *shown = nullptr;
-        std::function<void()> close;
-        if (window == QLatin1String("main")) {
-            shown = m_program->window.get();
-            const QRect was = shown->geometry();
-            close = [shown, was] { shown->setGeometry(was); };
-        } else {
-            const PlacedWindow placed = placedWindow(window);
-            shown = placed.open();
-            close = placed.close;
-        }
+        const auto [shown, close] = shownWindow(window);
         QVERIFY(shown);
         QVERIFY(QTest::qWaitForWindowExposed(shown));
         const auto closing = qScopeGuard([&close] { close(); });
