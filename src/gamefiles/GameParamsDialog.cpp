@@ -20,7 +20,6 @@
 #include "ui/CleanedLine.h"
 #include "ui/ControlFit.h"
 #include "ui/KeyboardTexts.h"
-#include "ui/WindowFit.h"
 #include "windows/RunWindowTexts.h"
 
 namespace gamefiles {
@@ -30,8 +29,7 @@ GameParamsDialog::GameParamsDialog(QWidget *parent)
     , m_help(new QLabel(this))
 {
     setObjectName(QStringLiteral("GameParamsWndw"));
-    // Its wrapped texts stay whole however small it is made.
-    ui::keepTextsWhole(this);
+    // Its wrapped texts stay whole however small it is made: every value dialog keeps them so.
     buttons()->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("GameParamBtn0"));
     buttons()->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("GameParamBtn1"));
     m_help->setObjectName(QStringLiteral("GameParameterLabel1"));
