@@ -349,7 +349,9 @@ public:
     {
         m_givenUp = qMax(0, pixels);
         m_givingUpTo = qBound(1, fewest, m_rows);
-        m_list->setProperty(kFewestRowsProperty, qMin(m_fewest, m_givingUpTo));
+        // Given back, the list is held to its fewest rows again.
+        m_list->setProperty(kFewestRowsProperty,
+                            m_givenUp > 0 ? qMin(m_fewest, m_givingUpTo) : m_fewest);
         fit();
     }
 

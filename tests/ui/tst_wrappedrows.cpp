@@ -221,6 +221,24 @@ private Q_SLOTS:
         QCOMPARE(list.viewport()->height(), rows);
     }
 
+    // A list that gave up rows for a short screen and got them back keeps all its rows in sight
+    // again, and is held to them by the gallery's check too.
+    void rowsGivenBackAreHeldAgain()
+    {
+        QListWidget list;
+        list.addItems({QStringLiteral("Keen"), QStringLiteral("Doom"), QStringLiteral("Dune"),
+                       QStringLiteral("Loom")});
+        ui::keepRowsInSight(&list);
+        const int whole = list.minimumHeight();
+        QCOMPARE(ui::fewestRowsInSightForTesting(&list), 3);
+        ui::giveUpRowsHeight(&list, 1000, 2);
+        QVERIFY(list.minimumHeight() < whole);
+        QCOMPARE(ui::fewestRowsInSightForTesting(&list), 2);
+        ui::giveUpRowsHeight(&list, 0, 2);
+        QCOMPARE(list.minimumHeight(), whole);
+        QCOMPARE(ui::fewestRowsInSightForTesting(&list), 3);
+    }
+
     // A row cut by the list's width shows its text as its tool tip, and only while it is cut:
     // as the list is narrowed and widened again, as its font grows and as a row is renamed. The
     // list stays as wide as its longest word in its font.
