@@ -1121,18 +1121,33 @@ private slots:
             documents::setDocumentDialogs({});
             documents::clearDocuments();
         });
+        // Counts the times the list's reading looked at the window and was held by it.
+        const auto heldBy = [](std::function<bool()> windowOpen, const std::shared_ptr<int> &held) {
+            return [windowOpen = std::move(windowOpen), held] {
+                const bool open = windowOpen && windowOpen();
+                *held += open ? 1 : 0;
+                return open;
+            };
+        };
+        const auto held = std::make_shared<int>(0);
         if (handedOver) {
             documents::startDocumentRoad(&main, main.parts().games, {}, main.documentReceiver());
+            documents::DocumentDialogs dialogs = documents::documentDialogs();
+            dialogs.windowOpen = heldBy(dialogs.windowOpen, held);
+            documents::setDocumentDialogs(dialogs);
             // The file manager opens the list: a second start hands it to this one.
             QCOMPARE(ProgramFixture::startAgain({gamesList()}), QString());
-            QTest::qWait(300);
         } else {
+            auto *autoSave = main.findChild<startup::AutoSave *>();
+            QVERIFY(autoSave);
+            autoSave->windowOpen = heldBy(autoSave->windowOpen, held);
             program.sink.answers = {0}; // read the list on the disk
             editSlot(third, [](GameSlot &g) { g.GameParamsText[3] = QStringLiteral("/x"); });
-            // Past the quiet save's wait: its question waits for the window.
-            QTest::qWait(2500);
-            QCOMPARE(program.sink.lossQuestions.size(), 0);
         }
+        // The list has come (the quiet save's wait is over) and waits for the window.
+        QTRY_VERIFY_WITH_TIMEOUT(*held > 0, 10000);
+        QCOMPARE(program.sink.lossQuestions.size(), 0);
+        QCOMPARE(slotOf(QStringLiteral("Gamma")), third);
         if (window == QLatin1String("RemoveRequestWindow")) {
             QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("RemoveButton1")),
                               Qt::LeftButton);
