@@ -58,6 +58,7 @@
 #include "mainwindow/PageHostWidget.h"
 #include "mainwindow/RunDuties.h"
 #include "mainwindow/ShellPageTable.h"
+#include "mainwindow/ShellRules.h"
 #include "mounting/MountState.h"
 #include "platform/SpecialFolders.h"
 #include "ui/GamePage.h"
@@ -1087,10 +1088,15 @@ private slots:
         run->setEnvironment(environment);
         emulator::Runs::instance().setCurrent(run);
         QVERIFY(run->start());
+        // Ends once the run's ask would have been made, whether the run still goes or not (a
+        // coarse timer of a second may fire 5 % late).
+        bool askDue = false;
+        QTimer::singleShot(mainwindow::bringToFrontDelayMs(App.RunDelay) * 11 / 10,
+                           Qt::PreciseTimer, [&askDue] { askDue = true; });
         // The console's wait wheel shows until the ask is made or the run has gone.
         QCOMPARE(App.activateVar, qint64(1));
         QVERIFY(waitForEnd(run));
-        QTest::qWait(1300);
+        QTRY_VERIFY_WITH_TIMEOUT(askDue, 10000);
         QCOMPARE(asks, sleepMs > 0 ? 1 : 0);
         QCOMPARE(App.activateVar, qint64(0));
         QCOMPARE(minimised.count(), minimise ? 1 : 0);
