@@ -1444,8 +1444,10 @@ private Q_SLOTS:
             holder.kill();
             holder.waitForFinished();
         });
-        QTest::qWait(300);
-        QCOMPARE(holder.state(), QProcess::Running);
+        // flock becomes the program it starts once it holds the lock.
+        const QString command = QStringLiteral("/proc/%1/comm").arg(holder.processId());
+        QTRY_COMPARE_WITH_TIMEOUT(mvtest::fileBytesOrMissing(command).trimmed(),
+                                  QByteArray("sleep"), 10000);
         QVERIFY(QFile::link(going, base + QStringLiteral("/run-link")));
 
         // A folder of a run home's name with neither of the program's marks, a lock or the
