@@ -395,6 +395,7 @@ private slots:
         QTRY_VERIFY(window->isMaximized());
         m_program->window->resetWindowSize();
         QVERIFY(!(window->windowHandle()->windowStates() & Qt::WindowMaximized));
+        // Nor does the window system, which answers on the event loop, give the state back.
         QTest::qWait(50);
         QVERIFY(!window->isMaximized());
         window->close();
@@ -691,14 +692,12 @@ private slots:
             shown = owned.get();
         shown->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown));
-        QTest::qWait(50);
-        QVERIFY(shown->frameGeometry().width() > 640);
+        QTRY_VERIFY(shown->frameGeometry().width() > 640);
 
         const QRect small(0, 0, 640, 480);
         mvtest::changeScreenGeometry(screen, small, small);
-        QTest::qWait(50);
-        const QRect frame = shown->geometry().marginsAdded(ui::frameOf(shown));
-        QVERIFY2(small.contains(frame), qPrintable(frameText(frame)));
+        const auto frame = [shown] { return shown->geometry().marginsAdded(ui::frameOf(shown)); };
+        QTRY_VERIFY2(small.contains(frame()), qPrintable(frameText(frame())));
         shown->close();
     }
 
