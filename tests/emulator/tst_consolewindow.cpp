@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -13,6 +14,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -565,9 +567,15 @@ private Q_SLOTS:
         App.AddTerminalLayer[0] = true;
         qputenv("MV_FAKE_SLEEP_MS", "600000");
         qputenv("MV_FAKE_IGNORE_TERM", ignoreTerm);
+        // The stand-in tells its start once it ignores the polite request or not, as told.
+        const QTemporaryDir scratch;
+        const QString started = scratch.filePath(QStringLiteral("started.log"));
+        qputenv("MV_FAKE_LOG", QFile::encodeName(started));
         EmulatorRun *run = startRun(fakeLine(), 0);
         qunsetenv("MV_FAKE_IGNORE_TERM");
+        qunsetenv("MV_FAKE_LOG");
         QVERIFY(run);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(started), 10000);
         QPointer<ConsoleWindow> w = shown();
         QVERIFY(w);
         auto *end = control<QPushButton>(w, "DbQuitBtn");

@@ -2536,6 +2536,10 @@ private slots:
         App.PathToDosbox = QStringLiteral(MV_FAKE_EMULATOR);
         qputenv("MV_FAKE_SLEEP_MS", "60000");
         qputenv("MV_FAKE_IGNORE_TERM", "1");
+        // The stand-in tells its start once it ignores the polite request.
+        const QTemporaryDir scratch;
+        const QString started = scratch.filePath(QStringLiteral("started.log"));
+        qputenv("MV_FAKE_LOG", QFile::encodeName(started));
         const QPointer<ui::CountCdSheet> sheet
             = new ui::CountCdSheet(ui::CountCdSheet::Task::ListMidi, program.window.get());
         sheet->setAttribute(Qt::WA_DeleteOnClose);
@@ -2546,9 +2550,10 @@ private slots:
                           Qt::LeftButton);
         qunsetenv("MV_FAKE_SLEEP_MS");
         qunsetenv("MV_FAKE_IGNORE_TERM");
+        qunsetenv("MV_FAKE_LOG");
         QVERIFY(run && run->isRunning());
         const QPointer<QProcess> process = run->process();
-        QTest::qWait(200);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(started), 10000);
         QTest::mouseClick(sheet->findChild<QPushButton *>(QStringLiteral("CountCdOkBtn")),
                           Qt::LeftButton);
         QTRY_VERIFY(!sheet);
