@@ -381,8 +381,9 @@ struct Walk
     }
 
     // Tries `act`: true when something the user can see happened; what opened is closed again
-    // and a cancelled sheet changed nothing of the games.
-    bool tries(const std::function<void()> &act, QString *why)
+    // and a cancelled sheet changed nothing of the games. What the action starts on the event
+    // loop (a window it opens) is waited for; an action that `mayStayQuiet` is given a moment.
+    bool tries(const std::function<void()> &act, QString *why, bool mayStayQuiet = false)
     {
         const QSet<QWidget *> before = visibleWindows();
         const QStringList seenBefore = seen();
@@ -391,9 +392,10 @@ struct Walk
         const emulator::EmulatorRun *going = emulator::Runs::instance().current();
         act();
         QApplication::processEvents();
-        QTest::qWait(30);
-        const QStringList seenAfter = seen();
-        const bool changed = seenAfter != seenBefore || !(App.Games == games);
+        const auto changedNow = [&] { return seen() != seenBefore || !(App.Games == games); };
+        if (mayStayQuiet)
+            QTest::qWait(30);
+        const bool changed = mayStayQuiet ? changedNow() : QTest::qWaitFor(changedNow, 5000);
         const bool sheet = modal() != nullptr;
         closeWhatOpened(before);
         if (emulator::EmulatorRun *run = emulator::Runs::instance().current(); run != going)
@@ -633,7 +635,7 @@ private slots:
             return;
         const QString reason = walk.quietHere(place, key);
         QString why;
-        const bool acted = walk.tries([action] { action->trigger(); }, &why);
+        const bool acted = walk.tries([action] { action->trigger(); }, &why, !reason.isEmpty());
         QVERIFY2(acted || !reason.isEmpty(), qPrintable(key + QStringLiteral(" does nothing")));
         QVERIFY2(why.isEmpty(), qPrintable(key + QStringLiteral(": ") + why));
     }
