@@ -240,6 +240,7 @@ private Q_SLOTS:
             documents::setDocumentDialogs(dialogs);
             documents::openDocuments({m_game});
             QTRY_VERIFY(*stopped);
+            // The stopped walk asks nothing a moment later.
             QTest::qWait(50);
             documents::setDocumentDialogs({});
         }
@@ -251,8 +252,9 @@ private Q_SLOTS:
         QCOMPARE(mounting::stoppedWalks(), before + 1);
         QVERIFY(!Runs::instance().current());
         QVERIFY2(m_sink->warnings.isEmpty(), qPrintable(m_sink->warnings.join(u'\n')));
+        // The emulator may have been asked its version, never started for a run (one started
+        // would have written its record within this moment).
         QTest::qWait(100);
-        // The emulator may have been asked its version, never started for a run.
         QVERIFY2(!QFile::exists(m_record)
                      || QString::fromUtf8(mvtest::fileBytes(m_record)).contains(u"-version"),
                  mvtest::fileBytes(m_record).constData());

@@ -119,6 +119,14 @@ private:
         return readRecord(m_record);
     }
 
+    // Whether no emulator ran after a run was refused: one started by any road would have
+    // written its record within this moment.
+    bool noEmulatorRan() const
+    {
+        QTest::qWait(100);
+        return !QFile::exists(m_record);
+    }
+
     void useEmulatorVersion(const QString &version)
     {
         App.dosboxversion[1] = version;
@@ -915,8 +923,7 @@ private Q_SLOTS:
         QCOMPARE(m_sink->messages.size(), 1);
         QVERIFY2(m_sink->messages.first().contains(message), qPrintable(m_sink->messages.first()));
         QCOMPARE(App.CurrentSelGame, qint64(20));
-        QTest::qWait(100);
-        QVERIFY(!QFile::exists(m_record));
+        QVERIFY(noEmulatorRan());
     }
 
     // ---- a listed game ----
@@ -995,8 +1002,7 @@ private Q_SLOTS:
         QVERIFY(!m_sink->messages.isEmpty());
         QVERIFY(m_sink->messages.last().contains("not started"));
         QCOMPARE(App.Remember, (std::array<qint64, 6> {}));
-        QTest::qWait(100);
-        QVERIFY(!QFile::exists(m_record));
+        QVERIFY(noEmulatorRan());
     }
 
     void openedProgram_data()
@@ -1146,8 +1152,7 @@ private Q_SLOTS:
         QVERIFY2(m_sink->messages.first().contains(QLatin1String("not started")),
                  qPrintable(m_sink->messages.first()));
         QVERIFY2(m_sink->messages.first().contains(named), qPrintable(m_sink->messages.first()));
-        QTest::qWait(100);
-        QVERIFY(!QFile::exists(m_record));
+        QVERIFY(noEmulatorRan());
     }
 
     // A drive-C folder DOSBox cannot be given (it cannot read the path in a drive command, or
@@ -1186,8 +1191,7 @@ private Q_SLOTS:
         QVERIFY2(told.contains(QLatin1String("not started")), qPrintable(told));
         QVERIFY2(told.contains(named), qPrintable(told));
         QVERIFY2(told.contains(QLatin1String("Drive C")), qPrintable(told));
-        QTest::qWait(100);
-        QVERIFY(!QFile::exists(m_record));
+        QVERIFY(noEmulatorRan());
     }
 
     // One refused line of the game's own AUTOEXEC is told once, with the other lines the run

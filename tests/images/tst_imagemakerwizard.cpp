@@ -332,6 +332,7 @@ void TestImageMakerWizard::helpBoxByEmulator()
     App.DosbMbStr = core::BuildTag::Vadi;
     w = open();
     QVERIFY(!child<QCheckBox>(w, QStringLiteral("ImgMakeCb1"))->isVisibleTo(w));
+    // No warning follows the opening on the event loop either.
     QTest::qWait(20);
     QVERIFY(m_sink->messages.isEmpty());
     w->reject();

@@ -344,6 +344,7 @@ private Q_SLOTS:
         // The user makes the window as narrow as it goes.
         window->resize(window->minimumSize().width(), window->height());
         QTRY_COMPARE(window->width(), window->minimumSize().width());
+        // The bar lays itself out on the event loop: a moment for it to run out of room.
         QTest::qWait(100);
         QVERIFY2(!more->isVisible(),
                  qPrintable(QStringLiteral("the bar needs %1 px, has %2")

@@ -985,6 +985,7 @@ private slots:
             QTest::simulateEvent(games, true, key, modifiers, QString(), press > 0);
         QTest::simulateEvent(games, false, key, modifiers, QString(), false);
         QTRY_COMPARE(emulator::runningEmulatorProcesses().size(), 1);
+        // Nor do the repeats start a second run a moment later.
         QTest::qWait(300);
         QCOMPARE(emulator::runningEmulatorProcesses().size(), 1);
         program.sink.answers = {1};
@@ -1336,6 +1337,7 @@ private slots:
         QVERIFY2(message.contains(otherProcessor ? u"another kind of computer" : u"not a program"),
                  qPrintable(message));
         QVERIFY2(!message.contains(u"exit status"), qPrintable(message));
+        // Nor is the file run by another road a moment later.
         QTest::qWait(200);
         QVERIFY(!QFile::exists(ran));
         QTRY_COMPARE(mvtest::markedProcessesAlive(), 0);
@@ -2688,6 +2690,7 @@ private slots:
             QTest::mouseClick(start, Qt::LeftButton);
         }
         QTRY_COMPARE(emulator::runningEmulatorProcesses().size(), 1);
+        // Nor does the second press start a second run a moment later.
         QTest::qWait(300);
         QCOMPARE(emulator::runningEmulatorProcesses().size(), 1);
         QVERIFY(!start->isEnabled());
@@ -4381,6 +4384,8 @@ private slots:
         running.insert("MV_DRIVER_OPEN", "preferences");
         QProcess program;
         const QJsonObject started = startDrivenProgram(program, running, report);
+        // A while of the program at work, with the Preferences window open: none of the planted
+        // programs runs in it.
         QTest::qWait(1000);
         mvtest::signalRunning(program, SIGTERM);
         QVERIFY(program.waitForFinished(10000));

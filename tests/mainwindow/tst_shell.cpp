@@ -544,6 +544,7 @@ private slots:
         QVERIFY(program.startWithTwoGames());
         const QByteArray before = fileBytes(gamesList());
         const QDateTime written = QFileInfo(gamesList()).lastModified();
+        // A file written again from now on has a later time.
         QTest::qWait(20);
         MainWindow &window = *program.window;
         int visited = 0;
@@ -686,6 +687,7 @@ private slots:
         documents::openDocuments(
             {dir + "/go.bat", dir + "/go.bat", dir + "/./go.bat", dir + "/link.bat"});
         QTRY_COMPARE(read.size(), 1);
+        // The copies of the same file bring no second question a moment later.
         QTest::qWait(300);
         QCOMPARE(asked, QStringList {"go.bat"});
         QCOMPARE(read.size(), 1);
@@ -763,6 +765,7 @@ private slots:
         const auto questions = [&] { return int(sink.questions.size() + asked.size()); };
         dropOn({first, "two.exe", "three.com"});
         QTRY_COMPARE(questions(), 1);
+        // One drop asks once: no second question a moment later.
         QTest::qWait(300);
         QCOMPARE(questions(), 1);
         dropOn({"two.exe", "three.com"});

@@ -141,6 +141,7 @@ private slots:
 
         QTRY_VERIFY2(bar->value() != position || valueOf(target) != value,
                      "the program never saw the wheel");
+        // Nor does the control under the pointer take the wheel a moment later.
         QTest::qWait(100);
         QCOMPARE(valueOf(target), value);
         QVERIFY(App.Games == before);

@@ -234,6 +234,7 @@ class TestKeyLayouts : public QObject
             if (QTest::qWaitFor([&] { return m_recorder.texts.size() >= probes.size(); }, 2000)
                 && m_recorder.texts == expected)
                 return true;
+            // A moment for the server before the next try: it may still be taking the key map.
             QTest::qWait(20);
         }
 #endif

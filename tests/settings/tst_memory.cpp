@@ -503,7 +503,8 @@ private Q_SLOTS:
         QVERIFY(child<QSlider>(page, "MemSlider")->isVisible());
         QVERIFY(!child<QPushButton>(page, "MemSizeBtn")->isVisible());
 
-        // A hidden page does not look.
+        // A hidden page does not look: past the second a shown one looks in, it still shows the
+        // slider.
         page.hide();
         platform::setOptionKeyForTesting(true);
         QTest::qWait(1300);

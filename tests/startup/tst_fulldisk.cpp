@@ -651,6 +651,7 @@ void TestFullDisk::failureWaitsUntilTheUserPauses()
     QSignalSpy saved(&save, &startup::AutoSave::saveRanForTesting);
     const qint64 slot = core::kFirstUserGameSlot;
     const QString typed = QStringLiteral("A long description typed without a pause, key by key");
+    // A key every 25 ms, well inside the quiet wait: the user does not pause.
     for (qsizetype i = 1; i <= typed.size(); ++i) {
         editSlot(slot, [&](GameSlot &g) { g.GameDescription[0] = typed.left(i); });
         QTest::qWait(25);
@@ -684,6 +685,7 @@ void TestFullDisk::restoreWaitsForTheListOnItsWay()
     QVERIFY(restored.ok());
     // The list on its way had ended before the restore touched the file.
     QCOMPARE(saved.count(), 1);
+    // Past three quiet waits no later save has put the older list back.
     QTest::qWait(3 * kWaits.quietMilliseconds);
     QCOMPARE(slotAt(slot).GameTitle, QStringLiteral("Kept in the copy"));
     QVERIFY(App.GamesHasBeenSaved);

@@ -214,6 +214,7 @@ private Q_SLOTS:
         started(true);
         const QFileInfo before(gamesList());
         const QByteArray bytes = fileBytes(gamesList());
+        // A file written again from now on has a later time.
         QTest::qWait(20);
         const startup::QuitOutcome outcome = startup::runQuitSequence();
         QVERIFY(outcome.quit);
@@ -239,6 +240,7 @@ private Q_SLOTS:
 
         // A second quit (the user stayed after a question) finds nothing more to write.
         const QDateTime written = QFileInfo(gamesList()).lastModified();
+        // A file written again from now on has a later time.
         QTest::qWait(20);
         QVERIFY(!startup::runQuitSequence().gamesListWritten);
         QCOMPARE(QFileInfo(gamesList()).lastModified(), written);

@@ -410,6 +410,7 @@ private slots:
             sink.messages.first().startsWith(QStringLiteral("Can't find the DOSBox application!")));
         QVERIFY(!run.isRunning());
         QVERIFY(!run.process());
+        // Nor does it start a moment later.
         QTest::qWait(100);
         QVERIFY(started.isEmpty());
         QVERIFY(!emulator::isAnyEmulatorRunning());

@@ -231,6 +231,8 @@ private Q_SLOTS:
         QWidget *shown = placed.open();
         QVERIFY(shown);
         QVERIFY(QTest::qWaitForWindowExposed(shown));
+        // A window shown first where the platform puts it is then moved to its place: the wait
+        // below would pass at once for a window that stood on that screen before its move.
         QTest::qWait(50);
         QCoreApplication::processEvents();
         auto closing = qScopeGuard([&placed] { placed.close(); });
