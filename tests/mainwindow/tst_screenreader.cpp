@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
@@ -241,6 +242,19 @@ private:
 
     MainWindow &window() { return *m_program.window; }
     ScreenReader &reader() { return *m_reader; }
+    // Waits until the window's one-second tick has come `count` times more; whether it has.
+    bool ticksCame(int count)
+    {
+        auto *tick = window().findChild<QTimer *>(QStringLiteral("Timer1"));
+        if (!tick)
+            return false;
+        QSignalSpy ticks(tick, &QTimer::timeout);
+        while (ticks.size() < count) {
+            if (!ticks.wait(5000))
+                return false;
+        }
+        return true;
+    }
 
     ReadObject read(QWidget *widget) { return reader().read(widget); }
 
@@ -951,10 +965,11 @@ private slots:
         auto *tiles = page->findChild<ui::MountKindTiles *>();
         QVERIFY(tiles);
         tiles->tile(1)->click();
-        // The first tick names the remove button after the chosen game.
-        QTest::qWait(1200);
+        // The first tick names the remove button after the chosen game; the next two find
+        // nothing to change.
+        QVERIFY(ticksCame(1));
         reader().takeEvents();
-        QTest::qWait(2500);
+        QVERIFY(ticksCame(2));
         tiles->tile(2)->click();
         tiles->tile(1)->click();
         QStringList renamed;
@@ -1445,9 +1460,10 @@ private slots:
         if (part == QLatin1String("quiet pages")) {
             start(ShellPage::Cpu);
             start(ShellPage::Memory);
-            QTest::qWait(1200);
+            // What the first tick puts right is told; the next two find nothing to change.
+            QVERIFY(ticksCame(1));
             reader().takeEvents();
-            QTest::qWait(2500);
+            QVERIFY(ticksCame(2));
             QStringList renamed;
             for (const ReadEvent &event : reader().takeEvents()) {
                 if (event.type.startsWith(QLatin1String("object:property-change:accessible-name"))
