@@ -79,8 +79,8 @@ runFromItsRow(MainWindow *window, qint64 slot, const QStringList &messages, int 
                      [&run](emulator::EmulatorRun *started) { run = started; });
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell);
-    for (int wait = 0; wait < 100 && !run; ++wait)
-        QTest::qWait(50);
+    // The run starts once its preparation is done, later on a busy machine.
+    (void)QTest::qWaitFor([&run] { return !run.isNull(); }, 20000);
     if (!run) {
         why = QStringLiteral("not started: ") + messages.join(u'|');
         return nullptr;

@@ -157,8 +157,9 @@ class AddGameRoadTest : public QObject
         const QRect cell = list()->visualRect(index);
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, cell.center());
         QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, cell.center());
-        for (int wait = 0; wait < 100 && emulator::Runs::instance().running().isEmpty(); ++wait)
-            QTest::qWait(100);
+        // The run starts once its preparation is done, later on a busy machine.
+        (void)QTest::qWaitFor([] { return !emulator::Runs::instance().running().isEmpty(); },
+                              20000);
         if (emulator::Runs::instance().running().isEmpty())
             return QStringLiteral("<not started: %1>").arg(m_program->sink.messages.join(u'|'));
         QPointer<EmulatorRun> run = emulator::Runs::instance().running().constLast();

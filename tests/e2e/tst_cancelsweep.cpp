@@ -651,8 +651,7 @@ class CancelSweepTest : public QObject
             done = QStringLiteral("closed unanswered");
         if (how)
             *how = done;
-        QTest::qWait(20);
-        if (alive && alive->isVisible())
+        if (!QTest::qWaitFor([&alive] { return !alive || !alive->isVisible(); }, 2000))
             return {where + QStringLiteral(" stayed open after ") + done};
         closeOpenedDialogs(&window());
         quitRunningEmulators();

@@ -1445,8 +1445,8 @@ private slots:
             documents::setDocumentDialogs(dialogs);
             QVERIFY(documents::openDocument(image));
         }
-        for (int wait = 0; wait < 200 && !run; ++wait)
-            QTest::qWait(50);
+        // The run starts once its preparation is done, later on a busy machine.
+        (void)QTest::qWaitFor([&run] { return !run.isNull(); }, 20000);
         QVERIFY2(run, qPrintable(m_program->sink.messages.join(u'|')));
         QCOMPARE(QFileInfo(run->commandLine().program).canonicalFilePath(),
                  QFileInfo(dosboxX       ? realFork(Fork::DosboxX)

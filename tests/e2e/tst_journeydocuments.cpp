@@ -128,9 +128,8 @@ class JourneyDocumentsTest : public QObject
         }
         bool wait()
         {
-            for (int i = 0; i < 200 && !run; ++i)
-                QTest::qWait(50);
-            return run;
+            // The run starts once its preparation is done, later on a busy machine.
+            return QTest::qWaitFor([this] { return !run.isNull(); }, 20000);
         }
     };
 

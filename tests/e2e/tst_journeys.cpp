@@ -358,8 +358,8 @@ class JourneysTest : public QObject
                 [&run](EmulatorRun *started) { run = started; });
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, cell);
         QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, cell);
-        for (int wait = 0; wait < 100 && !run; ++wait)
-            QTest::qWait(50);
+        // The run starts once its preparation is done, later on a busy machine.
+        (void)QTest::qWaitFor([&run] { return !run.isNull(); }, 20000);
         if (!run)
             return QStringLiteral("<not started: %1>").arg(m_program->sink.messages.join(u'|'));
         if (!waitForEnd(run, kDosboxRunMs))

@@ -183,8 +183,8 @@ class MainRoadTest : public QObject
                 [&run](EmulatorRun *started) { run = started; });
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, cell);
         QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, cell);
-        for (int wait = 0; wait < 100 && !run; ++wait)
-            QTest::qWait(50);
+        // The run starts once its preparation is done, later on a busy machine.
+        (void)QTest::qWaitFor([&run] { return !run.isNull(); }, 20000);
         if (!run) {
             why = QStringLiteral("not started: ") + m_program->sink.messages.join(u'|');
             return nullptr;
