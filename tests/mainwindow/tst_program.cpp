@@ -4597,8 +4597,9 @@ private slots:
         QVERIFY(program.quitByCloseButton());
     }
 
-    // The program as a child process: the system's termination request saves and ends with 0; a
-    // second copy hands over to the first and ends with 0 without a word, touching nothing.
+    // The program as a child process: the system's termination request ends it with 0, keeping
+    // what it had to write, also when it comes before the start's own save; a second copy hands
+    // over to the first and ends with 0 without a word, touching nothing.
     void realProgram()
     {
         QTemporaryDir home;
@@ -4608,16 +4609,21 @@ private slots:
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.remove("XDG_DATA_HOME");
         env.remove("XDG_CONFIG_HOME");
+        const QString data = home.path() + QStringLiteral("/.local/share/")
+            + QLatin1String(platform::BundleIdentifier);
+        const QString lock = data + QLatin1Char('/') + startup::SingleInstance::lockFileName();
+        const QString preferences = data + QStringLiteral("/Preferences/");
+        const auto preferencesWritten = [&preferences] {
+            return QFileInfo::exists(preferences + QLatin1String(data::Prefs80FileName))
+                && QFileInfo::exists(preferences + QLatin1String(data::DOSbPrefs80FileName));
+        };
         QProcess first;
         first.setProcessEnvironment(env);
         first.start(QStringLiteral(MV_PROGRAM), {});
         QVERIFY(first.waitForStarted(-1));
-        const QString data = home.path() + QStringLiteral("/.local/share/")
-            + QLatin1String(platform::BundleIdentifier);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            QFileInfo::exists(data + QLatin1Char('/') + startup::SingleInstance::lockFileName()),
-            10000);
-        QTest::qWait(500);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(lock), 10000);
+        // The start ends its writing with the preferences, once it has been quiet a while.
+        QTRY_VERIFY_WITH_TIMEOUT(preferencesWritten(), 20000);
         const QStringList before = allFiles(data);
 
         QProcess second;
@@ -4635,8 +4641,25 @@ private slots:
         QVERIFY(first.waitForFinished(10000));
         QCOMPARE(first.exitStatus(), QProcess::NormalExit);
         QCOMPARE(first.exitCode(), 0);
-        const QStringList after = allFiles(data);
-        QVERIFY2(after.size() > before.size(), qPrintable(after.join(u',')));
+        QStringList kept = before;
+        kept.removeOne(lock);
+        QCOMPARE(allFiles(data), kept);
+        {
+            // In a home of its own, ended as soon as it has started: the quit writes what the
+            // start would have.
+            QVERIFY(home.remove() && QDir().mkpath(home.path()));
+            QProcess early;
+            early.setProcessEnvironment(env);
+            early.start(QStringLiteral(MV_PROGRAM), {});
+            QVERIFY(early.waitForStarted(-1));
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(lock), 10000);
+            QVERIFY(mvtest::signalRunning(early, SIGTERM));
+            QVERIFY(early.waitForFinished(10000));
+            QCOMPARE(early.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(early.exitCode(), 0);
+            QVERIFY(preferencesWritten());
+            QVERIFY(!QFileInfo::exists(lock));
+        }
     }
 
     // A copy killed left its lock, and its number came round again to a program that bears the
