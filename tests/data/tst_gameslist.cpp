@@ -1161,7 +1161,8 @@ void TestGamesList::readAheadBegunBeforeTheLayoutNames()
     freshState();
 
     data::readGamesListAheadOfItsNames();
-    // The reading waits for its records as long as they are held.
+    // The reading waits for its records as long as they are held: a moment later, long enough to
+    // read the whole list, it is still under way.
     QTest::qWait(50);
     QVERIFY(data::gamesListReadAheadUnderWay());
     QVERIFY(data::gamesListReadAheadWaiting());
