@@ -313,6 +313,14 @@ QString groupTitleOf(const QWidget *control, const QWidget *window)
     return {};
 }
 
+// A choice as a reader names it: by the name it was given where its caption says nothing alone
+// ("Or:"), else by its caption.
+QString nameOfChoice(const QAbstractButton *choice)
+{
+    const QString own = choice->accessibleName().simplified();
+    return own.isEmpty() ? plainCaption(choice->text()).simplified() : own;
+}
+
 // What the row of `control` is about: the label at its start however far left, else the choice it
 // stands under, else the caption above it, else the title of its group box. Without the colon of
 // a caption (":").
@@ -346,11 +354,11 @@ QString rowCaptionOf(const QWidget *control, const QList<QLabel *> &labels, cons
                 first = choice;
         }
         if (first)
-            return plainCaption(first->text()).simplified();
+            return nameOfChoice(first);
         // The choice the row belongs to (a Browse… under its radio button).
         if (const QAbstractButton *choice = choiceAbove(control, window);
             choice && choice != control)
-            return plainCaption(choice->text()).simplified();
+            return nameOfChoice(choice);
         start = captionOf(control, labels, window);
     }
     QString caption = start ? plainCaption(start).simplified() : groupTitleOf(control, window);

@@ -1198,11 +1198,13 @@ private slots:
     // A description tells what it describes as it is now: the games list's "i" button its tool
     // tip on every page, the CPU core's segments the game shown, not the one shown before, the
     // MIDI rows what they choose, not the stored words of their tool tips, a built-in entry's
-    // cells which file it waits for (the tool tip a pointer shows), and nothing once it is there.
+    // cells which file it waits for (the tool tip a pointer shows), and nothing once it is there,
+    // a button its row: by the name its choice is read by.
     void descriptionsTellWhatIsShown_data()
     {
         QTest::addColumn<QString>("part");
-        for (const char *part : {"info button", "cpu cores", "midi", "waiting entry"})
+        for (const char *part :
+             {"info button", "cpu cores", "midi", "waiting entry", "row of a choice"})
             QTest::newRow(part) << QString::fromLatin1(part);
     }
     void descriptionsTellWhatIsShown()
@@ -1258,6 +1260,25 @@ private slots:
             }
             QVERIFY(tiles >= 4);
             QVERIFY2(tokens.isEmpty(), qPrintable(tokens.join(u'\n')));
+        } else if (part == QLatin1String("row of a choice")) {
+            // The buttons of the hard disk's other folder row are told apart by the choice they
+            // stand beside: by the name it is read by, not its caption "Or:", which says nothing.
+            start(ShellPage::HardDisk);
+            QStringList saysNothing;
+            for (QAbstractButton *choice : window().findChildren<QAbstractButton *>()) {
+                const QString caption = QString(choice->text()).remove(u'&').simplified();
+                if ((qobject_cast<QRadioButton *>(choice) || qobject_cast<QCheckBox *>(choice))
+                    && choice->isVisible() && !caption.isEmpty()
+                    && !choice->accessibleName().isEmpty() && choice->accessibleName() != caption)
+                    saysNothing << caption;
+            }
+            QVERIFY(saysNothing.contains(mounting::DriveCsubtext2()));
+            QStringList wrong;
+            for (const ReadObject &object : reader().tree(&window())) {
+                if (saysNothing.contains(object.description))
+                    wrong << object.said();
+            }
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
         } else if (part == QLatin1String("waiting entry")) {
             start(ShellPage::GameInfo);
             QVERIFY(!App.PathToAppSupport.isEmpty());
