@@ -367,6 +367,41 @@ QString rowCaptionOf(const QWidget *control, const QList<QLabel *> &labels, cons
     return caption;
 }
 
+// Whether `button` is an arrow of a pair that steps a value (ui/UpDownArrows).
+bool isStepArrow(const QWidget *button)
+{
+    return button->parentWidget() && button->parentWidget()->inherits("ui::UpDownArrows");
+}
+
+// What a pair of step arrows steps, as a reader names it: the slider or field nearest them in
+// their row; empty where their row holds none.
+QString steppedValueName(const QWidget *arrow, const QWidget *window)
+{
+    const QRect place = placeOf(arrow->parentWidget(), window);
+    const QWidget *nearest = nullptr;
+    int nearestGap = 0;
+    for (const QWidget *value : window->findChildren<QWidget *>()) {
+        if (!((qobject_cast<const QAbstractSlider *>(value)
+               && !qobject_cast<const QScrollBar *>(value))
+              || qobject_cast<const QAbstractSpinBox *>(value)
+              || qobject_cast<const QLineEdit *>(value))
+            || !value->isVisibleTo(window) || isPartOfAnotherControl(value, window))
+            continue;
+        const QRect at = placeOf(value, window);
+        const int middle = at.center().y();
+        if (middle < place.top() || middle > place.bottom())
+            continue;
+        const int gap = std::max({0, place.left() - at.right(), at.left() - place.right()});
+        if (!nearest || gap < nearestGap) {
+            nearest = value;
+            nearestGap = gap;
+        }
+    }
+    QAccessibleInterface *face
+        = nearest ? QAccessible::queryAccessibleInterface(const_cast<QWidget *>(nearest)) : nullptr;
+    return face ? face->text(QAccessible::Name).simplified() : QString();
+}
+
 // Whether a caption is a sign rather than a word: no letter or digit ("+", "⏏"), or a lone small
 // letter ("i").
 bool isSign(const QString &text)
@@ -802,7 +837,9 @@ void nameControlsOf(QWidget *window)
     }
     QSet<QWidget *> described;
     for (const QList<QWidget *> &buttons : std::as_const(alike)) {
-        if (buttons.size() < 2)
+        // A step arrow's name ("One step up") never says what it steps: it is told by the value
+        // it steps even where it is the only one of its name.
+        if (buttons.size() < 2 && !isStepArrow(buttons.first()))
             continue;
         for (QWidget *button : buttons) {
             // Given again at each showing: the rows stand where they are read only then.
@@ -822,7 +859,11 @@ void nameControlsOf(QWidget *window)
                        return other != button && tipOf(other) == tip;
                    }))
                 continue;
-            const QString where = rowCaptionOf(button, labels, window);
+            QString where;
+            if (isStepArrow(button))
+                where = steppedValueName(button, window);
+            if (where.isEmpty())
+                where = rowCaptionOf(button, labels, window);
             if (where.isEmpty() || where == name)
                 continue;
             giveDescription(button, where);

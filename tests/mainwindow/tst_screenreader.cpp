@@ -67,6 +67,7 @@
 #include "ui/KeyboardTexts.h"
 #include "ui/MountKindTiles.h"
 #include "ui/SegmentedWidget.h"
+#include "ui/UpDownArrows.h"
 #include "ui/WheelOverControls.h"
 #include "windows/ContentViewerDialog.h"
 #include "windows/MountCommandsWindow.h"
@@ -1199,12 +1200,12 @@ private slots:
     // tip on every page, the CPU core's segments the game shown, not the one shown before, the
     // MIDI rows what they choose, not the stored words of their tool tips, a built-in entry's
     // cells which file it waits for (the tool tip a pointer shows), and nothing once it is there,
-    // a button its row: by the name its choice is read by.
+    // a button its row: by the name its choice is read by, a step arrow the value it steps.
     void descriptionsTellWhatIsShown_data()
     {
         QTest::addColumn<QString>("part");
-        for (const char *part :
-             {"info button", "cpu cores", "midi", "waiting entry", "row of a choice"})
+        for (const char *part : {"info button", "cpu cores", "midi", "waiting entry",
+                                 "row of a choice", "step arrows"})
             QTest::newRow(part) << QString::fromLatin1(part);
     }
     void descriptionsTellWhatIsShown()
@@ -1278,6 +1279,34 @@ private slots:
                 if (saysNothing.contains(object.description))
                     wrong << object.said();
             }
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+        } else if (part == QLatin1String("step arrows")) {
+            // "One step up" does not say what it steps: on every page, alone or beside another
+            // pair, an arrow is described by the name of the slider or field it steps.
+            QStringList wrong;
+            int arrows = 0;
+            for (const mainwindow::ShellPageEntry &entry : mainwindow::shellPages()) {
+                start(entry.page);
+                QStringList values;
+                for (QWidget *value : window().findChildren<QWidget *>()) {
+                    if ((qobject_cast<QSlider *>(value) || qobject_cast<QAbstractSpinBox *>(value)
+                         || qobject_cast<QLineEdit *>(value))
+                        && value->isVisible())
+                        values << reader().read(value).name;
+                }
+                for (ui::UpDownArrows *pair : window().findChildren<ui::UpDownArrows *>()) {
+                    if (!pair->isVisible())
+                        continue;
+                    for (QToolButton *arrow : pair->findChildren<QToolButton *>()) {
+                        ++arrows;
+                        const ReadObject read = reader().read(arrow);
+                        if (!values.contains(read.description))
+                            wrong << QString::fromLatin1(entry.item) + QStringLiteral(": ")
+                                    + read.said();
+                    }
+                }
+            }
+            QVERIFY(arrows >= 8);
             QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
         } else if (part == QLatin1String("waiting entry")) {
             start(ShellPage::GameInfo);
