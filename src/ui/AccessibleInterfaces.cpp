@@ -262,9 +262,13 @@ private:
 
     QString valueText() const
     {
-        if (const QString shown = shownText(shownValueOf(slider())); !shown.isEmpty())
+        const QString sets = sliderPositionText(slider(), slider()->value());
+        // Beside a slider whose positions say what they show, a line that holds no number is a
+        // note (the keys window's tip about the Fn key), not its value.
+        if (const QString shown = shownText(shownValueOf(slider()));
+            !shown.isEmpty() && (sets.isEmpty() || numberShownIn(shown)))
             return shown;
-        if (const QString sets = sliderPositionText(slider(), slider()->value()); !sets.isEmpty())
+        if (!sets.isEmpty())
             return sets;
         return QString::number(slider()->value());
     }

@@ -2,8 +2,9 @@
 // accessibility bus of a desktop of the test's own (tests/common/ScreenReader.h), in English and
 // in German (MV_GALLERY_LANGUAGE=de). Each window is walked whole and every fault is told:
 // - a slider whose value (its number and its description) is not what the window shows beside
-//   it, or, where it shows nothing, only its position; one moved by the keys whose change is not
-//   sent, or whose number a reader speaks otherwise than the window then shows it;
+//   it, or, where it shows nothing, only its position or no number at all; one moved by the keys
+//   whose change is not sent, or whose number a reader speaks otherwise than the window then shows
+//   it;
 // - a progress bar told a value outside its range, or a value and steps where it only shows that
 //   work goes on;
 // - a control with no name, named by a stored word the window shows nowhere ("uart"), by the
@@ -91,9 +92,9 @@ bool sameRow(const QRect &a, const QRect &b)
     return a.center().y() >= b.top() && a.center().y() <= b.bottom();
 }
 
-// What a sighted user reads as a slider's value: the label or field next to it on its right in
-// its row, with no other control between them.
-QString shownBeside(const QAbstractSlider *slider, const QWidget *window)
+// The label or field next to a slider on its right in its row, with no other control between
+// them.
+QString lineBeside(const QAbstractSlider *slider, const QWidget *window)
 {
     const QRect row = placeOf(slider, window);
     const QWidget *next = nullptr;
@@ -146,6 +147,15 @@ std::optional<double> numberIn(const QString &text)
     QString digits = match.captured(2);
     digits.remove(QRegularExpression(QStringLiteral("\\D")));
     return match.captured(1).isEmpty() ? digits.toDouble() : -digits.toDouble();
+}
+
+// What a sighted user reads as a slider's value: the line beside it.
+QString shownBeside(const QAbstractSlider *slider, const QWidget *window)
+{
+    // A line beside it that holds no number is a note, not its value (the keys window's tip
+    // about the Fn key).
+    const QString line = lineBeside(slider, window);
+    return numberIn(line) ? line : QString();
 }
 
 // Words a window shows, for telling a stored word a reader hears from a word the window shows.
@@ -715,7 +725,7 @@ private:
             const QString value = object.value ? QString::number(*object.value) : QString();
             if (shown.isEmpty()) {
                 // It shows nothing: it tells what it sets, not its position.
-                if (object.description.isEmpty()
+                if (!numberIn(object.description)
                     || object.description == QString::number(slider->value()))
                     problems << who
                             + QStringLiteral("shows no value and is described '%1' at position %2")
