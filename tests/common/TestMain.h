@@ -15,6 +15,7 @@
 #include "TestFonts.h"
 #include "TestLocale.h"
 #include "TestSessionBus.h"
+#include "TestTemporaryRoot.h"
 #include "WholeRemoval.h"
 
 // From core/App.h, declared alone so that a test that never reads `App` does not rebuild when a
@@ -48,16 +49,20 @@ inline void pinTerminationSignals()
 #endif
 }
 
+// Pinned as the test program starts, before its main makes the test object.
+inline const bool temporaryRootPinned = (pinTemporaryRoot(), true);
+
 inline int runTest(QObject *test, int argc, char **argv)
 {
     pinTerminationSignals();
-    QTemporaryDir home;
+    // In /tmp, whatever TMPDIR names (see temporaryRoot).
+    QTemporaryDir home(temporaryHomeTemplate());
     if (!home.isValid())
         return 1;
     homePath() = home.path();
     // The scratch folders the test makes from here on lie in one of its own, apart from its home
     // and from every other test's.
-    QTemporaryDir scratch(QDir::tempPath() + QStringLiteral("/morvalinth-test-XXXXXX"));
+    QTemporaryDir scratch(temporaryRoot() + QStringLiteral("/morvalinth-test-XXXXXX"));
     if (!scratch.isValid())
         return 1;
     qputenv("TMPDIR", scratch.path().toLocal8Bit());

@@ -17,6 +17,7 @@
 #include "common/TestDisplay.h"
 #include "common/TestFonts.h"
 #include "common/TestLocale.h"
+#include "common/TestTemporaryRoot.h"
 #include "common/WholeRemoval.h"
 #include "core/App.h"
 #include "gallery/Gallery.h"
@@ -30,8 +31,9 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The factories touch the program's state only; a temporary home keeps even that away from
-    // the user's folders.
-    QTemporaryDir home;
+    // the user's folders. It lies where ui/tst_gallery's does, so that the paths the windows show
+    // are as long as there.
+    QTemporaryDir home(mvtest::temporaryHomeTemplate());
     if (!home.isValid())
         return 1;
     const auto homeGone = qScopeGuard([&home] { mvtest::removeWhole(home.path()); });
