@@ -249,6 +249,8 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     m_italicsNote->setObjectName(QStringLiteral("ItalicsNoteLabel"));
     m_italicsNote->setWordWrap(true);
     m_italicsNote->setTextFormat(Qt::PlainText);
+    // On a small screen the pages beside the list give way before the note reads a word a line.
+    ui::keepParagraphReadable(m_italicsNote);
     auto *leftColumn = new QVBoxLayout;
     m_leftColumn = leftColumn;
     leftColumn->addWidget(m_lists, 0);
