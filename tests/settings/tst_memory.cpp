@@ -8,10 +8,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 
 #include "common/TestMain.h"
 #include "core/Adaptation.h"
@@ -91,6 +93,19 @@ void click(QWidget &parent, const char *name)
 }
 
 } // namespace
+
+// A language whose unit of memory is a long word.
+class LongerUnit : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        return qstrcmp(context, "MemTexts") == 0 && qstrcmp(sourceText, "MB") == 0
+            ? QStringLiteral("Megabytes")
+            : QString();
+    }
+};
 
 class TestMemory : public QObject
 {
@@ -535,6 +550,25 @@ private Q_SLOTS:
         QCOMPARE(child<QLabel>(sheet, "MemsizeLabel0")->text(),
                  QStringLiteral("Memory amount allocated to 'Ultima VII':"));
         QCOMPARE(sheet.value().edited, false);
+    }
+
+    // The size beside the slider keeps the room of the widest amount as the language shown writes
+    // it, and takes it anew when the language changes: a longer unit is not cut at its end.
+    void sizeKeepsRoomInTheLanguageShown()
+    {
+        settings::MemsizeSheet sheet(QStringLiteral("Ultima VII"), 512,
+                                     factsNamed(QStringLiteral("DbxExec")));
+        settings::MemoryPage page;
+        LongerUnit longer;
+        QCoreApplication::installTranslator(&longer);
+        const auto cleanup = qScopeGuard([&] { QCoreApplication::removeTranslator(&longer); });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        for (QLabel *size :
+             {child<QLabel>(sheet, "MemsizeLabel2"), child<QLabel>(page, "MemSubLabel0")}) {
+            const QString widest = QStringLiteral("512 Megabytes");
+            QVERIFY2(size->minimumWidth() >= size->fontMetrics().horizontalAdvance(widest),
+                     qPrintable(size->objectName()));
+        }
     }
 
     void sheetArrowsAndReset_data()

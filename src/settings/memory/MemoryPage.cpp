@@ -104,7 +104,6 @@ MemoryPage::MemoryPage(QWidget *parent)
     m_labels[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // The page wraps its captions; this one stands beside the slider and keeps a readable column.
     ui::keepParagraphReadable(m_labels[1]);
-    ui::showAsSliderValue(m_subLabels[0], QStringLiteral("1024 MB"));
     m_sizeNote = label(QStringLiteral("MemSizeNote"), m_sizeRow);
     m_sizeNote->setWordWrap(true);
     m_slider->setRange(0, 6);
@@ -225,6 +224,8 @@ void MemoryPage::showSlot(qint64 slot, const EmulatorFacts &facts)
 
 void MemoryPage::retranslate()
 {
+    // Room for the widest amount in the language shown, whose unit may be longer than "MB".
+    ui::showAsSliderValue(m_subLabels[0], memsizeText(1024));
     m_labels[1]->setText(MemAllocatedText());
     m_labels[2]->setText(LoadfixTitleText());
     m_labels[3]->setText(KilobyteTextLong());

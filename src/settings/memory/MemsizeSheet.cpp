@@ -54,7 +54,6 @@ MemsizeSheet::MemsizeSheet(const QString &gameTitle, qint64 storedSize, const Em
     m_heading->setFont(bold);
     m_heading->setWordWrap(true);
     m_caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    ui::showAsSliderValue(m_sizeText, QStringLiteral("1024 MB"));
     m_slider->setRange(0, largestMemsizePosition(facts));
     m_slider->setSingleStep(1);
     m_slider->setPageStep(3);
@@ -138,6 +137,8 @@ void MemsizeSheet::retranslate()
         heading.replace(at, 10, m_gameTitle);
     m_heading->setText(heading);
     m_caption->setText(MemAllocatedText());
+    // Room for the widest amount in the language shown, whose unit may be longer than "MB".
+    ui::showAsSliderValue(m_sizeText, memsizeText(1024));
     m_sizeText->setText(memsizeText(m_working.size));
     m_reset->setText(core::SetValuesToDefaultText() + QChar(0x2026));
     buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
