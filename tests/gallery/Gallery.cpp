@@ -197,6 +197,11 @@ bool galleryTranslated()
     return !qEnvironmentVariableIsEmpty("MV_GALLERY_LANGUAGE");
 }
 
+bool longTextsDrawn()
+{
+    return !galleryTranslated() && qgetenv("MV_GALLERY_TEXTS") != "own";
+}
+
 void useGalleryPalette()
 {
     if (qgetenv("MV_GALLERY_PALETTE") == "dark")

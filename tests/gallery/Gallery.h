@@ -64,6 +64,10 @@ void useUsersHome();
 QString gamesFolder();
 // Whether the gallery is drawn in a translation of the program's (MV_GALLERY_LANGUAGE is set).
 bool galleryTranslated();
+// Whether the windows are drawn with the longer texts too (LongTextTranslator): in English, unless
+// MV_GALLERY_TEXTS is "own", which keeps to the program's own texts. A translation has its own
+// length.
+bool longTextsDrawn();
 // The gallery is drawn in the system's palette unless MV_GALLERY_PALETTE is "dark": then in a
 // dark desktop's (mvtest::darkDesktopPalette), as the program is shown on such a desktop. Called
 // once the application is made.

@@ -100,8 +100,7 @@ int main(int argc, char **argv)
         page << "<tr><th>" << entry.name.toHtmlEscaped() << "</th>";
         for (int points : gallery::kFontSizes) {
             for (bool longer : {false, true}) {
-                // The longer texts grow the English ones; a translation has its own length.
-                if (longer && gallery::galleryTranslated()) {
+                if (longer && !gallery::longTextsDrawn()) {
                     page << "<td></td>";
                     continue;
                 }

@@ -205,9 +205,8 @@ private Q_SLOTS:
         const auto &entries = gallery::entries();
         for (int i = 0; i < int(entries.size()); ++i) {
             for (int points : gallery::kFontSizes) {
-                // The longer texts grow the English ones; a translation has its own length.
                 for (bool longer : {false, true}) {
-                    if (longer && gallery::galleryTranslated())
+                    if (longer && !gallery::longTextsDrawn())
                         continue;
                     QTest::addRow("%s %d pt%s", qPrintable(entries[std::size_t(i)].name), points,
                                   longer ? ", long texts" : "")
