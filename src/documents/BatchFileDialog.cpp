@@ -45,7 +45,7 @@ BatchFileDialog::BatchFileDialog(const QString &name, bool addOffered, bool drop
         QAction *action = actions[i].first;
         action->setObjectName(QLatin1String(actions[i].second));
         action->setCheckable(true);
-        action->setIcon(ui::picture(QLatin1String(icons[i])));
+        action->setIcon(ui::pictureIcon(QLatin1String(icons[i])));
         group->addAction(action);
         m_toolbar->addAction(action);
         m_toolbar->widgetForAction(action)->setObjectName(QLatin1String(actions[i].second));

@@ -450,9 +450,7 @@ namespace {
 // scaled to 200 % shows a small row's picture from the large one, not the small one enlarged.
 QIcon rowPicture(const QString &small, const QString &big, bool large)
 {
-    QIcon icon(ui::picture(large ? big : small));
-    icon.addPixmap(ui::picture(large ? small : big));
-    return icon;
+    return ui::pictureIcon(large ? QStringList {big, small} : QStringList {small, big});
 }
 
 } // namespace

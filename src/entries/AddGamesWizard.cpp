@@ -86,7 +86,7 @@ QLabel *makeCanvas(const QString &name, QStyle::StandardPixmap picture, QWidget 
 {
     auto *canvas = new QLabel(parent);
     canvas->setObjectName(name);
-    canvas->setPixmap(ui::standardIcon(parent->style(), picture).pixmap(32, 32));
+    ui::showIcon(canvas, ui::standardIcon(parent->style(), picture), QSize(32, 32));
     canvas->setFixedSize(32, 32);
     return canvas;
 }

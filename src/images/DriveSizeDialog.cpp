@@ -50,7 +50,7 @@ DriveSizeDialog::DriveSizeDialog(int drive, SizeSet set, const QString &gameTitl
     ui::addDefaultsShortcut(this, this);
     m_driveName->setObjectName(QStringLiteral("ImgMntStatictext0"));
     m_icon->setObjectName(QStringLiteral("Canvas1"));
-    m_icon->setPixmap(ui::standardIcon(style(), driveIcon(drive)).pixmap(48, 48));
+    ui::showIcon(m_icon, ui::standardIcon(style(), driveIcon(drive)), QSize(48, 48));
     m_use->setObjectName(QStringLiteral("ImgMntCheckbox"));
     m_help->setObjectName(QStringLiteral("ImgMntSubtext0"));
     m_hint->setObjectName(QStringLiteral("SizeHint"));

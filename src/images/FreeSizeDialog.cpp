@@ -75,9 +75,10 @@ FreeSizeDialog::FreeSizeDialog(int drive, qint64 vv, const QString &gameTitle,
     m_folderRow->setObjectName(QStringLiteral("ListBox1"));
     m_folderRow->setAccessibleName(ui::FolderText());
     m_icon->setObjectName(QStringLiteral("Canvas1"));
-    m_icon->setPixmap(
-        ui::standardIcon(style(), m_drive == 0 ? QStyle::SP_DriveFDIcon : QStyle::SP_DriveHDIcon)
-            .pixmap(48, 48));
+    ui::showIcon(
+        m_icon,
+        ui::standardIcon(style(), m_drive == 0 ? QStyle::SP_DriveFDIcon : QStyle::SP_DriveHDIcon),
+        QSize(48, 48));
     m_use->setObjectName(QStringLiteral("ImgMntCheckbox"));
     m_amount->setObjectName(QStringLiteral("SizeEditfield"));
     // Sizes and counts read right-aligned, as in every field of a number.

@@ -712,7 +712,7 @@ void MainWindow::setToolbarPictures()
     const bool dark = ui::darkAppearance(palette());
     for (const mainwindow::ShellPageEntry &entry : mainwindow::shellPages()) {
         m_pageAction[std::size_t(entry.page)]->setIcon(
-            QIcon(ui::picture(mainwindow::shellPagePicture(entry.page, dark))));
+            ui::pictureIcon(mainwindow::shellPagePicture(entry.page, dark)));
     }
 }
 

@@ -87,7 +87,7 @@ void AboutIconWidget::paintEvent(QPaintEvent *)
         ui::programIcon().paint(&p, rect());
         return;
     }
-    const QPixmap &picture = ui::picture(name);
+    const QPixmap &picture = ui::picture(name, devicePixelRatioF());
     if (picture.isNull())
         return;
     // The pictures are drawn on a pixel grid: they are doubled, not smoothed.

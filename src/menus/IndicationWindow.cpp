@@ -52,7 +52,7 @@ IndicationWindow::IndicationWindow(QWidget *parent)
     sign->setObjectName(QStringLiteral("SignLabel"));
     // What comes here warns: an IRQ another device takes, a Toolbox program the emulator cannot
     // run.
-    sign->setPixmap(ui::standardIcon(style(), QStyle::SP_MessageBoxWarning).pixmap(32, 32));
+    ui::showIcon(sign, ui::standardIcon(style(), QStyle::SP_MessageBoxWarning), QSize(32, 32));
     m_close = new QPushButton(this);
     m_close->setObjectName(QStringLiteral("CloseButton"));
     m_close->setDefault(true);

@@ -26,7 +26,7 @@ BaseDriveCPage::BaseDriveCPage(QWidget *parent)
     auto *grid = new QGridLayout(this);
     m_icon = new QLabel(this);
     m_icon->setObjectName(QStringLiteral("PrefsDbCanvas"));
-    m_icon->setPixmap(ui::standardIcon(style(), QStyle::SP_DirIcon).pixmap(32, 32));
+    ui::showIcon(m_icon, ui::standardIcon(style(), QStyle::SP_DirIcon), QSize(32, 32));
     for (int i = 0; i < 2; ++i) {
         m_labels[i] = new QLabel(this);
         m_labels[i]->setObjectName(QStringLiteral("PrefsTextfield%1").arg(i));

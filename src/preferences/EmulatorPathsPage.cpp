@@ -48,7 +48,7 @@ EmulatorPathsPage::EmulatorPathsPage(QWidget *parent)
     m_installed->setAccessibleName(ui::InstalledEmulatorsText());
     m_icon = new QLabel(this);
     m_icon->setObjectName(QStringLiteral("PrefsDbCanvas"));
-    m_icon->setPixmap(ui::standardIcon(style(), QStyle::SP_ComputerIcon).pixmap(32, 32));
+    ui::showIcon(m_icon, ui::standardIcon(style(), QStyle::SP_ComputerIcon), QSize(32, 32));
     m_versionLine = subtext(QStringLiteral("PrefsSubtext3"), this);
     // While a run goes it says why the emulator's row is grey.
     ui::markAsWhyOff(m_versionLine);
@@ -239,11 +239,11 @@ void EmulatorPathsPage::showValues()
         line = versionLineFor(m_values.CurrentDOSbName, path);
     m_versionLine->setText(line);
     const EmulatorExamination &shown = m_chosen.known() ? m_chosen : m_opening;
-    const QPixmap &picture
-        = ui::picture(emulatorPictureFor(m_values.CurrentDOSbName, shown.buildTag));
-    m_icon->setPixmap(picture.isNull()
-                          ? ui::standardIcon(style(), QStyle::SP_ComputerIcon).pixmap(32, 32)
-                          : picture);
+    const QString picture = emulatorPictureFor(m_values.CurrentDOSbName, shown.buildTag);
+    if (ui::picture(picture, 1.0).isNull())
+        ui::showIcon(m_icon, ui::standardIcon(style(), QStyle::SP_ComputerIcon), QSize(32, 32));
+    else
+        ui::showPicture(m_icon, picture);
     m_imagesField->setText(platform::shortenHome(m_values.PathToimages));
     m_imagesEject->setEnabled(!m_values.PathToimages.isEmpty());
     showInList(platform::fullEmulatorPath(path));

@@ -62,7 +62,7 @@ PreferencesWindow::PreferencesWindow(QWidget *parent)
         = {"db_path2", "db32", nullptr, "TbMainKbd", "TbHdd864Dark"};
     for (int i = 0; i < 5; ++i) {
         m_actions[i] = m_toolbar->addAction(
-            pictures[i] ? QIcon(ui::picture(QLatin1String(pictures[i]))) : ui::programIcon(),
+            pictures[i] ? ui::pictureIcon(QLatin1String(pictures[i])) : ui::programIcon(),
             QString());
         m_actions[i]->setObjectName(QString::fromLatin1(names[i]));
         if (QWidget *button = m_toolbar->widgetForAction(m_actions[i]))

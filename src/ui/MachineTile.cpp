@@ -151,7 +151,8 @@ void MachineTile::paintEvent(QPaintEvent *)
     const QPointF at(w / 2.0 - 16, 6);
     const bool disabled = !isEnabled();
     if (!m_picture.isEmpty())
-        p.drawPixmap(at, ui::picture(disabled ? m_disabledPicture : m_picture));
+        p.drawPixmap(at,
+                     ui::picture(disabled ? m_disabledPicture : m_picture, devicePixelRatioF()));
     if (disabled) {
         // The cross stays above the caption, which still names what cannot be chosen.
         p.save();

@@ -28,11 +28,11 @@ MountKindTiles::MountKindTiles(const std::array<QString, 3> &names, const QStrin
         tile->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         tile->setIconSize(QSize(32, 32));
         if (kind == 0)
-            tile->setIcon(crossedPicture(picture(drive), tile->iconSize() * 2));
+            tile->setIcon(crossedPicture(picture(drive, 2.0), tile->iconSize() * 2));
         else if (kind == 1)
             tile->setIcon(standardIcon(style(), QStyle::SP_DirIcon));
         else
-            tile->setIcon(QIcon(picture(images)));
+            tile->setIcon(pictureIcon(images));
         tile->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         // The chosen tile takes the palette's highlight, so it follows a dark appearance too.
         tile->setStyleSheet(QStringLiteral(

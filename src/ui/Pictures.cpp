@@ -1,8 +1,10 @@
 #include "ui/Pictures.h"
 
+#include <algorithm>
 #include <array>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <QApplication>
@@ -10,9 +12,11 @@
 #include <QHash>
 #include <QIconEngine>
 #include <QImageReader>
+#include <QLabel>
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
+#include <QScreen>
 #include <QStyleOption>
 
 #include "ui/StandardPictures.h"
@@ -25,7 +29,6 @@ const QString kPictureFolder = QStringLiteral(":/pictures/");
 const QString kPictureSuffix = QStringLiteral(".png");
 // Each picture has a drawing at twice its size beside it, for a scaled screen.
 const QString kLargerSuffix = QStringLiteral("@2x");
-constexpr qreal kLargerRatio = 2.0;
 // The sizes of the program's icon, which the start needs before any other picture.
 constexpr std::array kIconSizes = {16, 32, 48, 64, 128, 256};
 
@@ -44,12 +47,27 @@ QImage readOwnPicture(const QString &name)
     return reader.read();
 }
 
-// Whether the screens take the pictures' larger drawings: a scaled one (125 % to 200 %) would
-// show the small ones enlarged and soft; where it is scaled less than 200 % the larger drawing is
-// brought down to its pixels.
-bool takesLargerPictures()
+// Whether a screen of `ratio` takes the pictures' larger drawings: a scaled one (125 % to 200 %)
+// would show the small ones enlarged and soft; where it is scaled less than 200 % the larger
+// drawing is brought down to its pixels.
+bool takesLargerPictures(qreal ratio)
 {
-    return qApp && qApp->devicePixelRatio() > 1.0;
+    return ratio > 1.0;
+}
+
+// Which drawings the screens take, for reading ahead: the small ones, the larger ones, or both on
+// a desktop of screens scaled differently.
+std::pair<bool, bool> drawingsTheScreensTake()
+{
+    bool small = false;
+    bool larger = false;
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        if (takesLargerPictures(screen->devicePixelRatio()))
+            larger = true;
+        else
+            small = true;
+    }
+    return {small || !larger, larger};
 }
 
 // The pictures read ahead and not yet asked for.
@@ -68,7 +86,8 @@ PicturesAhead &picturesAhead()
 } // namespace
 
 PicturesReadAhead::PicturesReadAhead()
-    : m_reading([larger = takesLargerPictures()] {
+    : m_reading([taken = drawingsTheScreensTake()] {
+        const auto [small, larger] = taken;
         QStringList names;
         for (const int size : kIconSizes)
             names << iconName(size);
@@ -80,7 +99,10 @@ PicturesReadAhead::PicturesReadAhead()
             if (name.endsWith(kLargerSuffix) || names.contains(name))
                 continue;
             const bool hasLarger = files.contains(name + kLargerSuffix + kPictureSuffix);
-            names << (larger && hasLarger ? name + kLargerSuffix : name);
+            if (small || !hasLarger)
+                names << name;
+            if (larger && hasLarger)
+                names << name + kLargerSuffix;
         }
         for (const QString &name : std::as_const(names)) {
             const QImage image = readOwnPicture(name);
@@ -109,20 +131,40 @@ QImage takeOwnPicture(const QString &name)
 
 } // namespace
 
-const QPixmap &picture(const QString &name)
+namespace {
+
+// The drawing read from the file `file`, at a device pixel ratio of 1; kept for the run.
+const QPixmap &ownDrawing(const QString &file)
 {
     static QHash<QString, QPixmap> loaded;
-    auto it = loaded.find(name);
-    if (it == loaded.end()) {
-        QPixmap pixmap;
-        if (takesLargerPictures()) {
-            pixmap = QPixmap::fromImage(takeOwnPicture(name + kLargerSuffix));
-            pixmap.setDevicePixelRatio(kLargerRatio);
-        }
-        if (pixmap.isNull())
-            pixmap = QPixmap::fromImage(takeOwnPicture(name));
-        it = loaded.insert(name, pixmap);
+    auto it = loaded.find(file);
+    if (it == loaded.end())
+        it = loaded.insert(file, QPixmap::fromImage(takeOwnPicture(file)));
+    return it.value();
+}
+
+// The drawings of the picture `name`, the small one first; none it does not have.
+QList<QPixmap> drawingsOf(const QString &name)
+{
+    QList<QPixmap> drawings;
+    for (const QString &file : {name, name + kLargerSuffix}) {
+        const QPixmap &drawing = ownDrawing(file);
+        if (!drawing.isNull())
+            drawings << drawing;
     }
+    return drawings;
+}
+
+} // namespace
+
+const QPixmap &picture(const QString &name, qreal ratio)
+{
+    static QHash<std::pair<QString, qreal>, QPixmap> made;
+    // Every ratio up to 100 % takes the small drawing.
+    const auto key = std::pair(name, std::max(ratio, 1.0));
+    auto it = made.find(key);
+    if (it == made.end())
+        it = made.insert(key, pictureIcon(name).pixmap(ownDrawing(name).size(), key.second));
     return it.value();
 }
 
@@ -160,7 +202,7 @@ QIcon programIcon()
 {
     QIcon icon;
     for (const int size : kIconSizes)
-        icon.addPixmap(picture(iconName(size)));
+        icon.addPixmap(picture(iconName(size), 1.0));
     return icon;
 }
 
@@ -284,6 +326,174 @@ QIcon filterToolFace(bool crown, const QPalette &palette)
             drawFilterFace(painter, crown, mode == QIcon::Disabled ? disabled : normal);
         },
         true);
+}
+
+namespace {
+
+// The icon of one or several of the program's pictures, drawn for each screen from the drawing of
+// its pixels (see pictureIcon()).
+class PictureIconEngine : public QIconEngine
+{
+public:
+    PictureIconEngine(QStringList names, QString disabled)
+        : m_names(std::move(names))
+        , m_disabled(std::move(disabled))
+    {
+    }
+
+    QIconEngine *clone() const override { return new PictureIconEngine(m_names, m_disabled); }
+    QString key() const override { return QStringLiteral("ui::PictureIcon"); }
+    bool isNull() override { return drawings(QIcon::Normal).isEmpty(); }
+
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State) override
+    {
+        return chosen(size, mode).second;
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const QPixmap &drawing : drawings(mode))
+            sizes << drawing.size();
+        return sizes;
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        QPixmap drawn = pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state);
+        if (drawn.isNull())
+            return;
+        drawn.setDevicePixelRatio(ratio);
+        const QSizeF shown = QSizeF(drawn.size()) / ratio;
+        const QPointF at(rect.x() + (rect.width() - shown.width()) / 2.0,
+                         rect.y() + (rect.height() - shown.height()) / 2.0);
+        painter->drawPixmap(QRectF(at, shown), drawn, QRectF(drawn.rect()));
+    }
+
+    // Asked in device pixels: Qt asks for the logical size times the screen's ratio.
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
+    {
+        const auto [drawing, fitted] = chosen(size, mode);
+        if (drawing.isNull() || fitted.isEmpty())
+            return {};
+        QPixmap drawn = drawing.size() == fitted
+            ? drawing
+            : drawing.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (mode == QIcon::Normal || (mode == QIcon::Disabled && !m_disabled.isEmpty()))
+            return drawn;
+        QStyleOption option;
+        option.palette = QGuiApplication::palette();
+        return QApplication::style()->generatedIconPixmap(mode, drawn, &option);
+    }
+
+private:
+    // The drawings of the pictures for `mode`, each picture's small one first.
+    QList<QPixmap> drawings(QIcon::Mode mode) const
+    {
+        if (mode == QIcon::Disabled && !m_disabled.isEmpty())
+            return drawingsOf(m_disabled);
+        QList<QPixmap> all;
+        for (const QString &name : m_names)
+            all << drawingsOf(name);
+        return all;
+    }
+
+    // The drawing shown in `size` device pixels, and the size it is shown at: the one that fills
+    // most of it without being enlarged, of those alike the smallest, of those the first.
+    std::pair<QPixmap, QSize> chosen(const QSize &size, QIcon::Mode mode) const
+    {
+        std::pair<QPixmap, QSize> best;
+        for (const QPixmap &drawing : drawings(mode)) {
+            QSize fitted = drawing.size();
+            if (fitted.width() > size.width() || fitted.height() > size.height())
+                fitted.scale(size, Qt::KeepAspectRatio);
+            const qint64 area = qint64(fitted.width()) * fitted.height();
+            const qint64 bestArea = qint64(best.second.width()) * best.second.height();
+            if (best.first.isNull() || area > bestArea
+                || (area == bestArea
+                    && qint64(drawing.width()) * drawing.height()
+                        < qint64(best.first.width()) * best.first.height()))
+                best = {drawing, fitted};
+        }
+        return best;
+    }
+
+    QStringList m_names;
+    QString m_disabled;
+};
+
+// Keeps a label's picture drawn for the screen its window stands on.
+class IconOnLabel : public QObject
+{
+public:
+    explicit IconOnLabel(QLabel *label)
+        : QObject(label)
+        , m_label(label)
+    {
+        setObjectName(objectNameOfIt());
+        label->installEventFilter(this);
+    }
+
+    static QString objectNameOfIt() { return QStringLiteral("mvIconOnLabel"); }
+
+    void show(const QIcon &icon, QSize size)
+    {
+        m_icon = icon;
+        m_size = size;
+        show();
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A label is made before its window is, for the highest ratio of all screens; shown, or
+        // moved to another screen, it takes its own screen's.
+        if (watched == m_label
+            && (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal))
+            show();
+        return false;
+    }
+
+private:
+    void show() { m_label->setPixmap(m_icon.pixmap(m_size, m_label->devicePixelRatioF())); }
+
+    QLabel *m_label;
+    QIcon m_icon;
+    QSize m_size;
+};
+
+} // namespace
+
+QIcon pictureIcon(const QString &name, const QString &disabled)
+{
+    return QIcon(new PictureIconEngine({name}, disabled));
+}
+
+QIcon pictureIcon(const QStringList &names)
+{
+    return QIcon(new PictureIconEngine(names, {}));
+}
+
+void showIcon(QLabel *label, const QIcon &icon, QSize size)
+{
+    // Only a follower of its own bears the name.
+    auto *follower = static_cast<IconOnLabel *>(
+        label->findChild<QObject *>(IconOnLabel::objectNameOfIt(), Qt::FindDirectChildrenOnly));
+    if (icon.isNull()) {
+        delete follower;
+        return;
+    }
+    if (!follower)
+        follower = new IconOnLabel(label);
+    follower->show(icon, size);
+}
+
+void showPicture(QLabel *label, const QString &name)
+{
+    if (name.isEmpty())
+        showIcon(label, {}, {});
+    else
+        showIcon(label, pictureIcon(name), picture(name, 1.0).size());
 }
 
 } // namespace ui

@@ -2,7 +2,8 @@
 
 // The program's small pictures (resources/pictures), each loaded by its name the first time it is
 // asked for and kept for the rest of the run. Each has a drawing at twice its size beside it
-// ("name@2x"), which a scaled screen takes, at a pixel ratio of 2.
+// ("name@2x"), which a scaled screen takes. Screens of a desktop may be scaled differently: each
+// picture takes the drawing of the screen it is drawn on, never one for the highest scale of all.
 
 #include <functional>
 
@@ -13,12 +14,33 @@
 
 #include "platform/JoiningThread.h"
 
+class QLabel;
+
 namespace ui {
 
-// An empty picture for a name the program does not carry.
-const QPixmap &picture(const QString &name);
+// The picture `name` for a screen of device pixel ratio `ratio`: the drawing itself at 100 %,
+// above it the one of twice its size, brought down to the screen's pixels where the screen is
+// scaled less than 200 % (its device pixel ratio says which). An empty picture for a name the
+// program does not carry.
+const QPixmap &picture(const QString &name, qreal ratio);
 
-// Reads every picture on a thread of its own, the program's icon first, for picture() to take
+// The picture `name` as an icon that takes, wherever it is drawn, the drawing of the screen's
+// pixels: the small one where it fits, else the larger one, brought down to the size asked for;
+// never enlarged. `disabled` names the picture of the disabled icon, else the style greys it.
+QIcon pictureIcon(const QString &name, const QString &disabled = {});
+// The same of several pictures of one thing at several sizes, the first taken where two fit
+// alike.
+QIcon pictureIcon(const QStringList &names);
+
+// Shows `icon` in `label` at `size`, drawn for the screen the label stands on, and again each
+// time its window goes to another screen: a picture drawn once for the highest scale of all the
+// screens would be brought down coarsely on the others. A null icon leaves the label to its
+// caller.
+void showIcon(QLabel *label, const QIcon &icon, QSize size);
+// The same of the picture `name` at its own size; an empty name leaves the label to its caller.
+void showPicture(QLabel *label, const QString &name);
+
+// Reads every picture on a thread of its own, the program's icon first, for the pictures to take
 // instead of reading it itself: begun as soon as the application is made, the start finds its
 // pictures read. Made once the application is, and gone before it: a picture's reader asks for
 // the application's plugin folders, which its making sets anew and its end clears. A picture

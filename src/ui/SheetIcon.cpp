@@ -19,7 +19,7 @@ QLabel *createSheetIcon(QWidget *parent, core::MessageSign sign)
         ? QStyle::SP_MessageBoxWarning
         : sign == core::MessageSign::Question ? QStyle::SP_MessageBoxQuestion
                                               : QStyle::SP_MessageBoxInformation;
-    icon->setPixmap(standardIcon(parent->style(), picture).pixmap(64, 64));
+    showIcon(icon, standardIcon(parent->style(), picture), QSize(64, 64));
     icon->setFixedSize(64, 64);
     icon->setFocusPolicy(Qt::NoFocus);
     return icon;

@@ -168,7 +168,7 @@ private Q_SLOTS:
     }
 
     // Every row of the two lists shows the picture of its kind, small or large with the text, and
-    // a small one from its large picture on a screen scaled to 200 %.
+    // on a screen scaled to 200 % one in its pixels.
     void rowsShowTheirPictures_data()
     {
         QTest::addColumn<qint64>("textSize");
@@ -196,8 +196,9 @@ private Q_SLOTS:
                 rows << row->text();
                 QVERIFY2(!row->icon().pixmap(pixels).isNull(), qPrintable(row->text()));
                 QCOMPARE(row->icon().availableSizes().value(0), QSize(pixels, pixels));
-                // On a screen scaled to 200 %, in as many of its pixels as the pictures have.
-                QCOMPARE(row->icon().pixmap(QSize(pixels, pixels), 2.0).width(), 32);
+                // On a screen scaled to 200 %, in its pixels: a small row's picture from the large
+                // one, a large row's from the large one's larger drawing.
+                QCOMPARE(row->icon().pixmap(QSize(pixels, pixels), 2.0).width(), pixels * 2);
             }
         }
         // Each kind the listing tells apart: programs, documents, a folder, another file.

@@ -1749,7 +1749,7 @@ private Q_SLOTS:
         icon.resize(icon.sizeHint());
         const qreal ratio = icon.devicePixelRatio();
         QImage drawing
-            = ui::picture(QStringLiteral("mvAppIcon%1").arg(qRound(icon.width() * ratio)))
+            = ui::picture(QStringLiteral("mvAppIcon%1").arg(qRound(icon.width() * ratio)), 1.0)
                   .toImage()
                   .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         drawing.setDevicePixelRatio(ratio);

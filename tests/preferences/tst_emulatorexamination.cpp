@@ -1010,7 +1010,7 @@ private slots:
         QCOMPARE(
             preferences::emulatorPictureFor(core::parseVariant(variant), core::parseBuildTag(tag)),
             picture);
-        QVERIFY(!ui::picture(picture).isNull());
+        QVERIFY(!ui::picture(picture, 1.0).isNull());
     }
 
     // The picture beside the path follows the emulator chosen.
@@ -1023,10 +1023,12 @@ private slots:
         preferences::PreferencesWindow window;
         auto *page = window.findChild<preferences::EmulatorPathsPage *>();
         auto *canvas = page->findChild<QLabel *>(QStringLiteral("PrefsDbCanvas"));
-        QCOMPARE(canvas->pixmap().toImage(), ui::picture(QStringLiteral("db32")).toImage());
-        QVERIFY(page->chooseEmulator(staging));
         QCOMPARE(canvas->pixmap().toImage(),
-                 ui::picture(QStringLiteral("DbStagingIcon")).toImage());
+                 ui::picture(QStringLiteral("db32"), canvas->devicePixelRatioF()).toImage());
+        QVERIFY(page->chooseEmulator(staging));
+        QCOMPARE(
+            canvas->pixmap().toImage(),
+            ui::picture(QStringLiteral("DbStagingIcon"), canvas->devicePixelRatioF()).toImage());
     }
 
     // Alt (the Option key) held makes no difference to what the window examines or chooses.

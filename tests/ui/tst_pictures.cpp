@@ -211,10 +211,10 @@ private Q_SLOTS:
         {
             const ui::PicturesReadAhead ahead;
             for (const QString &name : names.first(names.size() / 2))
-                QVERIFY2(!ui::picture(name).isNull(), qPrintable(name));
+                QVERIFY2(!ui::picture(name, 1.0).isNull(), qPrintable(name));
         }
         for (const QString &name : names.sliced(names.size() / 2))
-            QVERIFY2(!ui::picture(name).isNull(), qPrintable(name));
+            QVERIFY2(!ui::picture(name, 1.0).isNull(), qPrintable(name));
         QVERIFY(!ui::programIcon().isNull());
         QCOMPARE(loadedImagePlugins(), before);
     }
@@ -227,7 +227,7 @@ private Q_SLOTS:
         QVERIFY(names.size() > 10);
         const QStringList before = loadedImagePlugins();
         for (const QString &name : names)
-            QVERIFY2(!ui::picture(name).isNull(), qPrintable(name));
+            QVERIFY2(!ui::picture(name, 1.0).isNull(), qPrintable(name));
         QVERIFY(!ui::programIcon().isNull());
         QCOMPARE(loadedImagePlugins(), before);
     }
@@ -240,7 +240,7 @@ private Q_SLOTS:
             const QImage file
                 = QPixmap(QStringLiteral(":/pictures/") + name + QStringLiteral(".png")).toImage();
             QVERIFY2(!file.isNull(), qPrintable(name));
-            const QImage read = ui::picture(name).toImage();
+            const QImage read = ui::picture(name, 1.0).toImage();
             QCOMPARE(read.size(), file.size());
             QCOMPARE(read.format(), file.format());
             QVERIFY2(read == file, qPrintable(name));
@@ -261,7 +261,7 @@ private Q_SLOTS:
             const QImage large(QStringLiteral(":/pictures/") + name + QStringLiteral("@2x.png"));
             QVERIFY2(!large.isNull(), qPrintable(name + QStringLiteral(" has no larger drawing")));
             QCOMPARE(large.size(), small.size() * 2);
-            const QPixmap &shown = ui::picture(name);
+            const QPixmap &shown = ui::picture(name, qApp->devicePixelRatio());
             QCOMPARE(shown.devicePixelRatio(), scaled ? 2.0 : 1.0);
             QCOMPARE(shown.deviceIndependentSize().toSize(), small.size());
             QVERIFY2(shown.toImage().convertToFormat(QImage::Format_ARGB32)
@@ -270,6 +270,41 @@ private Q_SLOTS:
             ++checked;
         }
         QVERIFY(checked > 50);
+    }
+
+    // A picture as an icon at its own size, on whichever screen it is drawn: the small drawing at
+    // 100 %, above it the larger one brought down to the screen's pixels, never the small one
+    // enlarged; disabled, the picture's own disabled drawing.
+    void pictureIconsTakeTheDrawingOfTheirScreen_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<bool>("disabled");
+        for (const qreal ratio : {1.0, 1.25, 2.0}) {
+            QTest::addRow("normal at %g", ratio) << ratio << false;
+            QTest::addRow("disabled at %g", ratio) << ratio << true;
+        }
+    }
+    void pictureIconsTakeTheDrawingOfTheirScreen()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(bool, disabled);
+        const QIcon icon
+            = ui::pictureIcon(QStringLiteral("sbGb8Pict"), QStringLiteral("sbGb8PictDisabled"));
+        const QString name
+            = disabled ? QStringLiteral("sbGb8PictDisabled") : QStringLiteral("sbGb8Pict");
+        const QPixmap file(QStringLiteral(":/pictures/") + name
+                           + (ratio > 1.0 ? QStringLiteral("@2x") : QString())
+                           + QStringLiteral(".png"));
+        const QSize pixels = (QSizeF(32, 32) * ratio).toSize();
+        const QImage expected = (file.size() == pixels ? file
+                                                       : file.scaled(pixels, Qt::KeepAspectRatio,
+                                                                     Qt::SmoothTransformation))
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_ARGB32);
+        const QPixmap shown
+            = icon.pixmap(QSize(32, 32), ratio, disabled ? QIcon::Disabled : QIcon::Normal);
+        QCOMPARE(shown.devicePixelRatio(), ratio);
+        QVERIFY(shown.toImage().convertToFormat(QImage::Format_ARGB32) == expected);
     }
 
     // On a screen scaled to 125, 150 or 200 %, a picture the program draws is drawn in the

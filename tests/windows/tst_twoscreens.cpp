@@ -1,7 +1,7 @@
 // The windows on a desktop of several screens: a laptop's panel with a monitor to its left
 // standing higher, one above it and one of twice the pixels to its right. Places stored on any of
 // them or on a screen gone at the next start, a monitor's resolution dropping under a window or
-// the monitor unplugged, and the icon chooser moved to the scaled screen.
+// the monitor unplugged, the icon chooser and the program's pictures moved to the scaled screen.
 
 #include <algorithm>
 #include <functional>
@@ -12,9 +12,11 @@
 #include <QtTest>
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QWindow>
 
@@ -30,6 +32,8 @@
 #include "gamefiles/GameIconDialog.h"
 #include "images/ImageMakerWizard.h"
 #include "menus/AboutWindow.h"
+#include "preferences/EmulatorPathsPage.h"
+#include "preferences/PreferencesWindow.h"
 #include "preferences/RemoveLanguageFileDialog.h"
 #include "toolbox/ToolboxDocumentWindow.h"
 #include "ui/CountCdSheet.h"
@@ -386,6 +390,59 @@ private Q_SLOTS:
             QCoreApplication::processEvents();
             const auto [shown, expected] = shownColour();
             QVERIFY2(shown == expected, screen);
+        }
+    }
+
+    // The program's pictures on a screen at 100 % beside one at 200 %: drawn on each from its
+    // own drawing, on the first from the small one, on the second from the one of twice its size,
+    // never from the larger one brought down where the small one is the screen's; and again so
+    // when their window goes back. A tool of the main window and a label of the preferences.
+    void picturesTakeTheirOwnScreensDrawing()
+    {
+        const auto drawing = [](const QString &name, qreal ratio, QSize size) {
+            const QString file = name + (ratio > 1.0 ? QStringLiteral("@2x") : QString());
+            const QPixmap drawn(QStringLiteral(":/pictures/") + file + QStringLiteral(".png"));
+            const QSize pixels = (QSizeF(size) * ratio).toSize();
+            return (drawn.size() == pixels
+                        ? drawn
+                        : drawn.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation))
+                .toImage()
+                .convertToFormat(QImage::Format_ARGB32);
+        };
+        QWidget *main = m_program->window.get();
+        auto *sound = main->findChild<QToolButton *>(QStringLiteral("Tb_Sndmenu"));
+        QVERIFY(sound);
+        preferences::PreferencesWindow preferences;
+        auto *canvas
+            = preferences.findChild<preferences::EmulatorPathsPage *>()->findChild<QLabel *>(
+                QStringLiteral("PrefsDbCanvas"));
+        QVERIFY(canvas);
+        preferences.showPage(preferences::Page::EmulatorPaths);
+        preferences.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preferences));
+        QVERIFY(canvas->isVisible());
+        const QPoint mainWas = main->pos();
+        const auto back = qScopeGuard([main, mainWas] { main->move(mainWas); });
+        for (const char *screen : {"Laptop", "Right", "Laptop"}) {
+            const QRect work = screenNamed(QLatin1String(screen))->availableGeometry();
+            const qreal ratio = screenNamed(QLatin1String(screen))->devicePixelRatio();
+            for (QWidget *window : {main, static_cast<QWidget *>(&preferences)}) {
+                window->move(work.topLeft() + QPoint(20, 20));
+                QTRY_COMPARE(window->screen()->name(), QLatin1String(screen));
+                QTRY_COMPARE(window->devicePixelRatio(), ratio);
+            }
+            QCoreApplication::processEvents();
+            const QImage tool = sound->icon()
+                                    .pixmap(sound->iconSize(), sound->devicePixelRatio())
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_ARGB32);
+            QVERIFY2(tool == drawing(QStringLiteral("tb_main_Snd8"), ratio, sound->iconSize()),
+                     screen);
+            const QPixmap shown = canvas->pixmap();
+            QCOMPARE(shown.devicePixelRatio(), ratio);
+            QVERIFY2(shown.toImage().convertToFormat(QImage::Format_ARGB32)
+                         == drawing(QStringLiteral("db32"), ratio, QSize(32, 32)),
+                     screen);
         }
     }
 };

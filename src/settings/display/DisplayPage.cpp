@@ -219,8 +219,8 @@ DisplayPage::DisplayPage(QWidget *parent)
     // The screen options.
     m_screen->setObjectName(QStringLiteral("ScreenResGrpBox"));
     m_screenResolution->setObjectName(QStringLiteral("ScreenResOptionsBtn"));
-    m_fullScreen->segment(0)->setIcon(ui::picture(QStringLiteral("DisplayFullMode8")));
-    m_fullScreen->segment(1)->setIcon(ui::picture(QStringLiteral("DisplayWndwMode8")));
+    m_fullScreen->segment(0)->setIcon(ui::pictureIcon(QStringLiteral("DisplayFullMode8")));
+    m_fullScreen->segment(1)->setIcon(ui::pictureIcon(QStringLiteral("DisplayWndwMode8")));
     for (std::size_t i = 0; i < m_boxes.size(); ++i) {
         m_boxes[i] = new QCheckBox(this);
         m_boxes[i]->setObjectName(QStringLiteral("GraphicsCb") + QString::number(i));
@@ -382,9 +382,9 @@ void DisplayPage::retranslate()
 void DisplayPage::refresh()
 {
     const qint64 slot = shownSlot();
-    m_optionKey->setPixmap(ui::picture(ui::darkAppearance(palette())
-                                           ? QStringLiteral("OptionKeyDarkPict")
-                                           : QStringLiteral("OptionKeyBrightPict")));
+    ui::showPicture(m_optionKey,
+                    ui::darkAppearance(palette()) ? QStringLiteral("OptionKeyDarkPict")
+                                                  : QStringLiteral("OptionKeyBrightPict"));
     QString title = GraphicsModeWndwSubtitle();
     title = core::replacePlaceholder(title, u"#GameTitle",
                                      hasSlot(slot) ? slotAt(slot).GameTitle.toString() : QString());

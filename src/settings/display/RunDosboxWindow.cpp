@@ -100,7 +100,7 @@ RunDosboxWindow::RunDosboxWindow(const EmulatorFacts &facts, const emulator::Pla
     }
     tiles->addStretch(1);
     m_emulatorPicture->setObjectName(QStringLiteral("DbCanvas"));
-    m_emulatorPicture->setPixmap(ui::picture(emulatorPictureName(facts)));
+    ui::showPicture(m_emulatorPicture, emulatorPictureName(facts));
     tiles->addWidget(m_emulatorPicture, 0, Qt::AlignTop);
     // Why a crossed-out tile cannot be chosen.
     m_tilesNote->setObjectName(QStringLiteral("MachineNoteLabel"));

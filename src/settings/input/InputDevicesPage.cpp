@@ -76,7 +76,7 @@ QIcon joystickPicture(const QString &type)
            {"ch", "JoyStickFlightstick"}};
     for (const auto &[key, name] : pictures) {
         if (type == QLatin1String(key))
-            return QIcon(ui::picture(QLatin1String(name)));
+            return ui::pictureIcon(QLatin1String(name));
     }
     return {};
 }

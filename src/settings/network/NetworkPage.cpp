@@ -54,7 +54,7 @@ QIcon serialModePicture(const QString &word, bool dark)
     };
     for (const Pictures &p : pictures) {
         if (word == QLatin1String(p.word))
-            return QIcon(ui::picture(QLatin1String(dark ? p.dark : p.light)));
+            return ui::pictureIcon(QLatin1String(dark ? p.dark : p.light));
     }
     return {};
 }

@@ -46,7 +46,7 @@ QIcon mixerChannelPicture(int channel)
         = {"TbMasterVolPict32", "sb16pict4", "sb_Fm32_4", "sb_gus4", "tb_Snd41", "realcd32"};
     if (channel < 0 || channel >= int(std::size(pictures)))
         return {};
-    return QIcon(ui::picture(QLatin1String(pictures[channel])));
+    return ui::pictureIcon(QLatin1String(pictures[channel]));
 }
 
 } // namespace

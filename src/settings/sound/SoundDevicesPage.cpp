@@ -178,11 +178,11 @@ void SoundDevicesPage::buildSoundBlasterTab(QWidget *tab)
                            QStringLiteral("BlasterCanvas%1").arg(i));
         // No card: the Sound Blaster's card crossed out, as the drive pages show no drive.
         QIcon picture = i == int(CardTile::None)
-            ? ui::crossedPicture(ui::picture(QStringLiteral("sb16pict4")), QSize(64, 64))
-            : QIcon(ui::picture(QLatin1String(pictures[i])));
-        // The Game Blaster an emulator does not offer shows its greyed card.
-        if (i == int(CardTile::GameBlaster))
-            picture.addPixmap(ui::picture(QStringLiteral("sbGb8PictDisabled")), QIcon::Disabled);
+            ? ui::crossedPicture(ui::picture(QStringLiteral("sb16pict4"), 2.0), QSize(64, 64))
+            // The Game Blaster an emulator does not offer shows its greyed card.
+            : ui::pictureIcon(QLatin1String(pictures[i]),
+                              i == int(CardTile::GameBlaster) ? QStringLiteral("sbGb8PictDisabled")
+                                                              : QString());
         tile->setIcon(picture);
         tile->setIconSize(QSize(32, 32));
         tile->setToolTip(tile->text());
