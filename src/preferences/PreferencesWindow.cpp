@@ -246,6 +246,13 @@ void PreferencesWindow::fitShownPage()
     // no more than its least.
     ui::setLeastWidthWithinScreen(m_pages, std::max(widest, m_widenedTo),
                                   shown->minimumSizeHint().width());
+    // The window takes the size its layout asks for whenever the layout is activated, which
+    // may come before this fit does (a larger text size just chosen): the pages ask for no
+    // more width than the screen has for them.
+    const QMargins margins = layout()->contentsMargins();
+    m_pages->setMaximumWidth(std::max(m_pages->minimumWidth(),
+                                      ui::roomOnItsScreenWithAnyBorders(this).width()
+                                          - margins.left() - margins.right()));
     const QSize hint = shown->sizeHint();
     const int width = std::max({widest, hint.width(), m_widenedTo});
     const int height = shown->hasHeightForWidth() ? shown->heightForWidth(width) : -1;

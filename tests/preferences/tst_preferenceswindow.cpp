@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSlider>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -796,6 +797,42 @@ private slots:
         screen.restore();
         QTest::qWait(20);
         QCOMPARE(window->minimumSizeHint().width(), wide);
+    }
+
+    // A larger list text makes the keyboard page ask for more width than a small screen has;
+    // the window takes its layout's size whenever the layout is activated, which may come
+    // before the window's own fit to the new size does. It stays within its screen even then.
+    void layoutActivatedFirstKeepsTheWindowOnItsScreen()
+    {
+        App.ShTSize[1] = 12;
+        PreferencesWindow *window = openPreferencesWindow(nullptr, Page::Keyboard);
+        const auto closing = qScopeGuard([window] {
+            window->reject();
+            QTest::qWait(0);
+        });
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCoreApplication::processEvents();
+        auto *pages = window->findChild<QStackedWidget *>();
+        QVERIFY(pages);
+        mvtest::ScreenGeometryOver screen(window->screen());
+        // As narrow as the page's least width at the smallest text, so that the largest asks
+        // for more than the screen has.
+        const int wide = window->minimumSizeHint().width();
+        screen.change(QRect(0, 0, wide + 8, screen.usual().height()));
+        QTRY_VERIFY(window->frameGeometry().width() <= wide + 8);
+        QSlider *slider = nullptr;
+        for (QSlider *found : pages->currentWidget()->findChildren<QSlider *>())
+            slider = found;
+        QVERIFY(slider);
+        slider->setValue(slider->maximum());
+        window->layout()->activate();
+        QVERIFY2(window->width() <= ui::roomOnItsScreen(window).width(),
+                 qPrintable(QStringLiteral("%1 px on a screen of %2")
+                                .arg(window->width())
+                                .arg(ui::roomOnItsScreen(window).width())));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(window->width() <= ui::roomOnItsScreen(window).width());
     }
 
     // What OK applied is read back after a restart from the files every close writes.
