@@ -40,6 +40,7 @@ public:
     ShortTextWhole(QPlainTextEdit *text, int lines)
         : QObject(text)
         , m_text(text)
+        , m_viewport(text->viewport())
         , m_lines(lines)
         , m_least(text->minimumHeight())
     {
@@ -120,7 +121,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_text->viewport() && event->type() == QEvent::Resize
+        // The area is not asked for its viewport here: its viewport's events come also while
+        // the area is being destroyed.
+        if (watched == m_viewport && event->type() == QEvent::Resize
             && static_cast<QResizeEvent *>(event)->size().width()
                 != static_cast<QResizeEvent *>(event)->oldSize().width())
             fit();
@@ -134,6 +137,7 @@ protected:
 
 private:
     QPlainTextEdit *m_text;
+    const QObject *m_viewport;
     int m_lines;
     int m_least;
 };

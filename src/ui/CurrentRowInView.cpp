@@ -15,6 +15,7 @@ public:
     explicit CurrentRowInView(QAbstractItemView *view)
         : QObject(view)
         , m_view(view)
+        , m_viewport(view->viewport())
     {
         view->installEventFilter(this);
         view->viewport()->installEventFilter(this);
@@ -25,7 +26,7 @@ protected:
     {
         const QEvent::Type type = event->type();
         if ((type == QEvent::FontChange && watched == m_view)
-            || (type == QEvent::Resize && watched == m_view->viewport()))
+            || (type == QEvent::Resize && watched == m_viewport))
             scrollSoon();
         return QObject::eventFilter(watched, event);
     }
@@ -49,6 +50,7 @@ private:
     }
 
     QAbstractItemView *m_view;
+    const QObject *m_viewport;
     bool m_pending = false;
 };
 

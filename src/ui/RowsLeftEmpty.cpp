@@ -22,6 +22,7 @@ public:
     explicit EmptyRowsGo(QListWidget *list)
         : QObject(list)
         , m_list(list)
+        , m_viewport(list->viewport())
     {
         list->viewport()->installEventFilter(this);
     }
@@ -32,7 +33,7 @@ protected:
         switch (event->type()) {
         case QEvent::ChildAdded:
             if (const auto *added = static_cast<QChildEvent *>(event);
-                watched == m_list->viewport() && added->child()->isWidgetType()) {
+                watched == m_viewport && added->child()->isWidgetType()) {
                 // A row's editor is made for the current row, which the view sets before it
                 // opens one. The delegate is asked now: the list may have been given another
                 // since this began.
@@ -42,7 +43,8 @@ protected:
             }
             break;
         case QEvent::ChildRemoved:
-            if (watched == m_list->viewport())
+            // Not asked of the list: the viewport's rows go also while the list is destroyed.
+            if (watched == m_viewport)
                 m_edited.remove(static_cast<QChildEvent *>(event)->child());
             break;
         case QEvent::MouseButtonRelease:
@@ -86,6 +88,8 @@ private:
     }
 
     QListWidget *m_list;
+    // Watched for the rows' editors; kept, as the list may be half destroyed when it speaks.
+    const QObject *m_viewport;
     QHash<QObject *, QPersistentModelIndex> m_edited;
     QList<QPersistentModelIndex> m_waiting;
 };
