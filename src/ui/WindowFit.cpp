@@ -323,11 +323,11 @@ class ScreenRoomFollower : public QObject
 {
 public:
     ScreenRoomFollower(QWidget *window, QObject *owner, std::function<void()> changed,
-                       bool moves = false)
+                       std::function<void()> moved = {})
         : QObject(owner)
         , m_window(window)
         , m_changed(std::move(changed))
-        , m_moves(moves)
+        , m_moved(std::move(moved))
     {
         window->installEventFilter(this);
         follow();
@@ -338,8 +338,8 @@ protected:
     {
         if (watched == m_window
             && (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal)
-            && follow() && m_moves && event->type() == QEvent::ScreenChangeInternal)
-            m_changed();
+            && follow() && m_moved && event->type() == QEvent::ScreenChangeInternal)
+            m_moved();
         return QObject::eventFilter(watched, event);
     }
 
@@ -361,8 +361,8 @@ private:
     QPointer<QWidget> m_window;
     QPointer<QScreen> m_screen;
     std::function<void()> m_changed;
-    // Whether a move onto another screen calls `m_changed` too.
-    bool m_moves;
+    // Called after a move onto another screen, where given.
+    std::function<void()> m_moved;
 };
 
 } // namespace
@@ -374,12 +374,17 @@ void followScreenRoom(QWidget *window, QObject *owner, std::function<void()> cha
 
 void followScreenRoomAndMoves(QWidget *control, QObject *owner, std::function<void()> changed)
 {
-    new ScreenRoomFollower(control, owner, std::move(changed), true);
+    std::function<void()> moved = changed;
+    new ScreenRoomFollower(control, owner, std::move(changed), std::move(moved));
 }
 
 void refitForScreenRoom(QWidget *window, QObject *owner, std::function<void()> refit)
 {
-    followScreenRoom(window, owner, [window, refit = std::move(refit)] {
+    // Moved onto another screen, its controls take that screen's room as they take a new
+    // resolution's; the window is not brought within it then, as the user may be dragging it
+    // across.
+    std::function<void()> moved = refit;
+    auto changed = [window, refit = std::move(refit)] {
         refit();
         // Queued: the controls' own fits that follow (a list's rows laid out again, the area
         // that scrolls the pages) come first.
@@ -397,7 +402,8 @@ void refitForScreenRoom(QWidget *window, QObject *owner, std::function<void()> r
                 comeWithinScreen(window);
             },
             Qt::QueuedConnection);
-    });
+    };
+    new ScreenRoomFollower(window, owner, std::move(changed), std::move(moved));
 }
 
 void comeWithinScreen(QWidget *window)

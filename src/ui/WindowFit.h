@@ -96,7 +96,8 @@ void followScreenRoomAndMoves(QWidget *control, QObject *owner, std::function<vo
 // as far as the screen allows): `refit` fits them to the new work area, and the window then
 // comes within it, as large as it was where it has the room, and back onto it. A smaller
 // resolution would otherwise leave the window as wide as the larger one let it be, its edge
-// past the screen's, though its controls no longer ask for that width.
+// past the screen's, though its controls no longer ask for that width. Moved onto another
+// screen, the window has `refit` fit them to that screen's work area too.
 void refitForScreenRoom(QWidget *window, QObject *owner, std::function<void()> refit);
 
 // Brings `window` within the work area of its screen: as large as it is where that has the room,

@@ -1,7 +1,8 @@
 // The windows on a desktop of several screens: a laptop's panel with a monitor to its left
 // standing higher, one above it and one of twice the pixels to its right. Places stored on any of
 // them or on a screen gone at the next start, a monitor's resolution dropping under a window or
-// the monitor unplugged, the icon chooser and the program's pictures moved to the scaled screen.
+// the monitor unplugged, controls and windows sized by their screen moved onto a smaller one, the
+// icon chooser and the program's pictures moved to the scaled screen.
 
 #include <algorithm>
 #include <functional>
@@ -16,6 +17,7 @@
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWindow>
@@ -38,6 +40,7 @@
 #include "toolbox/ToolboxDocumentWindow.h"
 #include "ui/CountCdSheet.h"
 #include "ui/MessageDialog.h"
+#include "ui/WindowFit.h"
 #include "windows/ShortcutsWindow.h"
 #include "windows/TextFileWindow.h"
 
@@ -323,6 +326,42 @@ private Q_SLOTS:
         QTRY_COMPARE(window->screen()->name(), to);
         QCoreApplication::processEvents();
         QVERIFY(mvtest::fitsItsScreen(window.get()));
+    }
+
+    // The Preferences window, whose pages take the width of the widest of them at the largest
+    // list text as far as the screen allows, moved onto a narrower screen: the pages give up
+    // what that screen has not got, so that the window can be made to fit on it.
+    void preferencesPagesFollowTheirWindowToAnotherScreen()
+    {
+        const auto textSize = qScopeGuard([was = App.ShTSize[1]] { App.ShTSize[1] = was; });
+        App.ShTSize[1] = 36;
+        preferences::PreferencesWindow window;
+        window.showPage(preferences::Page::Keyboard);
+        window.move(screenNamed(QStringLiteral("Upper"))->availableGeometry().topLeft()
+                    + QPoint(20, 20));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(window.screen()->name(), QStringLiteral("Upper"));
+        QCoreApplication::processEvents();
+        const int wide = window.minimumSizeHint().width();
+        const int least
+            = window.findChild<QStackedWidget *>()->currentWidget()->minimumSizeHint().width();
+        QVERIFY2(least < wide, qPrintable(QStringLiteral("%1 < %2").arg(least).arg(wide)));
+        // The monitor on the left as narrow as halfway between the two, its right edge where
+        // it was.
+        QScreen *left = screenNamed(QStringLiteral("Left"));
+        mvtest::ScreenGeometryOver narrowed(left);
+        const int narrow = (wide + least) / 2;
+        const QRect usual = narrowed.usual();
+        narrowed.change(QRect(usual.right() + 1 - narrow, usual.top(), narrow, usual.height()));
+        window.move(left->availableGeometry().topLeft() + QPoint(5, 20));
+        QTRY_COMPARE(window.screen()->name(), QStringLiteral("Left"));
+        QCoreApplication::processEvents();
+        QVERIFY2(window.minimumSizeHint().width() <= ui::roomOnItsScreen(&window).width(),
+                 qPrintable(QStringLiteral("%1 px on a screen of %2")
+                                .arg(window.minimumSizeHint().width())
+                                .arg(ui::roomOnItsScreen(&window).width())));
+        window.hide();
     }
 
     // A monitor unplugged under a window: Qt hands the window to the primary screen where it
