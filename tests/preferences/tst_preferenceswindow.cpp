@@ -2,6 +2,8 @@
 // Cancel, Esc and the close button apply nothing, and what OK applied survives a restart through
 // the real preferences files.
 
+#include <memory>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -95,6 +97,35 @@ QString fakeEmulator(const QString &folder, const QString &name, const QString &
     file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
     return path;
 }
+
+// The Preferences window opened on its keyboard page at the lists' text size `textSize` and
+// shown, with its screen's resolution the test may change; `pages` is null where it did not
+// show. The screen comes back to its own resolution, then the window closes, as this goes.
+struct KeyboardPageShown
+{
+    explicit KeyboardPageShown(qint64 textSize)
+    {
+        App.ShTSize[1] = textSize;
+        window = openPreferencesWindow(nullptr, Page::Keyboard);
+        if (!QTest::qWaitForWindowExposed(window))
+            return;
+        QCoreApplication::processEvents();
+        pages = window->findChild<QStackedWidget *>();
+        screen = std::make_unique<mvtest::ScreenGeometryOver>(window->screen());
+    }
+    ~KeyboardPageShown()
+    {
+        screen.reset();
+        window->reject();
+        QTest::qWait(0);
+    }
+    KeyboardPageShown(const KeyboardPageShown &) = delete;
+    KeyboardPageShown &operator=(const KeyboardPageShown &) = delete;
+
+    PreferencesWindow *window = nullptr;
+    QStackedWidget *pages = nullptr;
+    std::unique_ptr<mvtest::ScreenGeometryOver> screen;
+};
 
 } // namespace
 
@@ -775,26 +806,18 @@ private slots:
     // resolution drops under it gives it less, and the pages give up what it has not got.
     void pagesFollowTheScreensRoom()
     {
-        App.ShTSize[1] = 36;
-        PreferencesWindow *window = openPreferencesWindow(nullptr, Page::Keyboard);
-        const auto closing = qScopeGuard([window] {
-            window->reject();
-            QTest::qWait(0);
-        });
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        QCoreApplication::processEvents();
-        auto *pages = window->findChild<QStackedWidget *>();
-        QVERIFY(pages);
-        mvtest::ScreenGeometryOver screen(window->screen());
-        const QRect usual = screen.usual();
+        const KeyboardPageShown shown(36);
+        QVERIFY(shown.pages);
+        PreferencesWindow *window = shown.window;
+        const QRect usual = shown.screen->usual();
         const int wide = window->minimumSizeHint().width();
-        const int least = pages->currentWidget()->minimumSizeHint().width();
+        const int least = shown.pages->currentWidget()->minimumSizeHint().width();
         const QRect narrow(0, 0, (wide + least) / 2, usual.height());
-        screen.change(narrow);
+        shown.screen->change(narrow);
         QTest::qWait(20);
         QVERIFY2(window->minimumSizeHint().width() <= ui::roomOnItsScreen(window).width(),
                  qPrintable(QString::number(window->minimumSizeHint().width())));
-        screen.restore();
+        shown.screen->restore();
         QTest::qWait(20);
         QCOMPARE(window->minimumSizeHint().width(), wide);
     }
@@ -804,24 +827,16 @@ private slots:
     // before the window's own fit to the new size does. It stays within its screen even then.
     void layoutActivatedFirstKeepsTheWindowOnItsScreen()
     {
-        App.ShTSize[1] = 12;
-        PreferencesWindow *window = openPreferencesWindow(nullptr, Page::Keyboard);
-        const auto closing = qScopeGuard([window] {
-            window->reject();
-            QTest::qWait(0);
-        });
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        QCoreApplication::processEvents();
-        auto *pages = window->findChild<QStackedWidget *>();
-        QVERIFY(pages);
-        mvtest::ScreenGeometryOver screen(window->screen());
+        const KeyboardPageShown shown(12);
+        QVERIFY(shown.pages);
+        PreferencesWindow *window = shown.window;
         // As narrow as the page's least width at the smallest text, so that the largest asks
         // for more than the screen has.
         const int wide = window->minimumSizeHint().width();
-        screen.change(QRect(0, 0, wide + 8, screen.usual().height()));
+        shown.screen->change(QRect(0, 0, wide + 8, shown.screen->usual().height()));
         QTRY_VERIFY(window->frameGeometry().width() <= wide + 8);
         QSlider *slider = nullptr;
-        for (QSlider *found : pages->currentWidget()->findChildren<QSlider *>())
+        for (QSlider *found : shown.pages->currentWidget()->findChildren<QSlider *>())
             slider = found;
         QVERIFY(slider);
         slider->setValue(slider->maximum());
