@@ -222,7 +222,9 @@ void handPlacesTo(QProcess &process, const std::shared_ptr<const OpenedPlaces> &
         for (const int fd : descriptors)
             ::fcntl(fd, F_SETFD, 0);
         // The run's own process group: what bubblewrap has started when it is killed before
-        // it has handed its start over goes with it (killProcess).
+        // it has handed its start over goes with it (killProcess). A run's start has made it
+        // lead a session of its own before this (leadGroupOfItsOwn), which leads its group
+        // already: then the request is refused, and changes nothing.
         ::setpgid(0, 0);
     });
     QObject::connect(&process, &QProcess::stateChanged, &process,
