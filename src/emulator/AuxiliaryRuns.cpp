@@ -16,6 +16,7 @@
 #include "emulator/EmulatorSettingsHome.h"
 #include "emulator/FoundEmulatorFacts.h"
 #include "emulator/RunDisplay.h"
+#include "emulator/RunExecutable.h"
 #include "emulator/RunSandbox.h"
 #include "emulator/SandboxTexts.h"
 #include "mounting/MountInputs.h"
@@ -55,8 +56,8 @@ bool heldBySandbox(QProcess &process, const CommandLine &line,
     }
     const platform::SandboxSetup setup = platform::runsSandbox();
     tellWhenNoSandbox(setup.modeOfRuns());
-    const SandboxStart sandbox = sandboxProcess(process, line, environment, setup,
-                                                emulatorSettingsHome(App.CurrentDOSbName));
+    const SandboxStart sandbox
+        = sandboxProcess(process, line, environment, setup, emulatorSettingsHome(facts.variant));
     if (sandbox.ok() && sandbox.cannotStart.isEmpty()) {
         ruleset = sandbox.sandbox;
         return true;
@@ -286,7 +287,7 @@ void AuxiliaryRun::setEnvironment(const QProcessEnvironment &environment)
 QString longestRunPathOf(const QString &folder, const QString &fileName)
 {
     return longestRunPathOf(folder, fileName, platform::runsSandbox().modeOfRuns(),
-                            emulatorSettingsHome(App.CurrentDOSbName));
+                            emulatorSettingsHome(factsOfRunEmulator().variant));
 }
 
 bool AuxiliaryRun::start(const CommandLine &commandLine)

@@ -178,8 +178,10 @@ bool EmulatorRun::start()
 
     const platform::SandboxSetup setup = platform::runsSandbox();
     tellWhenNoSandbox(setup.modeOfRuns());
+    // The settings home of the emulator's own family: it reads the user's settings of that
+    // family, not of the variant the preferences keep.
     const SandboxStart sandbox = sandboxProcess(*process, m_commandLine, environment, setup,
-                                                emulatorSettingsHome(App.CurrentDOSbName));
+                                                emulatorSettingsHome(facts.variant));
     // Told in the console and in a message; the process is let go unstarted.
     const auto notStarted = [this, process](const QString &text, const QString &consoleDetail,
                                             const QString &detail) {

@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "common/RealDosbox.h"
@@ -26,6 +27,7 @@
 #include "core/MorvalinthTexts.h"
 #include "core/NumericVersion.h"
 #include "data/Defaults.h"
+#include "emulator/AuxiliaryRuns.h"
 #include "emulator/ConsoleWindow.h"
 #include "emulator/DbxExecVersion.h"
 #include "emulator/EmulatorExamination.h"
@@ -35,6 +37,7 @@
 #include "emulator/NonListedRun.h"
 #include "emulator/PlainDosboxCheck.h"
 #include "emulator/RunCommands.h"
+#include "emulator/RunExecutable.h"
 #include "emulator/RunGame.h"
 #include "emulator/VersionQuery.h"
 #include "emulator/VersionReaders.h"
@@ -441,6 +444,128 @@ private Q_SLOTS:
         QVERIFY2(mvtest::waitForEnd(run, 60000), qPrintable(run->output()));
         QVERIFY2(mvtest::readDosFile(folder, QStringLiteral("RAN.TXT")).contains(u"ran"),
                  qPrintable(run->output()));
+    }
+
+    // A run with no configuration file of the program's (a DOS program not in the list, a small
+    // job such as the list of CD-ROM drives) reads the user's own settings of the emulator found
+    // at the path, as it would started by hand: those of its family are copied into its home,
+    // not those of the variant the preferences keep, which it would not read. Each family's file
+    // sets cycles of its own; the run reports the cycles in effect.
+    void userSettingsOfTheEmulatorAtThePath_data()
+    {
+        QTest::addColumn<int>("stored_"); // the variant the preferences keep
+        QTest::addColumn<int>("found_"); // the emulator at its path
+        QTest::addColumn<QString>("cycles"); // those its own settings file sets
+        QTest::addColumn<bool>("job"); // a small job's run, else a program not in the list
+        const struct
+        {
+            const char *name;
+            core::EmulatorVariant stored;
+            Found found;
+            const char *cycles;
+        } rows[] = {
+            {"DOSBox-X at the plain DOSBox's path", core::EmulatorVariant::DOSBox, Found::DosboxX,
+             "fixed 2222"},
+            {"Staging at the plain DOSBox's path", core::EmulatorVariant::DOSBox, Found::Staging,
+             "fixed 3333"},
+            {"0.74-3 at DOSBox-X's path", core::EmulatorVariant::DbxExec, Found::Plain,
+             "fixed 1111"},
+            {"0.74-3 where it is chosen", core::EmulatorVariant::DOSBox, Found::Plain,
+             "fixed 1111"},
+        };
+        for (const bool job : {false, true}) {
+            for (const auto &row : rows)
+                QTest::addRow("%s, %s", row.name, job ? "small job" : "program not in the list")
+                    << int(row.stored) << int(row.found) << QString::fromLatin1(row.cycles) << job;
+        }
+    }
+
+    void userSettingsOfTheEmulatorAtThePath()
+    {
+        QFETCH(int, stored_);
+        QFETCH(int, found_);
+        QFETCH(QString, cycles);
+        QFETCH(bool, job);
+        const auto stored = core::EmulatorVariant(stored_);
+        const auto found = Found(found_);
+        MV_REQUIRE_DOSBOX();
+        if (found == Found::DosboxX)
+            MV_REQUIRE_FORK(mvtest::Fork::DosboxX);
+        if (found == Found::Staging)
+            MV_REQUIRE_FORK(mvtest::Fork::Staging);
+
+        resetAppForTesting();
+        emulator::forgetAllEmulatorProcessesForTesting();
+        emulator::clearVersionQueryCacheForTesting();
+        Runs::instance().clear();
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        App.PathToAppSupport = m_dir->filePath(QStringLiteral("support"));
+        App.PathToConfigurations = m_dir->filePath(QStringLiteral("support/Configurations"));
+        QVERIFY(QDir().mkpath(App.PathToConfigurations));
+        App.DosbVersionLatest = 74;
+        App.CurrentDOSbName = stored;
+        if (stored == core::EmulatorVariant::DOSBox) {
+            App.PathToDosbox = executableOf(found);
+            App.dosboxversion[1] = QStringLiteral("74");
+            App.DosbMbStr = core::BuildTag::None;
+        } else {
+            App.PathToDbx = executableOf(found);
+            App.dosboxversion[1] = QStringLiteral("84.2");
+            App.DosbMbStr = core::BuildTag::DosboxX;
+        }
+        App.Games.resize(30);
+        App.NumberOfGames = 20;
+        data::applyStandardSettings(0);
+        App.Games[0].KbdLayoutlistindex = 0;
+        App.QuitDbwhengquits = true;
+        App.AddTerminalLayer[0] = true;
+        App.CloseConsoleWndw = false;
+        m_sink.reset();
+        m_sink = std::make_unique<mvtest::RecordingSink>();
+
+        // The user's own settings of each family, as each emulator names its file.
+        const QString home = QDir::homePath();
+        const QList<std::pair<QString, QByteArray>> settings {
+            {QStringLiteral("/.dosbox/dosbox-0.74-3.conf"), "fixed 1111"},
+            {QStringLiteral("/.config/dosbox-x/dosbox-x-2023.03.31.conf"), "fixed 2222"},
+            {QStringLiteral("/.config/dosbox/dosbox-staging.conf"), "fixed 3333"}};
+        const auto noSettings = qScopeGuard([&] {
+            for (const auto &[file, value] : settings)
+                QFile::remove(home + file);
+        });
+        for (const auto &[file, value] : settings)
+            QVERIFY(mvtest::writeFile(home + file, "[cpu]\ncycles=" + value + '\n'));
+
+        const QString folder = QDir::homePath() + QStringLiteral("/Games/Cycles");
+        QVERIFY(QDir(folder).removeRecursively() || !QFileInfo::exists(folder));
+        QVERIFY(mvtest::writeFile(folder + QStringLiteral("/GET.BAT"),
+                                  "@echo off\r\nconfig -get cpu cycles > c:\\GOT.TXT\r\n"
+                                  "exit\r\n"));
+        QString output;
+        if (job) {
+            // The job's own commands, on the command line every small job starts from.
+            CommandLine line = executableForCurrentVariant();
+            line.arguments << QStringLiteral("-c") << QStringLiteral("mount c \"%1\"").arg(folder)
+                           << QStringLiteral("-c") << QStringLiteral("c:") << QStringLiteral("-c")
+                           << QStringLiteral("GET.BAT");
+            AuxiliaryRun run;
+            QSignalSpy finished(&run, &AuxiliaryRun::finished);
+            QVERIFY2(run.start(line), qPrintable(m_sink->messages.join('\n')));
+            QVERIFY(finished.wait(60000));
+            output = finished.constFirst().at(2).toString();
+        } else {
+            windows::NonListedValue value = windows::storedNonListedValue(EmulatorFacts::fromApp());
+            value.folder = QStringLiteral("~/Games/Cycles");
+            value.exeFile = QStringLiteral("GET.BAT");
+            windows::storeNonListedValue(value);
+            QPointer<EmulatorRun> run = emulator::runUnlistedProgram();
+            QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
+            QVERIFY2(mvtest::waitForEnd(run, 60000), qPrintable(run->output()));
+            output = run->output();
+        }
+        const QString got = mvtest::readDosFile(folder, QStringLiteral("GOT.TXT"));
+        QVERIFY2(got.trimmed() == cycles, qPrintable(got + u'\n' + output));
     }
 };
 
