@@ -74,6 +74,42 @@ private:
     std::unique_ptr<mvtest::RecordingSink> m_sink;
     std::unique_ptr<ConsoleWindowOwner> m_console;
 
+    // The program as a start left it with the variant `stored` kept, as it was last checked, and
+    // the emulator `found` at that variant's path; its data folder is a fresh one.
+    void programWithEmulatorAt(core::EmulatorVariant stored, Found found)
+    {
+        // What it runs is there (MV_REQUIRE_DOSBOX, MV_REQUIRE_FORK): the caller has seen to it.
+        resetAppForTesting();
+        emulator::forgetAllEmulatorProcessesForTesting();
+        emulator::clearVersionQueryCacheForTesting();
+        Runs::instance().clear();
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        App.PathToAppSupport = m_dir->filePath(QStringLiteral("support"));
+        App.PathToConfigurations = m_dir->filePath(QStringLiteral("support/Configurations"));
+        QVERIFY(QDir().mkpath(App.PathToConfigurations));
+        App.CurrentDOSbName = stored;
+        if (stored == core::EmulatorVariant::DOSBox) {
+            App.PathToDosbox = executableOf(found);
+            App.dosboxversion[1] = QStringLiteral("74");
+            App.DosbMbStr = core::BuildTag::None;
+        } else {
+            App.PathToDbx = executableOf(found);
+            App.dosboxversion[1] = QStringLiteral("84.2");
+            App.DosbMbStr = core::BuildTag::DosboxX;
+        }
+        App.DosbVersionLatest = 74;
+        App.Games.resize(30);
+        App.NumberOfGames = 20;
+        data::applyStandardSettings(0);
+        App.Games[0].KbdLayoutlistindex = 0;
+        App.QuitDbwhengquits = true;
+        App.AddTerminalLayer[0] = true;
+        App.CloseConsoleWndw = false;
+        m_sink.reset();
+        m_sink = std::make_unique<mvtest::RecordingSink>();
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -119,40 +155,12 @@ private Q_SLOTS:
             MV_REQUIRE_FORK(mvtest::Fork::DosboxX);
         if (found == Found::Staging)
             MV_REQUIRE_FORK(mvtest::Fork::Staging);
-
-        resetAppForTesting();
-        emulator::forgetAllEmulatorProcessesForTesting();
-        emulator::clearVersionQueryCacheForTesting();
-        Runs::instance().clear();
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        App.PathToAppSupport = m_dir->filePath(QStringLiteral("support"));
-        App.PathToConfigurations = m_dir->filePath(QStringLiteral("support/Configurations"));
-        QVERIFY(QDir().mkpath(App.PathToConfigurations));
-        // The facts the preferences keep are those of the variant as it was last checked.
-        App.CurrentDOSbName = stored;
-        if (stored == core::EmulatorVariant::DOSBox) {
-            App.PathToDosbox = executableOf(found);
-            App.dosboxversion[1] = QStringLiteral("74");
-            App.DosbMbStr = core::BuildTag::None;
-        } else {
-            App.PathToDbx = executableOf(found);
-            App.dosboxversion[1] = QStringLiteral("84.2");
-            App.DosbMbStr = core::BuildTag::DosboxX;
-        }
-        App.DosbVersionLatest = 74;
+        programWithEmulatorAt(stored, found);
+        if (QTest::currentTestFailed())
+            return;
         App.CurrentSelList = core::LeftBarList::UsersGames;
-        App.Games.resize(30);
-        App.NumberOfGames = 20;
-        data::applyStandardSettings(0);
         data::applyStandardSettings(20);
-        App.Games[0].KbdLayoutlistindex = 0;
-        App.QuitDbwhengquits = true;
         App.Securemode = true;
-        App.AddTerminalLayer[0] = true;
-        App.CloseConsoleWndw = false;
-        m_sink.reset();
-        m_sink = std::make_unique<mvtest::RecordingSink>();
 
         const QString folder = QDir::homePath() + QStringLiteral("/Games/KEEN");
         QVERIFY(QDir(folder).removeRecursively() || !QFileInfo::exists(folder));
@@ -493,36 +501,9 @@ private Q_SLOTS:
             MV_REQUIRE_FORK(mvtest::Fork::DosboxX);
         if (found == Found::Staging)
             MV_REQUIRE_FORK(mvtest::Fork::Staging);
-
-        resetAppForTesting();
-        emulator::forgetAllEmulatorProcessesForTesting();
-        emulator::clearVersionQueryCacheForTesting();
-        Runs::instance().clear();
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        App.PathToAppSupport = m_dir->filePath(QStringLiteral("support"));
-        App.PathToConfigurations = m_dir->filePath(QStringLiteral("support/Configurations"));
-        QVERIFY(QDir().mkpath(App.PathToConfigurations));
-        App.DosbVersionLatest = 74;
-        App.CurrentDOSbName = stored;
-        if (stored == core::EmulatorVariant::DOSBox) {
-            App.PathToDosbox = executableOf(found);
-            App.dosboxversion[1] = QStringLiteral("74");
-            App.DosbMbStr = core::BuildTag::None;
-        } else {
-            App.PathToDbx = executableOf(found);
-            App.dosboxversion[1] = QStringLiteral("84.2");
-            App.DosbMbStr = core::BuildTag::DosboxX;
-        }
-        App.Games.resize(30);
-        App.NumberOfGames = 20;
-        data::applyStandardSettings(0);
-        App.Games[0].KbdLayoutlistindex = 0;
-        App.QuitDbwhengquits = true;
-        App.AddTerminalLayer[0] = true;
-        App.CloseConsoleWndw = false;
-        m_sink.reset();
-        m_sink = std::make_unique<mvtest::RecordingSink>();
+        programWithEmulatorAt(stored, found);
+        if (QTest::currentTestFailed())
+            return;
 
         // The user's own settings of each family, as each emulator names its file.
         const QString home = QDir::homePath();
