@@ -242,7 +242,9 @@ void endGroupWithProcess(QProcess &process)
 {
 #ifdef Q_OS_LINUX
     // Its number is gone from the process once it has ended; the group keeps it as long as one
-    // of its processes lives, so no other process can have been given it meanwhile.
+    // of its processes lives, so no other process can have been given it meanwhile. Once none
+    // lives the number is free, but the system hands numbers out in turn and gives it again only
+    // after it has gone round every other free one: the group signalled is the run's, or none.
     auto leader = std::make_shared<qint64>(0);
     QObject::connect(&process, &QProcess::started, &process,
                      [leader, p = &process] { *leader = p->processId(); });
