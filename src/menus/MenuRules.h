@@ -39,8 +39,8 @@ struct MenuSnapshot
     QString appSupportProfile;
     QStringList appSupportFiles;
     QSize windowSize;
-    // The windows of the Window menu, as App.WndwIsOpen numbers them: 0 the main window,
-    // 1 preferences, 2 reset settings, 3 the start-up progress.
+    // The windows of the Window menu that are open, by the number of their item: 0 the main
+    // window, 1 preferences, 2 reset settings, 3 the start-up progress.
     std::array<bool, 4> windowsOpen {true, false, false, false};
     bool consoleOpen = false;
     bool shortcutsWindowShown = false;
