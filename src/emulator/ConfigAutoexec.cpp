@@ -566,6 +566,54 @@ QStringList ownLinesOfRun(Context &c, const QStringList &ownLines)
     return own;
 }
 
+// The line of the custom date, as the editor shows it (a new game's 0-0-0 is the 1st of January
+// 1980), in the form of the DOS country the run's keyboard layout gives; empty where the game
+// sets none or the emulator takes none. DOSBox-X's PC-98 machine keeps the host's date whatever
+// the command says.
+QString customDateLine(const Context &c)
+{
+    const GameSlot &g = c.w;
+    if (g.DbDateWhichToUse != 1 || !core::knowsShellCommand(c.facts, core::ShellCommand::Date)
+        || core::pc98OnDosboxX(g.machinetype.toString(), c.facts))
+        return {};
+    const settings::ShownDate date = settings::shownDate(g.DbDateYear, g.DbDateMonth, g.DbDateDay);
+    const bool layouts = core::takesKeyboardLayout(c.vv);
+    const QString layout = layouts && g.KbdLayoutlistindex == 2 ? c.env.KbdShortname : QString();
+    const bool automatic = layouts && g.KbdLayoutlistindex == 0
+        && emulator::keyboardLayoutSetting(0, c.facts, QString()) == QLatin1String("auto");
+    return automatic ? core::dosDateCommandForAutomaticLayout(c.facts, runLanguage(c), date.year,
+                                                              date.month, date.day)
+                     : core::dosDateCommand(c.facts, layout, date.year, date.month, date.day);
+}
+
+// Why the game's own drive command `line` is left out of the run: secure mode is on before it,
+// by the preference, or as the first of the game's lines that may start a game's file
+// (`firstThatStarts`), or after such a line.
+QString leftOutUnderSecureModeText(const QString &line, bool byPreference, bool firstThatStarts)
+{
+    if (firstThatStarts && !byPreference)
+        return QCoreApplication::translate(
+                   "ConfigWriter",
+                   "The line \"%1\" was left out of the run: a file of the game "
+                   "could answer its command in place of DOSBox's own program (a "
+                   "MOUNT.BAT in the folder DOS is in answers \"mount\"), so secure "
+                   "mode goes on before it, and secure mode refuses drive commands.")
+            .arg(line);
+    if (byPreference)
+        return QCoreApplication::translate(
+                   "ConfigWriter",
+                   "The line \"%1\" was left out of the run: secure mode, which the "
+                   "preferences switch on before the game's own lines, refuses "
+                   "drive commands.")
+            .arg(line);
+    return QCoreApplication::translate(
+               "ConfigWriter",
+               "The line \"%1\" was left out of the run: it comes after the "
+               "game's own lines have started a program, where secure mode "
+               "refuses drive commands. Move it before them.")
+        .arg(line);
+}
+
 } // namespace
 
 void writeAutoexecBody(Context &c)
@@ -626,7 +674,6 @@ void writeAutoexecBody(Context &c)
     // with its usual code page. A layout the emulator loads only with a code page (Staging's
     // fo, ml, yu) gets the first one of its group that loads, and one the [dos] setting alone
     // does not load (Staging's nl) gets its own line. DOSBox-X's PC-98 machine has no keyb.
-    const bool pc98 = core::pc98OnDosboxX(g.machinetype.toString(), c.facts);
     if (const QString keyb = gameKeybLine(c); !keyb.isEmpty())
         s.body << keyb;
 
@@ -802,51 +849,15 @@ void writeAutoexecBody(Context &c)
     for (qsizetype i = secureAt; i < own.size(); ++i) {
         const QString &line = own.at(i);
         if (mounting::secureModeRefuses(line)) {
-            if (i == secureAt && !secureByPreference)
-                c.problems << QCoreApplication::translate(
-                                  "ConfigWriter",
-                                  "The line \"%1\" was left out of the run: a file of the game "
-                                  "could answer its command in place of DOSBox's own program (a "
-                                  "MOUNT.BAT in the folder DOS is in answers \"mount\"), so secure "
-                                  "mode goes on before it, and secure mode refuses drive commands.")
-                                  .arg(line);
-            else if (secureByPreference)
-                c.problems << QCoreApplication::translate(
-                                  "ConfigWriter",
-                                  "The line \"%1\" was left out of the run: secure mode, which the "
-                                  "preferences switch on before the game's own lines, refuses "
-                                  "drive commands.")
-                                  .arg(line);
-            else
-                c.problems << QCoreApplication::translate(
-                                  "ConfigWriter",
-                                  "The line \"%1\" was left out of the run: it comes after the "
-                                  "game's own lines have started a program, where secure mode "
-                                  "refuses drive commands. Move it before them.")
-                                  .arg(line);
+            c.problems << leftOutUnderSecureModeText(line, secureByPreference, i == secureAt);
             continue;
         }
         keep(line);
     }
     s.ownEnd = s.body.size();
 
-    // The custom date as the editor shows it (a new game's 0-0-0 is the 1st of January 1980), in
-    // the form of the DOS country the run's keyboard layout gives. DOSBox-X's PC-98 machine
-    // keeps the host's date whatever the command says.
-    if (g.DbDateWhichToUse == 1 && core::knowsShellCommand(c.facts, core::ShellCommand::Date)
-        && !pc98) {
-        const settings::ShownDate date
-            = settings::shownDate(g.DbDateYear, g.DbDateMonth, g.DbDateDay);
-        const bool layouts = core::takesKeyboardLayout(c.vv);
-        const QString layout
-            = layouts && g.KbdLayoutlistindex == 2 ? c.env.KbdShortname : QString();
-        const bool automatic = layouts && g.KbdLayoutlistindex == 0
-            && emulator::keyboardLayoutSetting(0, c.facts, QString()) == QLatin1String("auto");
-        s.body << (automatic
-                       ? core::dosDateCommandForAutomaticLayout(c.facts, runLanguage(c), date.year,
-                                                                date.month, date.day)
-                       : core::dosDateCommand(c.facts, layout, date.year, date.month, date.day));
-    }
+    if (const QString date = customDateLine(c); !date.isEmpty())
+        s.body << date;
 
     // Booting leaves DOSBox's shell for good: whatever is to run must have run before.
     s.body << mountCheck.bootLines;
