@@ -8912,11 +8912,6 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <translation>Dies ist ein DOS-Programm, das die ASCII-Zeichen auflistet.</translation>
     </message>
     <message>
-        <source>About the Toolbox</source>
-        <comment>ToolbAboutText</comment>
-        <translation>Über den Werkzeugkasten</translation>
-    </message>
-    <message>
         <source>Copy Toolbox files to Application Support.</source>
         <comment>CopyFilesTitleText</comment>
         <translation>Werkzeugkasten-Dateien nach Application Support kopieren.</translation>

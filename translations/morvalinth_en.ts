@@ -8911,11 +8911,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>About the Toolbox</source>
-        <comment>ToolbAboutText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Copy Toolbox files to Application Support.</source>
         <comment>CopyFilesTitleText</comment>
         <translation type="unfinished"></translation>

@@ -35,12 +35,6 @@ QString ViewMenuShowGmsDrvCinFinderNoneText() { return QCoreApplication::transla
 #else
 QString ViewMenuShowGmsDrvCinFinderNoneText() { return QCoreApplication::translate("GameFilesModul", "Open 'Drive C:' in the file manager", "ViewMenuShowGmsDrvCinFinderNoneText"); }
 #endif
-QString SetscalertypeText() { return QCoreApplication::translate("Displaytexts", "Set scaler type…", "SetscalertypeText"); }
-QString Frameskip_TbText() { return QCoreApplication::translate("GraphicsModul", "Amount of frames to skip…", "Frameskip_TbText"); }
-QString MachineVgaDbxOptionsText() { return QCoreApplication::translate("GraphicsModul", "Further VGA options…", "MachineVgaDbxOptionsText"); }
-QString MachineCgaDbxOptionsText() { return QCoreApplication::translate("GraphicsModul", "Further CGA options…", "MachineCgaDbxOptionsText"); }
-QString SetGlideOptionsText() { return QCoreApplication::translate("GlideModul", "Set glide options…", "SetGlideOptionsText"); }
-QString RunDosbHelpMenuText() { return QCoreApplication::translate("RunDOSbWndwModule", "Run DOSBox Help…", "RunDosbHelpMenuText"); }
 QString ImgMakeGuiMenuText() { return QCoreApplication::translate("MountModul", "Run #CurrentDosbName IMGMAKE GUI…", "ImgMakeGuiMenuText"); }
 QString ShortCutWndwShowText() { return QCoreApplication::translate("KbdShortcutTexts", "Show DOSBox keyboard shortcuts", "ShortCutWndwShowText"); }
 QString ShortCutWndwHideText() { return QCoreApplication::translate("KbdShortcutTexts", "Hide DOSBox keyboard shortcuts", "ShortCutWndwHideText"); }

@@ -32,7 +32,6 @@ QString ToolbGame6Text1() { return QCoreApplication::translate("ToolboxModul", "
 QString ToolbGame6Text2() { return QCoreApplication::translate("ToolboxModul", "Svga256.drv (which is usually located in C:/WINDOWS/SYSTEM) is a 256 color video driver included in WfW 3.11 with support for special graphics chipsets only.", "ToolbGame6Text2"); }
 QString ToolbGame6Text3() { return QCoreApplication::translate("ToolboxModul", "More information about it in the Help menu in '#HelpSVGAPatchText'.", "ToolbGame6Text3"); }
 QString ToolbAppAscitabDescrText() { return QCoreApplication::translate("ToolboxModul", "This is an DOS ASCII character listing application.", "ToolbAppAscitabDescrText"); }
-QString ToolbAboutText() { return QCoreApplication::translate("ToolboxModul", "About the Toolbox", "ToolbAboutText"); }
 #ifdef Q_OS_MACOS
 QString CopyFilesTitleText() { return QCoreApplication::translate("ToolboxModul", "Copy Toolbox files to Application Support.", "CopyFilesTitleText"); }
 #else
@@ -49,11 +48,6 @@ QString CopyFilesCompleteText() { return QCoreApplication::translate("ToolboxMod
 QString CopyFilesCompleteText() { return core::withDataFolder(QCoreApplication::translate("ToolboxModul", "#TheFiles has been copied into the data folder of Morvalinth, #DataFolder.", "CopyFilesCompleteText")); }
 #endif
 QString CopyFilesDescr2Text() { return QCoreApplication::translate("ToolboxModul", "User-copied files will not be overwritten with this task.", "CopyFilesDescr2Text"); }
-#ifdef Q_OS_MACOS
-QString CopyFilesMainMenuText() { return QCoreApplication::translate("ToolboxModul", "Copy Toolbox files to Application Support…", "CopyFilesMainMenuText"); }
-#else
-QString CopyFilesMainMenuText() { return QCoreApplication::translate("ToolboxModul", "Copy Toolbox files to the data folder…", "CopyFilesMainMenuText"); }
-#endif
 #ifdef Q_OS_MACOS
 QString CopyFilesMainWndwShortText() { return QCoreApplication::translate("ToolboxModul", "Copy Toolbox files to Application Support folder", "CopyFilesMainWndwShortText"); }
 #else

@@ -34,13 +34,11 @@ QString ToolbGame6Text1();
 QString ToolbGame6Text2();
 QString ToolbGame6Text3();
 QString ToolbAppAscitabDescrText();
-QString ToolbAboutText();
 // Copying the Toolbox
 QString CopyFilesTitleText();
 QString CopyFilesDescr1Text();
 QString CopyFilesCompleteText();
 QString CopyFilesDescr2Text();
-QString CopyFilesMainMenuText();
 QString CopyFilesMainWndwShortText();
 
 // Included games, in slot and line order
