@@ -49,15 +49,4 @@ QString AddGmsComesOnDescrText()
     return text.replace(QLatin1String("#AddGmsComesOnHddText"), AddGmsComesOnHddText());
 }
 
-QString RunDosbCheckbCNameText(const QString &baseDriveCName)
-{
-    QString text = QCoreApplication::translate(
-        "RunDOSbWndwModule",
-        "Include '#BaseDrivecName' as hard disk drive C:", "RunDosbCheckbCNameText");
-    const qsizetype at = text.indexOf(QLatin1String("#BaseDrivecName"));
-    if (at >= 0)
-        text.replace(at, 15, baseDriveCName);
-    return text;
-}
-
 } // namespace entries

@@ -31,8 +31,6 @@ QString AddGmsFldrCsubtext();
 QString AddGms5TitleText();
 QString AddGmsPnl6TitleText();
 QString AddFileidDizText();
-// "Include '#BaseDrivecName' as hard disk drive C:" with the folder's name put in.
-QString RunDosbCheckbCNameText(const QString &baseDriveCName);
 // Why OK waits: the title needs a visible character.
 QString AddGmsTitleNeededText();
 

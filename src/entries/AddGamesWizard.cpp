@@ -920,9 +920,10 @@ void AddGamesWizard::showAnswers()
     const bool hasBase = !baseFolder.isEmpty();
     m_driveCChoice[1]->setEnabled(hasBase || a.driveC == DriveCChoice::BaseDriveC);
     m_label4[1]->setEnabled(hasBase);
-    m_driveCChoice[1]->setText(hasBase ? RunDosbCheckbCNameText(ui::captionValue(
-                                   App.BaseDrivecName.isEmpty() ? baseFolder : App.BaseDrivecName))
-                                       : mounting::NoDriveCselectedText());
+    m_driveCChoice[1]->setText(
+        hasBase ? ui::captionWith(mounting::RunDosbCheckbCNameText(), u"#BaseDrivecName",
+                                  App.BaseDrivecName.isEmpty() ? baseFolder : App.BaseDrivecName)
+                : mounting::NoDriveCselectedText());
     refreshButtons();
 }
 
