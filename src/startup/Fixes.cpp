@@ -533,11 +533,6 @@ bool repairEmptyShaders()
     return changed;
 }
 
-bool repairCpuCore()
-{
-    return data::repairCpuCore(0, App.NumberOfGames);
-}
-
 // ---- Sound and MIDI ----
 
 bool repairMidiValues()

@@ -125,8 +125,6 @@ void keepStoredMachineTypes();
 // An empty shader becomes "none" (slots 0 to App.NumberOfGames). Shaders are not stored, so nothing
 // is marked for saving.
 bool repairEmptyShaders();
-// The CPU core "full" of older versions becomes "normal".
-bool repairCpuCore();
 
 // ---- Sound and MIDI ----
 

@@ -14,6 +14,7 @@
 #include "core/AppEvents.h"
 #include "core/EmulatorFacts.h"
 #include "core/StartupProgress.h"
+#include "data/SlotRepairs.h"
 #include "data/StandardSettingsFile.h"
 #include "entries/HomePaths.h"
 #include "startup/Fixes.h"
@@ -1464,7 +1465,7 @@ void TestFixes::cpuCore()
     QFETCH(bool, unsaved);
 
     at(kUser).CpuCore = before;
-    QCOMPARE(repairCpuCore(), unsaved);
+    QCOMPARE(data::repairCpuCore(0, App.NumberOfGames), unsaved);
     QCOMPARE(at(kUser).CpuCore, after);
     QCOMPARE(marked(), unsaved);
 }
