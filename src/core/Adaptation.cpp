@@ -617,13 +617,6 @@ bool pc98OnDosboxX(const QString &machine, const EmulatorFacts &facts)
     return isDosboxX(facts) && isPc98Machine(machine);
 }
 
-QString machineTypeFor(const QString &stored, const EmulatorFacts &facts)
-{
-    if (!isDosboxX(facts) && sameTextAny(stored, {u"pc9801", u"pc9821", u"pc98", u"amstrad"}))
-        return QStringLiteral("svga_s3");
-    return stored;
-}
-
 QString glShaderFor(const QString &stored, const EmulatorFacts &facts)
 {
     if (stored.isEmpty())

@@ -171,10 +171,6 @@ bool isDosboxX(const EmulatorFacts &facts);
 bool isPc98Machine(const QString &machine);
 bool pc98OnDosboxX(const QString &machine, const EmulatorFacts &facts);
 
-// The machine types only DOSBox-X emulates (PC-98, Amstrad) become "svga_s3" for every other
-// emulator.
-QString machineTypeFor(const QString &stored, const EmulatorFacts &facts);
-
 // An empty shader is "none". The scaler-named shaders of older builds become "crt-auto" where
 // usesStagingValueSets(), and the "crt-auto" family of those builds "none" everywhere else (the
 // render sheet of the other emulators shows it so).

@@ -119,8 +119,8 @@ bool limitDriveCParentLevels();
 
 // ---- Machine, shader, CPU ----
 
-// Start-up step "FixesModul.FixMachineMethod". Stored machine types stay; machineTypeFor() adapts
-// them where they are shown and written.
+// Start-up step "FixesModul.FixMachineMethod". Stored machine types stay;
+// core::offeredMachineType() adapts them where they are shown and written.
 void keepStoredMachineTypes();
 // An empty shader becomes "none" (slots 0 to App.NumberOfGames). Shaders are not stored, so nothing
 // is marked for saving.

@@ -12,6 +12,7 @@
 #include "core/Adaptation.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "core/Dialect.h"
 #include "core/EmulatorFacts.h"
 #include "core/StartupProgress.h"
 #include "data/SlotRepairs.h"
@@ -24,7 +25,6 @@
 using core::storeMapperfileName;
 
 using core::glShaderFor;
-using core::machineTypeFor;
 using core::mouseSensitivityFor;
 using core::pcSpeakerFor;
 
@@ -1339,10 +1339,10 @@ void TestFixes::machineType_data()
                           << ""
                           << "pcjr"
                           << "pcjr";
-    QTest::newRow("longer name") << "DOSBox"
-                                 << ""
-                                 << "pc98x"
-                                 << "pc98x";
+    QTest::newRow("a name the emulator does not know") << "DOSBox"
+                                                       << ""
+                                                       << "pc98x"
+                                                       << "svga_s3";
     QTest::newRow("DOSBox-X before its version is read") << "DbxApp"
                                                          << ""
                                                          << "pc98"
@@ -1363,7 +1363,7 @@ void TestFixes::machineType()
     QFETCH(QString, buildTag);
     QFETCH(QString, stored);
     QFETCH(QString, written);
-    QCOMPARE(machineTypeFor(stored, emulator(variant, 74, buildTag)), written);
+    QCOMPARE(core::offeredMachineType(emulator(variant, 74, buildTag), stored), written);
 }
 
 void TestFixes::shader_data()
