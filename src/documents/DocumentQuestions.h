@@ -71,7 +71,8 @@ private:
 
 // Several items in order, handed on together.
 void openDocuments(const QStringList &paths);
-// Forgets the items still waiting and the one in hand (tests, and the quit).
+// Forgets the items still waiting and the one in hand. Only the tests call it, for a fresh start;
+// the quit does not.
 void clearDocuments();
 
 // "Add…" is offered for a program unless fewer than three slots are free above the last game in
