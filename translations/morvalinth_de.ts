@@ -147,11 +147,6 @@
         <translation>Spielbeschreibung aus der Datei „FILE_ID.DIZ“ lesen</translation>
     </message>
     <message>
-        <source>The title needs at least one visible character.</source>
-        <comment>AddGmsTitleNeededText</comment>
-        <translation>Der Titel braucht mindestens ein sichtbares Zeichen.</translation>
-    </message>
-    <message>
         <source>If you need to install the game from floppy disk image, CD-ROM or CD-ROM image, select the appropriate option. But if it is already stored on your hard disk, select &apos;#AddGmsComesOnHddText&apos; instead.</source>
         <comment>AddGmsComesOnDescrText</comment>
         <translation>Müssen Sie das Spiel von einem Diskettenabbild, einer CD-ROM oder einem CD-Abbild installieren, wählen Sie die passende Option. Liegt es aber bereits auf Ihrer Festplatte, wählen Sie stattdessen „#AddGmsComesOnHddText“.</translation>
@@ -5187,11 +5182,6 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>End DOSBox</source>
         <translation>DOSBox beenden</translation>
-    </message>
-    <message>
-        <source>This document is not part of Morvalinth. Documents of sound card drivers and patches come with those programs; put them into the Toolbox folder to open them here.</source>
-        <comment>OutsideDocumentNoteText</comment>
-        <translation>Dieses Dokument gehört nicht zu Morvalinth. Die Dokumente von Soundkartentreibern und Patches liegen diesen Programmen bei; legen Sie sie in den Werkzeugkasten-Ordner, um sie hier zu öffnen.</translation>
     </message>
     <message>
         <source>&amp;Select all</source>

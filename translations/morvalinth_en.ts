@@ -147,11 +147,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The title needs at least one visible character.</source>
-        <comment>AddGmsTitleNeededText</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>If you need to install the game from floppy disk image, CD-ROM or CD-ROM image, select the appropriate option. But if it is already stored on your hard disk, select &apos;#AddGmsComesOnHddText&apos; instead.</source>
         <comment>AddGmsComesOnDescrText</comment>
         <translation type="unfinished"></translation>
@@ -5185,11 +5180,6 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     </message>
     <message>
         <source>End DOSBox</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This document is not part of Morvalinth. Documents of sound card drivers and patches come with those programs; put them into the Toolbox folder to open them here.</source>
-        <comment>OutsideDocumentNoteText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>

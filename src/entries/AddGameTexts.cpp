@@ -32,7 +32,6 @@ QString AddGmsFldrCsubtext() { return QCoreApplication::translate("AddGameTexts"
 QString AddGms5TitleText() { return QCoreApplication::translate("AddGameTexts", "If the game you want to add to the games list is located within a hard disk drive image, please select the appropriate hard disk drive image now.", "AddGms5TitleText"); }
 QString AddGmsPnl6TitleText() { return QCoreApplication::translate("AddGameTexts", "Please enter a game title for the new game entry now:", "AddGmsPnl6TitleText"); }
 QString AddFileidDizText() { return QCoreApplication::translate("AddGameTexts", "Read game description from file 'FILE_ID.DIZ'", "AddFileidDizText"); }
-QString AddGmsTitleNeededText() { return QCoreApplication::translate("AddGameTexts", "The title needs at least one visible character.", "AddGmsTitleNeededText"); }
 } // namespace entries
 // clang-format on
 

@@ -31,7 +31,5 @@ QString AddGmsFldrCsubtext();
 QString AddGms5TitleText();
 QString AddGmsPnl6TitleText();
 QString AddFileidDizText();
-// Why OK waits: the title needs a visible character.
-QString AddGmsTitleNeededText();
 
 } // namespace entries

@@ -43,7 +43,6 @@ QString AboutVersionText() { return QCoreApplication::translate("AboutWindow", "
 QString AboutMakerText() { return QCoreApplication::translate("AboutWindow", "A front end for running DOS games in DOSBox, made by its contributors.", "AboutMakerText"); }
 QString AboutDosboxNoticeText() { return QCoreApplication::translate("AboutWindow", "DOSBox is free software of its own authors, distributed under the GNU General Public License. Morvalinth starts it as a separate program. DOSBox comes with no warranty; its license can be read in the emulator's own documentation (on Debian: /usr/share/doc/dosbox/copyright).", "AboutDosboxNoticeText"); }
 QString AboutNoEmulatorText() { return QCoreApplication::translate("AboutWindow", "No emulator has been found yet.", "AboutNoEmulatorText"); }
-QString OutsideDocumentNoteText() { return QCoreApplication::translate("Languages", "This document is not part of Morvalinth. Documents of sound card drivers and patches come with those programs; put them into the Toolbox folder to open them here.", "OutsideDocumentNoteText"); }
 QString AboutVadiNoticeText() { return QCoreApplication::translate("AboutWindow", "DOSBox is copyright of its authors and is licensed under the GNU GPL.", "AboutVadiNoticeText"); }
 } // namespace menus
 // clang-format on

@@ -44,7 +44,5 @@ QString AboutNoEmulatorText();
 using emulator::BoxerVersionText;
 using emulator::DBGLversionText;
 QString AboutVadiNoticeText();
-// The help items for documents that come from outside the program.
-QString OutsideDocumentNoteText();
 
 } // namespace menus
