@@ -1,5 +1,6 @@
 #include "mainwindow/PageHostWidget.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QBoxLayout>
@@ -103,8 +104,9 @@ private:
     QSize wholePageSize() const
     {
         const QWidget *page = widget();
+        // A place kept for a page still to be made asks for nothing.
         if (!page)
-            return QScrollArea::sizeHint();
+            return {0, 0};
         const int frame = 2 * frameWidth();
         QSize hint = page->sizeHint().expandedTo(page->minimumSizeHint());
         // Wrapped texts may need more height at that width than the hint says.
@@ -115,6 +117,8 @@ private:
 
     QSize leastSize() const
     {
+        if (!widget())
+            return {0, 0};
         QSize least = QScrollArea::minimumSizeHint();
         if (const QWidget *page = widget())
             least.setWidth(qMax(least.width(),
@@ -162,6 +166,38 @@ private:
     mutable std::optional<QSize> m_leastHint;
     mutable std::optional<std::pair<int, int>> m_pageHeight;
 };
+
+// A page made after the window around its holder stands at the end of the window's order of Tab:
+// its controls follow what comes before the holder instead, as if the page had been made with
+// it. A control that hands its focus to one inside it (a spin box's field) moves with it.
+void followHolderInTabOrder(const QWidget *holder, QWidget *page)
+{
+    QWidget *window = page->window();
+    QWidget *before = holder->previousInFocusChain();
+    while (before != window && before->focusPolicy() == Qt::NoFocus)
+        before = before->previousInFocusChain();
+    if (before == window)
+        return;
+    const auto insideAnother = [page](const QWidget *control) {
+        for (const QWidget *outer = control->parentWidget(); outer && outer != page;
+             outer = outer->parentWidget()) {
+            if (const QWidget *proxy = outer->focusProxy();
+                proxy && (proxy == control || proxy->isAncestorOf(control)))
+                return true;
+        }
+        return false;
+    };
+    QList<QWidget *> controls;
+    for (QWidget *each = window->nextInFocusChain(); each != window;
+         each = each->nextInFocusChain()) {
+        if (page->isAncestorOf(each) && each->focusPolicy() != Qt::NoFocus && !insideAnother(each))
+            controls << each;
+    }
+    for (QWidget *control : std::as_const(controls)) {
+        QWidget::setTabOrder(before, control);
+        before = control;
+    }
+}
 
 const PageScrollArea *areaOf(const QWidget *holder)
 {
@@ -224,11 +260,55 @@ void PageHostWidget::setPage(ShellPage page, ui::GamePage *widget)
     Q_ASSERT(widget);
     const auto index = static_cast<std::size_t>(page);
     QWidget *oldHolder = m_holders[index];
+    m_makers[index] = {};
+    // A page made after the window goes into the place kept for it, which is never shown
+    // empty: showPage makes the page first.
+    if (oldHolder && !m_pages[index]) {
+        preparePage(widget, false);
+        static_cast<PageScrollArea *>(oldHolder)->takePage(widget);
+        watchForHintChanges(widget);
+        widget->ensurePolished();
+        followHolderInTabOrder(oldHolder, widget);
+        forgetHints();
+        m_pages[index] = widget;
+        emit pageMade(page, widget);
+        return;
+    }
     const bool wasShown = oldHolder && currentWidget() == oldHolder;
+    preparePage(widget, wasShown);
+    QWidget *holder = newHolder(page);
+    static_cast<PageScrollArea *>(holder)->takePage(widget);
+    watchForHintChanges(holder);
+    watchForHintChanges(widget);
+    forgetHints();
+    m_pages[index] = widget;
+    m_holders[index] = holder;
+    addWidget(holder);
+    if (oldHolder) {
+        removeWidget(oldHolder);
+        oldHolder->deleteLater();
+    }
+    if (wasShown)
+        showPage(page, m_slot);
+}
+
+void PageHostWidget::setPageMaker(ShellPage page, std::function<ui::GamePage *()> make)
+{
+    const auto index = static_cast<std::size_t>(page);
+    Q_ASSERT(!m_holders[index]);
+    m_makers[index] = std::move(make);
+    QWidget *holder = newHolder(page);
+    watchForHintChanges(holder);
+    m_holders[index] = holder;
+    addWidget(holder);
+}
+
+void PageHostWidget::preparePage(ui::GamePage *widget, bool shown)
+{
     // Every page but the one shown is disabled (see showPage), from the moment it comes in: a
     // page that the host does not show at once is disabled while nobody watches its controls yet,
     // instead of when the window is first shown.
-    if (!wasShown && count() > 0)
+    if (!shown && count() > 0)
         widget->setEnabled(false);
     // In the page area a long caption wraps instead of widening the page past the window: at
     // the window's first size every page shows whole, without scrolling sideways. The caption
@@ -250,29 +330,46 @@ void PageHostWidget::setPage(ShellPage page, ui::GamePage *widget)
         else if (auto *column = qobject_cast<QVBoxLayout *>(layout))
             column->setSpacing(qMin(column->spacing(), kPageRowSpacing));
     }
+}
+
+QWidget *PageHostWidget::newHolder(ShellPage page)
+{
     auto *holder = new PageScrollArea;
     holder->setObjectName(QStringLiteral("%1Area").arg(shellPageEntry(page).item));
     holder->setFrameShape(QFrame::NoFrame);
     // The page's controls take the focus; the area around them is no stop of Tab.
     holder->setFocusPolicy(Qt::NoFocus);
-    holder->takePage(widget);
-    watchForHintChanges(holder);
-    watchForHintChanges(widget);
-    forgetHints();
-    m_pages[index] = widget;
-    m_holders[index] = holder;
-    addWidget(holder);
-    if (oldHolder) {
-        removeWidget(oldHolder);
-        oldHolder->deleteLater();
-    }
-    if (wasShown)
-        showPage(page, m_slot);
+    return holder;
 }
 
-ui::GamePage *PageHostWidget::page(ShellPage page) const
+ui::GamePage *PageHostWidget::page(ShellPage page)
 {
-    return m_pages[static_cast<std::size_t>(page)];
+    const auto index = static_cast<std::size_t>(page);
+    if (!m_pages[index] && m_makers[index]) {
+        // The maker is let go first: a page that asks for itself while it is made is not made
+        // twice.
+        const std::function<ui::GamePage *()> make = std::exchange(m_makers[index], {});
+        if (ui::GamePage *made = make())
+            setPage(page, made);
+    }
+    return m_pages[index];
+}
+
+bool PageHostWidget::makeNextPage()
+{
+    for (const ShellPageEntry &entry : shellPages()) {
+        if (m_makers[static_cast<std::size_t>(entry.page)]) {
+            this->page(entry.page);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PageHostWidget::everyPageMade() const
+{
+    return std::none_of(m_makers.begin(), m_makers.end(),
+                        [](const std::function<ui::GamePage *()> &make) { return bool(make); });
 }
 
 void PageHostWidget::addOtherPage(QWidget *widget)
@@ -400,7 +497,7 @@ void PageHostWidget::setLeastWidth(int width)
 ui::GamePage *PageHostWidget::currentPage() const
 {
     const std::optional<ShellPage> shown = shownPage();
-    return shown ? page(*shown) : nullptr;
+    return shown ? m_pages[static_cast<std::size_t>(*shown)] : nullptr;
 }
 
 int PageHostWidget::editedDrive() const

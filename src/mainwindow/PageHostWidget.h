@@ -5,15 +5,13 @@
 // the current game: a game change refills it at once; a hidden page is filled when it is shown.
 
 #include <array>
+#include <functional>
 #include <optional>
 
 #include <QStackedWidget>
 
 #include "mainwindow/ShellPageTable.h"
-
-namespace ui {
-class GamePage;
-}
+#include "ui/GamePage.h"
 
 namespace mainwindow {
 
@@ -27,8 +25,15 @@ public:
     // Puts `widget` in the place of `page` (the host owns it), replacing the page set before. A
     // page is shown only once it is set.
     void setPage(ShellPage page, ui::GamePage *widget);
-    // nullptr until the page is set.
-    ui::GamePage *page(ShellPage page) const;
+    // The page is made by `make` when it is first asked for (page()), or by makeNextPage. Its
+    // place among the pages is taken now; until it is made it counts for none of the host's
+    // sizes.
+    void setPageMaker(ShellPage page, std::function<ui::GamePage *()> make);
+    // nullptr until the page is set; a page still to be made is made now.
+    ui::GamePage *page(ShellPage page);
+    // Makes the next page still to be made, in the toolbar's order; false when none was left.
+    bool makeNextPage();
+    bool everyPageMade() const;
     // A page that shows no game (the Application Support description, the drop area).
     void addOtherPage(QWidget *widget);
 
@@ -72,9 +77,13 @@ protected:
 signals:
     // `page` was just filled with the game in `slot` and is on screen.
     void pageShown(mainwindow::ShellPage page, qint64 slot);
+    // A page given a maker was just made and stands in its place.
+    void pageMade(mainwindow::ShellPage page, ui::GamePage *widget);
 
 private:
     void fill(ShellPage page);
+    void preparePage(ui::GamePage *widget, bool shown);
+    QWidget *newHolder(ShellPage page);
     QSize leastSize() const;
     // The pages' sizes are asked for dozens of times while the window is laid out, and each
     // answer lays out wrapped texts. Each page's own answers hold until something that may
@@ -91,6 +100,7 @@ private:
     // Each page sits in a scroll area, so that a page wider or taller than the window leaves
     // room for the games list and can still be reached whole.
     std::array<QWidget *, ShellPageCount> m_holders {};
+    std::array<std::function<ui::GamePage *()>, ShellPageCount> m_makers {};
     qint64 m_slot = -1;
     int m_leastWidth = QWIDGETSIZE_MAX;
     mutable std::optional<QSize> m_hint;

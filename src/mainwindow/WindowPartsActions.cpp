@@ -184,26 +184,12 @@ void applyListTextSize(QWidget *host, GamesListWidget *games, qint64 points)
 {
     App.ShTSize[0] = points;
     games->setTextSize(points);
-    // Every list under the host takes the size, hidden ones too, so that a page shows it when it
-    // is next shown; rows follow the text.
-    const auto apply = [points](QWidget *list) {
-        QFont font = list->font();
+    giveListsTheTextSize(host, host, points);
+    if (auto *appSupport = host->findChild<QTextEdit *>(QStringLiteral("AppSprtTextArea"))) {
+        QFont font = appSupport->font();
         font.setPointSize(int(points));
-        list->setFont(font);
-    };
-    // The lists' column headers keep the window's text size: they are captions, not rows, and
-    // would otherwise take the lists' size from the list around them.
-    for (QAbstractItemView *list : host->findChildren<QAbstractItemView *>()) {
-        if (qobject_cast<QHeaderView *>(list)) {
-            QFont caption = list->font();
-            caption.setPointSizeF(host->font().pointSizeF());
-            list->setFont(caption);
-        } else {
-            apply(list);
-        }
+        appSupport->setFont(font);
     }
-    if (auto *appSupport = host->findChild<QTextEdit *>(QStringLiteral("AppSprtTextArea")))
-        apply(appSupport);
     if (ColumnsOnScreen *columns = columnsOf(games))
         columns->share();
     // A larger text size gives the pages' lists taller rows: the window grows as tall as every
@@ -221,6 +207,21 @@ void applyListTextSize(QWidget *host, GamesListWidget *games, qint64 points)
                                    pages->windowHeightShowingEveryPage(pages->width()));
         },
         Qt::QueuedConnection);
+}
+
+void giveListsTheTextSize(QWidget *part, const QWidget *host, qint64 points)
+{
+    // Every list takes the size, hidden ones too, so that a page shows it when it is next shown;
+    // rows follow the text. The lists' column headers keep the window's text size: they are
+    // captions, not rows, and would otherwise take the lists' size from the list around them.
+    for (QAbstractItemView *list : part->findChildren<QAbstractItemView *>()) {
+        QFont font = list->font();
+        if (qobject_cast<QHeaderView *>(list))
+            font.setPointSizeF(host->font().pointSizeF());
+        else
+            font.setPointSize(int(points));
+        list->setFont(font);
+    }
 }
 
 MainWindowParts installMainWindowParts(QSplitter *splitter, PageHostWidget *pages)

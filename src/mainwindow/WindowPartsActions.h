@@ -34,5 +34,8 @@ MainWindowParts installMainWindowParts(QSplitter *splitter, PageHostWidget *page
 // The lists' text size `points` chosen: the games list and every list and the data folder's text
 // under `host` take it.
 void applyListTextSize(QWidget *host, GamesListWidget *games, qint64 points);
+// Every list under `part` takes the text size `points`, its column headers the size of `host`'s
+// text: as applyListTextSize gives them, for a part made after it.
+void giveListsTheTextSize(QWidget *part, const QWidget *host, qint64 points);
 
 } // namespace mainwindow
