@@ -143,7 +143,30 @@ private:
     bool m_asked = false;
 };
 
+bool everyPageMadeAtOnce = false;
+
+// The drive pages are neither the widest nor the tallest page, nor the one of the widest least
+// width, in either language and at every text size: the window takes the same sizes without
+// them, and they are made after it is first drawn. (The keyboard page's list is the widest page
+// at the largest text size: it is made with the window.)
+bool madeAfterTheFirstShowing(mainwindow::ShellPage page)
+{
+    switch (page) {
+    case mainwindow::ShellPage::Floppy:
+    case mainwindow::ShellPage::HardDisk:
+    case mainwindow::ShellPage::CdRom:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
+
+void MainWindow::setEveryPageMadeAtOnceForTesting(bool atOnce)
+{
+    everyPageMadeAtOnce = atOnce;
+}
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
@@ -177,10 +200,21 @@ MainWindow::MainWindow(QWidget *parent)
     // The pages keep their width when the window grows or shrinks; the games list takes the rest.
     m_splitter->setStretchFactor(0, 1);
     m_splitter->setStretchFactor(1, 0);
+    // The pages that decide the window's first size and least size are made now; the others
+    // once the window has been drawn (see paintEvent), or as soon as anything asks for one.
     for (const mainwindow::ShellPageEntry &entry : mainwindow::shellPages()) {
-        if (ui::GamePage *page = mainwindow::createShellPage(entry.page, this))
-            m_pages->setPage(entry.page, page);
+        const mainwindow::ShellPage page = entry.page;
+        if (!everyPageMadeAtOnce && madeAfterTheFirstShowing(page))
+            m_pages->setPageMaker(page,
+                                  [this, page] { return mainwindow::createShellPage(page, this); });
+        else if (ui::GamePage *made = mainwindow::createShellPage(page, this))
+            m_pages->setPage(page, made);
     }
+    // A page made later takes the lists' text size as the others took it.
+    connect(m_pages, &mainwindow::PageHostWidget::pageMade, this,
+            [this](mainwindow::ShellPage, ui::GamePage *made) {
+                mainwindow::giveListsTheTextSize(made, this, App.ShTSize[0]);
+            });
     // Whoever shows a page, the item pressed is the page on screen.
     connect(m_pages, &mainwindow::PageHostWidget::pageShown, this, &MainWindow::pressShownPageItem);
     // The info button is of no use on the page it shows.
@@ -215,9 +249,17 @@ MainWindow::MainWindow(QWidget *parent)
     connect(m_parts.games, &mainwindow::GamesListWidget::noGameSelected, this,
             &MainWindow::refreshShellState);
     // The keyboard and network pages are not offered to every emulator: their items follow the
-    // one chosen in the preferences at once, not at the next game selected.
-    connect(&AppEvents::instance(), &AppEvents::emulatorChanged, this,
-            &MainWindow::refreshShellState);
+    // one chosen in the preferences at once, not at the next game selected. The state follows
+    // what the pages leave as they show the game afresh for the new emulator (the drive size
+    // items), a page made after the window was first drawn too.
+    const auto followThePages = [this] {
+        disconnect(&AppEvents::instance(), &AppEvents::emulatorChanged, this,
+                   &MainWindow::refreshShellState);
+        connect(&AppEvents::instance(), &AppEvents::emulatorChanged, this,
+                &MainWindow::refreshShellState);
+    };
+    followThePages();
+    connect(m_pages, &mainwindow::PageHostWidget::pageMade, this, followThePages);
     m_tick = new QTimer(this);
     m_tick->setObjectName(QStringLiteral("Timer1"));
     m_tick->setInterval(1000);
@@ -904,6 +946,21 @@ void MainWindow::retranslate()
     for (const mainwindow::ShellPageEntry &entry : mainwindow::shellPages())
         m_pageAction[static_cast<std::size_t>(entry.page)]->setText(
             mainwindow::shellPageCaption(entry.page));
+}
+
+void MainWindow::paintEvent(QPaintEvent *event)
+{
+    QMainWindow::paintEvent(event);
+    if (!m_laterPagesQueued && isVisible() && !m_pages->everyPageMade()) {
+        m_laterPagesQueued = true;
+        QMetaObject::invokeMethod(this, &MainWindow::makeLaterPages, Qt::QueuedConnection);
+    }
+}
+
+void MainWindow::makeLaterPages()
+{
+    if (m_pages->makeNextPage())
+        QMetaObject::invokeMethod(this, &MainWindow::makeLaterPages, Qt::QueuedConnection);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

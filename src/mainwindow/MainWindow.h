@@ -116,6 +116,9 @@ public:
     {
         m_openDocument = std::move(open);
     }
+    // Whether the windows made from now on make every page with themselves, none after their
+    // first drawing.
+    static void setEveryPageMadeAtOnceForTesting(bool atOnce);
 
     void retranslate();
 
@@ -128,6 +131,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     // Shares `windowWidth` between the games list and the pages: the pages first.
@@ -147,6 +151,9 @@ private:
     // What the first showing needs and the games do not, done while the games list is still
     // being read: the lists' text size, the pages' size answers, and a first drawing nobody sees.
     void prepareFirstShowing();
+    // The pages the first showing does not need are made once it has been drawn, one at a
+    // time, each once the events that wait have been handled.
+    void makeLaterPages();
 
     void showStartupProgress(qint64 position);
     void closeStartupProgress();
@@ -192,6 +199,7 @@ private:
     // user's and is stored.
     QSize m_appliedSize;
     bool m_sharingQueued = false;
+    bool m_laterPagesQueued = false;
     // Whether the sharing queued may give the games list back what it asks for too.
     bool m_sharingBothWays = false;
     bool m_waitCursor = false;

@@ -278,19 +278,19 @@ private slots:
         QVERIFY(program.quitByCloseButton());
     }
 
-    // Every page of the window is built once: the pages the window holds as it is made are the
-    // ones the toolbar shows, none made only to be thrown away.
+    // Every page of the window is built once: the pages the window holds, once each has been
+    // asked for, are the ones the toolbar shows, none made only to be thrown away.
     void pagesAreBuiltOnce()
     {
         resetAppForTesting();
         MainWindow window;
-        const QList<ui::GamePage *> built = window.findChildren<ui::GamePage *>();
         QList<ui::GamePage *> shown;
         for (const mainwindow::ShellPageEntry &entry : mainwindow::shellPages()) {
             ui::GamePage *page = window.pageHost()->page(entry.page);
             QVERIFY2(page, entry.item);
             shown << page;
         }
+        const QList<ui::GamePage *> built = window.findChildren<ui::GamePage *>();
         for (ui::GamePage *page : built)
             QVERIFY2(shown.contains(page), qPrintable(page->objectName()));
         QCOMPARE(built.size(), qsizetype(mainwindow::ShellPageCount));
