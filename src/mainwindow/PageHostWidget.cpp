@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QChildEvent>
 #include <QGridLayout>
@@ -17,6 +18,7 @@
 #include "mainwindow/drives/DrivePage.h"
 #include "mainwindow/drives/DrivePageRules.h"
 #include "mainwindow/drives/FloppyCdDrivePage.h"
+#include "ui/AccessibleNames.h"
 #include "ui/GamePage.h"
 
 namespace mainwindow {
@@ -386,23 +388,42 @@ void PageHostWidget::showPage(ShellPage page, qint64 slot)
     Q_ASSERT(widget);
     if (!widget)
         return;
+    const bool keyboardHere = keyboardOnShownPage();
     // Every page but the shown one is hidden and disabled, so that no hidden page takes a key.
     for (ui::GamePage *other : m_pages) {
         if (other)
             other->setEnabled(other == widget);
     }
     fill(page);
-    setCurrentWidget(m_holders[static_cast<std::size_t>(page)]);
+    showWithTheKeyboard(m_holders[static_cast<std::size_t>(page)], keyboardHere);
     emit pageShown(page, slot);
 }
 
 void PageHostWidget::showOtherPage(QWidget *widget)
 {
+    const bool keyboardHere = keyboardOnShownPage();
     for (ui::GamePage *other : m_pages) {
         if (other)
             other->setEnabled(false);
     }
-    setCurrentWidget(widget);
+    showWithTheKeyboard(widget, keyboardHere);
+}
+
+bool PageHostWidget::keyboardOnShownPage() const
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus && currentWidget() && currentWidget()->isAncestorOf(focus);
+}
+
+void PageHostWidget::showWithTheKeyboard(QWidget *shown, bool keyboardHere)
+{
+    setCurrentWidget(shown);
+    // The page that goes, disabled, drops the keyboard it had, and the stack finds it nowhere
+    // to hand on: it would be in no control at all, and a reader left on a control no longer
+    // shown. It goes into the page that comes, as Tab would take it there.
+    const QWidget *focus = QApplication::focusWidget();
+    if (keyboardHere && shown->isVisible() && !(focus && shown->isAncestorOf(focus)))
+        ui::giveKeyboardToFirstControlOf(shown);
 }
 
 std::optional<ShellPage> PageHostWidget::shownPage() const

@@ -84,6 +84,11 @@ private:
     void fill(ShellPage page);
     void preparePage(ui::GamePage *widget, bool shown);
     QWidget *newHolder(ShellPage page);
+    // Whether the keyboard is in the page on screen.
+    bool keyboardOnShownPage() const;
+    // Puts `shown` on screen, with the keyboard in it where the page before had it
+    // (`keyboardHere`).
+    void showWithTheKeyboard(QWidget *shown, bool keyboardHere);
     QSize leastSize() const;
     // The pages' sizes are asked for dozens of times while the window is laid out, and each
     // answer lays out wrapped texts. Each page's own answers hold until something that may

@@ -558,23 +558,7 @@ void keepKeyboardOnScreen(QWidget *page)
             const QWidget *focus = QApplication::focusWidget();
             if (!page->isVisible() || !focus || focus->window() != wizard || focus->isVisible())
                 return;
-            QWidget *first = nullptr;
-            for (QWidget *w = wizard->nextInFocusChain(); w && w != wizard;
-                 w = w->nextInFocusChain()) {
-                if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()
-                    && w->window() == wizard && !w->focusProxy()) {
-                    if (page->isAncestorOf(w)) {
-                        first = w;
-                        break;
-                    }
-                    if (!first)
-                        first = w;
-                }
-            }
-            if (first) {
-                first->setFocus(Qt::TabFocusReason);
-                openOnChosenChoice(wizard);
-            }
+            giveKeyboardToFirstControlOf(page);
         },
         Qt::QueuedConnection);
 }
@@ -888,6 +872,27 @@ void nameControlsOf(QWidget *window)
     for (SegmentedWidget *row : window->findChildren<SegmentedWidget *>()) {
         if (row->isVisibleTo(window))
             naming::describeSegments(row, captionOf(row, labels, window));
+    }
+}
+
+void giveKeyboardToFirstControlOf(QWidget *part)
+{
+    QWidget *window = part->window();
+    QWidget *first = nullptr;
+    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()
+            && w->window() == window && !w->focusProxy()) {
+            if (part->isAncestorOf(w)) {
+                first = w;
+                break;
+            }
+            if (!first)
+                first = w;
+        }
+    }
+    if (first) {
+        first->setFocus(Qt::TabFocusReason);
+        openOnChosenChoice(window);
     }
 }
 

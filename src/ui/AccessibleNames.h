@@ -33,6 +33,11 @@ void readSliderValueFrom(QAbstractSlider *slider, QLabel *label);
 // field of a drop-down or spin box, an editor of a list): it needs no name or Tab stop of its own.
 bool isPartOfAnotherControl(const QWidget *widget, const QWidget *window);
 
+// Gives the keyboard to the first control of `part` (a page, a pane) in Tab order, or to the
+// chosen choice of its row, as Tab goes into it; to the first control of its window where `part`
+// has none. Qt tells a reader where the keyboard went.
+void giveKeyboardToFirstControlOf(QWidget *part);
+
 // The control whose value a reader is told changed while `step` ran (a slider moved, a field's
 // text, a label's), besides `besides`; nullptr when none did or no reader listens.
 QObject *valueChangedBy(const std::function<void()> &step, const QObject *besides);

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -1841,6 +1842,55 @@ private slots:
         const ReadObject read = reader().read(tile);
         QCOMPARE(read.name, tile->text());
         QCOMPARE(read.description, ui::JoystickTypeText());
+    }
+
+    // A page chosen while the keyboard is in the page shown (by the tool bar's item, as its menu
+    // item does, or by its keys) takes the keyboard into the page that comes, and a reader is
+    // told of the control it went to. The page that went dropped it as it was disabled: the
+    // keyboard was in no control, and the reader left on a field no longer shown.
+    void pageChosenTakesTheKeyboardAlong()
+    {
+        start(ShellPage::GameInfo);
+        auto *title = window().findChild<QLineEdit *>(QStringLiteral("GameInfoField0"));
+        QVERIFY(title && title->isVisible());
+        title->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(title->hasFocus());
+        // What is wrong with where the keyboard went and what the reader was told of it.
+        const auto wrongIn = [this](const char *how) -> QString {
+            QWidget *focus = focused();
+            if (!focus || !window().pageHost()->currentWidget()->isAncestorOf(focus))
+                return QStringLiteral("%1: the keyboard is in %2")
+                    .arg(QLatin1String(how),
+                         focus ? focus->objectName() : QStringLiteral("nothing"));
+            const QList<ReadEvent> told = ScreenReader::focusEvents(reader().takeEvents());
+            if (told.isEmpty())
+                return QStringLiteral("%1: no focus event").arg(QLatin1String(how));
+            if (told.last().id != ScreenReader::busPathOf(focus)
+                || told.last().name.trimmed().isEmpty())
+                return QStringLiteral("%1: told of %2, not of %3")
+                    .arg(QLatin1String(how), told.last().said(), focus->objectName());
+            return {};
+        };
+        reader().takeEvents();
+        int shown = 0;
+        for (const mainwindow::ShellPageEntry &entry : mainwindow::shellPages()) {
+            auto *item = window().findChild<QAction *>(QLatin1String(entry.item));
+            QVERIFY2(item, entry.item);
+            if (!item->isEnabled() || item->isChecked())
+                continue;
+            item->trigger();
+            QTRY_COMPARE(window().pageHost()->shownPage(), std::optional<ShellPage>(entry.page));
+            const QString wrong = wrongIn(entry.item);
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+            ++shown;
+        }
+        QVERIFY(shown >= 5);
+        // Its shortcut takes the key before the control has it; the reader's bus holds it a while.
+        QTest::keyClick(focused(), Qt::Key_I, Qt::ControlModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(window().pageHost()->shownPage(),
+                                  std::optional<ShellPage>(ShellPage::GameInfo), 30000);
+        const QString wrong = wrongIn("Ctrl+I");
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
     // Each tile of the main window's tool bar shows its page by its Toggle, as the Preferences
