@@ -12,6 +12,7 @@
 
 #include "core/App.h"
 #include "core/MorvalinthTexts.h"
+#include "ui/AccessibleNames.h"
 #include "ui/DialogKeys.h"
 #include "ui/MessageDialog.h"
 #include "ui/Pictures.h"
@@ -38,6 +39,8 @@ IndicationWindow::IndicationWindow(QWidget *parent)
     ui::closeOnEscape(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // The keyboard stays where the user works: a reader hears the note as it shows.
+    ui::readAsNotification(this);
     // It reads as a message: a sign, the text on the window's ground with no frame and no
     // cursor (it can still be selected and copied), and a button that closes it.
     m_text = new QLabel(this);
@@ -86,7 +89,11 @@ IndicationWindow *IndicationWindow::openWindow()
 
 void IndicationWindow::takePendingMessage()
 {
+    const QString before = m_text->text();
     m_text->setText(std::exchange(App.ErrMsgVar, QString()));
+    // A note in the place of another, in the window open already, is heard as the first was.
+    if (isVisible() && !m_text->text().isEmpty() && m_text->text() != before)
+        ui::tellNotificationAgain(this);
 }
 
 QString IndicationWindow::text() const

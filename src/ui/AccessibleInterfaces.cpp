@@ -448,6 +448,9 @@ QString naming::dropDownCaption(const QComboBox *combo)
 
 namespace {
 
+// A window a reader hears as a notification (readAsNotification).
+constexpr char kNotification[] = "mvNotification";
+
 // The area a text view or scroll area draws in: Qt gives it the focus of its view, a nameless
 // filler that would claim the focus beside the text that has it.
 class ViewportFiller : public QAccessibleWidget
@@ -554,7 +557,10 @@ QAccessibleInterface *accessibleOf(const QString &, QObject *object)
         || (made->superClass() == &QWidget::staticMetaObject
             && !QByteArray(made->className()).startsWith('Q'));
     if (widget->isWindow() && plain)
-        return new QAccessibleWidget(widget, QAccessible::Window);
+        return new QAccessibleWidget(widget,
+                                     widget->property(kNotification).toBool()
+                                         ? QAccessible::Notification
+                                         : QAccessible::Window);
     return nullptr;
 }
 
@@ -756,6 +762,26 @@ protected:
 };
 
 } // namespace
+
+void readAsNotification(QWidget *window)
+{
+    window->setProperty(kNotification, true);
+}
+
+void tellNotificationAgain(QWidget *window)
+{
+    // After the change of its text is told (tellChangeOnce), so that a reader that keeps the
+    // names it was told reads the new one.
+    QMetaObject::invokeMethod(
+        window,
+        [window] {
+            if (!window->isVisible())
+                return;
+            QAccessibleEvent shown(window, QAccessible::ObjectShow);
+            QAccessible::updateAccessibility(&shown);
+        },
+        Qt::QueuedConnection);
+}
 
 QObject *valueChangedBy(const std::function<void()> &step, const QObject *besides)
 {

@@ -38,6 +38,14 @@ bool isPartOfAnotherControl(const QWidget *widget, const QWidget *window);
 // has none. Qt tells a reader where the keyboard went.
 void giveKeyboardToFirstControlOf(QWidget *part);
 
+// `window`, which shows beside the user's work without taking the keyboard (a note that arises
+// meanwhile), is a notification to a screen reader, which speaks one as it shows: a window that
+// neither takes the keyboard nor says what it is is not heard at all. Set before it first shows.
+void readAsNotification(QWidget *window);
+// Tells a reader that the notification `window`, open already, shows a new text: a reader speaks
+// a notification as it shows, not as a text in it changes.
+void tellNotificationAgain(QWidget *window);
+
 // The control whose value a reader is told changed while `step` ran (a slider moved, a field's
 // text, a label's), besides `besides`; nullptr when none did or no reader listens.
 QObject *valueChangedBy(const std::function<void()> &step, const QObject *besides);

@@ -452,6 +452,15 @@ public:
         return landed;
     }
 
+    // Follows the events of `kind` too from now on ("object:state-changed:showing": a window or
+    // control that comes on screen, which every bus test need not hear), or no longer.
+    bool listen(const QString &kind, bool on = true)
+    {
+        return done(QJsonObject {{QStringLiteral("cmd"), QStringLiteral("listen")},
+                                 {QStringLiteral("event"), kind},
+                                 {QStringLiteral("on"), on}});
+    }
+
     // The events sent since the last call, once every one the program sent so far has come.
     QList<ReadEvent> takeEvents()
     {

@@ -18,6 +18,10 @@ JSON object a line:
                                            the cell of the table at that path, through its Table
                                            interface, at the path its index in the table gives
   {"cmd": "sync"}                          answers once every event sent before has been written
+  {"cmd": "listen", "event": "object:state-changed:showing", "on": true}
+                                           follows that kind of event too from now on (one sent
+                                           for many objects at once, which the others do
+                                           without), or no longer ("on": false)
 
 Each answer is a line {"reply": <cmd>, ...}. It ends when its input closes.
 """
@@ -264,6 +268,12 @@ def main():
             target = at_path(app, command["path"])
             done = target.get_value_iface().set_current_value(command["value"])
             write({"reply": kind, "done": bool(done)})
+        elif kind == "listen":
+            if command.get("on", True):
+                listener.register(command["event"])
+            else:
+                listener.deregister(command["event"])
+            write({"reply": kind, "done": True})
         elif kind == "sync":
             # A call answered by the program comes after every event it sent before it.
             app.get_child_count()

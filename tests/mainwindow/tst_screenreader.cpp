@@ -2,6 +2,8 @@
 // a desktop of the test's own, as Qt's bridge passes it to AT-SPI, with the keys a user presses.
 // Run in English, and in German (MV_READER_LANGUAGE=de) from the catalogue the program ships.
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
@@ -44,6 +46,7 @@
 #include "common/TestMain.h"
 #include "core/AppEvents.h"
 #include "core/BuildTag.h"
+#include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/Translations.h"
 #include "emulator/ConsoleWindow.h"
@@ -215,6 +218,16 @@ const QStringList &englishActionTexts()
         QStringLiteral("Increase"), QStringLiteral("Increase the value"),
         QStringLiteral("Decrease"), QStringLiteral("Decrease the value")};
     return texts;
+}
+
+// The window of the program on screen named `name`, if one is.
+QWidget *shownWindowNamed(const char *name)
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String(name) && top->isVisible())
+            return top;
+    }
+    return nullptr;
 }
 
 QString saidAll(const QList<ReadEvent> &events)
@@ -1891,6 +1904,50 @@ private slots:
                                   std::optional<ShellPage>(ShellPage::GameInfo), 30000);
         const QString wrong = wrongIn("Ctrl+I");
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    }
+
+    // A note that arises while the user works (an IRQ another device takes) opens a window beside
+    // the work and leaves the keyboard where it is: a reader speaks it as a notification shows,
+    // and a note in the place of another in the window open already as well. It was a window that
+    // showed and said nothing, heard by no reader.
+    void noteBesideTheWorkIsHeardAsItShows()
+    {
+        start(ShellPage::GameInfo);
+        auto *field = window().findChild<QLineEdit *>(QStringLiteral("GameInfoField0"));
+        QVERIFY(field && field->isVisible());
+        field->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(field->hasFocus());
+        const QString showing = QStringLiteral("object:state-changed:showing");
+        QVERIFY(reader().listen(showing));
+        QPointer<QWidget> note;
+        const auto cleanup = qScopeGuard([&] {
+            reader().listen(showing, false);
+            if (note)
+                note->close();
+        });
+        reader().takeEvents();
+        for (const QString &text : {QStringLiteral("IRQ 7 is taken by the printer port."),
+                                    QStringLiteral("DMA 1 is taken by the sound card.")}) {
+            core::showNote(text);
+            QTRY_VERIFY(note = shownWindowNamed("ErrMsgWindow"));
+            QVERIFY(field->hasFocus());
+            const QString id = ScreenReader::busPathOf(note);
+            QList<ReadEvent> heard;
+            const auto shownAsNotification = [&] {
+                heard += reader().takeEvents();
+                return std::any_of(heard.cbegin(), heard.cend(), [&](const ReadEvent &event) {
+                    return event.type == showing && event.detail1 == 1 && event.id == id;
+                });
+            };
+            QVERIFY2(QTest::qWaitFor(shownAsNotification),
+                     qPrintable(text + QStringLiteral(": not told as shown\n") + saidAll(heard)));
+            const QList<ReadObject> read = reader().tree(note);
+            QVERIFY(!read.isEmpty());
+            QCOMPARE(read.first().role, QStringLiteral("notification"));
+            QVERIFY2(std::any_of(read.cbegin(), read.cend(),
+                                 [&](const ReadObject &object) { return object.name == text; }),
+                     qPrintable(text));
+        }
     }
 
     // Each tile of the main window's tool bar shows its page by its Toggle, as the Preferences
