@@ -20,6 +20,7 @@
 #include "ui/SegmentedWidget.h"
 #include "ui/SliderValue.h"
 #include "ui/SortingHeader.h"
+#include "ui/WhyOffLine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -677,9 +678,88 @@ void noteValueChange(const QAccessibleEvent *event)
     }
 }
 
+// A line saying why settings are off that comes or changes while the keyboard stays where it is
+// (the choice the user just made turned them off, a run that began holds them): a reader hears
+// the control with the keyboard, not a line beside it. That control is described by the line
+// while it keeps the keyboard, which a reader speaks as the description changes, and has its own
+// description back once it loses the keyboard or the line goes.
+constexpr char kNoteGiven[] = "mvDescribedByNote";
+constexpr char kOwnDescription[] = "mvOwnDescription";
+constexpr char kNoteDescriptionEnd[] = "mvNoteDescriptionEnd";
+
+void giveOwnDescriptionBack(QWidget *control)
+{
+    const QVariant given = control->property(kNoteGiven);
+    if (!given.isValid())
+        return;
+    const QString own = control->property(kOwnDescription).toString();
+    control->setProperty(kNoteGiven, QVariant());
+    control->setProperty(kOwnDescription, QVariant());
+    if (QObject *end = control->findChild<QObject *>(QLatin1String(kNoteDescriptionEnd),
+                                                     Qt::FindDirectChildrenOnly)) {
+        control->removeEventFilter(end);
+        end->deleteLater();
+    }
+    if (control->accessibleDescription() == given.toString())
+        control->setAccessibleDescription(own);
+}
+
+class NoteDescriptionEnd : public QObject
+{
+public:
+    explicit NoteDescriptionEnd(QWidget *control)
+        : QObject(control)
+    {
+        setObjectName(QLatin1String(kNoteDescriptionEnd));
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut && watched->isWidgetType())
+            giveOwnDescriptionBack(static_cast<QWidget *>(watched));
+        return false;
+    }
+};
+
+void describeKeyboardByNote(QLabel *note)
+{
+    QMetaObject::invokeMethod(
+        note,
+        [note, noted = focusTold] {
+            QWidget *focus = QApplication::focusWidget();
+            // The keyboard moved with the line (a page or a window that came with it): a reader
+            // hears where it went and reads the line there.
+            if (!focus || focus != noted.data() || focus->window() != note->window())
+                return;
+            const QString text = plainCaption(note).simplified();
+            const QVariant given = focus->property(kNoteGiven);
+            if (!note->isVisible() || text.isEmpty()) {
+                if (given.isValid() && given.toString() == text)
+                    giveOwnDescriptionBack(focus);
+                return;
+            }
+            if (given.isValid() && given.toString() == text)
+                return;
+            if (!given.isValid()) {
+                focus->setProperty(kOwnDescription, focus->accessibleDescription());
+                new NoteDescriptionEnd(focus);
+            }
+            focus->setProperty(kNoteGiven, text);
+            focus->setAccessibleDescription(text);
+        },
+        Qt::QueuedConnection);
+}
+
 void passOnWhatTheKeyboardDoes(QAccessibleEvent *event)
 {
     noteValueChange(event);
+    if (auto *note = qobject_cast<QLabel *>(event->object()); note && event->child() < 0
+        && (event->type() == QAccessible::NameChanged || event->type() == QAccessible::ObjectShow
+            || event->type() == QAccessible::ObjectHide)
+        && saysWhyOff(note))
+        describeKeyboardByNote(note);
     if (event->type() == QAccessible::TableModelChanged || heldBackAmidRowsChange(event))
         return;
     tellRowByItsCurrentColumn(event);

@@ -25,7 +25,7 @@ void markAsWhyOff(QLabel *line)
     line->setProperty(kWhyOffProperty, true);
 }
 
-bool saysWhyOffForTesting(const QLabel *line)
+bool saysWhyOff(const QLabel *line)
 {
     return line->property(kWhyOffProperty).toBool();
 }

@@ -16,7 +16,7 @@ QLabel *whyOffLine(const QString &objectName, QWidget *parent);
 // Marks an existing line as saying why the settings beside it are off.
 void markAsWhyOff(QLabel *line);
 
-// Whether `line` was made or marked to say why, as the gallery's check reads it.
-bool saysWhyOffForTesting(const QLabel *line);
+// Whether `line` was made or marked to say why.
+bool saysWhyOff(const QLabel *line);
 
 } // namespace ui

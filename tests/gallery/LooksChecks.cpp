@@ -175,7 +175,7 @@ bool isSetting(const QWidget *widget)
 bool saysWhy(const QLabel *label)
 {
     return label->isVisible() && label->isEnabled() && !label->text().trimmed().isEmpty()
-        && ui::saysWhyOffForTesting(label);
+        && ui::saysWhyOff(label);
 }
 
 bool opensOrAsks(const std::function<void()> &act, QStringList &titles);

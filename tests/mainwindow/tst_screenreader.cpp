@@ -1950,6 +1950,45 @@ private slots:
         }
     }
 
+    // A line saying why settings are off, come with the choice the user just made while the
+    // keyboard stays on it, is heard: the control with the keyboard is described by the line
+    // (a reader speaks the new description) until the keyboard moves on. It stood beside the
+    // work, heard by no reader.
+    void whyOffLineIsHeardWhereTheKeyboardStays()
+    {
+        start(ShellPage::GameInfo);
+        OpenPreferences prefs(&window());
+        QVERIFY(prefs.ready());
+        auto *tile = prefs->findChild<QToolButton *>(QStringLiteral("PrefsToolitemKbdButton"));
+        QVERIFY(tile);
+        tile->click();
+        auto *internal = prefs->findChild<QAbstractButton *>(QStringLiteral("KbdSegmCtrlSegment2"));
+        auto *none = prefs->findChild<QAbstractButton *>(QStringLiteral("KbdSegmCtrlSegment1"));
+        auto *why = prefs->findChild<QLabel *>(QStringLiteral("PrefsKbdWhyLabel"));
+        QVERIFY(internal && none && why && none->isVisible());
+        internal->click();
+        const QString before = why->isVisible() ? why->text() : QString();
+        none->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(none->hasFocus());
+        const QString own = read(none).description;
+        reader().takeEvents();
+        press(Qt::Key_Space);
+        QTRY_VERIFY(none->isChecked() && why->isVisible() && why->text() != before);
+        const QString note = why->text().simplified();
+        const auto describedByNote = [&] {
+            const QList<ReadEvent> told = reader().takeEvents();
+            return std::any_of(told.cbegin(), told.cend(), [&](const ReadEvent &event) {
+                return event.type == QLatin1String("object:property-change:accessible-description")
+                    && event.id == ScreenReader::busPathOf(none) && event.description == note;
+            });
+        };
+        QVERIFY2(QTest::qWaitFor(describedByNote), qPrintable(read(none).said()));
+        QCOMPARE(read(none).description, note);
+        press(Qt::Key_Tab);
+        QTRY_VERIFY(!none->hasFocus());
+        QTRY_COMPARE(read(none).description, own);
+    }
+
     // Each tile of the main window's tool bar shows its page by its Toggle, as the Preferences
     // tiles do, and the Toggle of the tile already checked keeps its page, as Space on it does.
     // Last: the pages it shows stay made for the rest of the run.
