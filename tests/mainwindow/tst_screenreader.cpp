@@ -315,6 +315,18 @@ private:
         reader().takeEvents();
     }
 
+    // The main window shown as start() shows it, with the keyboard in the game's title field,
+    // which `field` is set to.
+    void startInTheTitleField(QLineEdit **field)
+    {
+        start(ShellPage::GameInfo);
+        auto *title = window().findChild<QLineEdit *>(QStringLiteral("GameInfoField0"));
+        QVERIFY(title && title->isVisible());
+        title->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(title->hasFocus());
+        *field = title;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -1863,11 +1875,9 @@ private slots:
     // keyboard was in no control, and the reader left on a field no longer shown.
     void pageChosenTakesTheKeyboardAlong()
     {
-        start(ShellPage::GameInfo);
-        auto *title = window().findChild<QLineEdit *>(QStringLiteral("GameInfoField0"));
-        QVERIFY(title && title->isVisible());
-        title->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(title->hasFocus());
+        QLineEdit *title = nullptr;
+        startInTheTitleField(&title);
+        QVERIFY(title);
         // What is wrong with where the keyboard went and what the reader was told of it.
         const auto wrongIn = [this](const char *how) -> QString {
             QWidget *focus = focused();
@@ -1912,11 +1922,9 @@ private slots:
     // showed and said nothing, heard by no reader.
     void noteBesideTheWorkIsHeardAsItShows()
     {
-        start(ShellPage::GameInfo);
-        auto *field = window().findChild<QLineEdit *>(QStringLiteral("GameInfoField0"));
-        QVERIFY(field && field->isVisible());
-        field->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(field->hasFocus());
+        QLineEdit *field = nullptr;
+        startInTheTitleField(&field);
+        QVERIFY(field);
         const QString showing = QStringLiteral("object:state-changed:showing");
         QVERIFY(reader().listen(showing));
         QPointer<QWidget> note;
