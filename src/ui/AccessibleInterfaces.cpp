@@ -45,6 +45,7 @@
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QSet>
+#include <QStackedWidget>
 #include <QTableView>
 #include <QTextEdit>
 #include <QTimer>
@@ -723,6 +724,17 @@ protected:
     }
 };
 
+// The part of its window a note speaks of: the page of a stack it stands on (a page of the main
+// window, of a tab), else its window.
+const QWidget *partSpokenOf(const QWidget *note)
+{
+    for (const QWidget *w = note; w && !w->isWindow(); w = w->parentWidget()) {
+        if (qobject_cast<const QStackedWidget *>(w->parentWidget()))
+            return w;
+    }
+    return note->window();
+}
+
 void describeKeyboardByNote(QLabel *note)
 {
     QMetaObject::invokeMethod(
@@ -730,8 +742,9 @@ void describeKeyboardByNote(QLabel *note)
         [note, noted = focusTold] {
             QWidget *focus = QApplication::focusWidget();
             // The keyboard moved with the line (a page or a window that came with it): a reader
-            // hears where it went and reads the line there.
-            if (!focus || focus != noted.data() || focus->window() != note->window())
+            // hears where it went and reads the line there. And a note of a page says nothing of
+            // a control beside the page (the games list, as another game fills the page).
+            if (!focus || focus != noted.data() || !partSpokenOf(note)->isAncestorOf(focus))
                 return;
             const QString text = plainCaption(note).simplified();
             const QVariant given = focus->property(kNoteGiven);
