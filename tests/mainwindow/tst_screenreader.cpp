@@ -1997,6 +1997,36 @@ private slots:
         QTRY_COMPARE(read(none).description, own);
     }
 
+    // A why-off line of a page that changes while the keyboard is in the games list beside the
+    // page (as another game fills it) says nothing of the list: the list keeps its description.
+    void pageNoteLeavesTheListBesideItAlone()
+    {
+        start(ShellPage::Keyboard);
+        auto *games = window().findChild<QAbstractItemView *>(QStringLiteral("GametitleLb"));
+        auto *why = window().findChild<QLabel *>(QStringLiteral("KbdNoteLabel"));
+        QVERIFY(games && why && why->isVisible());
+        games->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(games->hasFocus());
+        const QString own = read(games).description;
+        const QString shown = why->text();
+        const auto putBack = qScopeGuard([&] { why->setText(shown); });
+        reader().takeEvents();
+        // What a refill for another game does to it.
+        why->setText(shown + QStringLiteral(" (2)"));
+        QTest::qWait(0);
+        const QList<ReadEvent> told = reader().takeEvents();
+        const QString list = ScreenReader::busPathOf(games);
+        QVERIFY2(std::none_of(told.cbegin(), told.cend(),
+                              [&](const ReadEvent &event) {
+                                  return event.id == list
+                                      && event.type
+                                      == QLatin1String(
+                                             "object:property-change:accessible-description");
+                              }),
+                 qPrintable(saidAll(told)));
+        QCOMPARE(read(games).description, own);
+    }
+
     // Each tile of the main window's tool bar shows its page by its Toggle, as the Preferences
     // tiles do, and the Toggle of the tile already checked keeps its page, as Space on it does.
     // Last: the pages it shows stay made for the rest of the run.
