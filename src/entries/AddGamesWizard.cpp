@@ -570,7 +570,9 @@ void AddGamesWizard::fitPages()
     if (shown->layout() && shown->layout()->hasHeightForWidth())
         height = qMax(height, shown->layout()->totalHeightForWidth(width));
     const QSize wanted = size() + QSize(width, height) - shown->size();
-    if (wanted != size())
+    // A maximised or full-screen wizard keeps the size the window system gave it: Qt would take
+    // it out of that state.
+    if (wanted != size() && !ui::sizedByWindowSystem(this))
         resize(wanted);
     keepPageWhole();
 }
@@ -596,7 +598,7 @@ void AddGamesWizard::keepPageWhole()
     const int leastWidth = width() - shown->width() + shown->minimumSizeHint().width();
     if (minimumWidth() < leastWidth)
         setMinimumWidth(qMin(leastWidth, ui::roomOnItsScreen(this).width()));
-    if (height() < least)
+    if (height() < least && !ui::sizedByWindowSystem(this))
         resize(width(), least);
 }
 

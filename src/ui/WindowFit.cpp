@@ -391,7 +391,7 @@ void refitForScreenRoom(QWidget *window, QObject *owner, std::function<void()> r
         QMetaObject::invokeMethod(
             window,
             [window] {
-                if (!window->isWindow() || !window->isVisible())
+                if (!window->isWindow() || !window->isVisible() || sizedByWindowSystem(window))
                     return;
                 // The controls' new least sizes count for the window only once its layout
                 // measures them again.
@@ -661,6 +661,10 @@ void setLeastHeightWithinScreen(QWidget *control, int height, int fewest)
 
 void resizeWithinScreen(QWidget *window, QSize size)
 {
+    // Qt takes a maximised or full-screen window given a size out of that state: it stays as
+    // the window system sized it, at the size it comes back to.
+    if (sizedByWindowSystem(window))
+        return;
     size = size.expandedTo(window->minimumSizeHint()).expandedTo(window->minimumSize());
     const QSize given = size.boundedTo(roomOnItsScreen(window).expandedTo(window->minimumSize()));
     // Marked first: a shown window stores its size as it is resized.

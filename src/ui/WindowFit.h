@@ -82,7 +82,8 @@ void setLeastHeightWithinScreen(QWidget *control, int height, int fewest = 0);
 
 // Resizes `window` to `size`, but never wider or taller than the screen it is on leaves room for
 // (with its frame), nor smaller than its layout needs: a viewer opens at the width of its text
-// size on a large screen and stays on a small one.
+// size on a large screen and stays on a small one. A maximised or full-screen window keeps the
+// size the window system gave it.
 void resizeWithinScreen(QWidget *window, QSize size);
 
 // Calls `changed` whenever the work area of the screen `window` is on changes (a new resolution,

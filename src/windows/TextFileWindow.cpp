@@ -132,7 +132,9 @@ bool TextFileWindow::showFile(const QString &path)
     if (showing && !testAttribute(Qt::WA_Resized))
         adjustSize();
     // A short text takes the height of its lines, a long one scrolls in the window's own.
-    if (!m_storedFrame && m_text->blockCount() <= kShortTextLines) {
+    // A maximised or full-screen viewer keeps the size the window system gave it.
+    if (!m_storedFrame && m_text->blockCount() <= kShortTextLines
+        && !ui::sizedByWindowSystem(this)) {
         if (layout())
             layout()->activate();
         resize(width(), minimumSizeHint().height());

@@ -1,8 +1,9 @@
 // The windows on a desktop of several screens: a laptop's panel with a monitor to its left
 // standing higher, one above it and one of twice the pixels to its right. Places stored on any of
 // them or on a screen gone at the next start, a monitor's resolution dropping under a window or
-// the monitor unplugged, controls and windows sized by their screen moved onto a smaller one, the
-// icon chooser and the program's pictures moved to the scaled screen.
+// the monitor unplugged, a maximised window left to the window system at a new resolution,
+// controls and windows sized by their screen moved onto a smaller one, the icon chooser and the
+// program's pictures moved to the scaled screen.
 
 #include <algorithm>
 #include <functional>
@@ -292,6 +293,62 @@ private Q_SLOTS:
         const QRect smaller(usual.right() + 1 - 1024, usual.top(), 1024, 600);
         mvtest::changeScreenGeometry(left, smaller, smaller);
         QTRY_COMPARE(screensHolding(shown->frameGeometry()), QStringList {"Left"});
+    }
+
+    // A maximised window whose monitor takes a smaller resolution is sized by the window system
+    // over the new work area: the program gives it no size of its own, which Qt would take for
+    // the end of the maximised state, and keeps the size it comes back to; nor does it give one
+    // as it shows another page or text.
+    void maximisedWindowsAreLeftToTheWindowSystem_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char *window : {"add games", "image maker", "shortcuts", "main", "text file"})
+            QTest::newRow(window) << QString::fromLatin1(window);
+    }
+    void maximisedWindowsAreLeftToTheWindowSystem()
+    {
+        QFETCH(QString, window);
+        QScreen *left = screenNamed(QStringLiteral("Left"));
+        mvtest::ScreenGeometryOver smaller(left);
+        const auto back = qScopeGuard(
+            [frame = std::tuple(App.WndwPosH, App.WndwPosV, App.WndwWidth, App.WndwHeight)] {
+                std::tie(App.WndwPosH, App.WndwPosV, App.WndwWidth, App.WndwHeight) = frame;
+            });
+        auto [shown, close] = shownWindow(window);
+        QVERIFY(shown);
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        const auto closing = qScopeGuard([shown = shown, close = close] {
+            shown->showNormal();
+            close();
+        });
+        shown->move(left->availableGeometry().topLeft() + QPoint(40, 40));
+        QTRY_COMPARE(shown->screen(), left);
+        QCoreApplication::processEvents();
+        const QRect normal = shown->normalGeometry();
+        shown->showMaximized();
+        QTRY_COMPARE(shown->geometry(), left->availableGeometry());
+        const QSize maximised = shown->size();
+        // 1024x600, its right edge where it was.
+        const QRect usual = smaller.usual();
+        smaller.change(QRect(usual.right() + 1 - 1024, usual.top(), 1024, 600));
+        for (int round = 0; round < 3; ++round) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(shown->isMaximized());
+        QCOMPARE(shown->size(), maximised);
+        QCOMPARE(shown->normalGeometry(), normal);
+        // Nor as it shows another page or text.
+        if (auto *wizard = qobject_cast<entries::AddGamesWizard *>(shown)) {
+            const int first = wizard->currentId();
+            wizard->next();
+            QVERIFY(wizard->currentId() != first);
+        } else if (window == QLatin1String("text file")) {
+            QCOMPARE(placedWindow(window).open(), shown);
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(shown->isMaximized());
+        QCOMPARE(shown->size(), maximised);
     }
 
     // A window whose control is as large as its screen allowed (a text area's or a log's lines,
