@@ -126,6 +126,37 @@ private:
         QTest::newRow("kernel ruleset") << platform::SandboxMode::KernelRuleset;
     }
 
+    // A plain run of the emulator chosen, held in `mode`, with the user's settings files (below
+    // the home, with their lines) in place, gone again after it: DOS writes the emulator's
+    // `setting` ("section name") in effect into drive C, which is `value`; `output` is what the
+    // run told. The caller checks QTest::currentTestFailed().
+    void plainRunWithSettings(platform::SandboxMode mode,
+                              const QList<std::pair<QString, QByteArray>> &settings,
+                              const QString &setting, QString &value, QString &output)
+    {
+        mvtest::holdRunsIn(mode);
+        const QString base = includeBaseDriveC(QStringLiteral("Settings"));
+        QFile::remove(base + QStringLiteral("/SETTING.TXT"));
+        QStringList files;
+        const auto noSettings = qScopeGuard([&files] {
+            for (const QString &file : files)
+                QFile::remove(file);
+        });
+        for (const auto &[file, lines] : settings) {
+            files << QDir::homePath() + u'/' + file;
+            QVERIFY(writeFile(files.last(), lines));
+        }
+        CommandLine line = plainDosboxCommandLine();
+        addCommand(line, QStringLiteral("config -get %1> C:\\SETTING.TXT").arg(setting));
+        addCommand(line, QStringLiteral("exit"));
+        QPointer<EmulatorRun> run = startRun(line, 0);
+        QVERIFY(run);
+        QVERIFY2(waitForEnd(run, kDosboxRunMs), qPrintable(run->output()));
+        output = run->output();
+        value = readDosFile(base, QStringLiteral("SETTING.TXT")).trimmed();
+        QVERIFY2(mvtest::runHomesLeft().isEmpty(), qPrintable(mvtest::runHomesLeft().join(u' ')));
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -629,30 +660,25 @@ private Q_SLOTS:
         QFETCH(QString, named);
         MV_REQUIRE_RUN_MODE(mode);
         CHOOSE_REAL_EMULATOR(variant);
-        mvtest::holdRunsIn(mode);
-        const QString base = includeBaseDriveC(QStringLiteral("Fork"));
-        QFile::remove(base + QStringLiteral("/VER.TXT"));
         if (file.startsWith(QLatin1String(".dosbox/")))
             QVERIFY(QDir(QDir::homePath() + QStringLiteral("/.config/dosbox")).removeRecursively());
-        const QString settings = QDir::homePath() + u'/' + file;
         const QString gone = QDir::homePath() + QStringLiteral("/Stick/gm.sf2");
         QVERIFY(!QFileInfo::exists(gone));
         const QString section = named.section(u'/', 0, 0);
         const QString setting = named.section(u'/', 1);
-        QVERIFY(writeFile(
-            settings,
-            QStringLiteral("[dos]\nver=5.1\n[%1]\n%2=%3\n").arg(section, setting, gone).toUtf8()));
-        const auto noSettings = qScopeGuard([&] { QFile::remove(settings); });
-        CommandLine line = plainDosboxCommandLine();
-        addCommand(line, QStringLiteral("config -get dos ver> C:\\VER.TXT"));
-        addCommand(line, QStringLiteral("exit"));
-        QPointer<EmulatorRun> run = startRun(line, 0);
-        QVERIFY(run);
-        QVERIFY2(waitForEnd(run, kDosboxRunMs), qPrintable(run->output()));
-        QCOMPARE(readDosFile(base, QStringLiteral("VER.TXT")).trimmed(), QStringLiteral("5.1"));
-        QVERIFY2(run->output().contains(emulator::missingSettingFileText(setting, gone)),
-                 qPrintable(run->output()));
-        QVERIFY2(mvtest::runHomesLeft().isEmpty(), qPrintable(mvtest::runHomesLeft().join(u' ')));
+        QString value;
+        QString output;
+        plainRunWithSettings(mode,
+                             {{file,
+                               QStringLiteral("[dos]\nver=5.1\n[%1]\n%2=%3\n")
+                                   .arg(section, setting, gone)
+                                   .toUtf8()}},
+                             QStringLiteral("dos ver"), value, output);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(value, QStringLiteral("5.1"));
+        QVERIFY2(output.contains(emulator::missingSettingFileText(setting, gone)),
+                 qPrintable(output));
     }
 
     // Beside the settings file of the emulator's version lie, as often, those of other versions
@@ -689,30 +715,20 @@ private Q_SLOTS:
         QFETCH(QString, named);
         MV_REQUIRE_RUN_MODE(mode);
         CHOOSE_REAL_EMULATOR(variant);
-        mvtest::holdRunsIn(mode);
-        const QString base = includeBaseDriveC(QStringLiteral("Versions"));
-        QFile::remove(base + QStringLiteral("/SKIP.TXT"));
-        const QString ownFile = QDir::homePath() + u'/' + own;
-        const QString otherFile = QDir::homePath() + u'/' + other;
         const QString gone = QDir::homePath() + QStringLiteral("/Old/other.file");
-        QVERIFY(writeFile(ownFile, "[render]\nframeskip=7\n"));
-        QVERIFY(writeFile(otherFile,
-                          QStringLiteral("[render]\nframeskip=3\n[%1]\n%2=%3\n")
-                              .arg(named.section(u'/', 0, 0), named.section(u'/', 1), gone)
-                              .toUtf8()));
-        const auto noSettings = qScopeGuard([&] {
-            QFile::remove(ownFile);
-            QFile::remove(otherFile);
-        });
-        CommandLine line = plainDosboxCommandLine();
-        addCommand(line, QStringLiteral("config -get render frameskip> C:\\SKIP.TXT"));
-        addCommand(line, QStringLiteral("exit"));
-        QPointer<EmulatorRun> run = startRun(line, 0);
-        QVERIFY(run);
-        QVERIFY2(waitForEnd(run, kDosboxRunMs), qPrintable(run->output()));
-        QCOMPARE(readDosFile(base, QStringLiteral("SKIP.TXT")).trimmed(), QStringLiteral("7"));
-        QVERIFY2(!run->output().contains(gone), qPrintable(run->output()));
-        QVERIFY2(mvtest::runHomesLeft().isEmpty(), qPrintable(mvtest::runHomesLeft().join(u' ')));
+        QString value;
+        QString output;
+        plainRunWithSettings(mode,
+                             {{own, "[render]\nframeskip=7\n"},
+                              {other,
+                               QStringLiteral("[render]\nframeskip=3\n[%1]\n%2=%3\n")
+                                   .arg(named.section(u'/', 0, 0), named.section(u'/', 1), gone)
+                                   .toUtf8()}},
+                             QStringLiteral("render frameskip"), value, output);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(value, QStringLiteral("7"));
+        QVERIFY2(!output.contains(gone), qPrintable(output));
     }
 
     void plainRunFromTheMenuStartsAndQuits()
