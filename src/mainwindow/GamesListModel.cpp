@@ -104,11 +104,8 @@ int GamesListModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : ColumnCount;
 }
 
-QImage GamesListModel::pictureOf(qint64 slot) const
+QImage GamesListModel::pictureOf(qint64 slot, qreal ratio) const
 {
-    // In the pixels of the sharpest screen, as Qt draws its own icons: a screen of fewer pixels
-    // shows the picture smaller, none shows it enlarged.
-    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
     const GameSlot &game = slotAt(slot);
     if (!game.Gameicofile.isEmpty()) {
         const int side = builtInPictureSide(m_textSize);
@@ -140,7 +137,9 @@ QVariant GamesListModel::data(const QModelIndex &index, int role) const
     }
     if (index.column() == IconColumn) {
         if (role == Qt::DecorationRole) {
-            const QImage picture = pictureOf(slot);
+            // In the pixels of the sharpest screen: a screen of fewer pixels shows the picture
+            // smaller, none shows it enlarged.
+            const QImage picture = pictureOf(slot, qGuiApp ? qGuiApp->devicePixelRatio() : 1.0);
             return picture.isNull() ? QVariant() : QVariant(picture);
         }
         return {};

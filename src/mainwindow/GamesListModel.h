@@ -45,10 +45,12 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
+    // The picture of `slot`'s row in device pixels at `ratio` device pixels to a logical one.
+    // The row's decoration is the one for the sharpest screen of the desktop, as Qt draws its own
+    // icons; the list draws each for the screen it stands on.
+    QImage pictureOf(qint64 slot, qreal ratio) const;
 
 private:
-    QImage pictureOf(qint64 slot) const;
-
     qint64 m_list = -1;
     qint64 m_first = 0;
     int m_rows = 0;

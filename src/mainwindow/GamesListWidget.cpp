@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -59,6 +60,43 @@
 namespace mainwindow {
 
 namespace {
+
+// The games list's rows, each picture drawn for the screen the list stands on: the model's is
+// made for the sharpest screen of the desktop, which a screen of fewer pixels would show brought
+// down from a larger drawing, not the one for its pixels (an icon file's own smaller size).
+class GameRowsDelegate : public ui::CutOffToolTipDelegate
+{
+public:
+    GameRowsDelegate(const GamesListModel *model, QObject *parent)
+        : ui::CutOffToolTipDelegate(parent)
+        , m_model(model)
+    {
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        if (index.column() != GamesListModel::IconColumn
+            || qFuzzyCompare(ratio, qGuiApp->devicePixelRatio())) {
+            ui::CutOffToolTipDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const QImage picture
+            = m_model->pictureOf(index.data(GamesListModel::SlotRole).toLongLong(), ratio);
+        if (!picture.isNull()) {
+            item.icon = QIcon(QPixmap::fromImage(picture));
+            item.decorationSize = picture.deviceIndependentSize().toSize();
+        }
+        const QStyle *style = item.widget ? item.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
+    }
+
+private:
+    const GamesListModel *m_model;
+};
 
 // The least of a title the games list shows, in characters of its text size; a list of shorter
 // titles needs only their room, and never less than kShortestTitleCharacters.
@@ -179,7 +217,7 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     // A title longer than its column elides; only then its tool tip reads it whole (an icon is
     // never cut).
     ui::letRowsElideWithToolTips(m_games);
-    m_games->setItemDelegate(new ui::CutOffToolTipDelegate(m_games));
+    m_games->setItemDelegate(new GameRowsDelegate(m_model, m_games));
     m_games->verticalHeader()->hide();
     m_games->horizontalHeader()->setSectionResizeMode(GamesListModel::IconColumn,
                                                       QHeaderView::Fixed);

@@ -19,6 +19,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWindow>
@@ -34,6 +35,7 @@
 #include "entries/AddGamesWizard.h"
 #include "gamefiles/GameIconDialog.h"
 #include "images/ImageMakerWizard.h"
+#include "mainwindow/GamesListModel.h"
 #include "menus/AboutWindow.h"
 #include "preferences/EmulatorPathsPage.h"
 #include "preferences/PreferencesWindow.h"
@@ -486,6 +488,64 @@ private Q_SLOTS:
             QCoreApplication::processEvents();
             const auto [shown, expected] = shownColour();
             QVERIFY2(shown == expected, screen);
+        }
+    }
+
+    // The games list draws a game's picture in the pixels of the screen it stands on: on the
+    // screen at 100 % the icon file's own size for them, not the one for the screen of twice the
+    // pixels beside it brought down; that one on the scaled screen; and again so back.
+    void gamesListPicturesTakeTheirScreensPixels()
+    {
+        QWidget *main = m_program->window.get();
+        auto *list = main->findChild<QTableView *>(QStringLiteral("GametitleLb"));
+        QVERIFY(list);
+        QVERIFY(list->model()->rowCount() > 1);
+        // A row neither chosen nor current, whose picture the style draws as it is.
+        const QModelIndex current = list->currentIndex();
+        QModelIndex cell = list->model()->index(0, mainwindow::GamesListModel::IconColumn);
+        if (current.isValid() && current.row() == 0)
+            cell = cell.siblingAtRow(1);
+        QVERIFY(!list->selectionModel()->isRowSelected(cell.row()));
+        const QString folder = m_dir.filePath(QStringLiteral("list sizes"));
+        QDir().mkpath(folder);
+        const QList<int> sides {8, 16, 24, 32, 48, 64, 128};
+        mvtest::writeFile(folder + "/game.ico", mvtest::sizesIcoFile(sides));
+        GameSlot &game = App.Games[cell.data(mainwindow::GamesListModel::SlotRole).toLongLong()];
+        const auto back = qScopeGuard(
+            [&game,
+             was = std::tuple(game.PathToGameFldr, game.Gameicofile, game.DrivesMntType[1])] {
+                std::tie(game.PathToGameFldr, game.Gameicofile, game.DrivesMntType[1]) = was;
+            });
+        game.PathToGameFldr = folder;
+        game.DrivesMntType[1] = 0;
+        game.Gameicofile = QStringLiteral("game.ico");
+        const int side
+            = qRound(cell.data(Qt::DecorationRole).value<QImage>().deviceIndependentSize().width());
+        QVERIFY(side > 0);
+        const QPoint mainWas = main->pos();
+        const auto moveBack = qScopeGuard([main, mainWas] { main->move(mainWas); });
+        for (const char *screen : {"Laptop", "Right", "Laptop"}) {
+            const QRect work = screenNamed(QLatin1String(screen))->availableGeometry();
+            const qreal ratio = screenNamed(QLatin1String(screen))->devicePixelRatio();
+            main->move(work.topLeft() + QPoint(20, 20));
+            QTRY_COMPARE(main->screen()->name(), QLatin1String(screen));
+            QTRY_COMPARE(list->devicePixelRatio(), ratio);
+            const int pixels = qRound(side * ratio);
+            const int own = *std::find_if(sides.cbegin(), sides.cend(),
+                                          [pixels](int each) { return each >= pixels; });
+            const QImage shown = list->viewport()->grab(list->visualRect(cell)).toImage();
+            QCOMPARE(shown.devicePixelRatio(), ratio);
+            qsizetype ownColour = 0;
+            for (int y = 0; y < shown.height(); ++y) {
+                for (int x = 0; x < shown.width(); ++x)
+                    ownColour += shown.pixel(x, y) == mvtest::colourOfSide(own).rgb();
+            }
+            QVERIFY2(ownColour >= qsizetype(pixels) * pixels / 2,
+                     qPrintable(QStringLiteral("%1: %2 of %3 pixels of the %4 px drawing")
+                                    .arg(QLatin1String(screen))
+                                    .arg(ownColour)
+                                    .arg(pixels * pixels)
+                                    .arg(own)));
         }
     }
 
