@@ -28,7 +28,7 @@ MountKindTiles::MountKindTiles(const std::array<QString, 3> &names, const QStrin
         tile->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         tile->setIconSize(QSize(32, 32));
         if (kind == 0)
-            tile->setIcon(crossedPicture(picture(drive, 2.0), tile->iconSize() * 2));
+            tile->setIcon(crossedPicture(drive, tile->iconSize()));
         else if (kind == 1)
             tile->setIcon(standardIcon(style(), QStyle::SP_DirIcon));
         else
@@ -63,25 +63,33 @@ void MountKindTiles::showKind(qint64 kind)
                     kind >= 0 && kind < 3 ? int(kind) : -1);
 }
 
-QIcon crossedPicture(const QPixmap &device, QSize side)
+QIcon crossedPicture(const QString &name, QSize side)
 {
-    QPixmap crossed(side);
-    crossed.fill(Qt::transparent);
-    {
-        QPainter painter(&crossed);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QRect whole(QPoint(0, 0), side);
-        painter.drawPixmap(whole, device);
-        // The device with a dark red cross: no device.
-        painter.setPen(
-            QPen(QColor(0x99, 0x00, 0x00), side.width() / 9.0, Qt::SolidLine, Qt::RoundCap));
-        const QRectF cross = QRectF(whole).adjusted(side.width() * 0.15, side.height() * 0.15,
-                                                    -side.width() * 0.15, -side.height() * 0.15);
-        painter.drawLine(cross.topLeft(), cross.bottomRight());
-        painter.drawLine(cross.topRight(), cross.bottomLeft());
+    // Drawn for a screen at 100 % and one at 200 %, each from the picture's own drawing for it:
+    // the one for 200 % alone would show brought down on a screen at 100 %.
+    QIcon icon;
+    for (const qreal ratio : {1.0, 2.0}) {
+        QPixmap crossed((QSizeF(side) * ratio).toSize());
+        crossed.setDevicePixelRatio(ratio);
+        crossed.fill(Qt::transparent);
+        {
+            QPainter painter(&crossed);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            const QRect whole(QPoint(0, 0), side);
+            painter.drawPixmap(whole, picture(name, ratio));
+            // The device with a dark red cross: no device.
+            painter.setPen(
+                QPen(QColor(0x99, 0x00, 0x00), side.width() / 9.0, Qt::SolidLine, Qt::RoundCap));
+            const QRectF cross
+                = QRectF(whole).adjusted(side.width() * 0.15, side.height() * 0.15,
+                                         -side.width() * 0.15, -side.height() * 0.15);
+            painter.drawLine(cross.topLeft(), cross.bottomRight());
+            painter.drawLine(cross.topRight(), cross.bottomLeft());
+        }
+        icon.addPixmap(crossed);
     }
-    return QIcon(crossed);
+    return icon;
 }
 
 void MountKindTiles::setTileTexts(const std::array<QString, 3> &texts)

@@ -16,8 +16,9 @@ class QToolButton;
 
 namespace ui {
 
-// `device` drawn at `side` with a dark red cross over it: the tile of no such device.
-QIcon crossedPicture(const QPixmap &device, QSize side);
+// The picture `name` (see picture()) at `side` with a dark red cross over it: the tile of no
+// such device, drawn from the picture's own drawing for the screen it is shown on.
+QIcon crossedPicture(const QString &name, QSize side);
 
 class MountKindTiles : public QWidget
 {

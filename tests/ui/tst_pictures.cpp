@@ -3,6 +3,9 @@
 // plugins installed, which the start would otherwise load while it reads the games list. The
 // standard pictures of the windows fill the size each window shows them at, with no icon theme.
 
+#include <algorithm>
+#include <cmath>
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -305,6 +308,58 @@ private Q_SLOTS:
             = icon.pixmap(QSize(32, 32), ratio, disabled ? QIcon::Disabled : QIcon::Normal);
         QCOMPARE(shown.devicePixelRatio(), ratio);
         QVERIFY(shown.toImage().convertToFormat(QImage::Format_ARGB32) == expected);
+    }
+
+    // The tile of no device, its picture crossed out, on either screen of a desktop at 100 % and
+    // 200 %: beside the cross it is the picture's own drawing for that screen's pixels, not the
+    // one for twice the pixels brought down.
+    void crossedPicturesTakeTheDrawingOfTheirScreen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qreal>("ratio");
+        // The drives' and the sound card's.
+        for (const char *name : {"TbFloppy32", "TbCDROM32", "TbHdd864Dark", "sb16pict4"}) {
+            QTest::addRow("%s at 100 %%", name) << QString::fromLatin1(name) << 1.0;
+            QTest::addRow("%s at 200 %%", name) << QString::fromLatin1(name) << 2.0;
+        }
+    }
+    void crossedPicturesTakeTheDrawingOfTheirScreen()
+    {
+        QFETCH(QString, name);
+        QFETCH(qreal, ratio);
+        const QSize side(32, 32);
+        const QPixmap crossed = ui::crossedPicture(name, side).pixmap(side, ratio);
+        QCOMPARE(crossed.devicePixelRatio(), ratio);
+        const QImage shown = crossed.toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage own
+            = ui::picture(name, ratio).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shown.size(), own.size());
+        // Beside the cross (with room for its smoothed edge), in logical pixels.
+        const qreal s = side.width();
+        const auto fromCross = [s](QPointF at) {
+            const auto fromLine = [at](QPointF from, QPointF to) {
+                const QPointF along = to - from;
+                const qreal t = std::clamp(QPointF::dotProduct(at - from, along)
+                                               / QPointF::dotProduct(along, along),
+                                           0.0, 1.0);
+                const QPointF off = at - (from + t * along);
+                return std::hypot(off.x(), off.y());
+            };
+            return std::min(fromLine(QPointF(0.15, 0.15) * s, QPointF(0.85, 0.85) * s),
+                            fromLine(QPointF(0.85, 0.15) * s, QPointF(0.15, 0.85) * s));
+        };
+        int drawn = 0;
+        int differing = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (fromCross(QPointF(x + 0.5, y + 0.5) / ratio) < s / 18 + 2)
+                    continue;
+                drawn += qAlpha(own.pixel(x, y)) > 0;
+                differing += shown.pixel(x, y) != own.pixel(x, y);
+            }
+        }
+        QVERIFY(drawn > 0);
+        QCOMPARE(differing, 0);
     }
 
     // On a screen scaled to 125, 150 or 200 %, a picture the program draws is drawn in the

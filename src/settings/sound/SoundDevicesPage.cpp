@@ -178,7 +178,7 @@ void SoundDevicesPage::buildSoundBlasterTab(QWidget *tab)
                            QStringLiteral("BlasterCanvas%1").arg(i));
         // No card: the Sound Blaster's card crossed out, as the drive pages show no drive.
         QIcon picture = i == int(CardTile::None)
-            ? ui::crossedPicture(ui::picture(QStringLiteral("sb16pict4"), 2.0), QSize(64, 64))
+            ? ui::crossedPicture(QStringLiteral("sb16pict4"), QSize(32, 32))
             // The Game Blaster an emulator does not offer shows its greyed card.
             : ui::pictureIcon(QLatin1String(pictures[i]),
                               i == int(CardTile::GameBlaster) ? QStringLiteral("sbGb8PictDisabled")
