@@ -84,6 +84,9 @@ QStringList screensHolding(const QRect &frame)
     return names;
 }
 
+// The sizes of the icon file a game is given, each in its own colour.
+const QList<int> kIconSides {8, 16, 24, 32, 48, 64, 128};
+
 // A window that keeps its place: how it is opened and closed, and which of the stored places is
 // its own.
 struct PlacedWindow
@@ -174,6 +177,25 @@ private:
         }
         const PlacedWindow placed = placedWindow(name);
         return {placed.open(), placed.close};
+    }
+
+    // Gives the game in `slot` an icon file of kIconSides (sizesIcoFile) in the folder `name` of
+    // the test's own, for as long as what it gives back lives.
+    [[nodiscard]] auto giveIconOfSizes(qint64 slot, const QString &name)
+    {
+        const QString folder = m_dir.filePath(name);
+        QDir().mkpath(folder);
+        mvtest::writeFile(folder + "/game.ico", mvtest::sizesIcoFile(kIconSides));
+        GameSlot &game = App.Games[slot];
+        auto back = qScopeGuard(
+            [&game,
+             was = std::tuple(game.PathToGameFldr, game.Gameicofile, game.DrivesMntType[1])] {
+                std::tie(game.PathToGameFldr, game.Gameicofile, game.DrivesMntType[1]) = was;
+            });
+        game.PathToGameFldr = folder;
+        game.DrivesMntType[1] = 0;
+        game.Gameicofile = QStringLiteral("game.ico");
+        return back;
     }
 
     static void addWindowRows()
@@ -450,19 +472,8 @@ private Q_SLOTS:
     // the smaller ones blown up; moved back, the smaller ones again.
     void iconChooserFollowsTheScreensPixels()
     {
-        const QString folder = m_dir.filePath(QStringLiteral("sizes"));
-        QDir().mkpath(folder);
-        const QList<int> sides {8, 16, 24, 32, 48, 64, 128};
-        mvtest::writeFile(folder + "/game.ico", mvtest::sizesIcoFile(sides));
-        GameSlot &game = App.Games[core::kFirstUserGameSlot];
-        const auto back = qScopeGuard(
-            [&game,
-             was = std::tuple(game.PathToGameFldr, game.Gameicofile, game.DrivesMntType[1])] {
-                std::tie(game.PathToGameFldr, game.Gameicofile, game.DrivesMntType[1]) = was;
-            });
-        game.PathToGameFldr = folder;
-        game.DrivesMntType[1] = 0;
-        game.Gameicofile = QStringLiteral("game.ico");
+        const QList<int> &sides = kIconSides;
+        const auto back = giveIconOfSizes(core::kFirstUserGameSlot, QStringLiteral("sizes"));
         auto *dialog
             = gamefiles::GameIconDialog::openFor(m_program->window.get(), core::kFirstUserGameSlot);
         const auto closing = qScopeGuard([dialog] { dialog->reject(); });
@@ -506,19 +517,10 @@ private Q_SLOTS:
         if (current.isValid() && current.row() == 0)
             cell = cell.siblingAtRow(1);
         QVERIFY(!list->selectionModel()->isRowSelected(cell.row()));
-        const QString folder = m_dir.filePath(QStringLiteral("list sizes"));
-        QDir().mkpath(folder);
-        const QList<int> sides {8, 16, 24, 32, 48, 64, 128};
-        mvtest::writeFile(folder + "/game.ico", mvtest::sizesIcoFile(sides));
-        GameSlot &game = App.Games[cell.data(mainwindow::GamesListModel::SlotRole).toLongLong()];
-        const auto back = qScopeGuard(
-            [&game,
-             was = std::tuple(game.PathToGameFldr, game.Gameicofile, game.DrivesMntType[1])] {
-                std::tie(game.PathToGameFldr, game.Gameicofile, game.DrivesMntType[1]) = was;
-            });
-        game.PathToGameFldr = folder;
-        game.DrivesMntType[1] = 0;
-        game.Gameicofile = QStringLiteral("game.ico");
+        const QList<int> &sides = kIconSides;
+        const auto back
+            = giveIconOfSizes(cell.data(mainwindow::GamesListModel::SlotRole).toLongLong(),
+                              QStringLiteral("list sizes"));
         const int side
             = qRound(cell.data(Qt::DecorationRole).value<QImage>().deviceIndependentSize().width());
         QVERIFY(side > 0);
