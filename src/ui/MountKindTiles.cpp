@@ -65,31 +65,24 @@ void MountKindTiles::showKind(qint64 kind)
 
 QIcon crossedPicture(const QString &name, QSize side)
 {
-    // Drawn for a screen at 100 % and one at 200 %, each from the picture's own drawing for it:
-    // the one for 200 % alone would show brought down on a screen at 100 %.
-    QIcon icon;
-    for (const qreal ratio : {1.0, 2.0}) {
-        QPixmap crossed((QSizeF(side) * ratio).toSize());
-        crossed.setDevicePixelRatio(ratio);
-        crossed.fill(Qt::transparent);
-        {
-            QPainter painter(&crossed);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            const QRect whole(QPoint(0, 0), side);
-            painter.drawPixmap(whole, picture(name, ratio));
-            // The device with a dark red cross: no device.
-            painter.setPen(
-                QPen(QColor(0x99, 0x00, 0x00), side.width() / 9.0, Qt::SolidLine, Qt::RoundCap));
-            const QRectF cross
-                = QRectF(whole).adjusted(side.width() * 0.15, side.height() * 0.15,
-                                         -side.width() * 0.15, -side.height() * 0.15);
-            painter.drawLine(cross.topLeft(), cross.bottomRight());
-            painter.drawLine(cross.topRight(), cross.bottomLeft());
-        }
-        icon.addPixmap(crossed);
-    }
-    return icon;
+    const QIcon device = pictureIcon(name);
+    // Drawn anew for the pixels it takes on each screen, from the picture's own drawing for them:
+    // one drawing for 200 % alone would show brought down on a screen at 100 %.
+    return drawnIcon(side, [device, side](QPainter &painter, QIcon::Mode) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QRectF whole(QPointF(0, 0), QSizeF(side));
+        const QPixmap drawn
+            = device.pixmap(painter.deviceTransform().mapRect(whole).size().toSize(), 1.0);
+        painter.drawPixmap(whole, drawn, QRectF(drawn.rect()));
+        // The device with a dark red cross: no device.
+        painter.setPen(
+            QPen(QColor(0x99, 0x00, 0x00), side.width() / 9.0, Qt::SolidLine, Qt::RoundCap));
+        const QRectF cross = whole.adjusted(side.width() * 0.15, side.height() * 0.15,
+                                            -side.width() * 0.15, -side.height() * 0.15);
+        painter.drawLine(cross.topLeft(), cross.bottomRight());
+        painter.drawLine(cross.topRight(), cross.bottomLeft());
+    });
 }
 
 void MountKindTiles::setTileTexts(const std::array<QString, 3> &texts)

@@ -310,17 +310,17 @@ private Q_SLOTS:
         QVERIFY(shown.toImage().convertToFormat(QImage::Format_ARGB32) == expected);
     }
 
-    // The tile of no device, its picture crossed out, on either screen of a desktop at 100 % and
-    // 200 %: beside the cross it is the picture's own drawing for that screen's pixels, not the
-    // one for twice the pixels brought down.
+    // The tile of no device, its picture crossed out, on a screen at 100, 150 or 200 %: beside
+    // the cross it is the picture's own drawing for that screen's pixels, not the one for twice
+    // the pixels brought down, nor the small one enlarged.
     void crossedPicturesTakeTheDrawingOfTheirScreen_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<qreal>("ratio");
         // The drives' and the sound card's.
         for (const char *name : {"TbFloppy32", "TbCDROM32", "TbHdd864Dark", "sb16pict4"}) {
-            QTest::addRow("%s at 100 %%", name) << QString::fromLatin1(name) << 1.0;
-            QTest::addRow("%s at 200 %%", name) << QString::fromLatin1(name) << 2.0;
+            for (const qreal ratio : {1.0, 1.5, 2.0})
+                QTest::addRow("%s at %g", name, ratio) << QString::fromLatin1(name) << ratio;
         }
     }
     void crossedPicturesTakeTheDrawingOfTheirScreen()
