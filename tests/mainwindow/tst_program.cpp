@@ -75,6 +75,7 @@
 #include "core/AppEvents.h"
 #include "core/AppSupportFolders.h"
 #include "core/MorvalinthTexts.h"
+#include "core/SavesHeld.h"
 #include "core/Translations.h"
 #include "data/GameRecordLayout.h"
 #include "data/GamesListComposer.h"
@@ -1887,6 +1888,12 @@ private slots:
         QCOMPARE(emulatorProcess.state(), QProcess::Running);
         emulator::trackEmulatorProcess(&emulatorProcess);
 
+        // The background save of what the start did may have come by now (on a busy machine
+        // the stand-in takes that long to be ready), and the close button is saved a moment
+        // later as every action of the user is: those saves are held and what they wrote is
+        // gone, so that a file on the disk is the quit's own.
+        std::optional<core::SavesHeld> backgroundSavesHeld(std::in_place);
+        QFile::remove(data::prefs80Path());
         program.sink.answers = {answer};
         QCOMPARE(program.quitByCloseButton(), quits);
         QCOMPARE(program.sink.questions.size(), 1);
@@ -1898,6 +1905,7 @@ private slots:
         } else {
             QCOMPARE(emulatorProcess.state(), QProcess::Running);
             QVERIFY(!QFileInfo::exists(data::prefs80Path()));
+            backgroundSavesHeld.reset();
             emulatorProcess.kill();
             emulatorProcess.waitForFinished(5000);
             program.sink.answers = {1};
