@@ -92,4 +92,14 @@ runFromItsRow(MainWindow *window, qint64 slot, const QStringList &messages, int 
     return run;
 }
 
+// The same double click: the emulator's output once the run has ended, or a text in angle
+// brackets that says why not.
+inline QString outputOfRunFromItsRow(MainWindow *window, qint64 slot, const QStringList &messages,
+                                     int ms)
+{
+    QString why;
+    const QPointer<emulator::EmulatorRun> run = runFromItsRow(window, slot, messages, ms, why);
+    return run ? run->output() : u'<' + why + u'>';
+}
+
 } // namespace mvtest::road

@@ -31,6 +31,7 @@
 #include "documents/DocumentActions.h"
 #include "documents/DocumentQuestions.h"
 #include "e2e/LibraryFixture.h"
+#include "e2e/ProgramRoad.h"
 #include "emulator/EmulatorRun.h"
 #include "entries/AddGamesWizard.h"
 #include "gallery/Gallery.h"
@@ -137,21 +138,7 @@ class JourneyDocumentsTest : public QObject
     // angle brackets that says why not.
     QString runFromItsRow(qint64 slot)
     {
-        auto *list = window()->findChild<QTableView *>(QStringLiteral("GametitleLb"));
-        const int row = games()->filter()->rowOfSlot(slot);
-        if (!list || row < 0)
-            return QStringLiteral("<no row>");
-        const QModelIndex index = list->model()->index(row, 1);
-        list->scrollTo(index);
-        const QPoint cell = list->visualRect(index).center();
-        RunCatcher catcher;
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell);
-        if (!catcher.wait())
-            return QStringLiteral("<not started: %1>").arg(m_program->sink.messages.join(u'|'));
-        if (!waitForEnd(catcher.run, kDosboxRunMs))
-            return QStringLiteral("<still running: %1>").arg(catcher.run->output());
-        return catcher.run->output();
+        return road::outputOfRunFromItsRow(window(), slot, m_program->sink.messages, kDosboxRunMs);
     }
 
 private slots:

@@ -39,6 +39,7 @@
 #include "data/GamesListReader.h"
 #include "data/PreferencesFile.h"
 #include "e2e/LibraryFixture.h"
+#include "e2e/ProgramRoad.h"
 #include "emulator/EmulatorRun.h"
 #include "entries/AddGamesWizard.h"
 #include "entries/ProfileNames.h"
@@ -346,25 +347,7 @@ class JourneysTest : public QObject
     // angle brackets that says why not.
     QString runByDoubleClick(qint64 slot)
     {
-        const int row = rowOf(slot);
-        if (row < 0)
-            return QStringLiteral("<no row>");
-        const QModelIndex index = list()->model()->index(row, 1);
-        list()->scrollTo(index);
-        const QPoint cell = list()->visualRect(index).center();
-        QPointer<EmulatorRun> run;
-        QObject listening; // the connection ends with this call
-        connect(&emulator::Runs::instance(), &emulator::Runs::runStarted, &listening,
-                [&run](EmulatorRun *started) { run = started; });
-        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, cell);
-        QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, cell);
-        // The run starts once its preparation is done, later on a busy machine.
-        (void)QTest::qWaitFor([&run] { return !run.isNull(); }, 20000);
-        if (!run)
-            return QStringLiteral("<not started: %1>").arg(m_program->sink.messages.join(u'|'));
-        if (!waitForEnd(run, kDosboxRunMs))
-            return QStringLiteral("<still running: %1>").arg(run->output());
-        return run->output();
+        return road::outputOfRunFromItsRow(window(), slot, m_program->sink.messages, kDosboxRunMs);
     }
 
     // Runs the game from its row: its marker appears with `markerHas`, DOSBox complains about

@@ -24,6 +24,7 @@
 #include "core/App.h"
 #include "data/GamesList7Reader.h"
 #include "data/GamesListReader.h"
+#include "e2e/ProgramRoad.h"
 #include "emulator/EmulatorRun.h"
 #include "mainwindow/GamesFilter.h"
 #include "mainwindow/GamesListRules.h"
@@ -318,25 +319,7 @@ class JourneyUpgradeTest : public QObject
     QString runByDoubleClick(qint64 slot)
     {
         window()->parts().games->showList(mainwindow::UsersGamesList);
-        const int row = window()->parts().games->filter()->rowOfSlot(slot);
-        if (row < 0)
-            return QStringLiteral("<no row>");
-        const QModelIndex index = list()->model()->index(row, 1);
-        list()->scrollTo(index);
-        const QPoint cell = list()->visualRect(index).center();
-        QPointer<EmulatorRun> run;
-        QObject listening;
-        connect(&emulator::Runs::instance(), &emulator::Runs::runStarted, &listening,
-                [&run](EmulatorRun *started) { run = started; });
-        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, cell);
-        QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, cell);
-        // The run starts once its preparation is done, later on a busy machine.
-        (void)QTest::qWaitFor([&run] { return !run.isNull(); }, 20000);
-        if (!run)
-            return QStringLiteral("<not started: %1>").arg(m_program->sink.messages.join(u'|'));
-        if (!waitForEnd(run, kDosboxRunMs))
-            return QStringLiteral("<still running: %1>").arg(run->output());
-        return run->output();
+        return road::outputOfRunFromItsRow(window(), slot, m_program->sink.messages, kDosboxRunMs);
     }
 
     static QString copiedInformationProgram()

@@ -29,6 +29,7 @@
 #include "data/GamesListWriter.h"
 #include "data/PreferencesFile.h"
 #include "e2e/LibraryFixture.h"
+#include "e2e/ProgramRoad.h"
 #include "emulator/EmulatorFixtures.h"
 #include "emulator/EmulatorRun.h"
 #include "entries/ProfileNames.h"
@@ -169,31 +170,7 @@ class MainRoadTest : public QObject
     // it has ended, or nullptr (and the messages in `why`).
     QPointer<EmulatorRun> runByDoubleClick(qint64 slot, QString &why)
     {
-        const int row = games()->filter()->rowOfSlot(slot);
-        if (row < 0) {
-            why = QStringLiteral("no row");
-            return nullptr;
-        }
-        const QModelIndex index = list()->model()->index(row, 1);
-        list()->scrollTo(index);
-        const QPoint cell = list()->visualRect(index).center();
-        QPointer<EmulatorRun> run;
-        QObject listening; // the connection ends with this call
-        connect(&emulator::Runs::instance(), &emulator::Runs::runStarted, &listening,
-                [&run](EmulatorRun *started) { run = started; });
-        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, cell);
-        QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, cell);
-        // The run starts once its preparation is done, later on a busy machine.
-        (void)QTest::qWaitFor([&run] { return !run.isNull(); }, 20000);
-        if (!run) {
-            why = QStringLiteral("not started: ") + m_program->sink.messages.join(u'|');
-            return nullptr;
-        }
-        if (!waitForEnd(run, kDosboxRunMs)) {
-            why = QStringLiteral("still running: ") + run->output();
-            return nullptr;
-        }
-        return run;
+        return road::runFromItsRow(window(), slot, m_program->sink.messages, kDosboxRunMs, why);
     }
 
 private slots:
