@@ -904,19 +904,20 @@ private slots:
     // full stays as it is, and the list is not marked as changed by the run.
     void doubleClickStoresNothingOfOtherGames()
     {
+        const auto back = qScopeGuard([] {
+            for (const char *name : {"MV_FAKE_OUTPUT", "MV_FAKE_SLEEP_MS"})
+                qunsetenv(name);
+        });
         ProgramFixture program;
-        QVERIFY(program.startWithTwoGames());
+        QAction *run = readyToRunTheFirstGame(program);
+        QVERIFY(run);
         MainWindow &window = *program.window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
         const qint64 first = core::kFirstUserGameSlot;
         const qint64 other = first + 1;
-        for (const SlotText &folder : slotAt(first).Drivepathes) {
-            if (!folder.isEmpty())
-                QVERIFY(QDir().mkpath(platform::expandHome(folder.toString())));
-        }
-        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
-        App.PathToDosbox = QStringLiteral(MV_FAKE_EMULATOR);
+        // A first run that ends at once keeps the emulator's answer to the version query: the
+        // run below does not wait out the query's time for an emulator that takes its time.
+        run->trigger();
+        QVERIFY(mvtest::waitForEnd(emulator::Runs::instance().current()));
         qputenv("MV_FAKE_SLEEP_MS", "60000");
         const QString full = platform::homeFolder() + QStringLiteral("/Other Games/Duke");
         slotAt(other).Drivepathes[1] = full;
@@ -947,7 +948,6 @@ private slots:
                          qPrintable(QString::number(slot)));
         }
         QVERIFY(App.GamesHasBeenSaved);
-        qunsetenv("MV_FAKE_SLEEP_MS");
         program.sink.answers = {1};
         QVERIFY(program.quitByCloseButton());
     }
