@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QListWidget>
 #include <QMessageBox>
@@ -174,6 +175,8 @@ class ChoiceSweepTest : public QObject
     QTemporaryDir m_runs;
     QByteArray m_path;
     std::unique_ptr<ProgramFixture> m_program;
+    // Since the row began.
+    QElapsedTimer m_row;
 
     MainWindow &window() { return *m_program->window; }
 
@@ -433,6 +436,14 @@ class ChoiceSweepTest : public QObject
         constexpr qsizetype together = 6;
         for (qsizetype first = 0; first < choices.size(); first += together) {
             const qsizetype last = std::min(choices.size(), first + together);
+            if (!timeLeftForRuns()) {
+                // Not started, and told so: the row fails as a row.
+                for (qsizetype i = first; i < choices.size(); ++i) {
+                    ran[std::size_t(i)].what = choices[i].what;
+                    ran[std::size_t(i)].told = {QStringLiteral("no time was left in the row")};
+                }
+                break;
+            }
             QObject listening;
             for (qsizetype i = first; i < last; ++i) {
                 Ran &r = ran[std::size_t(i)];
@@ -489,7 +500,22 @@ class ChoiceSweepTest : public QObject
         return ran;
     }
 
+    // Whether the row has time left for a few runs that take all their time (each waited for,
+    // then asked to quit). A row whose runs do not end (an emulator that waits for its user)
+    // would meet QtTest's time limit for a row, which ends the whole program, every row after it
+    // and the emulators it leaves.
+    bool timeLeftForRuns() const
+    {
+        constexpr qint64 aFewRunsMs = 90000;
+        const qint64 limitMs = qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")
+            ? qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT")
+            : 300000;
+        return m_row.elapsed() + aFewRunsMs < limitMs;
+    }
+
 private slots:
+    void init() { m_row.start(); }
+
     void initTestCase()
     {
         MV_REQUIRE_DOSBOX();
