@@ -59,6 +59,7 @@
 #include <QToolButton>
 #include <QTreeView>
 
+#include <algorithm>
 #include <functional>
 
 #include "common/ScreenReader.h"
@@ -1140,12 +1141,35 @@ private:
         return state;
     }
 
-    // Waits for what an action starts later (a button's animated click, a window it opens and
-    // the walk closes).
-    static void letItHappen()
+    // Waits for what an action starts later: a button's animated click (a reader's Press holds
+    // the button down and clicks it a moment later), a window or menu it opens, which the walk
+    // closes as it comes, and the widgets it let go of (an item view's closed editor), which go
+    // only from the event loop and until then stand among their siblings, moving the places the
+    // window's state names (where the keyboard is, among them).
+    static void letItHappen(QWidget *window)
     {
-        QTest::qWait(250);
-        settle();
+        const auto openOver = [window] {
+            for (QWidget *opened :
+                 {QApplication::activePopupWidget(), QApplication::activeModalWidget()}) {
+                if (opened && opened != window && !window->isAncestorOf(opened))
+                    return true;
+            }
+            return false;
+        };
+        const auto buttonDown = [] {
+            const QWidgetList all = QApplication::allWidgets();
+            return std::any_of(all.cbegin(), all.cend(), [](const QWidget *widget) {
+                const auto *button = qobject_cast<const QAbstractButton *>(widget);
+                return button && button->isDown();
+            });
+        };
+        const auto happened = [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            settle();
+            return !buttonDown() && !openOver();
+        };
+        (void)QTest::qWaitFor(happened, 10000);
+        happened();
     }
 
     // The window `build` makes, on screen, with the object `action` is tried on read into
@@ -1176,7 +1200,7 @@ private:
                 return {};
             if (const auto hand = byHand(widgetsOf(window.get()).value(object.id), action.action)) {
                 hand();
-                letItHappen();
+                letItHappen(window.get());
                 wanted = doneIn(window.get());
                 wantedGames = acceptedGames(window.get());
                 matched = true;
@@ -1191,7 +1215,7 @@ private:
         const QStringList before = doneIn(window.get());
         if (!m_reader.act(object, action.action))
             return who + QStringLiteral(" fails");
-        letItHappen();
+        letItHappen(window.get());
         const QStringList got = doneIn(window.get());
         if (matched) {
             if (got != wanted)
