@@ -572,7 +572,12 @@ void GamesListWidget::fitRowsToText()
     // pages beside the list take that room.
     m_leastWithBar = rowsScroll();
     const bool shown = !m_place || m_place->currentWidget() == m_games;
-    m_games->setMinimumWidth(shown ? iconColumnWidth() + title + (m_leastWithBar ? bar : 0)
+    // Only a screen too narrow for the window's columns even so takes some of that room (a
+    // small one at a large display scale), down to ten characters.
+    const int character = QFontMetrics(m_games->font()).averageCharWidth();
+    const int shortest = qMin(title, kShortestTitleCharacters * character + 8);
+    const int titles = qMax(shortest, title - m_titleRoomGivenUp);
+    m_games->setMinimumWidth(shown ? iconColumnWidth() + titles + (m_leastWithBar ? bar : 0)
                                      + 2 * m_games->frameWidth()
                                    : 0);
     shareRoomWithLists();
@@ -883,6 +888,15 @@ void GamesListWidget::setListsRoom(int room)
         return;
     m_listsRoom = room;
     fitListsToRows();
+}
+
+void GamesListWidget::giveUpTitleRoom(int room)
+{
+    room = qMax(0, room);
+    if (room == m_titleRoomGivenUp)
+        return;
+    m_titleRoomGivenUp = room;
+    fitRowsToText();
 }
 
 int GamesListWidget::listsWidth() const

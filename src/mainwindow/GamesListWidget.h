@@ -72,6 +72,10 @@ public:
     // its tool tip reading it whole, down to a few characters. QWIDGETSIZE_MAX: as wide as they
     // ask for.
     void setListsRoom(int room);
+    // Where the screen cannot hold the columns even then, the games list's titles make do with
+    // `room` px less than the twenty characters they keep in any window, down to ten, each
+    // shortened title reading whole in its tool tip. 0: the whole least width.
+    void giveUpTitleRoom(int room);
     // The width the left bar and the genre list need now.
     int listsWidth() const;
     // The least width at which every row of the two lists shows whole, wrapped between its
@@ -192,6 +196,8 @@ private:
     ui::TextSizeControl *m_textSize = nullptr;
     bool m_toolboxCopyAvailable = false;
     int m_listsRoom = QWIDGETSIZE_MAX;
+    // The px the titles' least width gives up on a screen too narrow for it.
+    int m_titleRoomGivenUp = 0;
     // The most the description's least width may be for its longest word and its lines (0: its
     // few characters).
     int m_descriptionRoom = 0;

@@ -33,7 +33,8 @@ constexpr int kLeastPagesShare = 4;
 // rows wrap between their words), then the pages make do with the rest and scroll sideways, down
 // to their least share, for the lists' rows and the data folder's longest word; only then do
 // the lists' rows shorten with their tool tips and long words break. The games list
-// keeps its least width of a title, as it does in any window.
+// keeps its least width of a title, as it does in any window, unless the screen is too narrow
+// for even that: then its titles shorten.
 class ColumnsOnScreen : public QObject
 {
 public:
@@ -58,6 +59,7 @@ public:
     void share()
     {
         m_games->setListsRoom(QWIDGETSIZE_MAX);
+        m_games->giveUpTitleRoom(0);
         m_games->widenDescription(0);
         m_pages->setLeastWidth(QWIDGETSIZE_MAX);
         const int room = roomForColumns();
@@ -102,6 +104,16 @@ public:
             qMin(m_games->descriptionShortOfWords(), room - pagesFloor - narrower));
         narrower = least(m_games);
         m_pages->setLeastWidth(qMax(room / kLeastPagesShare, room - narrower));
+        // A screen narrower still (a small one at a large display scale): the titles give up
+        // what the window's layout would stand past its edge, rather than the list being cut
+        // with the window's edge.
+        ui::measureAfresh(m_games);
+        ui::measureAfresh(m_pages);
+        const int windowLeast = m_window->layout() ? m_window->layout()->totalMinimumSize().width()
+                                                   : m_window->minimumSizeHint().width();
+        const int over = windowLeast - ui::roomOnItsScreen(m_window).width();
+        if (over > 0)
+            m_games->giveUpTitleRoom(over);
     }
 
 protected:

@@ -25,6 +25,7 @@
 #include <QSlider>
 #include <QSplitter>
 #include <QSysInfo>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -62,6 +63,7 @@
 #include "mounting/MountState.h"
 #include "platform/SpecialFolders.h"
 #include "ui/GamePage.h"
+#include "ui/TextSizeControl.h"
 
 using namespace mvtest;
 using mainwindow::ShellPage;
@@ -534,6 +536,40 @@ private slots:
         QCOMPARE(games->width(), listAfresh);
         shownAfresh();
         QCOMPARE(games->width(), listWithTheShortTitle);
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // On a screen narrower than the columns need at the largest text size even with the pages
+    // at their least share (a laptop's 1366x768 at a display scale of 150 %), the games list
+    // stands within its column, its titles shortened, and the window within the screen; on the
+    // old code the list ran past its column's edge, cut with its frame and its titles' ends.
+    void gamesListWithinItsColumnOnANarrowScreen()
+    {
+        ProgramFixture program;
+        QVERIFY(program.startWithTwoGames());
+        MainWindow &window = *program.window;
+        mvtest::ScreenGeometryOver screen(window.screen());
+        screen.change(QRect(0, 0, 911, 512));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSlider *slider = window.parts().games->textSizeControl()->slider();
+        slider->setFocus();
+        QTest::keyClick(slider, Qt::Key_End);
+        for (int round = 0; round < 5; ++round)
+            QCoreApplication::processEvents();
+        auto *titles = window.findChild<QTableView *>(QStringLiteral("GametitleLb"));
+        QVERIFY(titles);
+        QCOMPARE(titles->font().pointSize(), 36);
+        const QRect column = titles->parentWidget()->rect();
+        QVERIFY2(column.contains(titles->geometry()),
+                 qPrintable(QStringLiteral("the list at %1,%2 %3x%4 in its column of %5x%6")
+                                .arg(titles->x())
+                                .arg(titles->y())
+                                .arg(titles->width())
+                                .arg(titles->height())
+                                .arg(column.width())
+                                .arg(column.height())));
+        QVERIFY2(window.width() <= 911, qPrintable(QString::number(window.width())));
         QVERIFY(program.quitByCloseButton());
     }
 
