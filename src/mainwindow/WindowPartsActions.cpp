@@ -111,7 +111,9 @@ public:
         ui::measureAfresh(m_pages);
         const int windowLeast = m_window->layout() ? m_window->layout()->totalMinimumSize().width()
                                                    : m_window->minimumSizeHint().width();
-        const int over = windowLeast - ui::roomOnItsScreen(m_window).width();
+        // A window held wider than its screen by its own least size gains nothing by more.
+        const int over
+            = windowLeast - qMax(ui::roomOnItsScreen(m_window).width(), m_window->minimumWidth());
         if (over > 0)
             m_games->giveUpTitleRoom(over);
     }
