@@ -118,6 +118,18 @@ QString withPlacesMoved(QString text, const QList<std::pair<QString, QString>> &
     return text;
 }
 
+// Whether the [autoexec] line `trimmed` runs MOUNT: by its name, or by its path on the emulator's
+// drive ("z:\mount.com", "z:\system\mount.com"), as the batch drive is mounted once DOS is on a
+// game's drive.
+bool runsMount(const QString &trimmed)
+{
+    const QString command = trimmed.section(u' ', 0, 0);
+    const QString name = command.section(u'\\', -1);
+    return command.size() < trimmed.size()
+        && (name.compare(QLatin1String("mount"), Qt::CaseInsensitive) == 0
+            || name.compare(QLatin1String("mount.com"), Qt::CaseInsensitive) == 0);
+}
+
 // `text` of a configuration file with the [autoexec] lines that mount a folder of `moved` naming
 // it where the run finds it.
 QByteArray withMountsMoved(const QByteArray &text, const QList<std::pair<QString, QString>> &moved)
@@ -128,7 +140,7 @@ QByteArray withMountsMoved(const QByteArray &text, const QList<std::pair<QString
         const QString trimmed = QString::fromUtf8(line).trimmed();
         if (trimmed.startsWith(u'['))
             autoexec = trimmed.compare(QLatin1String("[autoexec]"), Qt::CaseInsensitive) == 0;
-        if (autoexec && trimmed.startsWith(QLatin1String("mount "), Qt::CaseInsensitive))
+        if (autoexec && runsMount(trimmed))
             out += withPlacesMoved(QString::fromUtf8(line), moved).toUtf8();
         else
             out += line;
@@ -142,9 +154,9 @@ QByteArray withMountsMoved(const QByteArray &text, const QList<std::pair<QString
 // the run finds it) lie elsewhere and whose profile folders it gets as `copies`. A configuration
 // file of a profile folder is given as its copy there, which names them where the run finds them:
 // in the namespace (`homeInside`, the run's home there) the copy lies at the profile folder's
-// path; in the kernel's ruleset the copy's own path is named, and its [autoexec] mounts the copy
-// in place of the profile folder. Another configuration file that names them is given as a copy
-// in the run's home; any other argument names them there itself.
+// path; in the kernel's ruleset, and with no sandbox, the copy's own path is named, and its
+// [autoexec] mounts the copy in place of the profile folder. Another configuration file that names
+// them is given as a copy in the run's home; any other argument names them there itself.
 // `notWritten` gets the first copy that could not be written whole, and why.
 QStringList argumentsForRun(const QStringList &arguments,
                             const QList<std::pair<QString, QString>> &moved,
@@ -174,8 +186,12 @@ QStringList argumentsForRun(const QStringList &arguments,
             return QFileInfo(real).absolutePath() == c.folder;
         });
         if (profile != copies.end()) {
+            // DOSBox finds a file its settings name from their folder where they lie: with no
+            // place moved the copy names those of the profile folder in full.
             QFile original(real);
-            if (text.isEmpty() && original.open(QIODevice::ReadOnly))
+            if (text.isEmpty() && moved.isEmpty())
+                text = userSettingsCopy(conf, reach.home, reach.workingDirectory, moved);
+            else if (text.isEmpty() && original.open(QIODevice::ReadOnly))
                 text = original.readAll();
             if (!inNamespace) {
                 QList<std::pair<QString, QString>> mounts = profilesMoved;
@@ -304,6 +320,12 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
             return start;
     }
     if (start.mode == platform::SandboxMode::None) {
+        // DOSBox reads a batch file a line at a time from where it left it: another start of the
+        // game writes the profile folder's anew while this run still reads its own. The run reads
+        // copies of its own, by the drive letters and names DOS knows.
+        if (!reach.settingsHome.isEmpty())
+            process.setArguments(argumentsForRun(process.arguments(), {}, profileCopies(reach),
+                                                 reach, {}, start.notWritten));
         copyUserSettings(reach, {}, start.notWritten);
         platform::leadGroupOfItsOwn(process);
         return start;

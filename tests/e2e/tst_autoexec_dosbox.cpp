@@ -17,6 +17,7 @@
 #include "common/RealForks.h"
 #include "common/RecordingSink.h"
 #include "common/RunWaits.h"
+#include "common/SandboxSetups.h"
 #include "common/TestMain.h"
 #include "common/UnseenNames.h"
 #include "core/App.h"
@@ -167,6 +168,8 @@ private slots:
     void listedGameRun();
     void gameInLongNamedFolders();
     void longAutoexecThroughBatchFile();
+    void twoRunsOfOneGameReadTheirOwnBatch_data();
+    void twoRunsOfOneGameReadTheirOwnBatch();
     void parametersDosCannotHandOver();
     void overlongLineIsLeftOut_data();
     void overlongLineIsLeftOut();
@@ -417,6 +420,75 @@ void TestAutoexecDosbox::longAutoexecThroughBatchFile()
     QVERIFY(written.last().startsWith(QLatin1String("line 30 xxx")));
     const QString params = readText(games + QStringLiteral("/PARAMS.TXT"));
     QVERIFY2(params.contains(QStringLiteral("own-lines-first")), qPrintable(params));
+}
+
+void TestAutoexecDosbox::twoRunsOfOneGameReadTheirOwnBatch_data()
+{
+    QTest::addColumn<platform::SandboxMode>("mode");
+    for (const auto &[name, mode] : mvtest::everyRunMode())
+        QTest::newRow(name) << mode;
+}
+
+// DOSBox reads a batch file a line at a time from where it left it: a run of a game reads its own
+// lines to their end while another run of it, started with other settings meanwhile, writes its
+// own.
+void TestAutoexecDosbox::twoRunsOfOneGameReadTheirOwnBatch()
+{
+    QFETCH(platform::SandboxMode, mode);
+    const QString why = mvtest::whyModeIsNotOffered(mode);
+    if (!why.isEmpty())
+        QSKIP(qPrintable(why));
+    mvtest::holdRunsIn(mode);
+    const auto back = qScopeGuard([] { mvtest::holdRunsIn(std::nullopt); });
+    const QString games = QDir::home().filePath(QStringLiteral("Twice"));
+    QVERIFY(QDir(games).removeRecursively() && QDir().mkpath(games + QStringLiteral("/QUEST")));
+    QVERIFY(writeFile(games + QStringLiteral("/QUEST/QUEST.BAT"), "@echo off\r\n"));
+
+    // The first run waits in its own lines until the test lets it go on: DOSBox sees a file of
+    // its drive go, not one come.
+    QVERIFY(writeFile(games + QStringLiteral("/HOLD.TXT"), "hold\r\n"));
+    GameSlot game = questGame(QStringLiteral("~/Twice/QUEST"));
+    game.Autoexec[0] = QStringLiteral("echo started> c:\\STARTED.TXT");
+    game.Autoexec[1] = QStringLiteral(":wait");
+    game.Autoexec[2] = QStringLiteral("if exist c:\\HOLD.TXT goto wait");
+    for (std::size_t i = 3; i < GameSlot::kAutoexecLines; ++i)
+        game.Autoexec[i] = QStringLiteral("echo first %1 %2>> c:\\FIRST.TXT")
+                               .arg(i, 2, 10, QLatin1Char('0'))
+                               .arg(QString(140, u'x'));
+    // Not in the test's scratch folder, which its runs are given whole.
+    const QString configurations = QDir::home().filePath(QStringLiteral("TwiceConfigurations"));
+    QVERIFY(QDir(configurations).removeRecursively());
+    setUpApp(game, configurations);
+    QPointer<EmulatorRun> first = runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
+    QVERIFY2(first, qPrintable(m_sink->messages.join('\n')));
+    // An ended run that is not the newest goes away: what it said is kept here.
+    QString firstOutput;
+    connect(first, &EmulatorRun::ended, this,
+            [&firstOutput, first] { firstOutput = first->output(); });
+    QTRY_VERIFY2_WITH_TIMEOUT(QFileInfo::exists(games + QStringLiteral("/STARTED.TXT")),
+                              qPrintable(first->output()), 20000);
+
+    // The user changes the game's lines and starts it again.
+    for (std::size_t i = 0; i < GameSlot::kAutoexecLines; ++i)
+        App.Games[14].Autoexec[i] = QStringLiteral("echo second %1 %2>> c:\\SECOND.TXT")
+                                        .arg(i, 2, 10, QLatin1Char('0'))
+                                        .arg(QString(97, u'y'));
+    QPointer<EmulatorRun> second
+        = runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
+    QVERIFY2(second, qPrintable(m_sink->messages.join('\n')));
+    VERIFY_GOOD_END(second);
+    QVERIFY2(first && !first->hasEnded(), qPrintable(firstOutput));
+    QVERIFY(QFile::remove(games + QStringLiteral("/HOLD.TXT")));
+    QTRY_VERIFY_WITH_TIMEOUT(!first || first->hasEnded(), 20000);
+
+    const QStringList firstLines = readText(games + QStringLiteral("/FIRST.TXT"))
+                                       .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList secondLines = readText(games + QStringLiteral("/SECOND.TXT"))
+                                        .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QVERIFY2(firstLines.size() == 28, qPrintable(firstLines.join(u'\n') + u'\n' + firstOutput));
+    QVERIFY(firstLines.last().startsWith(QLatin1String("first 30 xxx")));
+    QCOMPARE(secondLines.size(), 31);
+    QVERIFY2(mvtest::runHomesLeft().isEmpty(), qPrintable(mvtest::runHomesLeft().join(u' ')));
 }
 
 // A .COM program gets 126 bytes of its parameters from DOS, the blank before them included; the

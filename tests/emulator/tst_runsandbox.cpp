@@ -844,6 +844,51 @@ private Q_SLOTS:
     // in the namespace at a place no path of the computer leads to. A run with no -conf file of
     // the program's finds copies of the user's own DOSBox settings there, which it changes for
     // itself alone. The home goes with the run: nothing a run writes there reaches the next.
+    // Outside a sandbox a game's run reads copies of its configuration file and batch, as held
+    // runs do: another start of the game writes both anew while DOSBox still reads the batch. The
+    // copy names what the file names beside it where it lies, and goes with the run.
+    void runWithoutSandboxReadsItsOwnCopies()
+    {
+        const QString batch = m_profile + u'/' + QLatin1String(emulator::AutoexecBatchName);
+        QVERIFY(mvtest::writeFile(batch, "echo own\r\n"));
+        QVERIFY(mvtest::writeFile(m_profile + QStringLiteral("/keen.lng"), "language"));
+        QVERIFY(mvtest::writeFile(m_conf,
+                                  "[sdl]\nmapperfile=mapper-0.74.map\n[dosbox]\nlanguage=keen.lng\n"
+                                  "[autoexec]\nmount c /\nz:\\mount.com x \""
+                                      + m_profile.toUtf8() + "\"\ncall x:\\MVAUTOEX.BAT\n"));
+        emulator::CommandLine line;
+        line.program = QStringLiteral("/bin/true");
+        line.arguments = {QStringLiteral("-conf"), m_conf};
+        QProcess process;
+        process.setProgram(line.program);
+        process.setArguments(line.arguments);
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("HOME"), m_home);
+        const emulator::SandboxStart start = emulator::sandboxProcess(
+            process, line, env, mvtest::testSandbox(SandboxMode::None),
+            emulator::emulatorSettingsHome(core::EmulatorVariant::DOSBox));
+        QVERIFY(start.ok() && !start.sandboxed);
+        const QString home = process.processEnvironment().value(QStringLiteral("HOME"));
+        const QString copies = home + QStringLiteral("/.run/profile-1");
+        QCOMPARE(process.arguments(),
+                 QStringList({QStringLiteral("-conf"), copies + QStringLiteral("/Keen.conf")}));
+        const QByteArray conf = mvtest::fileBytes(copies + QStringLiteral("/Keen.conf"));
+        for (const QByteArray &named : {"mapperfile=" + m_profile.toUtf8() + "/mapper-0.74.map",
+                                        "language=" + m_profile.toUtf8() + "/keen.lng",
+                                        "z:\\mount.com x \"" + copies.toUtf8() + '"'})
+            QVERIFY2(conf.contains(named), conf.constData());
+        QCOMPARE(mvtest::fileBytes(copies + u'/' + QLatin1String(emulator::AutoexecBatchName)),
+                 "echo own\r\n");
+        // Another start writes the profile folder's batch anew: this run's stays.
+        QVERIFY(mvtest::writeFile(batch, "echo other\r\n"));
+        QCOMPARE(mvtest::fileBytes(copies + u'/' + QLatin1String(emulator::AutoexecBatchName)),
+                 "echo own\r\n");
+        process.start();
+        QVERIFY(process.waitForFinished(10000));
+        QVERIFY(!QFileInfo::exists(home));
+        QVERIFY2(mvtest::runHomesLeft().isEmpty(), qPrintable(mvtest::runHomesLeft().join(u' ')));
+    }
+
     void eachRunHasAHomeOfItsOwn_data()
     {
         QTest::addColumn<SandboxMode>("mode");
