@@ -269,6 +269,11 @@ ConfWriteResult writeFrom(qint64 game, const GameSlot *copy, const ConfRunFlags 
     // profile is the standard profile of its own file.
     if (copy && (game == 0 || env.MapperfileNameStr.isEmpty()))
         env.MapperfileNameStr = core::mapperfileName(facts);
+    // A run of another emulator at the path than the one examined at the start saves its key map
+    // under that emulator's own name, as it takes that emulator's settings; a name the user gave
+    // the file stays.
+    if (flags.emulator && env.MapperfileNameStr == core::mapperfileName(EmulatorFacts::fromApp()))
+        env.MapperfileNameStr = core::mapperfileName(facts);
     if (copy && game == 0)
         env.standardProfile = *copy;
     // The keyboard code follows the game's layout; it is not stored, so it is worked out anew.

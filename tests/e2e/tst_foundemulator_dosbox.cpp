@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -21,6 +22,7 @@
 #include "common/RunWaits.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
+#include "core/Adaptation.h"
 #include "core/App.h"
 #include "core/Dialect.h"
 #include "core/EmulatorPrograms.h"
@@ -99,6 +101,9 @@ private:
             App.DosbMbStr = core::BuildTag::DosboxX;
         }
         App.DosbVersionLatest = 74;
+        // The start names the key map after the emulator it examined.
+        core::updateNumericVersion();
+        core::storeMapperfileName(EmulatorFacts::fromApp());
         App.Games.resize(30);
         App.NumberOfGames = 20;
         data::applyStandardSettings(0);
@@ -202,6 +207,12 @@ private Q_SLOTS:
                  qPrintable(conf));
         QVERIFY2(mvtest::forkComplaints(output).isEmpty(), qPrintable(output));
         QVERIFY2(mvtest::dosboxComplaints(output).isEmpty(), qPrintable(output));
+        // Its key map goes by the found emulator's name too, that of the key maps it saves.
+        const QRegularExpression mapper(
+            QStringLiteral("^mapperfile=(.*/)?")
+                + QRegularExpression::escape(core::mapperfileName(facts)) + u'$',
+            QRegularExpression::MultilineOption);
+        QVERIFY2(mapper.match(conf).hasMatch(), qPrintable(conf));
     }
 
     // The program stays open while the emulator is upgraded where it is installed: the next run
