@@ -611,9 +611,12 @@ bool MainWindow::quitProgram(startup::QuitRequest request)
     // The quit writes everything itself; a save in between would break into its questions.
     if (m_autoSave)
         m_autoSave->stop();
-    if (!startup::runQuitSequence(request).quit) {
+    const startup::QuitOutcome outcome = startup::runQuitSequence(request);
+    if (!outcome.quit) {
+        // Cancelled at the question about the emulator, the quit wrote nothing; else it told
+        // what it could not write.
         if (m_autoSave)
-            m_autoSave->noteChange();
+            m_autoSave->carryOn(!outcome.failures.isEmpty());
         return false;
     }
     m_quit = true;

@@ -73,7 +73,15 @@ void AutoSave::stop()
     m_retry.stop();
     m_firstChange.invalidate();
     m_tell.stop();
-    m_untold.clear();
+}
+
+void AutoSave::carryOn(bool quitWrote)
+{
+    if (quitWrote)
+        m_untold.clear();
+    noteChange();
+    if (!m_untold.isEmpty() || !m_untoldWarnings.isEmpty())
+        m_tell.start(m_waits.quietMilliseconds);
 }
 
 void AutoSave::finishWriting()

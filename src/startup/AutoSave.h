@@ -47,8 +47,12 @@ public:
     // Something to be kept changed: the quiet wait starts again.
     void noteChange();
     // No save runs from now on (the quit writes everything itself): a games list being written is
-    // waited for and its outcome taken. noteChange starts the saves again.
+    // waited for and its outcome taken. A failure not yet told is kept for carryOn.
     void stop();
+    // The quit was cancelled: the saves go on where stop left them, and a failure not yet told is
+    // told once the user pauses, unless the quit wrote the files itself (`quitWrote`), and so
+    // told the user what it could not write.
+    void carryOn(bool quitWrote);
 
     // Saves now, unless a question is being asked in the middle of some work or the last games
     // list is still being written (the save then waits for the next quiet moment). Returns the

@@ -1913,6 +1913,64 @@ private slots:
         }
     }
 
+    // The user who cancels the quit at the question about the running emulator finds the program
+    // as it was (the console aside, which the quit closes first): a save that failed while another
+    // question was open, not yet told, is still told once that question is gone.
+    void cancelledQuitLeavesThingsAsTheyWere()
+    {
+        ProgramFixture program;
+        QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
+        auto *save = program.window->findChild<startup::AutoSave *>();
+        QVERIFY(save);
+        const std::unique_ptr<QProcess> stubborn = mvtest::startFakeEmulator(60000, true);
+        QProcess &emulatorProcess = *stubborn;
+        QCOMPARE(emulatorProcess.state(), QProcess::Running);
+        emulator::trackEmulatorProcess(&emulatorProcess);
+        const auto end = qScopeGuard([&] {
+            emulatorProcess.kill();
+            emulatorProcess.waitForFinished(5000);
+        });
+
+        // A folder where the preferences go: every save fails.
+        const QString prefs = data::prefs80Path();
+        QFile::remove(prefs);
+        QVERIFY(QDir().mkpath(prefs + QStringLiteral("/in the way")));
+        // The save fails while a question of another piece of work waits for the user: its
+        // failure waits until that question is gone.
+        QSignalSpy saved(save, &startup::AutoSave::saveRanForTesting);
+        QEventLoop question;
+        QTimer::singleShot(0, &question, [&] {
+            QEventLoop inner;
+            connect(save, &startup::AutoSave::saveRanForTesting, &inner,
+                    [&](const QList<startup::SaveFailure> &failures) {
+                        if (!failures.isEmpty())
+                            inner.quit();
+                    });
+            QTimer::singleShot(20000, &inner, &QEventLoop::quit);
+            emit AppEvents::instance().changesToSave();
+            inner.exec();
+            question.quit();
+        });
+        question.exec();
+        QVERIFY(!saved.isEmpty());
+        QVERIFY(!saved.constLast().first().value<QList<startup::SaveFailure>>().isEmpty());
+        QVERIFY(program.sink.messages.isEmpty());
+
+        program.sink.answers = {0}; // Cancel
+        QVERIFY(!program.quitByCloseButton());
+        QCOMPARE(program.sink.questions.size(), 1);
+        QCOMPARE(emulatorProcess.state(), QProcess::Running);
+        QTRY_COMPARE_WITH_TIMEOUT(program.sink.messages.size(), 1, 10000);
+        QVERIFY(program.sink.messages.constFirst().startsWith(startup::AutoSave::failureText()));
+        QVERIFY(program.sink.messages.constFirst().contains(QDir::toNativeSeparators(prefs)));
+
+        QVERIFY(QDir(prefs).removeRecursively());
+        emulatorProcess.kill();
+        emulatorProcess.waitForFinished(5000);
+        program.sink.answers = {1};
+        QVERIFY(program.quitByCloseButton());
+    }
+
     // The system's or the terminal's request to end the program (the session ends, `kill`,
     // Ctrl+C in the terminal it was started from) quits it as a quit does, without a question:
     // the run going ends, with the helper it left, its home goes and the files are written. The

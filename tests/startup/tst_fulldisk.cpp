@@ -143,6 +143,8 @@ private Q_SLOTS:
     void backgroundSaveFailureIsToldOnce();
     void standardProfileChangeIsWrittenSoon();
     void failureWaitsUntilTheUserPauses();
+    void cancelledQuitLeavesTheSavesAsTheyWere_data();
+    void cancelledQuitLeavesTheSavesAsTheyWere();
     void restoreWaitsForTheListOnItsWay();
     void runThatCannotCopyWhatItReadsIsNotStarted_data();
     void runThatCannotCopyWhatItReadsIsNotStarted();
@@ -662,6 +664,69 @@ void TestFullDisk::failureWaitsUntilTheUserPauses()
     QTRY_COMPARE_WITH_TIMEOUT(m_sink->messages.size(), 1, 5000);
     QVERIFY(m_sink->messages.constFirst().contains(QDir::toNativeSeparators(gamesListFile())));
     QVERIFY(!App.GamesHasBeenSaved);
+    save.finishWriting();
+}
+
+// The quit stops the saves, and the user may stay after all: at the question about a running
+// emulator (nothing written) or after the quit said what it could not write. The saves go on as
+// they were: a change not yet written is written, and a failure not yet told (the user was typing)
+// is told once, unless the quit has just told it.
+void TestFullDisk::cancelledQuitLeavesTheSavesAsTheyWere_data()
+{
+    QTest::addColumn<bool>("diskFull");
+    QTest::addColumn<bool>("quitWrote"); // the user stayed after the quit's own question
+    QTest::newRow("change not yet written") << false << false;
+    QTest::newRow("failure not yet told") << true << false;
+    QTest::newRow("failure told by the quit") << true << true;
+}
+
+void TestFullDisk::cancelledQuitLeavesTheSavesAsTheyWere()
+{
+    QFETCH(bool, diskFull);
+    QFETCH(bool, quitWrote);
+    const startup::AutoSaveWaits waits {150, 400, 5000};
+    startup::AutoSave save(waits);
+    QVERIFY(save.saveNow().isEmpty());
+    save.finishWriting();
+    QVERIFY(App.GamesHasBeenSaved);
+    if (diskFull)
+        fillUp(m_data);
+    QSignalSpy saved(&save, &startup::AutoSave::saveRanForTesting);
+    const qint64 slot = core::kFirstUserGameSlot;
+    const QString typed = QStringLiteral("A long description typed without a pause, key by key");
+    if (diskFull) {
+        // A key every 25 ms: the longest wait forces a save, whose failure waits for a pause.
+        for (qsizetype i = 1; i <= typed.size(); ++i) {
+            editSlot(slot, [&](GameSlot &g) { g.GameDescription[0] = typed.left(i); });
+            QTest::qWait(25);
+        }
+        QVERIFY(!saved.isEmpty());
+    } else {
+        editSlot(slot, [&](GameSlot &g) { g.GameDescription[0] = typed; });
+    }
+    QVERIFY(m_sink->messages.isEmpty());
+
+    save.stop();
+    if (quitWrote) {
+        m_sink->answers = {1}; // Don't quit
+        const startup::QuitOutcome quit = startup::runQuitSequence();
+        QVERIFY(!quit.quit);
+        QVERIFY(!quit.failures.isEmpty());
+        QCOMPARE(m_sink->questions.size(), 1);
+    }
+    save.carryOn(quitWrote);
+
+    if (!diskFull) {
+        QTRY_VERIFY_WITH_TIMEOUT(App.GamesHasBeenSaved, 5000);
+        QVERIFY(bytesOf(gamesListFile()).contains(typed.toUtf8()));
+    } else if (!quitWrote) {
+        QTRY_COMPARE_WITH_TIMEOUT(m_sink->messages.size(), 1, 5000);
+        QVERIFY(m_sink->messages.constFirst().startsWith(startup::AutoSave::failureText()));
+        QVERIFY(m_sink->messages.constFirst().contains(QDir::toNativeSeparators(gamesListFile())));
+    }
+    // Past the next save nothing more is said: each failure is told once.
+    QTest::qWait(3 * waits.quietMilliseconds);
+    QCOMPARE(m_sink->messages.size(), diskFull && !quitWrote ? 1 : 0);
     save.finishWriting();
 }
 
