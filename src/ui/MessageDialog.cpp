@@ -71,19 +71,42 @@ MessagesOwner &messagesOwner()
     return owner;
 }
 
+// Whether `modal`, shown, keeps the user from `window`: it holds the whole program, or the
+// window it stands over and those that one stands over.
+bool heldBy(const QWidget *window, const QWidget *modal)
+{
+    if (!window || !modal || !modal->isVisible())
+        return false;
+    // The modal window itself, or one that stands over it.
+    for (const QWidget *over = window; over; over = over->parentWidget()) {
+        if (over == modal)
+            return false;
+    }
+    if (modal->windowModality() == Qt::ApplicationModal)
+        return true;
+    for (const QWidget *under = modal->parentWidget(); under; under = under->parentWidget()) {
+        if (under->window() == window)
+            return true;
+    }
+    return false;
+}
+
 // The window a box stands over: the active one; where none is active (a box before it closed,
 // and without a window manager nothing gives the activation back), the one the box before it
 // stood over, while it shows; else the modal window that waits, else the one the main window
 // hands. Without one the box would belong to no window of the user's: the window manager could
 // leave it behind the main window and give it a place in the task bar of its own.
+// A modal window that holds that window takes the box: a notice told as the modal window opens
+// comes before the window system has made it the active one (on a busy machine well before),
+// and would stand over the window the user cannot reach.
 QWidget *owningWindow()
 {
     static QPointer<QWidget> last;
     QWidget *owner = QApplication::activeWindow();
     if (!owner && last && last->isVisible())
         owner = last;
-    if (!owner)
-        owner = QApplication::activeModalWidget();
+    if (QWidget *modal = QApplication::activeModalWidget(); !owner || heldBy(owner, modal))
+        owner = modal;
     if (!owner)
         owner = messagesOwner()();
     last = owner;

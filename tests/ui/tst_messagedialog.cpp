@@ -4,6 +4,7 @@
 // its boxes as they were written, not as markup.
 
 #include <QAccessible>
+#include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -167,6 +168,50 @@ private slots:
                                  }),
                  QMessageBox::Warning);
         QCOMPARE(answer, 1);
+    }
+
+    // A box told as a modal window opens (a notice of what that window found) stands over that
+    // window, though the window system has not made it the active one yet: until then the
+    // window it holds is still the active one, and on a busy machine the activation comes late.
+    // A window the modal one does not hold keeps its boxes.
+    void boxStandsOverTheModalWindowJustOpened_data()
+    {
+        QTest::addColumn<QString>("active");
+        QTest::addColumn<QString>("over");
+        QTest::newRow("the window it holds")
+            << QStringLiteral("Window2") << QStringLiteral("ModalWindow");
+        QTest::newRow("a window of its own")
+            << QStringLiteral("ConsoleWindow") << QStringLiteral("ConsoleWindow");
+    }
+    void boxStandsOverTheModalWindowJustOpened()
+    {
+        QFETCH(QString, active);
+        QWidget main;
+        main.setObjectName(QStringLiteral("Window2"));
+        QWidget console;
+        console.setObjectName(QStringLiteral("ConsoleWindow"));
+        for (QWidget *window : {&main, &console}) {
+            window->resize(400, 300);
+            window->show();
+        }
+        QWidget *activated = active == main.objectName() ? &main : &console;
+        activated->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(activated));
+        QDialog modal(&main);
+        modal.setObjectName(QStringLiteral("ModalWindow"));
+        modal.setWindowModality(Qt::WindowModal);
+        modal.open();
+        ui::MessageDialog sink;
+        QString over;
+        QTimer::singleShot(0, [&over] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                over = box->parentWidget() ? box->parentWidget()->objectName() : QString();
+                box->findChild<QPushButton *>(QStringLiteral("MessageButton0"))->click();
+            }
+        });
+        sink.show(QStringLiteral("Found."), {});
+        QTEST(over, "over");
+        modal.reject();
     }
 };
 
