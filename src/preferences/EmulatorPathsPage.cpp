@@ -10,7 +10,6 @@
 #include <QMap>
 #include <QPushButton>
 #include <QStyle>
-#include <QTimer>
 #include <QToolButton>
 
 #include "core/Messages.h"
@@ -78,19 +77,9 @@ EmulatorPathsPage::EmulatorPathsPage(QWidget *parent)
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(5, 1);
 
-    QMap<QString, QString> notAsked;
-    for (const EmulatorExamination &found : installedEmulators(&notAsked))
+    for (const EmulatorExamination &found : installedEmulators(&m_notAsked))
         m_installed->addItem(found.path, found.path);
     m_installed->setVisible(m_installed->count() > 0);
-    // Left out of the list by the sandbox, not for what they are: told over the window, once it
-    // shows.
-    if (!notAsked.isEmpty()) {
-        QTimer::singleShot(0, this, [notAsked] {
-            core::showWarning(
-                emulator::SandboxNotListedText().arg(notAsked.keys().join(QLatin1String(", "))),
-                notAsked.first());
-        });
-    }
 
     connect(m_installed, &QComboBox::activated, this,
             [this](int row) { chooseEmulator(m_installed->itemData(row).toString()); });
@@ -206,6 +195,15 @@ void EmulatorPathsPage::showOpeningNotices() const
     if (found.has(emulator::ExaminationNotice::BoxerOwnSettings)) {
         core::showWarning(BoxerWarnMsgTitle() + QStringLiteral("\n\n") + BoxerWarnMsg1Text()
                           + QLatin1Char('\n') + BoxerWarnMsg2Text());
+    }
+    // Left out of the list by the sandbox, not for what they are: told over the window as it
+    // shows. (Told later, from the event loop, the notice could come before the window does:
+    // the window asks the emulator in force for its version as it loads, and waits for the
+    // answer on an event loop of its own.)
+    if (!m_notAsked.isEmpty()) {
+        core::showWarning(
+            emulator::SandboxNotListedText().arg(m_notAsked.keys().join(QLatin1String(", "))),
+            m_notAsked.first());
     }
 }
 

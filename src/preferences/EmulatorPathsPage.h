@@ -2,6 +2,9 @@
 
 // The page of the emulator and the base disk-images folder.
 
+#include <QMap>
+#include <QString>
+
 #include "preferences/EmulatorExamination.h"
 #include "preferences/PreferencesPage.h"
 
@@ -28,8 +31,9 @@ public:
     // Takes the emulator at `path` (chosen with Browse, in the list of installed ones, or typed
     // into the field) when it is one; otherwise says why and changes nothing.
     bool chooseEmulator(const QString &path);
-    // What the window says about the emulator in force when it opens (Boxer's own settings, and
-    // the Toolbox notice in the indication window).
+    // What the window says as it opens: about the emulator in force (Boxer's own settings, and
+    // the Toolbox notice in the indication window), and the installed emulators the sandbox kept
+    // out of the list.
     void showOpeningNotices() const;
     // The version number of the emulator shown: the one chosen, else the one in force at loading.
     qint64 shownVersionNumber() const;
@@ -53,6 +57,8 @@ private:
     PreferencesValues m_values;
     EmulatorExamination m_chosen; // the emulator the user chose since the page was loaded
     EmulatorExamination m_opening; // the emulator in force at loading
+    // The installed emulators the sandbox kept from answering, with why, told as the window opens.
+    QMap<QString, QString> m_notAsked;
     bool m_emulatorRunning = false;
     QLabel *m_emulatorLabel;
     QLineEdit *m_emulatorField;

@@ -4120,6 +4120,40 @@ private slots:
                  qPrintable(messages));
     }
 
+    // The Preferences window opens where the sandbox cannot ask the emulator chosen at an earlier
+    // start: the window tells over itself, as it shows, that the installed emulator is left out
+    // of its list. Before, the notice waited on the event loop, and the window asking that
+    // emulator again for its version as it loaded ran the loop before it showed: the notice came
+    // first, over the main window.
+    void sandboxNoticeStandsOverThePreferencesWindow()
+    {
+        if (platform::SandboxDetection::ofThisComputer().bestMode()
+            != platform::SandboxMode::Namespace)
+            QSKIP("bubblewrap cannot make a namespace here");
+        LateAnsweringDosbox chosen;
+        QVERIFY(!chosen.standIn.isEmpty());
+        QProcessEnvironment env = chosen.env;
+        env.insert("MV_STANDIN_AWAKE", "1");
+        QVERIFY(runDrivenProgram(env, chosen.report, "report").value("done").toBool());
+        QVERIFY(storedPreferencesIn(chosen.scratch).contains(chosen.standIn.toUtf8()));
+        QVERIFY(putBubblewrapInstead(env, chosen.scratch, kBubblewrapOfNamespacesUsedUp));
+        env.insert("MV_DRIVER_SCENARIO", "message");
+        const QJsonObject started = chosen.withPreferencesOpen(env);
+        QVERIFY2(started.value("done").toBool() && !started.contains("error"),
+                 qPrintable(QJsonDocument(started).toJson()));
+        const QStringList messages = started.value("messages").toVariant().toStringList();
+        const QStringList owners = started.value("messageOwners").toVariant().toStringList();
+        QCOMPARE(owners.size(), messages.size());
+        const QString notListed = emulator::SandboxNotListedText().section(u'(', 0, 0);
+        qsizetype told = -1;
+        for (qsizetype i = 0; i < messages.size(); ++i) {
+            if (messages.at(i).startsWith(notListed))
+                told = i;
+        }
+        QVERIFY2(told >= 0, qPrintable(messages.join(u'\n')));
+        QCOMPARE(owners.at(told), QStringLiteral("PrefsWindow"));
+    }
+
     // A first start where the sandbox cannot start the programs it finds for their versions (the
     // system's limit of user namespaces reached after the start's own try): nothing is chosen,
     // and the user reads why, by the sandbox's words; so does the Preferences window, which lists

@@ -22,7 +22,8 @@
 //             MV_DRIVER_FOLDERS; done once the emulator runs ("running": its process's id) and
 //             the image is in the run's own outputs.
 //   "message" the same, and every message box shown on the way is read into "messages" (its
-//             buttons' captions into "messageButtons") and closed with its OK.
+//             buttons' captions into "messageButtons", the window it stands over into
+//             "messageOwners") and closed with its OK.
 //   "wheel"   the first game of the user's list chosen, in a window as small as it goes and the
 //             program's texts twice their size, as a user with a large system font has them, so
 //             that the pages scroll; on each of MV_DRIVER_CONTROLS ("page:control", separated by
@@ -244,6 +245,11 @@ private:
             QJsonArray messages = m_state.value(QStringLiteral("messages")).toArray();
             messages.append(box->text() + u'\n' + box->informativeText());
             m_state[QStringLiteral("messages")] = messages;
+            // The window the box stands over.
+            QJsonArray owners = m_state.value(QStringLiteral("messageOwners")).toArray();
+            owners.append(box->parentWidget() ? box->parentWidget()->window()->objectName()
+                                              : QString());
+            m_state[QStringLiteral("messageOwners")] = owners;
             QJsonArray captions = m_state.value(QStringLiteral("messageButtons")).toArray();
             for (QAbstractButton *button : box->buttons())
                 captions.append(button->text());
