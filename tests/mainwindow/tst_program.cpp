@@ -464,6 +464,18 @@ QByteArray storedPreferencesIn(const QTemporaryDir &scratch)
     return all;
 }
 
+// A first start that chose `chosen`'s stand-in (it answered), and `bubblewrap` put in place of
+// the real one for the starts made with `env` from then on; false where a step failed.
+bool chosenThenSandboxRefused(const LateAnsweringDosbox &chosen, QProcessEnvironment &env,
+                              const QByteArray &bubblewrap)
+{
+    env = chosen.env;
+    env.insert("MV_STANDIN_AWAKE", "1");
+    return runDrivenProgram(env, chosen.report, "report").value("done").toBool()
+        && storedPreferencesIn(chosen.scratch).contains(chosen.standIn.toUtf8())
+        && putBubblewrapInstead(env, chosen.scratch, bubblewrap);
+}
+
 // The preferences of a first start in the scratch folder of `env`, and the prepared two-game
 // list in place.
 bool putTwoGamesList(const QProcessEnvironment &env, const QTemporaryDir &scratch,
@@ -4105,13 +4117,9 @@ private slots:
             QSKIP("bubblewrap cannot make a namespace here");
         LateAnsweringDosbox chosen;
         QVERIFY(!chosen.standIn.isEmpty());
-        QProcessEnvironment env = chosen.env;
-        env.insert("MV_STANDIN_AWAKE", "1");
+        QProcessEnvironment env;
         const auto storedPreferences = [&chosen] { return storedPreferencesIn(chosen.scratch); };
-        QVERIFY(runDrivenProgram(env, chosen.report, "report").value("done").toBool());
-        QVERIFY(storedPreferences().contains(chosen.standIn.toUtf8()));
-
-        QVERIFY(putBubblewrapInstead(env, chosen.scratch, bubblewrap));
+        QVERIFY(chosenThenSandboxRefused(chosen, env, bubblewrap));
         const QJsonObject second = runDrivenProgram(env, chosen.report, "message");
         QVERIFY2(second.value("done").toBool(), qPrintable(QJsonDocument(second).toJson()));
         QVERIFY(storedPreferences().contains(chosen.standIn.toUtf8()));
@@ -4132,11 +4140,8 @@ private slots:
             QSKIP("bubblewrap cannot make a namespace here");
         LateAnsweringDosbox chosen;
         QVERIFY(!chosen.standIn.isEmpty());
-        QProcessEnvironment env = chosen.env;
-        env.insert("MV_STANDIN_AWAKE", "1");
-        QVERIFY(runDrivenProgram(env, chosen.report, "report").value("done").toBool());
-        QVERIFY(storedPreferencesIn(chosen.scratch).contains(chosen.standIn.toUtf8()));
-        QVERIFY(putBubblewrapInstead(env, chosen.scratch, kBubblewrapOfNamespacesUsedUp));
+        QProcessEnvironment env;
+        QVERIFY(chosenThenSandboxRefused(chosen, env, kBubblewrapOfNamespacesUsedUp));
         env.insert("MV_DRIVER_SCENARIO", "message");
         const QJsonObject started = chosen.withPreferencesOpen(env);
         QVERIFY2(started.value("done").toBool() && !started.contains("error"),
