@@ -248,18 +248,18 @@ MainWindow::MainWindow(QWidget *parent)
             &MainWindow::refreshShellState);
     connect(m_parts.games, &mainwindow::GamesListWidget::noGameSelected, this,
             &MainWindow::refreshShellState);
+    // The Drives menu's size items are those of the page shown, for the current game: a drive
+    // page shown, a drive or mount kind chosen on it, or the game edited elsewhere sets them
+    // again. A hidden page that shows its drive afresh leaves them to the page shown.
+    const auto followShownDrive
+        = [this] { mainwindow::setDriveSizeMenuVar(m_pages->editedDrive()); };
+    connect(m_pages, &mainwindow::PageHostWidget::pageShown, this, followShownDrive);
+    connect(m_pages, &mainwindow::PageHostWidget::drivePageFilled, this, followShownDrive);
+    connect(&AppEvents::instance(), &AppEvents::slotChanged, this, followShownDrive);
     // The keyboard and network pages are not offered to every emulator: their items follow the
-    // one chosen in the preferences at once, not at the next game selected. The state follows
-    // what the pages leave as they show the game afresh for the new emulator (the drive size
-    // items), a page made after the window was first drawn too.
-    const auto followThePages = [this] {
-        disconnect(&AppEvents::instance(), &AppEvents::emulatorChanged, this,
-                   &MainWindow::refreshShellState);
-        connect(&AppEvents::instance(), &AppEvents::emulatorChanged, this,
-                &MainWindow::refreshShellState);
-    };
-    followThePages();
-    connect(m_pages, &mainwindow::PageHostWidget::pageMade, this, followThePages);
+    // one chosen in the preferences at once, not at the next game selected.
+    connect(&AppEvents::instance(), &AppEvents::emulatorChanged, this,
+            &MainWindow::refreshShellState);
     m_tick = new QTimer(this);
     m_tick->setObjectName(QStringLiteral("Timer1"));
     m_tick->setInterval(1000);

@@ -307,6 +307,8 @@ void PageHostWidget::setPageMaker(ShellPage page, std::function<ui::GamePage *()
 
 void PageHostWidget::preparePage(ui::GamePage *widget, bool shown)
 {
+    if (auto *drives = qobject_cast<DrivePage *>(widget))
+        connect(drives, &DrivePage::driveShown, this, &PageHostWidget::drivePageFilled);
     // Every page but the one shown is disabled (see showPage), from the moment it comes in: a
     // page that the host does not show at once is disabled while nobody watches its controls yet,
     // instead of when the window is first shown.

@@ -79,6 +79,8 @@ signals:
     void pageShown(mainwindow::ShellPage page, qint64 slot);
     // A page given a maker was just made and stands in its place.
     void pageMade(mainwindow::ShellPage page, ui::GamePage *widget);
+    // A drive page, shown or hidden, showed its drive afresh.
+    void drivePageFilled();
 
 private:
     void fill(ShellPage page);

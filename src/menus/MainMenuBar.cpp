@@ -346,21 +346,10 @@ MainMenuBar *installMenuBar(MainWindow *window)
                                                     QEvent::WindowStateChange, nullptr, window));
     QCoreApplication::instance()->installEventFilter(
         new MenuRefreshWatch(actions, QEvent::Show, QEvent::Hide, &isModalWindow, actions));
-    // The menus read what the pages leave as they show a game afresh (the drive size items):
-    // they follow every page, one made after the window was first drawn too, whose own
-    // connections come after theirs.
-    const auto followThePages = [events = &events, actions] {
-        for (void (AppEvents::*change)() :
-             {&AppEvents::gamesListReset, &AppEvents::emulatorChanged}) {
-            QObject::disconnect(events, change, actions, &MenuActions::refresh);
-            QObject::connect(events, change, actions, &MenuActions::refresh);
-        }
-        QObject::disconnect(events, &AppEvents::slotChanged, actions, &MenuActions::refresh);
-        QObject::connect(events, &AppEvents::slotChanged, actions, &MenuActions::refresh);
-    };
-    followThePages();
-    QObject::connect(window->pageHost(), &mainwindow::PageHostWidget::pageMade, actions,
-                     followThePages);
+    // The menus come after the main window's state, whose connections are made before these.
+    QObject::connect(&events, &AppEvents::slotChanged, actions, &MenuActions::refresh);
+    QObject::connect(&events, &AppEvents::gamesListReset, actions, &MenuActions::refresh);
+    QObject::connect(&events, &AppEvents::emulatorChanged, actions, &MenuActions::refresh);
     if (mainwindow::GamesListWidget *games = window->parts().games) {
         QObject::connect(games, &mainwindow::GamesListWidget::gameSelected, actions,
                          &MenuActions::refresh);

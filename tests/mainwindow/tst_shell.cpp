@@ -573,6 +573,73 @@ private slots:
         QVERIFY(program.quitByCloseButton());
     }
 
+    // The Drives menu's size items are those of the page on screen, for the current game,
+    // whatever page was made or filled last: a hidden drive page showing its drive afresh (a
+    // language or emulator change refills every page) changes nothing of them. The same walk
+    // holds whether the drive pages come after the window's first drawing or with it.
+    void driveSizeItemsFollowThePageOnScreen_data()
+    {
+        QTest::addColumn<bool>("everyPageAtOnce");
+        QTest::newRow("drive pages made later") << false;
+        QTest::newRow("every page made at once") << true;
+    }
+    void driveSizeItemsFollowThePageOnScreen()
+    {
+        QFETCH(bool, everyPageAtOnce);
+        MainWindow::setEveryPageMadeAtOnceForTesting(everyPageAtOnce);
+        const auto atOnceAgain
+            = qScopeGuard([] { MainWindow::setEveryPageMadeAtOnceForTesting(false); });
+        ProgramFixture program;
+        QVERIFY(program.startWithTwoGames());
+        MainWindow &window = *program.window;
+        mainwindow::PageHostWidget *pages = window.pageHost();
+        const auto onScreen = [pages] {
+            const std::optional<ShellPage> shown = pages->shownPage();
+            const QString page
+                = shown ? mainwindow::shellPageIdentifier(*shown) : QStringLiteral("Gameinfo");
+            return mainwindow::driveSizeMenuItems(App.CurrentSelList, page, pages->editedDrive());
+        };
+        const auto show = [&window](ShellPage page) {
+            item(window, mainwindow::shellPageEntry(page).item)->trigger();
+        };
+        const qint64 first = core::kFirstUserGameSlot;
+        const auto languageChange = [&window] {
+            QEvent change(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(&window, &change);
+        };
+        const std::vector<std::pair<const char *, std::function<void()>>> walk = {
+            {"the start", [] {}},
+            {"the later pages made",
+             [pages] { QVERIFY(QTest::qWaitFor([pages] { return pages->everyPageMade(); })); }},
+            {"the CD-ROM page", [&] { show(ShellPage::CdRom); }},
+            {"the game information after it", [&] { show(ShellPage::GameInfo); }},
+            {"a language change", languageChange},
+            {"an emulator change", [] { emit AppEvents::instance().emulatorChanged(); }},
+            {"the hard disk page", [&] { show(ShellPage::HardDisk); }},
+            {"another game", [&] { QVERIFY(window.parts().games->selectSlot(first + 1)); }},
+            {"the CPU page after it", [&] { show(ShellPage::Cpu); }},
+            {"a language change there", languageChange},
+            {"the floppy page", [&] { show(ShellPage::Floppy); }},
+            {"the first game again", [&] { QVERIFY(window.parts().games->selectSlot(first)); }},
+            {"the game edited elsewhere",
+             [first] {
+                 editSlot(first,
+                          [](GameSlot &g) { g.DrivesMntType[0] = g.DrivesMntType[0] ? 0 : 1; });
+             }},
+            {"the CD-ROM page again", [&] { show(ShellPage::CdRom); }},
+            {"an emulator change there", [] { emit AppEvents::instance().emulatorChanged(); }},
+            {"the memory page", [&] { show(ShellPage::Memory); }},
+        };
+        for (const auto &[step, act] : walk) {
+            act();
+            if (QTest::currentTestFailed())
+                return;
+            QCoreApplication::processEvents();
+            QVERIFY2(App.ShowFldrDiskSizeVar == onScreen(), step);
+        }
+        QVERIFY(program.quitByCloseButton());
+    }
+
     // Looking at every page of every game changes nothing stored: the list is not written.
     void visitingEveryPageWritesNothing()
     {

@@ -41,6 +41,11 @@ public:
     // A sheet the main window installs for the drive shown of a game.
     using DriveSheet = std::function<void(qint64 slot, int drive)>;
 
+signals:
+    // The page has shown its drive afresh: another drive, game or mount kind. What depends on
+    // the drive page shown (the Drives menu's size items) is worked out by whoever shows it.
+    void driveShown();
+
 protected:
     DrivePage(int drive, QWidget *parent);
 

@@ -355,8 +355,7 @@ void FloppyCdDrivePage::fill()
     const QString title = shown ? game.GameTitle.toString() : QString();
 
     if (shown)
-        App.ShowFldrDiskSizeVar = drivesMenuSizeItems(
-            App.CurrentSelList, cd ? SizeMenuPage::CdRom : SizeMenuPage::Floppy, d, slotAt(slot));
+        emit driveShown();
 
     m_tiles->showKind(type);
     m_tiles->tile(2)->setVisible(imageTileOffered(list));

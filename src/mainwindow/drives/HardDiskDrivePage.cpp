@@ -559,8 +559,7 @@ void HardDiskDrivePage::fill()
     m_notMounted->setVisible(!m_pages->isEnabled());
 
     if (shown)
-        App.ShowFldrDiskSizeVar
-            = drivesMenuSizeItems(App.CurrentSelList, SizeMenuPage::HardDisk, d, slotAt(slot));
+        emit driveShown();
 
     fillFolderPage(game, title);
     fillImagePage(game, title);
