@@ -87,6 +87,7 @@ KeyboardDefaultsPage::KeyboardDefaultsPage(const EmulatorFacts &facts, QWidget *
     // may have written; they show as written.
     m_notListed->setTextFormat(Qt::PlainText);
     m_notListed->hide();
+    ui::markAsHeardBeside(m_notListed);
     m_useCodePage->setObjectName(QStringLiteral("KbdCb"));
     m_codePages->setObjectName(QStringLiteral("KbdPopupMenu"));
     m_codePages->setAccessibleName(ui::CodePageText());
@@ -95,6 +96,7 @@ KeyboardDefaultsPage::KeyboardDefaultsPage(const EmulatorFacts &facts, QWidget *
     m_unavailable->setWordWrap(true);
     m_unavailable->setTextFormat(Qt::PlainText);
     m_unavailable->hide();
+    ui::markAsHeardBeside(m_unavailable);
     // Shown as the language sorts the names; each row keeps the table row it stands for.
     const QStringList texts = settings::keyboardLayoutListTexts(m_facts.vv);
     m_order = settings::keyboardLayoutShownOrder(texts);

@@ -680,7 +680,8 @@ void noteValueChange(const QAccessibleEvent *event)
 }
 
 // A line saying why settings are off that comes or changes while the keyboard stays where it is
-// (the choice the user just made turned them off, a run that began holds them): a reader hears
+// (the choice the user just made turned them off, a run that began holds them), or another note
+// of what the change made (ui::markAsHeardBeside): a reader hears
 // the control with the keyboard, not a line beside it. That control is described by the line
 // while it keeps the keyboard, which a reader speaks as the description changes, and has its own
 // description back once it loses the keyboard or the line goes.
@@ -771,7 +772,7 @@ void passOnWhatTheKeyboardDoes(QAccessibleEvent *event)
     if (auto *note = qobject_cast<QLabel *>(event->object()); note && event->child() < 0
         && (event->type() == QAccessible::NameChanged || event->type() == QAccessible::ObjectShow
             || event->type() == QAccessible::ObjectHide)
-        && saysWhyOff(note))
+        && heardBesideTheKeyboard(note))
         describeKeyboardByNote(note);
     if (event->type() == QAccessible::TableModelChanged || heldBackAmidRowsChange(event))
         return;

@@ -9,6 +9,7 @@ namespace ui {
 
 namespace {
 constexpr char kWhyOffProperty[] = "morvalinthSaysWhyOff";
+constexpr char kHeardBesideProperty[] = "morvalinthHeardBeside";
 } // namespace
 
 QLabel *whyOffLine(const QString &objectName, QWidget *parent)
@@ -28,6 +29,16 @@ void markAsWhyOff(QLabel *line)
 bool saysWhyOff(const QLabel *line)
 {
     return line->property(kWhyOffProperty).toBool();
+}
+
+void markAsHeardBeside(QLabel *note)
+{
+    note->setProperty(kHeardBesideProperty, true);
+}
+
+bool heardBesideTheKeyboard(const QLabel *note)
+{
+    return saysWhyOff(note) || note->property(kHeardBesideProperty).toBool();
 }
 
 } // namespace ui

@@ -19,4 +19,12 @@ void markAsWhyOff(QLabel *line);
 // Whether `line` was made or marked to say why.
 bool saysWhyOff(const QLabel *line);
 
+// Marks a note that comes or changes beside a control as the user changes it (the tracks of a
+// cue sheet ticked, the date as DOS reads it): a reader hears it where the keyboard stays, as a
+// line saying why is heard.
+void markAsHeardBeside(QLabel *note);
+
+// Whether a reader is told `note` where the keyboard stays: a line saying why, or one so marked.
+bool heardBesideTheKeyboard(const QLabel *note);
+
 } // namespace ui

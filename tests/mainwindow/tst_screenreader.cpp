@@ -2027,6 +2027,73 @@ private slots:
         QCOMPARE(read(games).description, own);
     }
 
+    // A note that comes or changes beside the control the user just changed is heard there: the
+    // date as DOS reads it (which tells of a day put back into a shorter month, a change the day
+    // list makes without the keyboard), a mixer channel the run does not get.
+    void noteOfAChangeIsHeardWhereTheKeyboardStays_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::newRow("date as DOS reads it") << QStringLiteral("date");
+        QTest::newRow("mixer channel the run does not get") << QStringLiteral("mixer");
+    }
+    void noteOfAChangeIsHeardWhereTheKeyboardStays()
+    {
+        QFETCH(QString, part);
+        std::unique_ptr<settings::AutoexecEditorDialog> editor;
+        QWidget *control = nullptr;
+        QLabel *note = nullptr;
+        Qt::Key step = Qt::Key_Space;
+        const QString soundCard = App.Games[kGame].SndCard.toString();
+        const auto putBack = qScopeGuard([&] { App.Games[kGame].SndCard = soundCard; });
+        if (part == QLatin1String("date")) {
+            start(ShellPage::GameInfo);
+            App.LastPrefsTbVar[1] = 3;
+            editor = std::make_unique<settings::AutoexecEditorDialog>();
+            editor->showFor(kGame,
+                            mvtest::emulatorFacts(QStringLiteral("DbxApp"), 83,
+                                                  QStringLiteral("DBox-X"),
+                                                  QStringLiteral("2023")));
+            editor->show();
+            QApplication::setActiveWindow(editor.get());
+            QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
+            auto *custom = child<QRadioButton>(editor.get(), "DosVerDateRadio1");
+            auto *months = child<QListWidget>(editor.get(), "ListboxDate1");
+            note = child<QLabel>(editor.get(), "AutoeSubtext3");
+            QVERIFY(custom && months && note);
+            custom->click();
+            step = months->currentRow() + 1 < months->count() ? Qt::Key_Down : Qt::Key_Up;
+            control = months;
+        } else {
+            App.Games[kGame].SndCard = QStringLiteral("none");
+            start(ShellPage::Mixer);
+            control = window().findChild<QAbstractButton *>(QStringLiteral("CanvasMixer1"));
+            note = window().findChild<QLabel *>(QStringLiteral("MixerChannelNote"));
+            QVERIFY(control && note && !static_cast<QAbstractButton *>(control)->isChecked());
+        }
+        QTRY_VERIFY(control->isVisible() && control->isEnabled());
+        control->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(control->hasFocus());
+        const QString own = read(control).description;
+        const QString before = note->isVisible() ? note->text() : QString();
+        reader().takeEvents();
+        press(step);
+        QTRY_VERIFY(note->isVisible() && note->text() != before);
+        const QString heard = note->text().simplified();
+        const QString path = ScreenReader::busPathOf(control);
+        const auto describedByNote = [&] {
+            const QList<ReadEvent> told = reader().takeEvents();
+            return std::any_of(told.cbegin(), told.cend(), [&](const ReadEvent &event) {
+                return event.type == QLatin1String("object:property-change:accessible-description")
+                    && event.id == path && event.description == heard;
+            });
+        };
+        QVERIFY2(QTest::qWaitFor(describedByNote), qPrintable(read(control).said()));
+        QCOMPARE(read(control).description, heard);
+        press(Qt::Key_Tab);
+        QTRY_VERIFY(!control->hasFocus());
+        QTRY_COMPARE(read(control).description, own);
+    }
+
     // Each tile of the main window's tool bar shows its page by its Toggle, as the Preferences
     // tiles do, and the Toggle of the tile already checked keeps its page, as Space on it does.
     // Last: the pages it shows stay made for the rest of the run.

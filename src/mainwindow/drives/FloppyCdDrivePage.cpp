@@ -259,6 +259,8 @@ FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
     m_cueTracks = new ui::ScrollingNote(kCueTrackLines, imagePage);
     m_cueTracks->setObjectName(QStringLiteral("DrvImgCueTracks"));
     m_cueTracks->label()->setObjectName(QStringLiteral("DrvImgCueTracksLabel"));
+    // It comes as the user ticks a sheet in the list, where the keyboard stays.
+    ui::markAsHeardBeside(m_cueTracks->label());
     m_cueTracks->hide();
     images->addWidget(m_cueTracks, 4, 0, 1, 3);
     m_notListed = new QLabel(imagePage);
@@ -267,6 +269,7 @@ FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
     // The names come from the disk and may look like markup; they show as written.
     m_notListed->setTextFormat(Qt::PlainText);
     m_notListed->hide();
+    ui::markAsHeardBeside(m_notListed);
     images->addWidget(m_notListed, 5, 0, 1, 3);
     images->addWidget(m_imageTexts[1], 6, 0, 1, 3);
     images->addLayout(imageSheetRow(imagePage, 0, images, m_imageButtons), 7, 0, 1, 3);

@@ -400,6 +400,8 @@ QWidget *AutoexecEditorDialog::buildDatePage()
     connect(m_dateRadios, &QButtonGroup::idClicked, this, [this] { showDateControls(); });
     m_dateNote = smallLabel(QStringLiteral("AutoeSubtext3"), page);
     m_dateNote->setContentsMargins(20, 0, 0, 0);
+    // It gives the date as DOS reads it, a day put back into a shorter month too.
+    ui::markAsHeardBeside(m_dateNote);
     layout->addWidget(m_dateNote);
 
     auto *lists = new QHBoxLayout;

@@ -26,6 +26,7 @@
 #include "ui/TileButton.h"
 #include "ui/TileStrip.h"
 #include "ui/UpDownArrows.h"
+#include "ui/WhyOffLine.h"
 
 namespace settings {
 
@@ -140,6 +141,8 @@ MixerPage::MixerPage(QWidget *parent)
     m_note = named(new ui::MeasuredLabel(this), QStringLiteral("MixerChannelNote"));
     m_note->setWordWrap(true);
     m_note->hide();
+    // It comes as the user picks a channel the run does not get, where the keyboard stays.
+    ui::markAsHeardBeside(m_note);
 
     auto *buttons = new QGridLayout;
     for (int i = 0; i < 3; ++i) {
