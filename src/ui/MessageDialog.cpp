@@ -1,6 +1,7 @@
 #include "ui/MessageDialog.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -55,6 +56,27 @@ void setPlainTexts(QMessageBox *box, const QString &text, const QString &detail)
     box->setInformativeText(detail);
     if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
         label->setTextFormat(Qt::PlainText);
+}
+
+// A box's sign, which a reader would not hear: Qt's bridge gives the label that draws it no name,
+// so the user heard an alert without hearing whether it warns, tells or asks.
+void setSign(QMessageBox *box, QMessageBox::Icon sign)
+{
+    box->setIcon(sign);
+    auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"));
+    if (!label)
+        return;
+    switch (sign) {
+    case QMessageBox::Warning:
+        label->setAccessibleName(QCoreApplication::translate("MessageDialog", "Warning"));
+        break;
+    case QMessageBox::Question:
+        label->setAccessibleName(QCoreApplication::translate("MessageDialog", "Question"));
+        break;
+    default:
+        label->setAccessibleName(QCoreApplication::translate("MessageDialog", "Information"));
+        break;
+    }
 }
 
 struct MessagesOwner
@@ -161,7 +183,7 @@ std::unique_ptr<QMessageBox> makeMessageBox(QWidget *parent, const QString &text
     // A smaller resolution or a monitor unplugged under it brings it back whole onto a screen:
     // out of reach there, it would hold the program's input.
     keepWithinScreenRoom(box.get());
-    box->setIcon(warning ? QMessageBox::Warning : QMessageBox::Information);
+    setSign(box.get(), warning ? QMessageBox::Warning : QMessageBox::Information);
     setPlainTexts(box.get(), text, detail);
     box->setStandardButtons(QMessageBox::Ok);
     box->button(QMessageBox::Ok)->setObjectName(QStringLiteral("MessageButton0"));
@@ -178,7 +200,7 @@ std::unique_ptr<QMessageBox> makeQuestionBox(QWidget *parent, const QString &tex
     // A smaller resolution or a monitor unplugged under it brings it back whole onto a screen:
     // out of reach there, it would hold the program's input.
     keepWithinScreenRoom(box.get());
-    box->setIcon(beforeLoss ? QMessageBox::Warning : QMessageBox::Question);
+    setSign(box.get(), beforeLoss ? QMessageBox::Warning : QMessageBox::Question);
     setPlainTexts(box.get(), text, detail);
     QList<QPushButton *> pushButtons;
     for (int i = 0; i < buttons.size(); ++i) {

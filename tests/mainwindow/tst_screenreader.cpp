@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
@@ -69,6 +70,7 @@
 #include "ui/AccessibleNames.h"
 #include "ui/FocusFrameStyle.h"
 #include "ui/KeyboardTexts.h"
+#include "ui/MessageDialog.h"
 #include "ui/MountKindTiles.h"
 #include "ui/SegmentedWidget.h"
 #include "ui/UpDownArrows.h"
@@ -2092,6 +2094,35 @@ private slots:
         press(Qt::Key_Tab);
         QTRY_VERIFY(!control->hasFocus());
         QTRY_COMPARE(read(control).description, own);
+    }
+
+    // A box's sign is heard by its name: an alert alone does not say whether it warns, tells or
+    // asks.
+    void boxSignIsHeard_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("sign");
+        QTest::newRow("message") << 0 << QStringLiteral("Information");
+        QTest::newRow("warning") << 1 << QStringLiteral("Warning");
+        QTest::newRow("question") << 2 << QStringLiteral("Question");
+        QTest::newRow("question before a loss") << 3 << QStringLiteral("Warning");
+    }
+    void boxSignIsHeard()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, sign);
+        const QStringList answers {QStringLiteral("Yes"), QStringLiteral("No")};
+        std::unique_ptr<QMessageBox> box = kind < 2
+            ? ui::makeMessageBox(nullptr, QStringLiteral("Text"), QStringLiteral("Detail"),
+                                 kind == 1)
+            : ui::makeQuestionBox(nullptr, QStringLiteral("Text"), QStringLiteral("Detail"),
+                                  answers, 0, 1, kind == 3);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        auto *drawn = child<QLabel>(box.get(), "qt_msgboxex_icon_label");
+        QVERIFY(drawn && drawn->isVisible());
+        // In the language the test runs in.
+        QCOMPARE(read(drawn).name, QCoreApplication::translate("MessageDialog", qPrintable(sign)));
     }
 
     // Each tile of the main window's tool bar shows its page by its Toggle, as the Preferences
