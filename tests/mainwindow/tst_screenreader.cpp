@@ -275,6 +275,25 @@ private:
 
     ReadObject read(QWidget *widget) { return reader().read(widget); }
 
+    // Checks that the reader is told `control`, which has the keyboard, is now described by
+    // `note`, and that it has `own` description back once Tab takes the keyboard on.
+    void describedByNoteWhileItStays(QWidget *control, const QString &note, const QString &own)
+    {
+        const QString path = ScreenReader::busPathOf(control);
+        const auto describedByNote = [&] {
+            const QList<ReadEvent> told = reader().takeEvents();
+            return std::any_of(told.cbegin(), told.cend(), [&](const ReadEvent &event) {
+                return event.type == QLatin1String("object:property-change:accessible-description")
+                    && event.id == path && event.description == note;
+            });
+        };
+        QVERIFY2(QTest::qWaitFor(describedByNote), qPrintable(read(control).said()));
+        QCOMPARE(read(control).description, note);
+        press(Qt::Key_Tab);
+        QTRY_VERIFY(!control->hasFocus());
+        QTRY_COMPARE(read(control).description, own);
+    }
+
     // Checks that of the main window only `control` claims the focus, with the one part of it
     // (its tab or cell) named `current` if one is given, and gives that part.
     void claimsOnlyWithItsPart(QWidget *control, const QString &current = QString(),
@@ -1985,18 +2004,7 @@ private slots:
         press(Qt::Key_Space);
         QTRY_VERIFY(none->isChecked() && why->isVisible() && why->text() != before);
         const QString note = why->text().simplified();
-        const auto describedByNote = [&] {
-            const QList<ReadEvent> told = reader().takeEvents();
-            return std::any_of(told.cbegin(), told.cend(), [&](const ReadEvent &event) {
-                return event.type == QLatin1String("object:property-change:accessible-description")
-                    && event.id == ScreenReader::busPathOf(none) && event.description == note;
-            });
-        };
-        QVERIFY2(QTest::qWaitFor(describedByNote), qPrintable(read(none).said()));
-        QCOMPARE(read(none).description, note);
-        press(Qt::Key_Tab);
-        QTRY_VERIFY(!none->hasFocus());
-        QTRY_COMPARE(read(none).description, own);
+        describedByNoteWhileItStays(none, note, own);
     }
 
     // A why-off line of a page that changes while the keyboard is in the games list beside the
@@ -2081,19 +2089,7 @@ private slots:
         press(step);
         QTRY_VERIFY(note->isVisible() && note->text() != before);
         const QString heard = note->text().simplified();
-        const QString path = ScreenReader::busPathOf(control);
-        const auto describedByNote = [&] {
-            const QList<ReadEvent> told = reader().takeEvents();
-            return std::any_of(told.cbegin(), told.cend(), [&](const ReadEvent &event) {
-                return event.type == QLatin1String("object:property-change:accessible-description")
-                    && event.id == path && event.description == heard;
-            });
-        };
-        QVERIFY2(QTest::qWaitFor(describedByNote), qPrintable(read(control).said()));
-        QCOMPARE(read(control).description, heard);
-        press(Qt::Key_Tab);
-        QTRY_VERIFY(!control->hasFocus());
-        QTRY_COMPARE(read(control).description, own);
+        describedByNoteWhileItStays(control, heard, own);
     }
 
     // A box's sign is heard by its name: an alert alone does not say whether it warns, tells or
