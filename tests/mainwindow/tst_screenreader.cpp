@@ -2045,6 +2045,7 @@ private slots:
         QTest::addColumn<QString>("part");
         QTest::newRow("date as DOS reads it") << QStringLiteral("date");
         QTest::newRow("mixer channel the run does not get") << QStringLiteral("mixer");
+        QTest::newRow("tracks of the cue sheet ticked") << QStringLiteral("cue");
     }
     void noteOfAChangeIsHeardWhereTheKeyboardStays()
     {
@@ -2053,8 +2054,9 @@ private slots:
         QWidget *control = nullptr;
         QLabel *note = nullptr;
         Qt::Key step = Qt::Key_Space;
-        const QString soundCard = App.Games[kGame].SndCard.toString();
-        const auto putBack = qScopeGuard([&] { App.Games[kGame].SndCard = soundCard; });
+        const GameSlot kept = App.Games[kGame];
+        const auto putBack = qScopeGuard([&] { App.Games[kGame] = kept; });
+        QTemporaryDir cds;
         if (part == QLatin1String("date")) {
             start(ShellPage::GameInfo);
             App.LastPrefsTbVar[1] = 3;
@@ -2073,6 +2075,32 @@ private slots:
             custom->click();
             step = months->currentRow() + 1 < months->count() ? Qt::Key_Down : Qt::Key_Up;
             control = months;
+        } else if (part == QLatin1String("cue")) {
+            QVERIFY(cds.isValid());
+            QFile track(cds.filePath(QStringLiteral("GAME.BIN")));
+            QFile sheet(cds.filePath(QStringLiteral("GAME.CUE")));
+            QVERIFY(track.open(QIODevice::WriteOnly) && sheet.open(QIODevice::WriteOnly));
+            track.write(QByteArray(2352, '\0'));
+            sheet.write("FILE \"GAME.BIN\" BINARY\n  TRACK 01 MODE1/2352\n    INDEX 01 00:00:00\n");
+            track.close();
+            sheet.close();
+            GameSlot &game = App.Games[kGame];
+            game.DrivesMntType[3] = 2;
+            game.ImgMntPathname[3] = cds.path();
+            game.ImgMntType[3] = QStringLiteral("file");
+            game.ImgMntCD[0][0].clear();
+            game.ImgMntCount[3] = 0;
+            start(ShellPage::CdRom);
+            QCOMPARE(window().pageHost()->editedDrive(), 3);
+            window().pageHost()->showSlot(kGame);
+            // The floppy page has lists of the same names.
+            QWidget *cdPage = window().pageHost()->currentPage();
+            QVERIFY(cdPage);
+            auto *images = child<QListWidget>(cdPage, "DrvImgLb");
+            note = child<QLabel>(cdPage, "DrvImgCueTracksLabel");
+            QVERIFY(images && note && images->count() == 1);
+            images->setCurrentRow(0);
+            control = images;
         } else {
             App.Games[kGame].SndCard = QStringLiteral("none");
             start(ShellPage::Mixer);
