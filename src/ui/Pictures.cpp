@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QIconEngine>
 #include <QImageReader>
@@ -42,7 +43,12 @@ QString iconName(int size)
 // even where the format is named; Qt's own PNG reader reads it at once.
 QImage readOwnPicture(const QString &name)
 {
-    QImageReader reader(kPictureFolder + name + kPictureSuffix, QByteArrayLiteral("png"));
+    const QString file = kPictureFolder + name + kPictureSuffix;
+    // A drawing the picture does not have (the program's icon has no larger ones) is none; asked
+    // for, the reader would tell the terminal so at every start.
+    if (!QFile::exists(file))
+        return {};
+    QImageReader reader(file, QByteArrayLiteral("png"));
     reader.setAutoDetectImageFormat(false);
     return reader.read();
 }

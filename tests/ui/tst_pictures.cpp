@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 
@@ -209,6 +210,9 @@ private Q_SLOTS:
     {
         if (!QFile::exists(QStringLiteral("/proc/self/maps")))
             QSKIP("this system shows no memory map of a process");
+        // A drawing a picture does not have (the program's icon has no larger ones) is none:
+        // asked for, it tells the user's terminal nothing at every start.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
         const QStringList before = loadedImagePlugins();
         const QStringList names = pictureNames();
         {
