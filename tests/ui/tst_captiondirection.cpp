@@ -54,6 +54,8 @@ public:
     }
     // The engine's own falls back on the other of its overloads, which falls back on this one.
     void drawPolygon(const QPointF *, int, PolygonDrawMode) override { }
+    // Frames and focus marks are drawn as paths, of which only the text's place matters here.
+    void drawPath(const QPainterPath &) override { }
     void drawTextItem(const QPointF &at, const QTextItem &item) override
     {
         m_pieces.push_back({painter()->transform().map(at), item.text()});
