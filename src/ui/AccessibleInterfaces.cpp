@@ -681,8 +681,8 @@ void noteValueChange(const QAccessibleEvent *event)
 
 // A line saying why settings are off that comes or changes while the keyboard stays where it is
 // (the choice the user just made turned them off, a run that began holds them), or another note
-// of what the change made (ui::markAsHeardBeside): a reader hears
-// the control with the keyboard, not a line beside it. That control is described by the line
+// of what the change made, or a read-only field a button fills (ui::markAsHeardBeside): a reader
+// hears the control with the keyboard, not a line beside it. That control is described by the line
 // while it keeps the keyboard, which a reader speaks as the description changes, and has its own
 // description back once it loses the keyboard or the line goes.
 constexpr char kNoteGiven[] = "mvDescribedByNote";
@@ -736,7 +736,19 @@ const QWidget *partSpokenOf(const QWidget *note)
     return note->window();
 }
 
-void describeKeyboardByNote(QLabel *note)
+// What a reader hears of a note: a line as a sighted user reads it, a read-only field by its
+// name (the caption beside it) and its text.
+QString heardOfNote(QWidget *note)
+{
+    const QString shown = shownText(note);
+    if (!qobject_cast<QLineEdit *>(note) || shown.isEmpty())
+        return shown;
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(note);
+    const QString name = face ? face->text(QAccessible::Name).simplified() : QString();
+    return name.isEmpty() ? shown : name + u' ' + shown;
+}
+
+void describeKeyboardByNote(QWidget *note)
 {
     QMetaObject::invokeMethod(
         note,
@@ -747,7 +759,7 @@ void describeKeyboardByNote(QLabel *note)
             // a control beside the page (the games list, as another game fills the page).
             if (!focus || focus != noted.data() || !partSpokenOf(note)->isAncestorOf(focus))
                 return;
-            const QString text = plainCaption(note).simplified();
+            const QString text = heardOfNote(note);
             const QVariant given = focus->property(kNoteGiven);
             if (!note->isVisible() || text.isEmpty()) {
                 if (given.isValid() && given.toString() == text)
@@ -774,6 +786,9 @@ void passOnWhatTheKeyboardDoes(QAccessibleEvent *event)
             || event->type() == QAccessible::ObjectHide)
         && heardBesideTheKeyboard(note))
         describeKeyboardByNote(note);
+    if (auto *field = qobject_cast<QLineEdit *>(event->object()); field && field->isReadOnly()
+        && event->type() == QAccessible::TextUpdated && heardBesideTheKeyboard(field))
+        describeKeyboardByNote(field);
     if (event->type() == QAccessible::TableModelChanged || heldBackAmidRowsChange(event))
         return;
     tellRowByItsCurrentColumn(event);

@@ -31,14 +31,15 @@ bool saysWhyOff(const QLabel *line)
     return line->property(kWhyOffProperty).toBool();
 }
 
-void markAsHeardBeside(QLabel *note)
+void markAsHeardBeside(QWidget *note)
 {
     note->setProperty(kHeardBesideProperty, true);
 }
 
-bool heardBesideTheKeyboard(const QLabel *note)
+bool heardBesideTheKeyboard(const QWidget *note)
 {
-    return saysWhyOff(note) || note->property(kHeardBesideProperty).toBool();
+    const auto *line = qobject_cast<const QLabel *>(note);
+    return (line && saysWhyOff(line)) || note->property(kHeardBesideProperty).toBool();
 }
 
 } // namespace ui

@@ -20,11 +20,12 @@ void markAsWhyOff(QLabel *line);
 bool saysWhyOff(const QLabel *line);
 
 // Marks a note that comes or changes beside a control as the user changes it (the tracks of a
-// cue sheet ticked, the date as DOS reads it): a reader hears it where the keyboard stays, as a
-// line saying why is heard.
-void markAsHeardBeside(QLabel *note);
+// cue sheet ticked, the date as DOS reads it), or a read-only field a button fills (the count of
+// serial ports): a reader hears it where the keyboard stays, as a line saying why is heard. A
+// field is heard by its name and its text.
+void markAsHeardBeside(QWidget *note);
 
 // Whether a reader is told `note` where the keyboard stays: a line saying why, or one so marked.
-bool heardBesideTheKeyboard(const QLabel *note);
+bool heardBesideTheKeyboard(const QWidget *note);
 
 } // namespace ui

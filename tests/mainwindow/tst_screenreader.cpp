@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -66,7 +67,9 @@
 #include "settings/cpu/CyclesDialog.h"
 #include "settings/keyboard/CodePageSheet.h"
 #include "settings/memory/MemTexts.h"
+#include "settings/network/CountSerialPortsWindow.h"
 #include "settings/network/NetworkPage.h"
+#include "settings/network/NetworkTexts.h"
 #include "ui/AccessibleNames.h"
 #include "ui/FocusFrameStyle.h"
 #include "ui/KeyboardTexts.h"
@@ -2039,20 +2042,24 @@ private slots:
 
     // A note that comes or changes beside the control the user just changed is heard there: the
     // date as DOS reads it (which tells of a day put back into a shorter month, a change the day
-    // list makes without the keyboard), a mixer channel the run does not get.
+    // list makes without the keyboard), a mixer channel the run does not get, the serial ports
+    // Count finds (a read-only field, heard with its caption).
     void noteOfAChangeIsHeardWhereTheKeyboardStays_data()
     {
         QTest::addColumn<QString>("part");
         QTest::newRow("date as DOS reads it") << QStringLiteral("date");
         QTest::newRow("mixer channel the run does not get") << QStringLiteral("mixer");
         QTest::newRow("tracks of the cue sheet ticked") << QStringLiteral("cue");
+        QTest::newRow("serial ports counted") << QStringLiteral("count");
     }
     void noteOfAChangeIsHeardWhereTheKeyboardStays()
     {
         QFETCH(QString, part);
         std::unique_ptr<settings::AutoexecEditorDialog> editor;
+        std::unique_ptr<settings::CountSerialPortsWindow> counter;
         QWidget *control = nullptr;
         QLabel *note = nullptr;
+        QLineEdit *count = nullptr;
         Qt::Key step = Qt::Key_Space;
         const GameSlot kept = App.Games[kGame];
         const auto putBack = qScopeGuard([&] { App.Games[kGame] = kept; });
@@ -2101,6 +2108,19 @@ private slots:
             QVERIFY(images && note && images->count() == 1);
             images->setCurrentRow(0);
             control = images;
+        } else if (part == QLatin1String("count")) {
+            // A port more comes each time Count lists them.
+            counter = std::make_unique<settings::CountSerialPortsWindow>(
+                [ports = QStringList()]() mutable {
+                    ports << QStringLiteral("/dev/ttyS%1").arg(ports.size());
+                    return ports;
+                });
+            counter->show();
+            QApplication::setActiveWindow(counter.get());
+            QVERIFY(QTest::qWaitForWindowExposed(counter.get()));
+            control = child<QPushButton>(counter.get(), "CountButton1");
+            count = child<QLineEdit>(counter.get(), "EditField1");
+            QVERIFY(control && count && count->text() == QLatin1String("1"));
         } else {
             App.Games[kGame].SndCard = QStringLiteral("none");
             start(ShellPage::Mixer);
@@ -2112,11 +2132,16 @@ private slots:
         control->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(control->hasFocus());
         const QString own = read(control).description;
-        const QString before = note->isVisible() ? note->text() : QString();
+        const QString before = !note ? QString() : note->isVisible() ? note->text() : QString();
         reader().takeEvents();
         press(step);
-        QTRY_VERIFY(note->isVisible() && note->text() != before);
-        const QString heard = note->text().simplified();
+        if (note)
+            QTRY_VERIFY(note->isVisible() && note->text() != before);
+        else
+            QTRY_COMPARE(count->text(), QStringLiteral("2"));
+        // A count is heard with its caption, as it is read beside it.
+        const QString heard = note ? note->text().simplified()
+                                   : settings::CountSerDescrText() + QStringLiteral(" 2");
         describedByNoteWhileItStays(control, heard, own);
     }
 

@@ -16,6 +16,7 @@
 #include "ui/ListHeaders.h"
 #include "ui/MeasuredLabel.h"
 #include "ui/ToolTipText.h"
+#include "ui/WhyOffLine.h"
 #include "ui/WindowFit.h"
 #include "ui/WindowPlacement.h"
 
@@ -40,6 +41,8 @@ CountSerialPortsWindow::CountSerialPortsWindow(std::function<QStringList()> list
     m_countButton->setObjectName(QStringLiteral("CountButton1"));
     m_cancel->setObjectName(QStringLiteral("CountButton0"));
     m_count->setReadOnly(true);
+    // Count fills it while the keyboard stays on the button.
+    ui::markAsHeardBeside(m_count);
     m_count->setMaximumWidth(m_count->fontMetrics().horizontalAdvance(u'0') * 8);
     m_list->setColumnCount(2);
     m_list->setRootIsDecorated(false);
