@@ -7,6 +7,12 @@
 // that wrote the list (none should). A ratio above its goal is printed as not held and makes the
 // benchmark end with 1.
 //
+// Beside the times as the user waits, the CPU time the start took up to its first paint: of the
+// window's thread ("window_cpu_ms", from the moment the process began, its loading included) and of
+// the whole process ("process_cpu_ms", the reading's thread and the others too). A busy machine
+// stretches the waits far more than these, so they show the window's own work shrink or grow where
+// the times as waited for cannot.
+//
 // The same process then quits with nothing changed and ends as the program does: "quit_ms" runs
 // from the start of the quit sequence to the end of the whole process, as the process that started
 // it sees the end; "quit_wrote_list" counts quits that wrote the list.
@@ -19,6 +25,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 #include <QApplication>
@@ -143,6 +150,14 @@ double median(std::vector<double> values)
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
+// The CPU time `clock` counts (a thread's or the process's) in ms.
+double cpuMs(clockid_t clock)
+{
+    timespec spent {};
+    clock_gettime(clock, &spent);
+    return double(spent.tv_sec) * 1e3 + double(spent.tv_nsec) / 1e6;
+}
+
 // The system's steady clock in ms, the same in every process of the machine.
 double steadyMs()
 {
@@ -184,7 +199,8 @@ double machineLoad()
 }
 
 // Sees the main window's first paint through, then prints the steady clock's time, the time the
-// start-up sequence took, and whether the list was written, and quits as the user does.
+// quit began, whether the list was written, and the CPU time of the window's thread and of the
+// process up to the paint, and quits as the user does.
 class FirstPaint : public QObject
 {
 public:
@@ -220,11 +236,14 @@ private:
     void painted()
     {
         const double paintedAt = steadyMs();
+        const double windowCpu = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+        const double processCpu = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
         const double quitBegan = steadyMs();
         const startup::QuitOutcome quit = startup::runQuitSequence();
         if (!quit.quit || !quit.failures.isEmpty())
             std::_Exit(1);
-        std::printf("%.3f %.3f %d\n", paintedAt, quitBegan, quit.gamesListWritten ? 1 : 0);
+        std::printf("%.3f %.3f %d %.3f %.3f\n", paintedAt, quitBegan, quit.gamesListWritten ? 1 : 0,
+                    windowCpu, processCpu);
         startup::endProcessAfterQuit(0);
         std::_Exit(0);
     }
@@ -279,6 +298,8 @@ void BM_StartupWithBigLibrary(benchmark::State &state)
     std::vector<double> starts;
     std::vector<double> reads;
     std::vector<double> quits;
+    std::vector<double> windowCpu;
+    std::vector<double> processCpu;
     int written = 0;
     int quitWrote = 0;
     for (auto _ : state) {
@@ -290,13 +311,15 @@ void BM_StartupWithBigLibrary(benchmark::State &state)
         const double readBegan = steadyMs();
         double readEnded = 0;
         const QList<double> read = childFigures({QStringLiteral("--first-read")}, &readEnded);
-        if (start.size() != 3 || read.size() != 1) {
+        if (start.size() != 5 || read.size() != 1) {
             state.SkipWithError("the start or the read failed");
             break;
         }
         starts.push_back((start[0] - startBegan) / 1e3);
         quits.push_back((ended - start[1]) / 1e3);
         quitWrote += int(start[2]);
+        windowCpu.push_back(start[3]);
+        processCpu.push_back(start[4]);
         reads.push_back((readEnded - readBegan) / 1e3);
         state.SetIterationTime(starts.back());
         if (QFileInfo(listPath()).lastModified() != listDate)
@@ -306,6 +329,8 @@ void BM_StartupWithBigLibrary(benchmark::State &state)
     state.counters["start_ms"] = median(starts) * 1e3;
     state.counters["read_ms"] = median(reads) * 1e3;
     state.counters["quit_ms"] = median(quits) * 1e3;
+    state.counters["window_cpu_ms"] = median(windowCpu);
+    state.counters["process_cpu_ms"] = median(processCpu);
     state.counters["list_written"] = written;
     state.counters["quit_wrote_list"] = quitWrote;
     state.counters["load"] = machineLoad();
