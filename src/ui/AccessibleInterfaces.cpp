@@ -686,6 +686,8 @@ void noteValueChange(const QAccessibleEvent *event)
 // while it keeps the keyboard, which a reader speaks as the description changes, and has its own
 // description back once it loses the keyboard or the line goes.
 constexpr char kNoteGiven[] = "mvDescribedByNote";
+// The note whose text kNoteGiven is: one that goes empty says nothing else of what it said.
+constexpr char kNoteGivenBy[] = "mvDescribedByWhichNote";
 constexpr char kOwnDescription[] = "mvOwnDescription";
 constexpr char kNoteDescriptionEnd[] = "mvNoteDescriptionEnd";
 
@@ -696,6 +698,7 @@ void giveOwnDescriptionBack(QWidget *control)
         return;
     const QString own = control->property(kOwnDescription).toString();
     control->setProperty(kNoteGiven, QVariant());
+    control->setProperty(kNoteGivenBy, QVariant());
     control->setProperty(kOwnDescription, QVariant());
     if (QObject *end = control->findChild<QObject *>(QLatin1String(kNoteDescriptionEnd),
                                                      Qt::FindDirectChildrenOnly)) {
@@ -761,8 +764,12 @@ void describeKeyboardByNote(QWidget *note)
                 return;
             const QString text = heardOfNote(note);
             const QVariant given = focus->property(kNoteGiven);
+            // A note that goes is often emptied as it is hidden (a list of tracks no longer
+            // ticked): it is known by itself then, not by a text it no longer shows.
+            const bool givenByThis = given.isValid()
+                && focus->property(kNoteGivenBy).value<QPointer<QObject>>() == note;
             if (!note->isVisible() || text.isEmpty()) {
-                if (given.isValid() && given.toString() == text)
+                if (givenByThis)
                     giveOwnDescriptionBack(focus);
                 return;
             }
@@ -773,6 +780,7 @@ void describeKeyboardByNote(QWidget *note)
                 new NoteDescriptionEnd(focus);
             }
             focus->setProperty(kNoteGiven, text);
+            focus->setProperty(kNoteGivenBy, QVariant::fromValue(QPointer<QObject>(note)));
             focus->setAccessibleDescription(text);
         },
         Qt::QueuedConnection);

@@ -2040,6 +2040,37 @@ private slots:
         QCOMPARE(read(games).description, own);
     }
 
+    // The CD-ROM drive page of the game on a folder of `cds` holding one cue sheet and its track,
+    // the sheet the current row of `images` and not ticked; `tracks` the line of the tracks of a
+    // ticked sheet.
+    void showCueSheetNotTicked(const QTemporaryDir &cds, QListWidget *&images, QLabel *&tracks)
+    {
+        QVERIFY(cds.isValid());
+        QFile track(cds.filePath(QStringLiteral("GAME.BIN")));
+        QFile sheet(cds.filePath(QStringLiteral("GAME.CUE")));
+        QVERIFY(track.open(QIODevice::WriteOnly) && sheet.open(QIODevice::WriteOnly));
+        track.write(QByteArray(2352, '\0'));
+        sheet.write("FILE \"GAME.BIN\" BINARY\n  TRACK 01 MODE1/2352\n    INDEX 01 00:00:00\n");
+        track.close();
+        sheet.close();
+        GameSlot &game = App.Games[kGame];
+        game.DrivesMntType[3] = 2;
+        game.ImgMntPathname[3] = cds.path();
+        game.ImgMntType[3] = QStringLiteral("file");
+        game.ImgMntCD[0][0].clear();
+        game.ImgMntCount[3] = 0;
+        start(ShellPage::CdRom);
+        QCOMPARE(window().pageHost()->editedDrive(), 3);
+        window().pageHost()->showSlot(kGame);
+        // The floppy page has lists of the same names.
+        QWidget *cdPage = window().pageHost()->currentPage();
+        QVERIFY(cdPage);
+        images = child<QListWidget>(cdPage, "DrvImgLb");
+        tracks = child<QLabel>(cdPage, "DrvImgCueTracksLabel");
+        QVERIFY(images && tracks && images->count() == 1);
+        images->setCurrentRow(0);
+    }
+
     // A note that comes or changes beside the control the user just changed is heard there: the
     // date as DOS reads it (which tells of a day put back into a shorter month, a change the day
     // list makes without the keyboard), a mixer channel the run does not get, the serial ports
@@ -2083,30 +2114,9 @@ private slots:
             step = months->currentRow() + 1 < months->count() ? Qt::Key_Down : Qt::Key_Up;
             control = months;
         } else if (part == QLatin1String("cue")) {
-            QVERIFY(cds.isValid());
-            QFile track(cds.filePath(QStringLiteral("GAME.BIN")));
-            QFile sheet(cds.filePath(QStringLiteral("GAME.CUE")));
-            QVERIFY(track.open(QIODevice::WriteOnly) && sheet.open(QIODevice::WriteOnly));
-            track.write(QByteArray(2352, '\0'));
-            sheet.write("FILE \"GAME.BIN\" BINARY\n  TRACK 01 MODE1/2352\n    INDEX 01 00:00:00\n");
-            track.close();
-            sheet.close();
-            GameSlot &game = App.Games[kGame];
-            game.DrivesMntType[3] = 2;
-            game.ImgMntPathname[3] = cds.path();
-            game.ImgMntType[3] = QStringLiteral("file");
-            game.ImgMntCD[0][0].clear();
-            game.ImgMntCount[3] = 0;
-            start(ShellPage::CdRom);
-            QCOMPARE(window().pageHost()->editedDrive(), 3);
-            window().pageHost()->showSlot(kGame);
-            // The floppy page has lists of the same names.
-            QWidget *cdPage = window().pageHost()->currentPage();
-            QVERIFY(cdPage);
-            auto *images = child<QListWidget>(cdPage, "DrvImgLb");
-            note = child<QLabel>(cdPage, "DrvImgCueTracksLabel");
-            QVERIFY(images && note && images->count() == 1);
-            images->setCurrentRow(0);
+            QListWidget *images = nullptr;
+            showCueSheetNotTicked(cds, images, note);
+            QVERIFY(images && note);
             control = images;
         } else if (part == QLatin1String("count")) {
             // A port more comes each time Count lists them.
@@ -2143,6 +2153,31 @@ private slots:
         const QString heard = note ? note->text().simplified()
                                    : settings::CountSerDescrText() + QStringLiteral(" 2");
         describedByNoteWhileItStays(control, heard, own);
+    }
+
+    // A note that goes as the user changes the control back (the cue sheet ticked off, its tracks
+    // line emptied as it hides) takes its words from the control, which keeps the keyboard: a
+    // reader would go on hearing tracks that the run no longer gets.
+    void noteThatGoesLeavesTheControlItDescribed()
+    {
+        const GameSlot kept = App.Games[kGame];
+        const auto putBack = qScopeGuard([&] { App.Games[kGame] = kept; });
+        QTemporaryDir cds;
+        QListWidget *images = nullptr;
+        QLabel *tracks = nullptr;
+        showCueSheetNotTicked(cds, images, tracks);
+        QVERIFY(images && tracks);
+        QTRY_VERIFY(images->isVisible() && images->isEnabled());
+        images->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(images->hasFocus());
+        const QString own = read(images).description;
+        press(Qt::Key_Space);
+        QTRY_VERIFY(tracks->isVisible() && !tracks->text().isEmpty());
+        QTRY_COMPARE(read(images).description, tracks->text().simplified());
+        press(Qt::Key_Space);
+        QTRY_VERIFY(!tracks->isVisible());
+        QTRY_COMPARE(read(images).description, own);
+        QVERIFY(images->hasFocus());
     }
 
     // A box's sign is heard by its name: an alert alone does not say whether it warns, tells or
