@@ -228,7 +228,19 @@ void giveListsTheTextSize(QWidget *part, const QWidget *host, qint64 points)
     // Every list takes the size, hidden ones too, so that a page shows it when it is next shown;
     // rows follow the text. The lists' column headers keep the window's text size: they are
     // captions, not rows, and would otherwise take the lists' size from the list around them.
+    // A window of its own that `host` holds (the serial ports counted, open beside it) keeps the
+    // size of its lists; a drop-down's list, which opens in a window of its own, follows its
+    // control.
+    const auto inAnotherWindow = [host](const QWidget *list) {
+        for (const QWidget *w = list; w && w != host; w = w->parentWidget()) {
+            if (w->isWindow() && w->windowType() != Qt::Popup)
+                return true;
+        }
+        return false;
+    };
     for (QAbstractItemView *list : part->findChildren<QAbstractItemView *>()) {
+        if (inAnotherWindow(list))
+            continue;
         QFont font = list->font();
         if (qobject_cast<QHeaderView *>(list))
             font.setPointSizeF(host->font().pointSizeF());

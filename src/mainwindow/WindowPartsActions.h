@@ -32,10 +32,10 @@ struct MainWindowParts
 MainWindowParts installMainWindowParts(QSplitter *splitter, PageHostWidget *pages);
 
 // The lists' text size `points` chosen: the games list and every list and the data folder's text
-// under `host` take it.
+// of the window `host` take it (not those of another window it holds).
 void applyListTextSize(QWidget *host, GamesListWidget *games, qint64 points);
-// Every list under `part` takes the text size `points`, its column headers the size of `host`'s
-// text: as applyListTextSize gives them, for a part made after it.
+// Every list under `part` in the window `host` takes the text size `points`, its column headers
+// the size of `host`'s text: as applyListTextSize gives them, for a part made after it.
 void giveListsTheTextSize(QWidget *part, const QWidget *host, qint64 points);
 
 } // namespace mainwindow

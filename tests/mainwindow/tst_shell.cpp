@@ -60,7 +60,9 @@
 #include "mainwindow/RunDuties.h"
 #include "mainwindow/ShellPageTable.h"
 #include "mainwindow/ShellRules.h"
+#include "menus/MenuActions.h"
 #include "mounting/MountState.h"
+#include "platform/ModifierKeys.h"
 #include "platform/SpecialFolders.h"
 #include "ui/GamePage.h"
 #include "ui/TextSizeControl.h"
@@ -1678,6 +1680,39 @@ private slots:
         QCOMPARE(program.restart(), MainWindow::StartOutcome::Started);
         QCOMPARE(App.ShTSize[0], 12);
         QVERIFY(everyListOfAt(*program.window, 12));
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // The lists' text size is the main window's: a window of its own open beside it (the serial
+    // ports counted) keeps the size of its list as the user changes the lists'.
+    void textSizeLeavesTheListsOfOtherWindows()
+    {
+        ProgramFixture program;
+        QVERIFY(program.startWithTwoGames());
+        MainWindow &window = *program.window;
+        auto *count = window.findChild<QAction *>(QStringLiteral("CountMenu"));
+        QWidget *larger = window.findChild<QWidget *>(QStringLiteral("SizeCanvas1"));
+        auto *games = window.findChild<QAbstractItemView *>(QStringLiteral("GametitleLb"));
+        auto *menus = window.findChild<menus::MenuActions *>();
+        QVERIFY(count && larger && games && menus);
+        // The item is offered while Alt is held.
+        platform::setOptionKeyForTesting(true);
+        menus->refresh();
+        platform::setOptionKeyForTesting(std::nullopt);
+        QVERIFY(count->isEnabled());
+        count->trigger();
+        auto *ports = window.findChild<QWidget *>(QStringLiteral("CountSerWindow"));
+        QVERIFY(ports && ports->isVisible());
+        auto *list = ports->findChild<QTreeWidget *>();
+        QVERIFY(list);
+        const int own = list->font().pointSize();
+        const int caption = list->header()->font().pointSize();
+        const int before = games->font().pointSize();
+        QTest::mouseClick(larger, Qt::LeftButton);
+        QVERIFY(games->font().pointSize() > before);
+        QCOMPARE(list->font().pointSize(), own);
+        QCOMPARE(list->header()->font().pointSize(), caption);
+        ports->close();
         QVERIFY(program.quitByCloseButton());
     }
 };
