@@ -56,6 +56,10 @@ AutoSave::~AutoSave()
 
 void AutoSave::noteChange()
 {
+    // A change while the quit asks (an emulator ending by itself, the user's click in the
+    // question) waits for carryOn: the quit writes it, or the saves go on with it.
+    if (m_stopped)
+        return;
     m_lastChange.start();
     if (!m_firstChange.isValid())
         m_firstChange.start();
@@ -66,6 +70,7 @@ void AutoSave::noteChange()
 void AutoSave::stop()
 {
     // What became of the list is the quit's to tell: it writes again and asks.
+    m_stopped = true;
     m_stopping = true;
     finishWriting();
     m_stopping = false;
@@ -77,6 +82,7 @@ void AutoSave::stop()
 
 void AutoSave::carryOn(bool quitWrote)
 {
+    m_stopped = false;
     if (quitWrote)
         m_untold.clear();
     noteChange();
@@ -99,6 +105,8 @@ QList<SaveFailure> AutoSave::saveNow()
     // While the message of a failure waits for the user, changes wait for the next save. Work
     // that holds the saves (a list being read, a restore) may have the values half-way; any
     // other question waiting for the user (a run's message, a dialog) holds nothing back.
+    if (m_stopped)
+        return {};
     if (m_saving || data::listOnItsWay() || App.DasProgrammStartet || core::SavesHeld::active()) {
         m_quiet.start(m_waits.quietMilliseconds);
         return {};

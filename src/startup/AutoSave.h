@@ -46,8 +46,9 @@ public:
 
     // Something to be kept changed: the quiet wait starts again.
     void noteChange();
-    // No save runs from now on (the quit writes everything itself): a games list being written is
-    // waited for and its outcome taken. A failure not yet told is kept for carryOn.
+    // No save runs from now on (the quit writes everything itself), not even for a change that
+    // comes while the quit's questions wait for the user: a games list being written is waited
+    // for and its outcome taken. A failure not yet told is kept for carryOn.
     void stop();
     // The quit was cancelled: the saves go on where stop left them, and a failure not yet told is
     // told once the user pauses, unless the quit wrote the files itself (`quitWrote`), and so
@@ -55,8 +56,9 @@ public:
     void carryOn(bool quitWrote);
 
     // Saves now, unless a question is being asked in the middle of some work or the last games
-    // list is still being written (the save then waits for the next quiet moment). Returns the
-    // files that could not be written; the games list's outcome follows when its thread ends.
+    // list is still being written (the save then waits for the next quiet moment), and never
+    // between stop and carryOn. Returns the files that could not be written; the games list's
+    // outcome follows when its thread ends.
     QList<SaveFailure> saveNow();
     // Waits until the games list being written is on the disk, and takes its outcome.
     void finishWriting();
@@ -99,6 +101,8 @@ private:
     QStringList m_untoldWarnings;
     bool m_saving = false;
     bool m_stopping = false;
+    // From stop until carryOn: the quit writes, and no save of this object runs beside it.
+    bool m_stopped = false;
     bool m_told = false;
     // The changes counted when the games list on its way to the disk was composed.
     QList<SaveFailure> m_failuresBefore;

@@ -3,6 +3,7 @@
 // command line, the window icon).
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -36,6 +37,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -176,6 +178,30 @@ bool clickUsersList(MainWindow &window)
                       lists->visualRect(lists->model()->index(1, 0)).center());
     return App.CurrentSelList == core::LeftBarList::UsersGames;
 }
+
+// Asks as a box does, in an event loop of its own: the first question before a loss runs
+// `whileAsked`, waits `waitMs` for the user and runs `beforeAnswer` before the scripted answer.
+class QuestionThatWaits : public mvtest::RecordingSink
+{
+public:
+    int askBeforeLoss(const QString &text, const QString &detail, const QStringList &buttons,
+                      int defaultIndex, int cancelIndex) override
+    {
+        if (const std::function<void()> during = std::exchange(whileAsked, {})) {
+            QEventLoop question;
+            QTimer::singleShot(0, &question, during);
+            QTimer::singleShot(waitMs, &question, &QEventLoop::quit);
+            question.exec();
+            if (beforeAnswer)
+                beforeAnswer();
+        }
+        return RecordingSink::askBeforeLoss(text, detail, buttons, defaultIndex, cancelIndex);
+    }
+
+    std::function<void()> whileAsked;
+    std::function<void()> beforeAnswer;
+    int waitMs = 0;
+};
 
 // Counts the paintings of one window (its own, not its children's).
 class PaintCounter : public QObject
@@ -1980,6 +2006,56 @@ private slots:
         emulatorProcess.kill();
         emulatorProcess.waitForFinished(5000);
         program.sink.answers = {1};
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // The quit's question waits for the user in a loop of its own, where changes still come (a
+    // click in the question, an emulator that ends by itself): no background save runs inside
+    // it. After Cancel the saves go on with the change; after Quit the quit's writing is the only
+    // one.
+    void quitQuestionHoldsTheBackgroundSave_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Cancel") << 0;
+        QTest::newRow("Quit") << 1;
+    }
+    void quitQuestionHoldsTheBackgroundSave()
+    {
+        QFETCH(int, answer);
+        ProgramFixture program;
+        QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
+        auto *save = program.window->findChild<startup::AutoSave *>();
+        QVERIFY(save);
+        const std::unique_ptr<QProcess> running = mvtest::startFakeEmulator(60000);
+        QCOMPARE(running->state(), QProcess::Running);
+        emulator::trackEmulatorProcess(running.get());
+        const auto end = qScopeGuard([&] {
+            running->kill();
+            running->waitForFinished(5000);
+        });
+        QSignalSpy saved(save, &startup::AutoSave::saveRanForTesting);
+        QuestionThatWaits asked;
+        asked.answers = {answer};
+        // Longer than the wait after the last change.
+        asked.waitMs = 2500;
+        qsizetype savesInQuestion = -1;
+        MainWindow *window = program.window.get();
+        asked.whileAsked = [&] {
+            emit AppEvents::instance().changesToSave();
+            QTest::keyRelease(window, Qt::Key_Shift);
+        };
+        asked.beforeAnswer = [&] { savesInQuestion = saved.count(); };
+        QCOMPARE(program.quitByCloseButton(), answer == 1);
+        QCOMPARE(asked.lossQuestions.size(), 1);
+        QCOMPARE(savesInQuestion, qsizetype(0));
+        if (answer == 1) {
+            QTest::qWait(2500);
+            QCOMPARE(saved.count(), 0);
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 5000);
+        running->kill();
+        running->waitForFinished(5000);
         QVERIFY(program.quitByCloseButton());
     }
 
