@@ -9376,6 +9376,16 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     </message>
 </context>
 <context>
+    <name>settings::CountSerialPortsWindow</name>
+    <message numerus="yes">
+        <source>Counted again at %1: still %n serial port(s).</source>
+        <translation>
+            <numerusform>Um %1 erneut gezählt: weiterhin %n serielle Schnittstelle.</numerusform>
+            <numerusform>Um %1 erneut gezählt: weiterhin %n serielle Schnittstellen.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>settings::MixerSettingsDialog</name>
     <message>
         <source>Blocksize:</source>

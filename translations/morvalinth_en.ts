@@ -9375,6 +9375,16 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     </message>
 </context>
 <context>
+    <name>settings::CountSerialPortsWindow</name>
+    <message numerus="yes">
+        <source>Counted again at %1: still %n serial port(s).</source>
+        <translation>
+            <numerusform>Counted again at %1: still %n serial port.</numerusform>
+            <numerusform>Counted again at %1: still %n serial ports.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>settings::MixerSettingsDialog</name>
     <message>
         <source>Blocksize:</source>

@@ -1970,6 +1970,12 @@ const std::vector<Entry> &entries()
         {QStringLiteral("Networksettings3-directserial"), [] { return serialPortDialog(3); }},
         {QStringLiteral("CountSerWindow"),
          [] { return std::make_unique<settings::CountSerialPortsWindow>(galleryDevices); }},
+        {QStringLiteral("CountSerWindow-counted-again"),
+         [] {
+             auto window = std::make_unique<settings::CountSerialPortsWindow>(galleryDevices);
+             window->countAgain();
+             return window;
+         }},
         {QStringLiteral("InpDevMouseWndw-074"),
          [] {
              return std::make_unique<settings::MouseSensitivitySheet>(

@@ -2074,7 +2074,7 @@ private slots:
     // A note that comes or changes beside the control the user just changed is heard there: the
     // date as DOS reads it (which tells of a day put back into a shorter month, a change the day
     // list makes without the keyboard), a mixer channel the run does not get, the serial ports
-    // Count finds (a read-only field, heard with its caption).
+    // Count finds (a read-only field, heard with its caption), and that Count found as many again.
     void noteOfAChangeIsHeardWhereTheKeyboardStays_data()
     {
         QTest::addColumn<QString>("part");
@@ -2082,6 +2082,7 @@ private slots:
         QTest::newRow("mixer channel the run does not get") << QStringLiteral("mixer");
         QTest::newRow("tracks of the cue sheet ticked") << QStringLiteral("cue");
         QTest::newRow("serial ports counted") << QStringLiteral("count");
+        QTest::newRow("serial ports counted again, as many") << QStringLiteral("same count");
     }
     void noteOfAChangeIsHeardWhereTheKeyboardStays()
     {
@@ -2118,11 +2119,13 @@ private slots:
             showCueSheetNotTicked(cds, images, note);
             QVERIFY(images && note);
             control = images;
-        } else if (part == QLatin1String("count")) {
-            // A port more comes each time Count lists them.
+        } else if (part.endsWith(QLatin1String("count"))) {
+            // A port more comes each time Count lists them, or the same one each time.
+            const bool same = part == QLatin1String("same count");
             counter = std::make_unique<settings::CountSerialPortsWindow>(
-                [ports = QStringList()]() mutable {
-                    ports << QStringLiteral("/dev/ttyS%1").arg(ports.size());
+                [same, ports = QStringList()]() mutable {
+                    if (!same || ports.isEmpty())
+                        ports << QStringLiteral("/dev/ttyS%1").arg(ports.size());
                     return ports;
                 });
             counter->show();
@@ -2131,6 +2134,10 @@ private slots:
             control = child<QPushButton>(counter.get(), "CountButton1");
             count = child<QLineEdit>(counter.get(), "EditField1");
             QVERIFY(control && count && count->text() == QLatin1String("1"));
+            if (same) {
+                note = child<QLabel>(counter.get(), "CountedAgainLine");
+                QVERIFY(note && !note->isVisible());
+            }
         } else {
             App.Games[kGame].SndCard = QStringLiteral("none");
             start(ShellPage::Mixer);

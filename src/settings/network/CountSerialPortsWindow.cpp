@@ -5,8 +5,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShowEvent>
+#include <QTime>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -29,6 +32,7 @@ CountSerialPortsWindow::CountSerialPortsWindow(std::function<QStringList()> list
     , m_description(new ui::MeasuredLabel(this))
     , m_list(new QTreeWidget(this))
     , m_note(new ui::MeasuredLabel(this))
+    , m_countedAgain(new ui::MeasuredLabel(this))
     , m_countButton(new QPushButton(this))
     , m_cancel(new QPushButton(this))
 {
@@ -38,6 +42,7 @@ CountSerialPortsWindow::CountSerialPortsWindow(std::function<QStringList()> list
     m_list->setObjectName(QStringLiteral("ListBox1"));
     m_list->setAccessibleName(ui::SerialPortsText());
     m_note->setObjectName(QStringLiteral("StaticText2"));
+    m_countedAgain->setObjectName(QStringLiteral("CountedAgainLine"));
     m_countButton->setObjectName(QStringLiteral("CountButton1"));
     m_cancel->setObjectName(QStringLiteral("CountButton0"));
     m_count->setReadOnly(true);
@@ -53,6 +58,10 @@ CountSerialPortsWindow::CountSerialPortsWindow(std::function<QStringList()> list
     QFont small = m_note->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     m_note->setFont(small);
+    // Said beside the buttons while the keyboard stays on Count; each press tells its own time.
+    m_countedAgain->setWordWrap(true);
+    m_countedAgain->hide();
+    ui::markAsHeardBeside(m_countedAgain);
     // Cancel is both the default and the cancel button: Return and Esc close the window.
     m_cancel->setDefault(true);
     m_countButton->setAutoDefault(false);
@@ -61,7 +70,7 @@ CountSerialPortsWindow::CountSerialPortsWindow(std::function<QStringList()> list
     top->addWidget(m_description, 1);
     top->addWidget(m_count);
     auto *bottom = new QHBoxLayout;
-    bottom->addStretch(1);
+    bottom->addWidget(m_countedAgain, 1);
     bottom->addWidget(m_countButton);
     bottom->addWidget(m_cancel);
     auto *layout = new QVBoxLayout(this);
@@ -76,7 +85,7 @@ CountSerialPortsWindow::CountSerialPortsWindow(std::function<QStringList()> list
     // The note wraps: the window keeps the height it needs at its width, as every window does.
     ui::keepTextsWhole(this);
 
-    connect(m_countButton, &QPushButton::clicked, this, &CountSerialPortsWindow::countNow);
+    connect(m_countButton, &QPushButton::clicked, this, &CountSerialPortsWindow::countAgain);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     retranslate();
     countNow();
@@ -95,6 +104,8 @@ void CountSerialPortsWindow::retranslate()
     m_note->setText(CountSubText());
     m_countButton->setText(CountText());
     m_cancel->setText(core::CancelText());
+    // Said in the language of its moment; the next Count says it again.
+    m_countedAgain->hide();
 }
 
 void CountSerialPortsWindow::showEvent(QShowEvent *event)
@@ -108,6 +119,23 @@ void CountSerialPortsWindow::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     QDialog::changeEvent(event);
+}
+
+void CountSerialPortsWindow::countAgain()
+{
+    const QString before = m_count->text();
+    // A new count is heard by the field's change; the line of the count before goes first.
+    m_countedAgain->hide();
+    countNow();
+    if (m_count->text() != before)
+        return;
+    // The time to the second, without the time zone's name.
+    QString timeFormat = QLocale().timeFormat(QLocale::LongFormat);
+    timeFormat.remove(QRegularExpression(QStringLiteral("\\s*\\bt+\\b")));
+    m_countedAgain->setText(
+        tr("Counted again at %1: still %n serial port(s).", nullptr, m_count->text().toInt())
+            .arg(QLocale().toString(QTime::currentTime(), timeFormat.trimmed())));
+    m_countedAgain->show();
 }
 
 void CountSerialPortsWindow::countNow()

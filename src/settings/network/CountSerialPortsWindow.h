@@ -2,7 +2,8 @@
 
 // How many serial devices this computer has, each listed with its position and its name as the
 // system reports them now, without the limit of eight the serial-port dialog keeps. It reads and
-// stores no setting. "Count" counts again; Cancel, Return and Esc close it.
+// stores no setting. "Count" counts again, and a count that finds as many as before says so (the
+// field and the list would show nothing new); Cancel, Return and Esc close it.
 
 #include <functional>
 
@@ -26,6 +27,8 @@ public:
 
     // Counts the devices and lists them again from scratch.
     void countNow();
+    // Count pressed: counts again and, when as many are found as before, says when it counted.
+    void countAgain();
     void retranslate();
 
 protected:
@@ -38,6 +41,7 @@ private:
     QLabel *m_description;
     QTreeWidget *m_list;
     QLabel *m_note;
+    QLabel *m_countedAgain;
     QPushButton *m_countButton;
     QPushButton *m_cancel;
 };
