@@ -41,6 +41,7 @@
 #include "ui/KeyboardTexts.h"
 #include "ui/PathField.h"
 #include "ui/Pictures.h"
+#include "ui/WhyOffLine.h"
 #include "ui/WindowEnd.h"
 #include "ui/WindowFit.h"
 #include "ui/WindowPlacement.h"
@@ -98,6 +99,8 @@ QLineEdit *makePathField(const QString &name, QWidget *parent)
     field->setReadOnly(true);
     field->setMinimumWidth(300);
     ui::showPathEnd(field);
+    // Browse… fills it while the keyboard stays on the button: a reader hears its new path there.
+    ui::markAsHeardBeside(field);
     return field;
 }
 

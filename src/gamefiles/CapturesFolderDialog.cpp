@@ -31,6 +31,7 @@
 #include "ui/FileChoosers.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/ToolTipText.h"
+#include "ui/WhyOffLine.h"
 
 namespace gamefiles {
 
@@ -68,6 +69,8 @@ CapturesFolderDialog::CapturesFolderDialog(qint64 slot, QWidget *parent)
     m_subtext->setFont(bold);
     m_subtext->setWordWrap(true);
     m_ownFolder->setReadOnly(true);
+    // Browse… fills it while the keyboard stays on the button: a reader hears its new path there.
+    ui::markAsHeardBeside(m_ownFolder);
     m_browse->setAutoDefault(false);
     m_reveal->setAutoDefault(false);
     m_choice->addButton(m_default, 0);

@@ -42,6 +42,7 @@
 #include "ui/FileChoosers.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/ShownNumber.h"
+#include "ui/WhyOffLine.h"
 #include "ui/WindowFit.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WrappingCheckBox.h"
@@ -502,6 +503,8 @@ void ImageMakerWizard::buildDestinationPage()
     m_folder->setObjectName(QStringLiteral("TextField1"));
     // Only Browse chooses the folder: a typed one was never taken.
     m_folder->setReadOnly(true);
+    // Browse… fills it while the keyboard stays on the button: a reader hears its new path there.
+    ui::markAsHeardBeside(m_folder);
     m_browse = new QPushButton(m_destination);
     m_browse->setObjectName(QStringLiteral("BrowseBtn"));
     // Its sentence wraps rather than holding the wizard as wide as it on every page.

@@ -16,6 +16,7 @@
 #include "preferences/PreferencesTexts.h"
 #include "ui/FileChoosers.h"
 #include "ui/Pictures.h"
+#include "ui/WhyOffLine.h"
 
 namespace preferences {
 
@@ -33,6 +34,8 @@ BaseDriveCPage::BaseDriveCPage(QWidget *parent)
         m_fields[i] = new QLineEdit(this);
         m_fields[i]->setObjectName(QStringLiteral("PrefsEditfield%1").arg(i));
         m_fields[i]->setReadOnly(true);
+        // Browse… fills it while the keyboard stays on the button: a reader hears the path there.
+        ui::markAsHeardBeside(m_fields[i]);
         m_fields[i]->setMinimumWidth(260);
         m_ejects[i] = ejectButton(QStringLiteral("EjectCanvas%1").arg(i), this);
         m_browse[i] = new QPushButton(this);

@@ -20,6 +20,7 @@
 #include "ui/FileChoosers.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/PathField.h"
+#include "ui/WhyOffLine.h"
 
 namespace preferences {
 
@@ -37,6 +38,8 @@ EmulatorOptionsPage::EmulatorOptionsPage(QWidget *parent)
     m_languageField->setObjectName(QStringLiteral("PrefsEditfield2"));
     ui::showPathEnd(m_languageField);
     m_languageField->setReadOnly(true);
+    // Browse… fills it while the keyboard stays on the button: a reader hears its new path there.
+    ui::markAsHeardBeside(m_languageField);
     m_languageField->setMinimumWidth(240);
     m_languageEject = ejectButton(QStringLiteral("LangEjectCanvas"), this);
     m_languageBrowse = new QPushButton(this);

@@ -56,6 +56,8 @@ EmulatorPathsPage::EmulatorPathsPage(QWidget *parent)
     m_imagesField = new QLineEdit(this);
     m_imagesField->setObjectName(QStringLiteral("PrefsEditfield1"));
     m_imagesField->setReadOnly(true);
+    // Browse… fills it while the keyboard stays on the button: a reader hears its new path there.
+    ui::markAsHeardBeside(m_imagesField);
     m_imagesEject = ejectButton(QStringLiteral("EjectCanvas1"), this);
     m_imagesBrowse = new QPushButton(this);
     m_imagesBrowse->setObjectName(QStringLiteral("PrefsButton1"));

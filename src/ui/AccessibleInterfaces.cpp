@@ -757,10 +757,13 @@ void describeKeyboardByNote(QWidget *note)
         note,
         [note, noted = focusTold] {
             QWidget *focus = QApplication::focusWidget();
+            // The keyboard was in a window gone since (a file dialog that filled the field): it
+            // is back where that window was opened, and told there before this.
+            const QObject *stays = noted ? noted.data() : focusTold.data();
             // The keyboard moved with the line (a page or a window that came with it): a reader
             // hears where it went and reads the line there. And a note of a page says nothing of
             // a control beside the page (the games list, as another game fills the page).
-            if (!focus || focus != noted.data() || !partSpokenOf(note)->isAncestorOf(focus))
+            if (!focus || focus != stays || !partSpokenOf(note)->isAncestorOf(focus))
                 return;
             const QString text = heardOfNote(note);
             const QVariant given = focus->property(kNoteGiven);
@@ -794,8 +797,11 @@ void passOnWhatTheKeyboardDoes(QAccessibleEvent *event)
             || event->type() == QAccessible::ObjectHide)
         && heardBesideTheKeyboard(note))
         describeKeyboardByNote(note);
+    // A field filled where it was empty, or emptied, is told as text inserted or removed.
     if (auto *field = qobject_cast<QLineEdit *>(event->object()); field && field->isReadOnly()
-        && event->type() == QAccessible::TextUpdated && heardBesideTheKeyboard(field))
+        && (event->type() == QAccessible::TextUpdated || event->type() == QAccessible::TextInserted
+            || event->type() == QAccessible::TextRemoved)
+        && heardBesideTheKeyboard(field))
         describeKeyboardByNote(field);
     if (event->type() == QAccessible::TableModelChanged || heldBackAmidRowsChange(event))
         return;

@@ -31,6 +31,7 @@
 #include "ui/PathField.h"
 #include "ui/SliderValue.h"
 #include "ui/UpDownArrows.h"
+#include "ui/WhyOffLine.h"
 #include "windows/RamDiskDialog.h"
 #include "windows/RunWindowTexts.h"
 
@@ -79,6 +80,8 @@ RunGameWindow::RunGameWindow(const EmulatorFacts &facts, const NonListedValue &s
     m_programField->setReadOnly(true);
     // A path too long for the field shows the program it ends in.
     ui::showPathEnd(m_programField);
+    // Browse… fills it while the keyboard stays on the button: a reader hears its new path there.
+    ui::markAsHeardBeside(m_programField);
     m_browse->setObjectName(QStringLiteral("BrowseButton"));
     m_browse->setAutoDefault(false);
     m_parameterLabel->setObjectName(QStringLiteral("RunGameLabel3"));

@@ -3,6 +3,7 @@
 // Run in English, and in German (MV_READER_LANGUAGE=de) from the catalogue the program ships.
 
 #include <algorithm>
+#include <optional>
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -42,6 +43,7 @@
 #include <QWizard>
 
 #include "common/FactsFixtures.h"
+#include "common/FileDialogs.h"
 #include "common/ProgramFixture.h"
 #include "common/ProgramMessageBoxes.h"
 #include "common/ScreenReader.h"
@@ -2185,6 +2187,99 @@ private slots:
         QTRY_VERIFY(!tracks->isVisible());
         QTRY_COMPARE(read(images).description, own);
         QVERIFY(images->hasFocus());
+    }
+
+    // Browse… fills its field while the keyboard stays on the button (or comes back to it as the
+    // dialog closes): a reader hears the field's caption and its new path there, and the button's
+    // own description once the keyboard moves on.
+    void pathChosenByBrowseIsHeard_data()
+    {
+        // The Preferences page's tile (none: the key mapper sheet), the button and the field; the
+        // name of a file chosen in the folder, or none where the folder is chosen.
+        QTest::addColumn<QString>("tile");
+        QTest::addColumn<QString>("browse");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("chosen");
+        const auto row = [](const char *name, const char *tile, const char *browse,
+                            const char *field, const char *chosen) {
+            QTest::newRow(name) << QString::fromLatin1(tile) << QString::fromLatin1(browse)
+                                << QString::fromLatin1(field) << QString::fromLatin1(chosen);
+        };
+        row("disk images folder", "PrefsToolitemDbPathesButton", "PrefsButton1", "PrefsEditfield1",
+            "");
+        row("language file", "PrefsToolitemDbOptionsButton", "LangButton", "PrefsEditfield2",
+            "german.lng");
+        row("drive C folder", "PrefsToolitemBaseCButton", "PrefsButton0", "PrefsEditfield0", "");
+        row("key map folder", "", "KeymapperPathBtn", "Keymapperfield0", "");
+    }
+    void pathChosenByBrowseIsHeard()
+    {
+        QFETCH(QString, tile);
+        QFETCH(QString, browse);
+        QFETCH(QString, field);
+        QFETCH(QString, chosen);
+        std::optional<OpenPreferences> prefs;
+        QPointer<QDialog> sheet;
+        const auto closed = qScopeGuard([&sheet] {
+            if (sheet)
+                sheet->reject();
+        });
+        QWidget *in = nullptr;
+        if (tile.isEmpty()) {
+            // The key mapper sheet of the keyboard page, with a folder of the user's own.
+            start(ShellPage::Keyboard);
+            auto *open = window().findChild<QAbstractButton *>(QStringLiteral("KbdPushBtn2"));
+            QVERIFY(open && open->isVisible());
+            open->click();
+            QTRY_VERIFY((sheet = window().findChild<QDialog *>(QStringLiteral("KeymapperWndw"))));
+            QVERIFY(QTest::qWaitForWindowExposed(sheet));
+            QApplication::setActiveWindow(sheet);
+            auto *custom = sheet->findChild<QRadioButton *>(QStringLiteral("KbdMapperRadio1"));
+            QVERIFY(custom);
+            custom->click();
+            in = sheet;
+        } else {
+            prefs.emplace(&window());
+            QVERIFY(prefs->ready());
+            auto *pageTile = (*prefs)->findChild<QToolButton *>(tile);
+            QVERIFY(pageTile);
+            pageTile->click();
+            auto *pages = (*prefs)->findChild<QStackedWidget *>(QStringLiteral("PagePanel1"));
+            QVERIFY(pages && pages->currentWidget());
+            in = pages->currentWidget();
+            // The language file is chosen once the emulator is to use one.
+            if (auto *use = in->findChild<QCheckBox *>(QStringLiteral("PrefCheckbox0"));
+                use && field == QLatin1String("PrefsEditfield2") && !use->isChecked())
+                use->click();
+        }
+        auto *button = in->findChild<QPushButton *>(browse);
+        auto *path = in->findChild<QLineEdit *>(field);
+        QVERIFY(button && path);
+        QTRY_VERIFY(button->isVisible() && button->isEnabled());
+        button->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(button->hasFocus());
+        // A line the page showed as the keyboard came describes the button until it leaves.
+        press(Qt::Key_Tab);
+        QTRY_VERIFY(!button->hasFocus());
+        button->setFocus(Qt::BacktabFocusReason);
+        QTRY_VERIFY(button->hasFocus());
+        const QString own = read(button).description;
+        QTemporaryDir folder;
+        QString answer = folder.path();
+        if (!chosen.isEmpty()) {
+            answer = folder.filePath(chosen);
+            QFile file(answer);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        mvtest::FileDialogAnswers answers;
+        answers.answer(answer);
+        reader().takeEvents();
+        press(Qt::Key_Space);
+        const QString name = QFileInfo(answer).fileName();
+        QTRY_VERIFY2(path->text().endsWith(name), qPrintable(path->text()));
+        QTRY_VERIFY(button->hasFocus());
+        describedByNoteWhileItStays(button, read(path).name.simplified() + u' ' + path->text(),
+                                    own);
     }
 
     // A box's sign is heard by its name: an alert alone does not say whether it warns, tells or

@@ -27,6 +27,7 @@
 #include "ui/KeyboardTexts.h"
 #include "ui/MeasuredLabel.h"
 #include "ui/SegmentedWidget.h"
+#include "ui/WhyOffLine.h"
 
 namespace mainwindow {
 
@@ -60,6 +61,8 @@ DrivePage::FolderRows DrivePage::buildFolderRows(QWidget *page, QGridLayout *gri
         auto *field = new QLineEdit(page);
         field->setObjectName(QStringLiteral("DriveField%1Fldr%2").arg(area).arg(row));
         field->setReadOnly(true);
+        // Browse… fills it while the keyboard stays on the button: a reader hears the path there.
+        ui::markAsHeardBeside(field);
         // The drive's folder stands under the title of the rows, a heading, and the note above
         // it is no caption: it is named by what it holds.
         if (row == 0)

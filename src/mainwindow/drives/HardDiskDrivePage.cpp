@@ -107,6 +107,8 @@ QLineEdit *readOnlyField(QWidget *parent, const QString &name)
     field->setReadOnly(true);
     // A path too long for the field shows its end, the folder it is about.
     ui::showPathEnd(field);
+    // Browse… fills it while the keyboard stays on the button: a reader hears its new path there.
+    ui::markAsHeardBeside(field);
     return field;
 }
 

@@ -31,6 +31,7 @@
 #include "ui/KeyboardTexts.h"
 #include "ui/MeasuredLabel.h"
 #include "ui/ResetSettingsSheet.h"
+#include "ui/WhyOffLine.h"
 
 namespace settings {
 
@@ -62,6 +63,8 @@ KeyMapperSheet::KeyMapperSheet(const GameSlot &game, const QString &fileName,
     m_ownRadio->setObjectName(QStringLiteral("KbdMapperRadio1"));
     m_ownFolder->setObjectName(QStringLiteral("Keymapperfield0"));
     m_ownFolder->setReadOnly(true);
+    // Browse… fills it while the keyboard stays on the button: a reader hears its new path there.
+    ui::markAsHeardBeside(m_ownFolder);
     m_browse->setObjectName(QStringLiteral("KeymapperPathBtn"));
     m_browse->setAutoDefault(false);
     m_open->setObjectName(QStringLiteral("OpenFldrinFndrBtn"));
