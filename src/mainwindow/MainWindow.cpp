@@ -65,6 +65,7 @@
 #include "ui/SmallMessageSheet.h"
 #include "ui/TextSizeControl.h"
 #include "ui/TileKeys.h"
+#include "ui/ToolTipText.h"
 #include "ui/UserMidAction.h"
 #include "ui/WindowFit.h"
 #include "ui/WindowPlacement.h"
@@ -849,9 +850,9 @@ void MainWindow::applyListTools(const mainwindow::TickDecisions &decisions)
     }
     if (QAbstractButton *remove = tool("RemoveGmsBtn")) {
         remove->setEnabled(decisions.removeButtonEnabled);
-        // Set again only when it changes: a screen reader tells of a new tip.
-        if (remove->toolTip() != decisions.removeButtonToolTip)
-            remove->setToolTip(decisions.removeButtonToolTip);
+        // It names the game as its title is written, and is set again only when it changes: a
+        // screen reader tells of a new tip.
+        ui::setToolTipAsWritten(remove, decisions.removeButtonToolTip);
     }
     if (QAbstractButton *icons = tool("ListicoCanvas"))
         icons->setEnabled(decisions.iconsButtonEnabled);

@@ -27,6 +27,10 @@ void setToolTipAsWritten(QWidget *widget, const QString &text)
 {
     const QString tip = toolTipAsWritten(text);
     const bool given = widget->property(kDescribedByToolTip).toBool();
+    // Nothing given again: Qt tells a reader of every description set, the same one too.
+    if (widget->toolTip() == tip && given == (tip != text)
+        && (!given || widget->accessibleDescription() == text))
+        return;
     if (tip != text) {
         widget->setAccessibleDescription(text);
         widget->setProperty(kDescribedByToolTip, true);

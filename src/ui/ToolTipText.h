@@ -15,7 +15,8 @@ namespace ui {
 QString toolTipAsWritten(const QString &text);
 
 // Gives `widget` the tool tip that shows `text` as written. A screen reader, which reads a
-// widget's tool tip as its description, reads `text` itself, not the markup that shows it.
+// widget's tool tip as its description, reads `text` itself, not the markup that shows it; a
+// tip that stands already is not given again.
 void setToolTipAsWritten(QWidget *widget, const QString &text);
 
 } // namespace ui

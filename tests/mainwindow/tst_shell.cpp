@@ -28,6 +28,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -1256,21 +1257,31 @@ private slots:
         QVERIFY(program.quitByCloseButton());
     }
 
-    // The title bar names the chosen game as its title is written: Qt reads "[*]" in a window's
-    // title as the place of the mark of unsaved changes.
+    // The title bar and the remove button's tool tip name the chosen game as its title is
+    // written: Qt reads "[*]" in a window's title as the place of the mark of unsaved changes, and
+    // a tool tip that looks like markup as markup; a screen reader reads the tip as written too.
     void titleBarNamesTheGameAsWritten()
     {
         ProgramFixture program;
         QVERIFY(program.startWithTwoGames());
         MainWindow &window = *program.window;
         const qint64 chosen = App.CurrentSelGame;
-        QVERIFY(editSlot(chosen,
-                         [](GameSlot &g) { g.GameTitle = QStringLiteral("Doom [*] Edition"); }));
+        const QString title = QStringLiteral("<b>Doom</b> [*] Edition");
+        QVERIFY(editSlot(chosen, [&title](GameSlot &g) { g.GameTitle = title; }));
         window.toggleMinimised();
         window.toggleMinimised();
         QCoreApplication::processEvents();
-        QVERIFY2(window.windowHandle()->title().contains(QLatin1String("(Doom [*] Edition)")),
+        QVERIFY2(window.windowHandle()->title().contains(u'(' + title + u')'),
                  qPrintable(window.windowHandle()->title()));
+        auto *remove = window.findChild<QToolButton *>(QStringLiteral("RemoveGmsBtn"));
+        QVERIFY(remove);
+        QTextDocument shown;
+        shown.setHtml(remove->toolTip());
+        QVERIFY2(shown.toPlainText().contains(title), qPrintable(remove->toolTip()));
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(remove);
+        QVERIFY(reader);
+        QVERIFY2(reader->text(QAccessible::Description).contains(title),
+                 qPrintable(reader->text(QAccessible::Description)));
         QVERIFY(program.quitByCloseButton());
     }
 

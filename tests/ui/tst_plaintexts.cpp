@@ -418,6 +418,20 @@ private slots:
                        GameSlot {}, 1, mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74),
                        [name] { return QStringList {QStringLiteral("/dev/") + name}; });
                });
+        // A page too narrow for its heading, which names the game: the tool tip holds it whole.
+        QTest::newRow("CPU page heading cut")
+            << Build([longTitle](const QString &name) -> std::unique_ptr<QWidget> {
+                   resetAppForTesting();
+                   game().GameTitle = longTitle(name);
+                   auto page = std::make_unique<settings::CpuPage>();
+                   page->showSlot(kGame, mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74));
+                   page->resize(360, page->sizeHint().height());
+                   page->show();
+                   if (!QTest::qWaitForWindowExposed(page.get()))
+                       return nullptr;
+                   QCoreApplication::processEvents();
+                   return page;
+               });
         QTest::newRow("free size folder")
             << Build([](const QString &name) -> std::unique_ptr<QWidget> {
                    return std::make_unique<images::FreeSizeDialog>(

@@ -18,6 +18,7 @@
 #include "ui/MeasuredLabel.h"
 #include "ui/NameInCaption.h"
 #include "ui/SegmentedWidget.h"
+#include "ui/ToolTipText.h"
 
 namespace settings {
 
@@ -308,7 +309,7 @@ void CpuPage::fitHeading()
     const bool shortened = shown != whole;
     if (label->text() != shown)
         label->setText(shown);
-    label->setToolTip(shortened ? whole : QString());
+    ui::setToolTipAsWritten(label, shortened ? whole : QString());
     // Qt tells a reader of every name given, the same one again too, and this runs at each
     // change of the games list.
     if (const QString name = shortened ? whole : QString(); label->accessibleName() != name)
