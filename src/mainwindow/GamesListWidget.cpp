@@ -136,6 +136,22 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("GamesListWidget"));
+    buildLists();
+    buildGamesModel();
+    buildGamesView();
+    buildGamesPlace();
+    buildTools();
+    letListsFollowTheirRows();
+    buildNotes();
+    layOutColumns();
+    fitRowsToText();
+    followListsAndSelection();
+    connectTools();
+    retranslate();
+}
+
+void GamesListWidget::buildLists()
+{
     m_lists = new QTreeWidget(this);
     m_lists->setObjectName(QStringLiteral("ListboxArea"));
     m_lists->setRootIsDecorated(false);
@@ -158,7 +174,12 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     ui::letRowsElideWithToolTips(m_genres);
     m_genres->setTextElideMode(Qt::ElideMiddle);
     ui::wrapRowsBetweenWords(m_genres);
+    m_lists->setAccessibleName(ui::GameListsText());
+    m_genres->setAccessibleName(ui::GenresText());
+}
 
+void GamesListWidget::buildGamesModel()
+{
     m_model = new GamesListModel(this);
     m_filter = new GamesFilter(this);
     m_filter->setSourceModel(m_model);
@@ -190,6 +211,10 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     connect(m_filter, &QAbstractItemModel::rowsRemoved, this, rowsMayDiffer);
     connect(m_filter, &QAbstractItemModel::rowsMoved, this, rowsMayDiffer);
     connect(m_filter, &QAbstractItemModel::dataChanged, this, rowsMayDiffer);
+}
+
+void GamesListWidget::buildGamesView()
+{
     m_games = new QTableView(this);
     m_games->setObjectName(QStringLiteral("GametitleLb"));
     // Its columns' header sorts by the keys too, and by a reader's action.
@@ -208,8 +233,6 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     m_games->setSelectionMode(QAbstractItemView::SingleSelection);
     m_games->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_games->setShowGrid(false);
-    m_lists->setAccessibleName(ui::GameListsText());
-    m_genres->setAccessibleName(ui::GenresText());
     m_games->setAccessibleName(ui::GamesText());
     // Tab leaves the list for the next control, as in every other list; the arrows move the row.
     m_games->setTabKeyNavigation(false);
@@ -234,7 +257,10 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     // The range changes while the list is laid out: the least width follows once that is done.
     connect(m_games->verticalScrollBar(), &QScrollBar::rangeChanged, this,
             &GamesListWidget::followLeastTitleWidth, Qt::QueuedConnection);
+}
 
+void GamesListWidget::buildGamesPlace()
+{
     m_appSupportText = new QTextEdit(this);
     m_appSupportText->setObjectName(QStringLiteral("AppSprtTextArea"));
     m_appSupportText->setReadOnly(true);
@@ -255,7 +281,10 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     m_place->insertWidget(DragDropPlace, m_dragDropText);
     // The drop area's paragraph, hidden, does not hold the games list as wide as its words.
     ui::sizeToCurrentPage(m_place);
+}
 
+void GamesListWidget::buildTools()
+{
     m_add = tool(this, "AddGmsBtn", QStringLiteral("+"));
     m_remove = tool(this, "RemoveGmsBtn", QStringLiteral("-"));
     m_info = tool(this, "GmsinfoBtn0", QStringLiteral("i"));
@@ -266,9 +295,10 @@ GamesListWidget::GamesListWidget(QWidget *parent)
         button->setIconSize(QSize(26, 22));
         button->setCheckable(true);
     }
+}
 
-    // The left bar and the genre list are as wide as their longest row where there is room;
-    // in a narrow window they give way before the games list and shorten their rows.
+void GamesListWidget::letListsFollowTheirRows()
+{
     for (QTreeWidget *list : {m_lists, m_genres}) {
         list->installEventFilter(this);
         list->header()->installEventFilter(this);
@@ -279,6 +309,10 @@ GamesListWidget::GamesListWidget(QWidget *parent)
         // smaller screen each keeps two.
         ui::keepRowsInSight(list, 3, 1, 2);
     }
+}
+
+void GamesListWidget::buildNotes()
+{
     m_textSize = new ui::TextSizeControl(this);
     m_copyToolbox = new QPushButton(this);
     m_copyToolbox->setObjectName(QStringLiteral("CopyFilesBtn"));
@@ -289,6 +323,10 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     m_italicsNote->setTextFormat(Qt::PlainText);
     // On a small screen the pages beside the list give way before the note reads a word a line.
     ui::keepParagraphReadable(m_italicsNote);
+}
+
+void GamesListWidget::layOutColumns()
+{
     auto *leftColumn = new QVBoxLayout;
     m_leftColumn = leftColumn;
     leftColumn->addWidget(m_lists, 0);
@@ -310,9 +348,10 @@ GamesListWidget::GamesListWidget(QWidget *parent)
                                 style()->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, this));
     columns->addLayout(leftColumn, 0);
     columns->addLayout(gamesColumn, 1);
+}
 
-    fitRowsToText();
-
+void GamesListWidget::followListsAndSelection()
+{
     connect(m_lists, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *row) {
         if (row)
             showList(row->data(0, Qt::UserRole).toLongLong());
@@ -370,6 +409,10 @@ GamesListWidget::GamesListWidget(QWidget *parent)
         if (index.isValid())
             runSlot(index.data(GamesListModel::SlotRole).toLongLong());
     });
+}
+
+void GamesListWidget::connectTools()
+{
     connect(m_favourites, &QToolButton::clicked, this, [this] {
         switchFavourites();
         refill();
@@ -407,7 +450,6 @@ GamesListWidget::GamesListWidget(QWidget *parent)
         if (m_removeGame && slot > 0)
             m_removeGame(slot);
     });
-    retranslate();
 }
 
 void GamesListWidget::showList(qint64 list)

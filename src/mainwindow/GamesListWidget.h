@@ -132,6 +132,31 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The widget is built in these steps, in this order: the slots of a signal run in the order
+    // they were connected, so what follows the titles on the filter's signals comes before the
+    // view's own handling of them, and that before what keeps the selection.
+    // The left bar and the genre list.
+    void buildLists();
+    // The games model and its filter; the least width for titles follows the rows they show.
+    void buildGamesModel();
+    // The games list over the filter, its sorting header and its rows' delegate.
+    void buildGamesView();
+    // The games list's place, shared with the data folder's description and the drop area's
+    // explanation.
+    void buildGamesPlace();
+    // The tools under the games list.
+    void buildTools();
+    // The left bar and the genre list are as wide as their longest row where there is room; in
+    // a narrow window they give way before the games list and shorten their rows.
+    void letListsFollowTheirRows();
+    // The text-size control, the Toolbox copy button and the note on rows in italics.
+    void buildNotes();
+    void layOutColumns();
+    // The lists switch the list and genre shown; the pages and a screen reader follow the
+    // selected game; a double click runs it.
+    void followListsAndSelection();
+    // What the tools under the lists do, and how they follow the games and the Toolbox.
+    void connectTools();
     // The left bar and the genre list keep the width their longest row needs, 152 at the least.
     void fitListsToRows();
     // The widths the two lists need: their widest row and header whole, the left bar's rows
