@@ -275,190 +275,217 @@ QWizardPage *AddGamesWizard::makePage(int index)
     layout->addWidget(m_heading[index]);
 
     switch (index) {
-    case 0: {
-        m_source = new QButtonGroup(page);
-        for (int m = 0; m < 4; ++m) {
-            m_sourceRadio[m] = makeRadio(QStringLiteral("PgPnl0Radio%1").arg(m), m_source, m, page);
-            layout->addWidget(m_sourceRadio[m]);
-        }
-        m_label0 = makeLabel(QStringLiteral("Label0"), page, true);
-        layout->addWidget(m_label0);
-        m_sourceRadio[int(m_answers.source)]->setChecked(true);
-        onChosen(m_source, this, &AddGamesWizard::chooseSource);
+    case 0:
+        buildSourcePage(page, layout);
         break;
-    }
-    case 1: {
-        m_label1[0] = makeLabel(QStringLiteral("Label10"), page);
-        layout->addWidget(m_label1[0]);
-        m_floppyKind = new QButtonGroup(page);
-        QGridLayout *grid = makeGrid(layout);
-        const QStyle::StandardPixmap pictures[2] = {QStyle::SP_DirIcon, QStyle::SP_DriveFDIcon};
-        for (int m = 0; m < 2; ++m) {
-            m_floppyRadio[m]
-                = makeRadio(QStringLiteral("PgPnl1Radio%1").arg(m), m_floppyKind, m, page);
-            grid->addWidget(m_floppyRadio[m], 2 * m, 0, 1, 4);
-            m_canvas1[m] = makeCanvas(QStringLiteral("Canvas1%1").arg(m), pictures[m], page);
-            m_field1[m] = makePathField(QStringLiteral("TextField1%1").arg(m), page);
-        }
-        m_browseFolder[0] = makeButton(QStringLiteral("BrowseFldrButton0"), page);
-        m_browseImage[0] = makeButton(QStringLiteral("BrowseImgButton0"), page);
-        addPathRow(grid, 1, m_canvas1[0], m_field1[0], m_browseFolder[0]);
-        addPathRow(grid, 3, m_canvas1[1], m_field1[1], m_browseImage[0]);
-        m_label1[1] = makeLabel(QStringLiteral("Label11"), page, true);
-        layout->addWidget(m_label1[1]);
-        m_floppyRadio[0]->setChecked(true);
-        onChosen(m_floppyKind, this, &AddGamesWizard::chooseFloppyKind);
-        connect(m_browseFolder[0], &QPushButton::clicked, this,
-                [this] { browseFolder(FloppyKind); });
-        connect(m_browseImage[0], &QPushButton::clicked, this, [this] { browseImage(FloppyKind); });
+    case 1:
+        buildFloppyPage(page, layout);
         break;
-    }
-    case 2: {
-        m_label2[0] = makeLabel(QStringLiteral("Label20"), page);
-        layout->addWidget(m_label2[0]);
-        m_driveCKind = new QButtonGroup(page);
-        QGridLayout *grid = makeGrid(layout);
-        m_driveCRadio[0] = makeRadio(QStringLiteral("PgPnl2Radio0"), m_driveCKind, 0, page);
-        m_driveCRadio[1] = makeRadio(QStringLiteral("PgPnl2Radio1"), m_driveCKind, 1, page);
-        m_canvas2[0] = makeCanvas(QStringLiteral("Canvas20"), QStyle::SP_DirIcon, page);
-        m_canvas2[1] = makeCanvas(QStringLiteral("Canvas21"), QStyle::SP_FileIcon, page);
-        m_field2[0] = makePathField(QStringLiteral("TextField20"), page);
-        m_field2[1] = makePathField(QStringLiteral("TextField21"), page);
-        m_browseFolder[1] = makeButton(QStringLiteral("BrowseFldrButton1"), page);
-        m_browseApp = makeButton(QStringLiteral("BrowseAppBtn"), page);
-        m_label2[3] = makeLabel(QStringLiteral("Label23"), page, true);
-        m_label2[2] = makeLabel(QStringLiteral("Label22"), page, true);
-        grid->addWidget(m_driveCRadio[0], 0, 0, 1, 4);
-        addPathRow(grid, 1, m_canvas2[0], m_field2[0], m_browseFolder[1]);
-        grid->addWidget(m_label2[3], 2, 1, 1, 3);
-        grid->addWidget(m_driveCRadio[1], 3, 0, 1, 4);
-        addPathRow(grid, 4, m_canvas2[1], m_field2[1], m_browseApp);
-        grid->addWidget(m_label2[2], 5, 1, 1, 3);
-        m_driveCRadio[m_answers.driveCFromProgram ? 1 : 0]->setChecked(true);
-        onChosen(m_driveCKind, this, &AddGamesWizard::chooseDriveCKind);
-        connect(m_browseFolder[1], &QPushButton::clicked, this,
-                [this] { browseFolder(HardDiskKind); });
-        connect(m_browseApp, &QPushButton::clicked, this, &AddGamesWizard::browseProgram);
+    case 2:
+        buildHardDiskPage(page, layout);
         break;
-    }
-    case 3: {
-        m_label3[0] = makeLabel(QStringLiteral("Label30"), page);
-        layout->addWidget(m_label3[0]);
-        m_cdKind = new QButtonGroup(page);
-        QGridLayout *grid = makeGrid(layout);
-        const QStyle::StandardPixmap pictures[2] = {QStyle::SP_DirIcon, QStyle::SP_DriveCDIcon};
-        for (int m = 0; m < 2; ++m) {
-            m_cdRadio[m] = makeRadio(QStringLiteral("PgPnl3Radio%1").arg(m), m_cdKind, m, page);
-            grid->addWidget(m_cdRadio[m], 2 * m, 0, 1, 4);
-            m_canvas3[m] = makeCanvas(QStringLiteral("Canvas3%1").arg(m), pictures[m], page);
-            m_field3[m] = makePathField(QStringLiteral("TextField3%1").arg(m), page);
-        }
-        m_browseFolder[3] = makeButton(QStringLiteral("BrowseFldrButton3"), page);
-        m_browseImage[3] = makeButton(QStringLiteral("BrowseImgButton3"), page);
-        addPathRow(grid, 1, m_canvas3[0], m_field3[0], m_browseFolder[3]);
-        addPathRow(grid, 3, m_canvas3[1], m_field3[1], m_browseImage[3]);
-        m_label3[1] = makeLabel(QStringLiteral("Label31"), page, true);
-        layout->addWidget(m_label3[1]);
-        auto *letterRow = new QHBoxLayout;
-        m_label3[2] = makeLabel(QStringLiteral("Label32"), page);
-        m_label3[2]->setWordWrap(false);
-        m_cdLetter = new QComboBox(page);
-        m_cdLetter->setObjectName(QStringLiteral("PgPnl3Popup"));
-        m_cdLetter->addItems({QStringLiteral("D:"), QStringLiteral("E:"), QStringLiteral("F:")});
-        letterRow->addWidget(m_label3[2]);
-        letterRow->addWidget(m_cdLetter);
-        letterRow->addStretch(1);
-        layout->addLayout(letterRow);
-        m_cdRadio[0]->setChecked(true);
-        onChosen(m_cdKind, this, &AddGamesWizard::chooseCdKind);
-        connect(m_cdLetter, &QComboBox::currentIndexChanged, this, [this](int row) {
-            if (row >= 0)
-                m_answers.cdRow = row;
-        });
-        connect(m_browseFolder[3], &QPushButton::clicked, this,
-                [this] { browseFolder(CdRomKind); });
-        connect(m_browseImage[3], &QPushButton::clicked, this, [this] { browseImage(CdRomKind); });
+    case 3:
+        buildCdRomPage(page, layout);
         break;
-    }
-    case 4: {
-        m_label4[0] = makeLabel(QStringLiteral("Label40"), page);
-        layout->addWidget(m_label4[0]);
-        m_driveC = new QButtonGroup(page);
-        QGridLayout *grid = makeGrid(layout);
-        for (int m = 0; m < 4; ++m)
-            m_driveCChoice[m]
-                = makeRadio(QStringLiteral("PgPnl4Radio%1").arg(m), m_driveC, m, page);
-        m_canvas4[0] = makeCanvas(QStringLiteral("Canvas40"), QStyle::SP_DirIcon, page);
-        m_canvas4[1] = makeCanvas(QStringLiteral("Canvas41"), QStyle::SP_DriveHDIcon, page);
-        m_field4[0] = makePathField(QStringLiteral("TextField40"), page);
-        m_field4[1] = makePathField(QStringLiteral("TextField41"), page);
-        m_browseFolder[2] = makeButton(QStringLiteral("BrowseFldrButton2"), page);
-        m_browseImage[1] = makeButton(QStringLiteral("BrowseImgButton1"), page);
-        m_label4[1] = makeLabel(QStringLiteral("Label41"), page, true);
-        m_label4[2] = makeLabel(QStringLiteral("Label42"), page);
-        grid->addWidget(m_driveCChoice[0], 0, 0, 1, 4);
-        addPathRow(grid, 1, m_canvas4[0], m_field4[0], m_browseFolder[2]);
-        grid->addWidget(m_driveCChoice[1], 2, 0, 1, 4);
-        grid->addWidget(m_label4[1], 3, 1, 1, 3);
-        grid->addWidget(m_driveCChoice[2], 4, 0, 1, 4);
-        addPathRow(grid, 5, m_canvas4[1], m_field4[1], m_browseImage[1]);
-        grid->addWidget(m_driveCChoice[3], 6, 0, 1, 4);
-        layout->addWidget(m_label4[2]);
-        // The image as drive C: of a floppy or CD-ROM game was never offered; it stays hidden.
-        for (QWidget *hidden : std::initializer_list<QWidget *> {m_driveCChoice[2], m_canvas4[1],
-                                                                 m_field4[1], m_browseImage[1]})
-            hidden->setVisible(false);
-        m_driveCChoice[int(m_answers.driveC)]->setChecked(true);
-        onChosen(m_driveC, this, &AddGamesWizard::chooseDriveC);
-        connect(m_browseFolder[2], &QPushButton::clicked, this,
-                [this] { browseFolder(HardDiskKind); });
-        connect(m_browseImage[1], &QPushButton::clicked, this,
-                [this] { browseImage(HardDiskKind); });
+    case 4:
+        buildDriveCPage(page, layout);
         break;
-    }
-    case 5: {
-        m_label5[0] = makeLabel(QStringLiteral("Label50"), page);
-        layout->addWidget(m_label5[0]);
-        m_label5[1] = makeLabel(QStringLiteral("Label51"), page);
-        layout->addWidget(m_label5[1]);
-        QGridLayout *grid = makeGrid(layout);
-        m_canvas5 = makeCanvas(QStringLiteral("Canvas5"), QStyle::SP_DriveHDIcon, page);
-        m_field5 = makePathField(QStringLiteral("TextField5"), page);
-        m_browseImage[2] = makeButton(QStringLiteral("BrowseImgButton2"), page);
-        addPathRow(grid, 0, m_canvas5, m_field5, m_browseImage[2]);
-        m_boot = new QCheckBox(page);
-        m_boot->setObjectName(QStringLiteral("PgPnl5ChBox"));
-        layout->addWidget(m_boot);
-        connect(m_boot, &QCheckBox::toggled, this, [this](bool on) { m_answers.boot = on; });
-        connect(m_browseImage[2], &QPushButton::clicked, this,
-                [this] { browseImage(HardDiskKind); });
+    case 5:
+        buildHardDiskImagePage(page, layout);
         break;
-    }
-    case 6: {
-        auto *row = new QHBoxLayout;
-        m_label6 = makeLabel(QStringLiteral("Label60"), page);
-        m_title = new QLineEdit(page);
-        m_title->setObjectName(QStringLiteral("TextField6"));
-        m_title->setMinimumWidth(220);
-        // Named by its caption from the start, before the page is first shown.
-        m_label6->setBuddy(m_title);
-        row->addWidget(m_label6, 1);
-        row->addWidget(m_title, 1);
-        layout->addLayout(row);
-        m_description = new QCheckBox(page);
-        m_description->setObjectName(QStringLiteral("PgPnl6ChBox0"));
-        m_description->setEnabled(false);
-        layout->addWidget(m_description);
-        connect(m_title, &QLineEdit::textChanged, this, &AddGamesWizard::titleEdited);
-        connect(m_description, &QCheckBox::toggled, this,
-                [this](bool on) { m_answers.importDescription = on; });
+    case 6:
+        buildTitlePage(page, layout);
         break;
-    }
     default:
         break;
     }
     layout->addStretch(1);
     return page;
+}
+
+// Page 0: where the game comes from.
+void AddGamesWizard::buildSourcePage(QWizardPage *page, QVBoxLayout *layout)
+{
+    m_source = new QButtonGroup(page);
+    for (int m = 0; m < 4; ++m) {
+        m_sourceRadio[m] = makeRadio(QStringLiteral("PgPnl0Radio%1").arg(m), m_source, m, page);
+        layout->addWidget(m_sourceRadio[m]);
+    }
+    m_label0 = makeLabel(QStringLiteral("Label0"), page, true);
+    layout->addWidget(m_label0);
+    m_sourceRadio[int(m_answers.source)]->setChecked(true);
+    onChosen(m_source, this, &AddGamesWizard::chooseSource);
+}
+
+// Page 1: the floppy disks, a folder or an image.
+void AddGamesWizard::buildFloppyPage(QWizardPage *page, QVBoxLayout *layout)
+{
+    m_label1[0] = makeLabel(QStringLiteral("Label10"), page);
+    layout->addWidget(m_label1[0]);
+    m_floppyKind = new QButtonGroup(page);
+    QGridLayout *grid = makeGrid(layout);
+    const QStyle::StandardPixmap pictures[2] = {QStyle::SP_DirIcon, QStyle::SP_DriveFDIcon};
+    for (int m = 0; m < 2; ++m) {
+        m_floppyRadio[m] = makeRadio(QStringLiteral("PgPnl1Radio%1").arg(m), m_floppyKind, m, page);
+        grid->addWidget(m_floppyRadio[m], 2 * m, 0, 1, 4);
+        m_canvas1[m] = makeCanvas(QStringLiteral("Canvas1%1").arg(m), pictures[m], page);
+        m_field1[m] = makePathField(QStringLiteral("TextField1%1").arg(m), page);
+    }
+    m_browseFolder[0] = makeButton(QStringLiteral("BrowseFldrButton0"), page);
+    m_browseImage[0] = makeButton(QStringLiteral("BrowseImgButton0"), page);
+    addPathRow(grid, 1, m_canvas1[0], m_field1[0], m_browseFolder[0]);
+    addPathRow(grid, 3, m_canvas1[1], m_field1[1], m_browseImage[0]);
+    m_label1[1] = makeLabel(QStringLiteral("Label11"), page, true);
+    layout->addWidget(m_label1[1]);
+    m_floppyRadio[0]->setChecked(true);
+    onChosen(m_floppyKind, this, &AddGamesWizard::chooseFloppyKind);
+    connect(m_browseFolder[0], &QPushButton::clicked, this, [this] { browseFolder(FloppyKind); });
+    connect(m_browseImage[0], &QPushButton::clicked, this, [this] { browseImage(FloppyKind); });
+}
+
+// Page 2: drive C: of a hard-disk game, by its folder or by a DOS program in it.
+void AddGamesWizard::buildHardDiskPage(QWizardPage *page, QVBoxLayout *layout)
+{
+    m_label2[0] = makeLabel(QStringLiteral("Label20"), page);
+    layout->addWidget(m_label2[0]);
+    m_driveCKind = new QButtonGroup(page);
+    QGridLayout *grid = makeGrid(layout);
+    m_driveCRadio[0] = makeRadio(QStringLiteral("PgPnl2Radio0"), m_driveCKind, 0, page);
+    m_driveCRadio[1] = makeRadio(QStringLiteral("PgPnl2Radio1"), m_driveCKind, 1, page);
+    m_canvas2[0] = makeCanvas(QStringLiteral("Canvas20"), QStyle::SP_DirIcon, page);
+    m_canvas2[1] = makeCanvas(QStringLiteral("Canvas21"), QStyle::SP_FileIcon, page);
+    m_field2[0] = makePathField(QStringLiteral("TextField20"), page);
+    m_field2[1] = makePathField(QStringLiteral("TextField21"), page);
+    m_browseFolder[1] = makeButton(QStringLiteral("BrowseFldrButton1"), page);
+    m_browseApp = makeButton(QStringLiteral("BrowseAppBtn"), page);
+    m_label2[3] = makeLabel(QStringLiteral("Label23"), page, true);
+    m_label2[2] = makeLabel(QStringLiteral("Label22"), page, true);
+    grid->addWidget(m_driveCRadio[0], 0, 0, 1, 4);
+    addPathRow(grid, 1, m_canvas2[0], m_field2[0], m_browseFolder[1]);
+    grid->addWidget(m_label2[3], 2, 1, 1, 3);
+    grid->addWidget(m_driveCRadio[1], 3, 0, 1, 4);
+    addPathRow(grid, 4, m_canvas2[1], m_field2[1], m_browseApp);
+    grid->addWidget(m_label2[2], 5, 1, 1, 3);
+    m_driveCRadio[m_answers.driveCFromProgram ? 1 : 0]->setChecked(true);
+    onChosen(m_driveCKind, this, &AddGamesWizard::chooseDriveCKind);
+    connect(m_browseFolder[1], &QPushButton::clicked, this, [this] { browseFolder(HardDiskKind); });
+    connect(m_browseApp, &QPushButton::clicked, this, &AddGamesWizard::browseProgram);
+}
+
+// Page 3: the CD-ROM, a folder or an image, and its drive letter.
+void AddGamesWizard::buildCdRomPage(QWizardPage *page, QVBoxLayout *layout)
+{
+    m_label3[0] = makeLabel(QStringLiteral("Label30"), page);
+    layout->addWidget(m_label3[0]);
+    m_cdKind = new QButtonGroup(page);
+    QGridLayout *grid = makeGrid(layout);
+    const QStyle::StandardPixmap pictures[2] = {QStyle::SP_DirIcon, QStyle::SP_DriveCDIcon};
+    for (int m = 0; m < 2; ++m) {
+        m_cdRadio[m] = makeRadio(QStringLiteral("PgPnl3Radio%1").arg(m), m_cdKind, m, page);
+        grid->addWidget(m_cdRadio[m], 2 * m, 0, 1, 4);
+        m_canvas3[m] = makeCanvas(QStringLiteral("Canvas3%1").arg(m), pictures[m], page);
+        m_field3[m] = makePathField(QStringLiteral("TextField3%1").arg(m), page);
+    }
+    m_browseFolder[3] = makeButton(QStringLiteral("BrowseFldrButton3"), page);
+    m_browseImage[3] = makeButton(QStringLiteral("BrowseImgButton3"), page);
+    addPathRow(grid, 1, m_canvas3[0], m_field3[0], m_browseFolder[3]);
+    addPathRow(grid, 3, m_canvas3[1], m_field3[1], m_browseImage[3]);
+    m_label3[1] = makeLabel(QStringLiteral("Label31"), page, true);
+    layout->addWidget(m_label3[1]);
+    auto *letterRow = new QHBoxLayout;
+    m_label3[2] = makeLabel(QStringLiteral("Label32"), page);
+    m_label3[2]->setWordWrap(false);
+    m_cdLetter = new QComboBox(page);
+    m_cdLetter->setObjectName(QStringLiteral("PgPnl3Popup"));
+    m_cdLetter->addItems({QStringLiteral("D:"), QStringLiteral("E:"), QStringLiteral("F:")});
+    letterRow->addWidget(m_label3[2]);
+    letterRow->addWidget(m_cdLetter);
+    letterRow->addStretch(1);
+    layout->addLayout(letterRow);
+    m_cdRadio[0]->setChecked(true);
+    onChosen(m_cdKind, this, &AddGamesWizard::chooseCdKind);
+    connect(m_cdLetter, &QComboBox::currentIndexChanged, this, [this](int row) {
+        if (row >= 0)
+            m_answers.cdRow = row;
+    });
+    connect(m_browseFolder[3], &QPushButton::clicked, this, [this] { browseFolder(CdRomKind); });
+    connect(m_browseImage[3], &QPushButton::clicked, this, [this] { browseImage(CdRomKind); });
+}
+
+// Page 4: drive C: of a floppy or CD-ROM game.
+void AddGamesWizard::buildDriveCPage(QWizardPage *page, QVBoxLayout *layout)
+{
+    m_label4[0] = makeLabel(QStringLiteral("Label40"), page);
+    layout->addWidget(m_label4[0]);
+    m_driveC = new QButtonGroup(page);
+    QGridLayout *grid = makeGrid(layout);
+    for (int m = 0; m < 4; ++m)
+        m_driveCChoice[m] = makeRadio(QStringLiteral("PgPnl4Radio%1").arg(m), m_driveC, m, page);
+    m_canvas4[0] = makeCanvas(QStringLiteral("Canvas40"), QStyle::SP_DirIcon, page);
+    m_canvas4[1] = makeCanvas(QStringLiteral("Canvas41"), QStyle::SP_DriveHDIcon, page);
+    m_field4[0] = makePathField(QStringLiteral("TextField40"), page);
+    m_field4[1] = makePathField(QStringLiteral("TextField41"), page);
+    m_browseFolder[2] = makeButton(QStringLiteral("BrowseFldrButton2"), page);
+    m_browseImage[1] = makeButton(QStringLiteral("BrowseImgButton1"), page);
+    m_label4[1] = makeLabel(QStringLiteral("Label41"), page, true);
+    m_label4[2] = makeLabel(QStringLiteral("Label42"), page);
+    grid->addWidget(m_driveCChoice[0], 0, 0, 1, 4);
+    addPathRow(grid, 1, m_canvas4[0], m_field4[0], m_browseFolder[2]);
+    grid->addWidget(m_driveCChoice[1], 2, 0, 1, 4);
+    grid->addWidget(m_label4[1], 3, 1, 1, 3);
+    grid->addWidget(m_driveCChoice[2], 4, 0, 1, 4);
+    addPathRow(grid, 5, m_canvas4[1], m_field4[1], m_browseImage[1]);
+    grid->addWidget(m_driveCChoice[3], 6, 0, 1, 4);
+    layout->addWidget(m_label4[2]);
+    // The image as drive C: of a floppy or CD-ROM game was never offered; it stays hidden.
+    for (QWidget *hidden : std::initializer_list<QWidget *> {m_driveCChoice[2], m_canvas4[1],
+                                                             m_field4[1], m_browseImage[1]})
+        hidden->setVisible(false);
+    m_driveCChoice[int(m_answers.driveC)]->setChecked(true);
+    onChosen(m_driveC, this, &AddGamesWizard::chooseDriveC);
+    connect(m_browseFolder[2], &QPushButton::clicked, this, [this] { browseFolder(HardDiskKind); });
+    connect(m_browseImage[1], &QPushButton::clicked, this, [this] { browseImage(HardDiskKind); });
+}
+
+// Page 5: the hard-disk image, and whether the game boots from it.
+void AddGamesWizard::buildHardDiskImagePage(QWizardPage *page, QVBoxLayout *layout)
+{
+    m_label5[0] = makeLabel(QStringLiteral("Label50"), page);
+    layout->addWidget(m_label5[0]);
+    m_label5[1] = makeLabel(QStringLiteral("Label51"), page);
+    layout->addWidget(m_label5[1]);
+    QGridLayout *grid = makeGrid(layout);
+    m_canvas5 = makeCanvas(QStringLiteral("Canvas5"), QStyle::SP_DriveHDIcon, page);
+    m_field5 = makePathField(QStringLiteral("TextField5"), page);
+    m_browseImage[2] = makeButton(QStringLiteral("BrowseImgButton2"), page);
+    addPathRow(grid, 0, m_canvas5, m_field5, m_browseImage[2]);
+    m_boot = new QCheckBox(page);
+    m_boot->setObjectName(QStringLiteral("PgPnl5ChBox"));
+    layout->addWidget(m_boot);
+    connect(m_boot, &QCheckBox::toggled, this, [this](bool on) { m_answers.boot = on; });
+    connect(m_browseImage[2], &QPushButton::clicked, this, [this] { browseImage(HardDiskKind); });
+}
+
+// Page 6: the title, and whether to read the game's description.
+void AddGamesWizard::buildTitlePage(QWizardPage *page, QVBoxLayout *layout)
+{
+    auto *row = new QHBoxLayout;
+    m_label6 = makeLabel(QStringLiteral("Label60"), page);
+    m_title = new QLineEdit(page);
+    m_title->setObjectName(QStringLiteral("TextField6"));
+    m_title->setMinimumWidth(220);
+    // Named by its caption from the start, before the page is first shown.
+    m_label6->setBuddy(m_title);
+    row->addWidget(m_label6, 1);
+    row->addWidget(m_title, 1);
+    layout->addLayout(row);
+    m_description = new QCheckBox(page);
+    m_description->setObjectName(QStringLiteral("PgPnl6ChBox0"));
+    m_description->setEnabled(false);
+    layout->addWidget(m_description);
+    connect(m_title, &QLineEdit::textChanged, this, &AddGamesWizard::titleEdited);
+    connect(m_description, &QCheckBox::toggled, this,
+            [this](bool on) { m_answers.importDescription = on; });
 }
 
 void AddGamesWizard::retranslate()

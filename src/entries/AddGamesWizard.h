@@ -19,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace entries {
 
@@ -63,6 +64,13 @@ private:
     void fitPages();
     void keepPageWhole();
     QWizardPage *makePage(int index);
+    void buildSourcePage(QWizardPage *page, QVBoxLayout *layout);
+    void buildFloppyPage(QWizardPage *page, QVBoxLayout *layout);
+    void buildHardDiskPage(QWizardPage *page, QVBoxLayout *layout);
+    void buildCdRomPage(QWizardPage *page, QVBoxLayout *layout);
+    void buildDriveCPage(QWizardPage *page, QVBoxLayout *layout);
+    void buildHardDiskImagePage(QWizardPage *page, QVBoxLayout *layout);
+    void buildTitlePage(QWizardPage *page, QVBoxLayout *layout);
     void chooseSource(int id);
     void chooseFloppyKind(int id);
     void chooseDriveCKind(int id);
