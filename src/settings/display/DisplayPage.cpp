@@ -103,7 +103,26 @@ DisplayPage::DisplayPage(QWidget *parent)
     m_tilesNote->setWordWrap(true);
     ui::markAsWhyOff(m_tilesNote);
     m_tilesNote->hide();
+    buildFamilyStrip();
+    buildSubTypePages();
+    buildScreenOptions();
+    QGridLayout *buttons = buildButtons();
 
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 20, 20, 20);
+    layout->addWidget(m_title);
+    layout->addWidget(m_strip);
+    layout->addWidget(m_tilesNote);
+    layout->addWidget(m_pages);
+    layout->addWidget(m_screen, 1);
+    layout->addLayout(buttons);
+
+    connectControls();
+    retranslate();
+}
+
+void DisplayPage::buildFamilyStrip()
+{
     // The row of family tiles over its scroll bar, as many side by side as the page has room
     // for and at least five. Each tile is as wide as the longest family name, so the row keeps
     // its width as it scrolls; short of that room, each tile as wide as its own name, so that
@@ -127,8 +146,10 @@ DisplayPage::DisplayPage(QWidget *parent)
     m_scroll->setPageStep(1);
     m_scroll->setTracking(false);
     connect(m_strip, &ui::TileStrip::shownChanged, this, [this] { fitStrip(); });
+}
 
-    // The pages of sub-type controls.
+void DisplayPage::buildSubTypePages()
+{
     m_pages->setObjectName(QStringLiteral("PagePanelMachine"));
     for (const int i : {0, 2, 3, 4})
         m_machineLabels[std::size_t(i)]
@@ -215,8 +236,10 @@ DisplayPage::DisplayPage(QWidget *parent)
         m_pages->addWidget(page);
     // The stack is as tall as the sub-types of the family shown, not as its tallest page.
     ui::sizeToCurrentPage(m_pages);
+}
 
-    // The screen options.
+void DisplayPage::buildScreenOptions()
+{
     m_screen->setObjectName(QStringLiteral("ScreenResGrpBox"));
     m_screenResolution->setObjectName(QStringLiteral("ScreenResOptionsBtn"));
     m_fullScreen->segment(0)->setIcon(ui::pictureIcon(QStringLiteral("DisplayFullMode8")));
@@ -240,8 +263,10 @@ DisplayPage::DisplayPage(QWidget *parent)
     screenLayout->addWidget(m_boxes[1]);
     screenLayout->addWidget(m_machineLabels[3]);
     screenLayout->addStretch(1);
+}
 
-    // The buttons.
+QGridLayout *DisplayPage::buildButtons()
+{
     auto *buttons = new QGridLayout;
     for (std::size_t i = 0; i < m_buttons.size(); ++i) {
         m_buttons[i] = new QPushButton(this);
@@ -255,16 +280,11 @@ DisplayPage::DisplayPage(QWidget *parent)
     buttons->addWidget(m_buttons[1], 0, 1);
     buttons->addWidget(m_buttons[2], 1, 0);
     buttons->addWidget(m_reset, 1, 1);
+    return buttons;
+}
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 20, 20, 20);
-    layout->addWidget(m_title);
-    layout->addWidget(m_strip);
-    layout->addWidget(m_tilesNote);
-    layout->addWidget(m_pages);
-    layout->addWidget(m_screen, 1);
-    layout->addLayout(buttons);
-
+void DisplayPage::connectControls()
+{
     // The user's own actions store; the page's own selections are made with signals blocked.
     connect(m_scroll, &QScrollBar::valueChanged, this, [this] { layOutTiles(); });
     connect(m_cga, &ui::SegmentedWidget::pressed, this,
@@ -301,8 +321,6 @@ DisplayPage::DisplayPage(QWidget *parent)
     };
     connect(&AppEvents::instance(), &AppEvents::emulatorChanged, this, followEmulator);
     connect(&AppEvents::instance(), &AppEvents::displayPaneRefreshRequested, this, followEmulator);
-
-    retranslate();
 }
 
 void DisplayPage::showSlot(qint64 slot, const EmulatorFacts &facts)

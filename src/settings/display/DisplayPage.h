@@ -17,6 +17,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -61,6 +62,16 @@ Q_SIGNALS:
     void resetRequested(qint64 slot);
 
 private:
+    // The row of family tiles over its scroll bar.
+    void buildFamilyStrip();
+    // The pages of each family's sub-type controls.
+    void buildSubTypePages();
+    // The screen options: full screen or window, the resolution, the boxes.
+    void buildScreenOptions();
+    // The buttons to the scaler, frame-skip and render dialogs, and the reset.
+    QGridLayout *buildButtons();
+    // What the user's choices and the program's events do.
+    void connectControls();
     void refresh();
     // The Hercules note, with the key of the emulator the page shows.
     void showHerculesHint();
