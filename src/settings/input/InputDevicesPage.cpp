@@ -137,7 +137,45 @@ InputDevicesPage::InputDevicesPage(QWidget *parent)
     m_title->setFont(bold);
     m_title->setWordWrap(true);
     m_title->setTextFormat(Qt::PlainText);
+    QHBoxLayout *tileRow = buildTiles();
+    buildJoystickTabs(bold);
 
+    m_fourAxis->addItem(QString());
+    m_fourAxis->addItem(QString());
+    auto *fourAxisRow = new QHBoxLayout;
+    fourAxisRow->addWidget(m_labels[4], 1);
+    fourAxisRow->addWidget(m_fourAxis);
+
+    auto *separator = named(new QFrame(this), QStringLiteral("Separator1"));
+    separator->setFrameShape(QFrame::HLine);
+    separator->setFrameShadow(QFrame::Sunken);
+
+    QGridLayout *mouse = buildMouseRows();
+    // The defaults button stands at the right end of the row of tabs: beside the lock box the two
+    // are wider than the page in a main window of its reset size, and on a row of its own it
+    // takes the height the mouse rows need there.
+    m_tabs->setCornerWidget(m_reset, Qt::TopRightCorner);
+    // Every tab stays in sight beside it: the page grows rather than scroll the tabs.
+    m_tabs->setUsesScrollButtons(false);
+    m_reset->setAutoDefault(false);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 20, 20, 20);
+    layout->addWidget(m_title);
+    layout->addLayout(tileRow);
+    layout->addWidget(m_tabs);
+    layout->addLayout(fourAxisRow);
+    layout->addWidget(separator);
+    layout->addLayout(mouse);
+    layout->addWidget(m_mouseBoxes[0]);
+    layout->addStretch(1);
+
+    connectControls();
+    retranslate();
+}
+
+QHBoxLayout *InputDevicesPage::buildTiles()
+{
     // The tiles: "none" stands leftmost, then auto, 2 axes, 4 axes, Thrustmaster, CH.
     auto *tileRow = new QHBoxLayout;
     tileRow->setSpacing(0);
@@ -153,7 +191,11 @@ InputDevicesPage::InputDevicesPage(QWidget *parent)
     tileRow->addWidget(m_tiles[5], 1);
     for (int tile = 0; tile < 5; ++tile)
         tileRow->addWidget(m_tiles[std::size_t(tile)], tile == 0 ? 1 : 2);
+    return tileRow;
+}
 
+void InputDevicesPage::buildJoystickTabs(const QFont &bold)
+{
     for (std::size_t i = 0; i < m_options.size(); ++i)
         m_options[i] = named(new QCheckBox(this), QStringLiteral("JoystCb%1").arg(i));
     for (std::size_t i = 0; i < m_labels.size(); ++i)
@@ -206,17 +248,10 @@ InputDevicesPage::InputDevicesPage(QWidget *parent)
     }
     if (auto *stack = m_tabs->findChild<QStackedWidget *>())
         ui::sizeToCurrentPage(stack);
+}
 
-    m_fourAxis->addItem(QString());
-    m_fourAxis->addItem(QString());
-    auto *fourAxisRow = new QHBoxLayout;
-    fourAxisRow->addWidget(m_labels[4], 1);
-    fourAxisRow->addWidget(m_fourAxis);
-
-    auto *separator = named(new QFrame(this), QStringLiteral("Separator1"));
-    separator->setFrameShape(QFrame::HLine);
-    separator->setFrameShadow(QFrame::Sunken);
-
+QGridLayout *InputDevicesPage::buildMouseRows()
+{
     // The mouse: two sensitivity rows, each with its arrows, slider and value and range labels.
     m_labels[5]->setWordWrap(true);
     ui::keepParagraphReadable(m_labels[5]);
@@ -238,25 +273,11 @@ InputDevicesPage::InputDevicesPage(QWidget *parent)
     mouse->addWidget(m_sheetButton, 0, 0, 1, 4);
     m_sheetButton->setAutoDefault(false);
     m_sheetButton->hide();
-    // The defaults button stands at the right end of the row of tabs: beside the lock box the two
-    // are wider than the page in a main window of its reset size, and on a row of its own it
-    // takes the height the mouse rows need there.
-    m_tabs->setCornerWidget(m_reset, Qt::TopRightCorner);
-    // Every tab stays in sight beside it: the page grows rather than scroll the tabs.
-    m_tabs->setUsesScrollButtons(false);
-    m_reset->setAutoDefault(false);
+    return mouse;
+}
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 20, 20, 20);
-    layout->addWidget(m_title);
-    layout->addLayout(tileRow);
-    layout->addWidget(m_tabs);
-    layout->addLayout(fourAxisRow);
-    layout->addWidget(separator);
-    layout->addLayout(mouse);
-    layout->addWidget(m_mouseBoxes[0]);
-    layout->addStretch(1);
-
+void InputDevicesPage::connectControls()
+{
     for (std::size_t i = 0; i < m_options.size(); ++i) {
         connect(m_options[i], &QCheckBox::clicked, this, [this, i](bool on) {
             store([i, on](GameSlot &g) {
@@ -309,8 +330,6 @@ InputDevicesPage::InputDevicesPage(QWidget *parent)
     followChangesOfShownGame([this] { refresh(); });
     new ui::OptionKeyWatch(
         this, [this] { pollOptionKey(); }, true);
-
-    retranslate();
 }
 
 void InputDevicesPage::showSlot(qint64 slot, const EmulatorFacts &facts)

@@ -15,6 +15,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -54,6 +56,14 @@ Q_SIGNALS:
     void mouseSensitivityRequested(qint64 slot);
 
 private:
+    // The row of joystick tiles.
+    QHBoxLayout *buildTiles();
+    // The joystick's options in their tabs: buttons, lever and dead zone.
+    void buildJoystickTabs(const QFont &bold);
+    // The mouse's sensitivity rows and the button to its sheet.
+    QGridLayout *buildMouseRows();
+    // What the user's choices and the option key do.
+    void connectControls();
     void refresh();
     void store(const std::function<void(GameSlot &)> &change);
     void pressTile(int tile);
