@@ -117,8 +117,22 @@ FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
 {
     setObjectName(kind == Kind::Floppy ? QStringLiteral("DrvFloppy") : QStringLiteral("DrvCDROM"));
     auto *column = new QVBoxLayout(this);
+    buildDriveRow(column);
 
-    const bool floppy = kind == Kind::Floppy;
+    m_pages = new QStackedWidget(this);
+    m_pages->setObjectName(QStringLiteral("FloppyPgPnl"));
+    column->addWidget(m_pages, 1);
+    buildFolderPage();
+    buildImagePage(m_folderTitle->font());
+    ui::sizeToCurrentPage(m_pages);
+
+    retranslate();
+    fill();
+}
+
+void FloppyCdDrivePage::buildDriveRow(QVBoxLayout *column)
+{
+    const bool floppy = m_kind == Kind::Floppy;
     m_tiles = new ui::MountKindTiles(
         {QStringLiteral("DrvFloppyNoneCanvas"), QStringLiteral("DrvFloppyFldrCanvas"),
          QStringLiteral("DrvFloppyImgCanvas")},
@@ -131,7 +145,7 @@ FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
     m_cdSegment = letterSegment(QStringLiteral("DrvLtrCDSegment"),
                                 {QStringLiteral("D:"), QStringLiteral("E:"), QStringLiteral("F:")},
                                 3, m_cdLetters);
-    m_cdSegment->setVisible(kind == Kind::CdRom);
+    m_cdSegment->setVisible(m_kind == Kind::CdRom);
     auto *driveRow = new QHBoxLayout;
     driveRow->addWidget(m_cdSegment, 0, Qt::AlignTop);
     driveRow->addWidget(m_tiles, 1);
@@ -139,12 +153,10 @@ FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
     m_lettersWhy = ui::whyOffLine(QStringLiteral("DrvLtrCDWhyLabel"), this);
     m_lettersWhy->hide();
     column->addWidget(m_lettersWhy);
+}
 
-    m_pages = new QStackedWidget(this);
-    m_pages->setObjectName(QStringLiteral("FloppyPgPnl"));
-    column->addWidget(m_pages, 1);
-
-    // The folder page.
+void FloppyCdDrivePage::buildFolderPage()
+{
     auto *folderPage = new ui::StackPanel(m_pages);
     folderPage->setObjectName(QStringLiteral("FloppyPgPnlFolder"));
     auto *grid = new QGridLayout(folderPage);
@@ -168,7 +180,6 @@ FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
         connect(m_folderEjects[at(row)], &QToolButton::clicked, this,
                 [this, row] { ejectFolder(row); });
     }
-    const QFont bold = m_folderTitle->font();
 
     auto *cdRow = new QHBoxLayout;
     m_lowLevel = new QCheckBox(folderPage);
@@ -221,8 +232,10 @@ FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
     grid->setRowStretch(10, 1);
     grid->setColumnStretch(0, 1);
     m_pages->addWidget(folderPage);
+}
 
-    // The image page.
+void FloppyCdDrivePage::buildImagePage(const QFont &bold)
+{
     auto *imagePage = new ui::StackPanel(m_pages);
     imagePage->setObjectName(QStringLiteral("FloppyPgPnlImages"));
     auto *images = new QGridLayout(imagePage);
@@ -285,10 +298,6 @@ FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
     images->addLayout(leftAligned(m_reveal), 9, 0, 1, 3);
     images->setColumnStretch(0, 1);
     m_pages->addWidget(imagePage);
-    ui::sizeToCurrentPage(m_pages);
-
-    retranslate();
-    fill();
 }
 
 void FloppyCdDrivePage::setSheets(DriveSheet sizeSheet, DriveSheet fileSystemSheet,

@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFont;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -17,6 +18,7 @@ class QPushButton;
 class QStackedWidget;
 class QAbstractButton;
 class QToolButton;
+class QVBoxLayout;
 
 namespace ui {
 class EjectButton;
@@ -46,6 +48,12 @@ public:
     void setSheets(DriveSheet sizeSheet, DriveSheet fileSystemSheet, DriveSheet countCdSheet);
 
 private:
+    // The drive's letters beside the tiles of its mount kinds.
+    void buildDriveRow(QVBoxLayout *column);
+    // The page of a folder as the drive (and of a CD-ROM's access), and of a drive left empty.
+    void buildFolderPage();
+    // The page of disk images, its title in `bold`.
+    void buildImagePage(const QFont &bold);
     void fill() override;
     void fillImageList(const GameSlot &shown);
     void showBootRow(const GameSlot &game);
