@@ -76,11 +76,10 @@ private:
     std::unique_ptr<mvtest::RecordingSink> m_sink;
     std::unique_ptr<ConsoleWindowOwner> m_console;
 
-    // The program as a start left it with the variant `stored` kept, as it was last checked, and
-    // the emulator `found` at that variant's path; its data folder is a fresh one.
-    void programWithEmulatorAt(core::EmulatorVariant stored, Found found)
+    // The program before its start: its state reset, no run, no version asked, and a fresh data
+    // folder.
+    void freshProgram()
     {
-        // What it runs is there (MV_REQUIRE_DOSBOX, MV_REQUIRE_FORK): the caller has seen to it.
         resetAppForTesting();
         emulator::forgetAllEmulatorProcessesForTesting();
         emulator::clearVersionQueryCacheForTesting();
@@ -90,6 +89,16 @@ private:
         App.PathToAppSupport = m_dir->filePath(QStringLiteral("support"));
         App.PathToConfigurations = m_dir->filePath(QStringLiteral("support/Configurations"));
         QVERIFY(QDir().mkpath(App.PathToConfigurations));
+    }
+
+    // The program as a start left it with the variant `stored` kept, as it was last checked, and
+    // the emulator `found` at that variant's path; its data folder is a fresh one.
+    void programWithEmulatorAt(core::EmulatorVariant stored, Found found)
+    {
+        // What it runs is there (MV_REQUIRE_DOSBOX, MV_REQUIRE_FORK): the caller has seen to it.
+        freshProgram();
+        if (QTest::currentTestFailed())
+            return;
         App.CurrentDOSbName = stored;
         if (stored == core::EmulatorVariant::DOSBox) {
             App.PathToDosbox = executableOf(found);
@@ -244,15 +253,9 @@ private Q_SLOTS:
         if (found == Found::Staging)
             MV_REQUIRE_FORK(mvtest::Fork::Staging);
 
-        resetAppForTesting();
-        emulator::forgetAllEmulatorProcessesForTesting();
-        emulator::clearVersionQueryCacheForTesting();
-        Runs::instance().clear();
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        App.PathToAppSupport = m_dir->filePath(QStringLiteral("support"));
-        App.PathToConfigurations = m_dir->filePath(QStringLiteral("support/Configurations"));
-        QVERIFY(QDir().mkpath(App.PathToConfigurations));
+        freshProgram();
+        if (QTest::currentTestFailed())
+            return;
         App.DosbVersionLatest = 74;
         m_sink.reset();
         m_sink = std::make_unique<mvtest::RecordingSink>();
@@ -403,15 +406,9 @@ private Q_SLOTS:
         if (found == Found::DosboxX || stored == core::EmulatorVariant::DbxExec)
             MV_REQUIRE_FORK(mvtest::Fork::DosboxX);
 
-        resetAppForTesting();
-        emulator::forgetAllEmulatorProcessesForTesting();
-        emulator::clearVersionQueryCacheForTesting();
-        Runs::instance().clear();
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        App.PathToAppSupport = m_dir->filePath(QStringLiteral("support"));
-        App.PathToConfigurations = m_dir->filePath(QStringLiteral("support/Configurations"));
-        QVERIFY(QDir().mkpath(App.PathToConfigurations));
+        freshProgram();
+        if (QTest::currentTestFailed())
+            return;
         App.DosbVersionLatest = 74;
         // The start-up examined the variant the preferences keep where it was installed then.
         App.CurrentDOSbName = stored;
