@@ -106,6 +106,54 @@ MountDocumentDialog::MountDocumentDialog(const MountRequest &request, const Moun
     m_graphicsLabel->setFont(bold);
     m_graphicsLabel->setWordWrap(true);
 
+    buildPages();
+
+    m_textSize->setObjectName(QStringLiteral("TextSizeControl"));
+    m_driveC->setObjectName(QStringLiteral("CheckBoxImgMnt1"));
+    m_toolbox->setObjectName(QStringLiteral("CheckBoxImgMnt2"));
+    m_ramDisk->setObjectName(QStringLiteral("RamdiskBtn"));
+    m_reset->setObjectName(QStringLiteral("ResetBtn"));
+    m_ramDisk->setAutoDefault(false);
+    m_reset->setAutoDefault(false);
+
+    auto *lower = new QHBoxLayout;
+    lower->addWidget(m_ramDisk);
+    lower->addWidget(m_reset);
+    lower->addStretch(1);
+
+    QVBoxLayout *content = contentLayout();
+    content->addLayout(tiles);
+    content->addWidget(m_tilesNote);
+    content->addWidget(m_graphicsLabel);
+    content->addWidget(m_modes3);
+    content->addWidget(m_modes2);
+    content->addWidget(m_pages, 1);
+    m_notListedLine->setObjectName(QStringLiteral("MntFldrNotListed"));
+    m_notListedLine->setWordWrap(true);
+    // The names come from the disk and may look like markup; they show as written.
+    m_notListedLine->setTextFormat(Qt::PlainText);
+    m_notListedLine->hide();
+    content->addWidget(m_notListedLine);
+    content->addWidget(m_textSize, 0, Qt::AlignLeft);
+    content->addWidget(m_driveC);
+    content->addWidget(m_toolbox);
+    content->addLayout(lower);
+
+    connectControls();
+
+    ui::addDefaultsShortcut(this, this);
+    fillLists();
+    m_listSize = validListSize(App.ShTSize[1]);
+    m_textSize->setSize(m_listSize);
+    applyListSize(m_listSize);
+    retranslate();
+    setValue(initial);
+}
+
+// The four pages under the mode's segments: the mount alone, the folder's listing, the programs
+// to start, and a disk image's geometry, boot and kind.
+void MountDocumentDialog::buildPages()
+{
     m_pages->setObjectName(QStringLiteral("PagePanel1"));
     m_mountOnlyText->setObjectName(QStringLiteral("MntFldrStaticText6"));
     m_listText->setObjectName(QStringLiteral("MntFldrStaticText5"));
@@ -131,7 +179,14 @@ MountDocumentDialog::MountDocumentDialog(const MountRequest &request, const Moun
     (new QVBoxLayout(page2))->addWidget(m_programs);
     auto *page3 = new QWidget(m_pages);
     page3->setObjectName(QStringLiteral("PagePanel1Page3"));
-    auto *imageLayout = new QGridLayout(page3);
+    buildImagePage(page3);
+    for (QWidget *page : {page0, page1, page2, page3})
+        m_pages->addWidget(page);
+}
+
+void MountDocumentDialog::buildImagePage(QWidget *page)
+{
+    auto *imageLayout = new QGridLayout(page);
     imageLayout->addWidget(m_imageText, 0, 0, 1, 3);
     m_useSize->setObjectName(QStringLiteral("CheckBoxImgMnt0"));
     auto *sizes = new QHBoxLayout;
@@ -171,40 +226,10 @@ MountDocumentDialog::MountDocumentDialog(const MountRequest &request, const Moun
     imageLayout->addWidget(m_kindAfter, 3, 2);
     imageLayout->setColumnStretch(2, 1);
     imageLayout->setRowStretch(4, 1);
-    for (QWidget *page : {page0, page1, page2, page3})
-        m_pages->addWidget(page);
+}
 
-    m_textSize->setObjectName(QStringLiteral("TextSizeControl"));
-    m_driveC->setObjectName(QStringLiteral("CheckBoxImgMnt1"));
-    m_toolbox->setObjectName(QStringLiteral("CheckBoxImgMnt2"));
-    m_ramDisk->setObjectName(QStringLiteral("RamdiskBtn"));
-    m_reset->setObjectName(QStringLiteral("ResetBtn"));
-    m_ramDisk->setAutoDefault(false);
-    m_reset->setAutoDefault(false);
-
-    auto *lower = new QHBoxLayout;
-    lower->addWidget(m_ramDisk);
-    lower->addWidget(m_reset);
-    lower->addStretch(1);
-
-    QVBoxLayout *content = contentLayout();
-    content->addLayout(tiles);
-    content->addWidget(m_tilesNote);
-    content->addWidget(m_graphicsLabel);
-    content->addWidget(m_modes3);
-    content->addWidget(m_modes2);
-    content->addWidget(m_pages, 1);
-    m_notListedLine->setObjectName(QStringLiteral("MntFldrNotListed"));
-    m_notListedLine->setWordWrap(true);
-    // The names come from the disk and may look like markup; they show as written.
-    m_notListedLine->setTextFormat(Qt::PlainText);
-    m_notListedLine->hide();
-    content->addWidget(m_notListedLine);
-    content->addWidget(m_textSize, 0, Qt::AlignLeft);
-    content->addWidget(m_driveC);
-    content->addWidget(m_toolbox);
-    content->addLayout(lower);
-
+void MountDocumentDialog::connectControls()
+{
     connect(m_modes3, &ui::SegmentedWidget::pressed, this, &MountDocumentDialog::chooseMode);
     connect(m_modes2, &ui::SegmentedWidget::pressed, this, &MountDocumentDialog::chooseMode);
     connect(m_kind, &QComboBox::activated, this, &MountDocumentDialog::chooseKind);
@@ -247,14 +272,6 @@ MountDocumentDialog::MountDocumentDialog(const MountRequest &request, const Moun
         if (ramDiskDialog())
             ramDiskDialog()(this);
     });
-
-    ui::addDefaultsShortcut(this, this);
-    fillLists();
-    m_listSize = validListSize(App.ShTSize[1]);
-    m_textSize->setSize(m_listSize);
-    applyListSize(m_listSize);
-    retranslate();
-    setValue(initial);
 }
 
 int MountDocumentDialog::page() const

@@ -66,6 +66,11 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void buildPages();
+    // The image page's rows: the geometry, the boot and the kind of the image.
+    void buildImagePage(QWidget *page);
+    // What the user's choices do.
+    void connectControls();
     void chooseMode(int mode);
     void chooseKind(int kind);
     void chooseMachine(int tile);
