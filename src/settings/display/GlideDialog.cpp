@@ -110,8 +110,58 @@ GlideDialog::GlideDialog(const QString &gameTitle, const EmulatorFacts &facts, b
     buttons()->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("GlideBtn1"));
     buttons()->addButton(m_reset, QDialogButtonBox::ResetRole);
 
-    // Panel 1: the radio buttons of the Glide build, the LFB list of DOSBox Love, the card list
-    // of DOSBox-X.
+    buildFirstPanel();
+    buildSecondPanel();
+
+    // The switch of the whole window stands above both panels, read before what it turns on.
+    auto *right = new QVBoxLayout;
+    right->addWidget(m_panel2, 1);
+    auto *row = new QHBoxLayout;
+    row->addWidget(m_panel1);
+    row->addLayout(right, 1);
+    contentLayout()->addWidget(m_labels[0]);
+    contentLayout()->addWidget(m_labels[1]);
+    contentLayout()->addWidget(m_enabled, 0, Qt::AlignLeft);
+    contentLayout()->addLayout(row, 1);
+
+    connect(m_enabled, &QCheckBox::clicked, this, [this](bool on) {
+        m_working.enabled = on;
+        choose(Enabled);
+    });
+    connect(m_splash, &QCheckBox::clicked, this, [this](bool on) {
+        m_working.splash = on;
+        choose(Splash);
+    });
+    connect(m_port, &QLineEdit::textEdited, this, [this](const QString &text) {
+        m_working.port = text;
+        choose(Port);
+    });
+    connect(m_reset, &QPushButton::clicked, this, &GlideDialog::askReset);
+
+    const bool shown = m_pages != GlidePages::None;
+    if (shown) {
+        m_panel1->setCurrentIndex(int(m_pages));
+        m_panel2->setCurrentIndex(m_pages == GlidePages::GlideBuild ? 0 : 1);
+    }
+    // With nothing to set the window only tells why: one button closes it.
+    for (QWidget *w : std::initializer_list<QWidget *> {
+             m_enabled, m_panel1, m_panel2, m_reset, buttons()->button(QDialogButtonBox::Cancel)})
+        w->setVisible(shown);
+
+    App.ShTSize[1] = core::storedTextSize(App.ShTSize[1]);
+    for (ui::TextSizeControl *size : m_textSizes)
+        size->setSize(App.ShTSize[1]);
+    applyTextSize(App.ShTSize[1]);
+
+    retranslate();
+    setValue(stored);
+    offerEditMenuReset(this, shown);
+}
+
+// Panel 1: the radio buttons of the Glide build, the LFB list of DOSBox Love, the card list
+// of DOSBox-X.
+void GlideDialog::buildFirstPanel()
+{
     auto *radioPage = new QWidget(m_panel1);
     radioPage->setObjectName(QStringLiteral("GlidePanel1Page0"));
     m_group = new QGroupBox(radioPage);
@@ -171,8 +221,11 @@ GlideDialog::GlideDialog(const QString &gameTitle, const EmulatorFacts &facts, b
         });
         m_panel1->addWidget(listPage);
     }
+}
 
-    // Panel 2: the port of the Glide build, the splash screen of the others.
+// Panel 2: the port of the Glide build, the splash screen of the others.
+void GlideDialog::buildSecondPanel()
+{
     auto *portPage = new QWidget(m_panel2);
     portPage->setObjectName(QStringLiteral("GlidePanel2Page0"));
     m_labels[2]->setParent(portPage);
@@ -203,50 +256,6 @@ GlideDialog::GlideDialog(const QString &gameTitle, const EmulatorFacts &facts, b
     splashLayout->addWidget(m_splash);
     splashLayout->addStretch(1);
     m_panel2->addWidget(splashPage);
-
-    // The switch of the whole window stands above both panels, read before what it turns on.
-    auto *right = new QVBoxLayout;
-    right->addWidget(m_panel2, 1);
-    auto *row = new QHBoxLayout;
-    row->addWidget(m_panel1);
-    row->addLayout(right, 1);
-    contentLayout()->addWidget(m_labels[0]);
-    contentLayout()->addWidget(m_labels[1]);
-    contentLayout()->addWidget(m_enabled, 0, Qt::AlignLeft);
-    contentLayout()->addLayout(row, 1);
-
-    connect(m_enabled, &QCheckBox::clicked, this, [this](bool on) {
-        m_working.enabled = on;
-        choose(Enabled);
-    });
-    connect(m_splash, &QCheckBox::clicked, this, [this](bool on) {
-        m_working.splash = on;
-        choose(Splash);
-    });
-    connect(m_port, &QLineEdit::textEdited, this, [this](const QString &text) {
-        m_working.port = text;
-        choose(Port);
-    });
-    connect(m_reset, &QPushButton::clicked, this, &GlideDialog::askReset);
-
-    const bool shown = m_pages != GlidePages::None;
-    if (shown) {
-        m_panel1->setCurrentIndex(int(m_pages));
-        m_panel2->setCurrentIndex(m_pages == GlidePages::GlideBuild ? 0 : 1);
-    }
-    // With nothing to set the window only tells why: one button closes it.
-    for (QWidget *w : std::initializer_list<QWidget *> {
-             m_enabled, m_panel1, m_panel2, m_reset, buttons()->button(QDialogButtonBox::Cancel)})
-        w->setVisible(shown);
-
-    App.ShTSize[1] = core::storedTextSize(App.ShTSize[1]);
-    for (ui::TextSizeControl *size : m_textSizes)
-        size->setSize(App.ShTSize[1]);
-    applyTextSize(App.ShTSize[1]);
-
-    retranslate();
-    setValue(stored);
-    offerEditMenuReset(this, shown);
 }
 
 void GlideDialog::retranslate()

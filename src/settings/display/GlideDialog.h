@@ -56,6 +56,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void buildFirstPanel();
+    void buildSecondPanel();
     enum Field { Enabled, Lfb, Splash, Port, Card, FieldCount };
     void showWorking();
     void choose(Field field);
