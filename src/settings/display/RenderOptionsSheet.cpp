@@ -129,6 +129,21 @@ RenderOptionsSheet::RenderOptionsSheet(const EmulatorFacts &facts, const RenderV
     buttons()->addButton(m_shaderButton, QDialogButtonBox::ResetRole);
     buttons()->addButton(m_reset, QDialogButtonBox::ResetRole);
 
+    buildPanel();
+    layOutColumns();
+    connectControls();
+    App.ShTSize[3] = core::storedTextSize(App.ShTSize[3]);
+    m_textSize->setSize(App.ShTSize[3]);
+    applyTextSize(App.ShTSize[3]);
+
+    retranslate();
+    setValue(stored);
+    offerEditMenuReset(this, true);
+}
+
+// The panel beside the outputs: the renderers of an SDL 2 build, those of Staging, the shaders.
+void RenderOptionsSheet::buildPanel()
+{
     auto *sdl2Page = new QWidget(m_panel);
     sdl2Page->setObjectName(QStringLiteral("GLShaderPanelPage0"));
     m_sdl2Renderers = makeList(QStringLiteral("Sdl2Renderer"), sdl2Page);
@@ -181,14 +196,17 @@ RenderOptionsSheet::RenderOptionsSheet(const EmulatorFacts &facts, const RenderV
     shaderLists->addWidget(m_glShaders);
     shaderLists->addWidget(m_stagingShaders);
     shaderLayout->addLayout(shaderLists, 1);
-    const bool crt = stagingShaderList(facts);
+    const bool crt = stagingShaderList(m_facts);
     m_glShaders->setVisible(!crt);
     m_stagingShaders->setVisible(crt);
 
     m_panel->addWidget(sdl2Page);
     m_panel->addWidget(stagingPage);
     m_panel->addWidget(shaderPage);
+}
 
+void RenderOptionsSheet::layOutColumns()
+{
     // Labels 2 and 4 stand for nothing in this sheet.
     m_labels[2]->hide();
     m_labels[4]->hide();
@@ -216,7 +234,10 @@ RenderOptionsSheet::RenderOptionsSheet(const EmulatorFacts &facts, const RenderV
     m_columns->addLayout(right, 1);
     contentLayout()->addWidget(m_labels[0]);
     contentLayout()->addLayout(m_columns, 1);
+}
 
+void RenderOptionsSheet::connectControls()
+{
     const auto pick = [this](QListWidget *list, Field field, QString RenderValues::*member) {
         connect(list, &QListWidget::itemSelectionChanged, this, [this, list, field, member] {
             if (m_showing)
@@ -251,13 +272,6 @@ RenderOptionsSheet::RenderOptionsSheet(const EmulatorFacts &facts, const RenderV
         App.ShTSize[3] = points;
         applyTextSize(points);
     });
-    App.ShTSize[3] = core::storedTextSize(App.ShTSize[3]);
-    m_textSize->setSize(App.ShTSize[3]);
-    applyTextSize(App.ShTSize[3]);
-
-    retranslate();
-    setValue(stored);
-    offerEditMenuReset(this, true);
 }
 
 void RenderOptionsSheet::retranslate()

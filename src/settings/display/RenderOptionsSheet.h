@@ -64,6 +64,11 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The sheet is built in these steps: the panel beside the outputs, the columns, then the
+    // connections of the lists, the check box and the buttons.
+    void buildPanel();
+    void layOutColumns();
+    void connectControls();
     enum Field { Output, Vsync, Sdl2Renderer, StagingRenderer, Shader, FieldCount };
     void showWorking();
     void leaveShaderStep();
