@@ -72,6 +72,14 @@ MemoryPage::MemoryPage(QWidget *parent)
     , m_reset(new QPushButton(this))
 {
     setObjectName(QStringLiteral("ContainerMem1"));
+    buildControls();
+    layOutControls();
+    connectControls();
+    retranslate();
+}
+
+void MemoryPage::buildControls()
+{
     m_sizeRow->setObjectName(QStringLiteral("MemSizeRow"));
     for (std::size_t i = 0; i < m_labels.size(); ++i)
         m_labels[i]
@@ -124,7 +132,10 @@ MemoryPage::MemoryPage(QWidget *parent)
     m_loadfixField->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_loadfixField->setFixedWidth(ui::fieldWidthFor(m_loadfixField, QStringLiteral("0000000")));
     m_sizeButton->hide();
+}
 
+void MemoryPage::layOutControls()
+{
     auto *sizeGrid = new QGridLayout(m_sizeRow);
     sizeGrid->setContentsMargins(0, 0, 0, 0);
     sizeGrid->setColumnStretch(2, 1);
@@ -175,7 +186,10 @@ MemoryPage::MemoryPage(QWidget *parent)
     layout->addLayout(switches);
     layout->addStretch(1);
     layout->addLayout(resetRow);
+}
 
+void MemoryPage::connectControls()
+{
     // Every control is filled with its signals blocked: only the user's own moves store.
     connect(m_slider, &QSlider::valueChanged, this, [this](int position) {
         if (position >= 0 && position < memsizeSteps().size())
@@ -211,8 +225,6 @@ MemoryPage::MemoryPage(QWidget *parent)
     followChangesOfShownGame([this] { refresh(); });
     new ui::OptionKeyWatch(
         this, [this] { followOptionKey(); }, false);
-
-    retranslate();
 }
 
 void MemoryPage::showSlot(qint64 slot, const EmulatorFacts &facts)

@@ -53,6 +53,10 @@ Q_SIGNALS:
     void memsizeRequested(qint64 slot);
 
 private:
+    // The page's controls named, styled and set to their ranges, then laid out, then connected.
+    void buildControls();
+    void layOutControls();
+    void connectControls();
     void refresh();
     void store(const std::function<void(GameSlot &)> &change);
     void stepMemsize(bool up);
