@@ -331,6 +331,138 @@ PreferencesChoice readSettingsFiles()
 
 namespace {
 
+// The list found read into the slots: one of the previous format with the repairs its revision
+// needs, or the current one, as it was read while the main window was built where it could be.
+void readFoundList(GamesListChoice &choice, const std::function<void()> &whileListIsRead)
+{
+    if (App.ReadOldPrefs == 1) {
+        App.CurrentSelList = core::LeftBarList::UsersGames;
+        choice.list = data::commitGamesList(data::readChosenGamesList7());
+        if (choice.list.status == GamesListReadResult::Status::Read
+            || choice.list.status == GamesListReadResult::Status::Damaged) {
+            // Lists of revisions before 5 can hold mixer volumes above 200 and the OPL emulation
+            // "old"; the keyboard mode of revisions before 6 is repaired below with the other
+            // repairs of older lists.
+            if (choice.list.revision < 5)
+                startup::repairOutOfRangeValues();
+            mounting::turnImageFoldersIntoLists();
+        }
+    } else if (App.ReadOldPrefs == 2) {
+        App.CurrentSelList = core::LeftBarList::UsersGames;
+        // The list read while the main window was built, where that is the list as it is now.
+        // Until it is read, the main window does what it can without it.
+        if (whileListIsRead)
+            whileListIsRead();
+        std::optional<data::GamesListRead> ahead
+            = data::takeGamesListReadAhead(App.KeyboardLayoutNames);
+        choice.list = commitGamesList(ahead ? std::move(*ahead) : readChosenGamesList());
+        // A list read whole is on disk as it is now; the repairs below mark it unsaved when they
+        // change it, so it is written once at quit instead of being repaired at every start.
+        App.GamesHasBeenSaved = choice.list.ok();
+    }
+}
+
+// The values of the games read brought up to date: for a list of an older version, or none, those
+// of earlier program versions; for every list its scalers, drive geometry, captures folders and
+// game folders stored as "/".
+void repairValuesOfTheList(bool &listOnDiskChosen)
+{
+    const EmulatorFacts facts = EmulatorFacts::fromApp();
+    if (App.ReadOldPrefs < 2) {
+        startup::repairCdDrives();
+        startup::repairKeyboardMode(facts);
+        startup::repairEmptyShaders();
+        startup::removeImagesFromDriveC();
+    }
+    startup::repairEmptyScalersAndDriveGeometry();
+    // The mouse sensitivities stay as stored; they are bounded for the emulator where they are
+    // shown and written (core::mouseSensitivityFor).
+    const auto saveList = [&listOnDiskChosen] {
+        if (saveGamesList().status == GamesListSaveResult::Status::ListOnDiskChosen)
+            listOnDiskChosen = true;
+    };
+    startup::moveCapturesFoldersToProfiles([] { entries::nameUnnamedProfiles(); }, saveList);
+    // A game folder stored as "/" alone is the drive-C folder of the game. The one byte is looked
+    // at only in a text of one byte; a big library's slots are looked at side by side.
+    for (const qint64 s : data::pickSlots(0, App.NumberOfGames, &mounting::hasRootGameFolder)) {
+        if (s >= core::kFirstUserGameSlot)
+            App.GamesHasBeenSaved = false;
+        mounting::repairRootGameFolder(slotAt(s));
+    }
+}
+
+// A list not read whole, of no game, gives way to its first backup copy that reads whole.
+void restoreFromBackupCopy(GamesListChoice &choice)
+{
+    // Every copy of the current format before those of the previous one, so that an older
+    // library never replaces a newer copy that reads; within a format the copy of the
+    // program's language first. A copy that does not read whole is passed over for the next.
+    const QString listPath = choice.list.filePath;
+    std::optional<GamesListRead> whole;
+    bool wholeIsPrevious = false;
+    const auto tryCopies = [&](const QList<GamesListCopy> &found, core::GamesListFormat format) {
+        const bool previous = format == core::GamesListFormat::Previous;
+        for (const QString &name : backupCopiesInRestoreOrder(found, format)) {
+            App.Gamesfilename = name;
+            GamesListRead read = previous ? readChosenGamesList7(GamesListFile::ChosenCopy)
+                                          : readChosenGamesList(GamesListFile::ChosenCopy);
+            if (read.ok() && read.library.numberOfGames > 0) {
+                whole = std::move(read);
+                wholeIsPrevious = previous;
+                choice.restoredFrom = gamesListFolder() + u'/' + name;
+                return;
+            }
+            choice.copiesNotRead << gamesListFolder() + u'/' + name;
+        }
+    };
+    App.GameslistCopyExists = false;
+    tryCopies(findGamesListCopies(), core::GamesListFormat::Current);
+    if (!whole) {
+        const bool currentCopy = App.GameslistCopyExists;
+        App.GameslistCopyExists = false;
+        tryCopies(findPreviousFormatListCopies(), core::GamesListFormat::Previous);
+        App.GameslistCopyExists = App.GameslistCopyExists || currentCopy;
+    }
+    App.Gamesfilename = QString::fromUtf16(kGamesListFileName);
+    if (whole) {
+        const GamesListReadResult copy = commitGamesList(std::move(*whole));
+        if (wholeIsPrevious && copy.revision < 5)
+            startup::repairOutOfRangeValues();
+        // The recent places were those of the list that was lost: the copy holds its games at
+        // places of its own, and which game each place named is not known any more. They
+        // name nothing now, on the disk too before the copy becomes the list there, so that
+        // a program killed once it is starts with no recent game pointing at another.
+        if (forgetRecentPlacesOfUserGames())
+            data::writePreferences();
+        data::KeptAside kept;
+        if (App.ReadOldPrefs == 2)
+            kept = data::keepDamagedList(listPath);
+        choice.damagedListKeptAs = kept.path;
+        if (App.ReadOldPrefs == 1 || kept.kept() || !QFileInfo::exists(listPath)) {
+            if (saveGamesList().saved())
+                choice.restoredFromCopy = true;
+        } else {
+            // The damaged list could not be kept aside; it is not written over.
+            App.DontSaveGames = true;
+            choice.damagedListNotKeptBecause = kept.failure;
+        }
+    }
+}
+
+// One message says how the list was read: restored from a copy, shown but not saved, no copy
+// read, or damaged.
+void tellHowTheListWasRead(const GamesListChoice &choice)
+{
+    if (choice.restoredFromCopy)
+        core::showWarning(gamesListRestoredFromCopyText(), restoredListDetail(choice));
+    else if (!choice.damagedListNotKeptBecause.isEmpty())
+        core::showWarning(copyShownNotSavedText(), copyShownNotSavedDetail(choice));
+    else if (!choice.copiesNotRead.isEmpty())
+        core::showWarning(noCopyReadWholeText(), copiesNotReadDetail(choice));
+    else if (choice.list.status == GamesListReadResult::Status::Damaged)
+        data::tellDamagedList(choice.list);
+}
+
 // One reading of the list with its repairs. A save among the repairs may find that another program
 // has put a list on the disk since it was read, and the user may choose that list: then
 // `listOnDiskChosen` is set, and that list is for the caller to read.
@@ -367,126 +499,20 @@ GamesListChoice readUserGamesListOnce(bool &listOnDiskChosen,
     // then says what happened.
     std::optional<data::DamagedListToldLater> toldLater;
     toldLater.emplace();
-    if (App.ReadOldPrefs == 1) {
-        App.CurrentSelList = core::LeftBarList::UsersGames;
-        choice.list = data::commitGamesList(data::readChosenGamesList7());
-        if (choice.list.status == GamesListReadResult::Status::Read
-            || choice.list.status == GamesListReadResult::Status::Damaged) {
-            // Lists of revisions before 5 can hold mixer volumes above 200 and the OPL emulation
-            // "old"; the keyboard mode of revisions before 6 is repaired below with the other
-            // repairs of older lists.
-            if (choice.list.revision < 5)
-                startup::repairOutOfRangeValues();
-            mounting::turnImageFoldersIntoLists();
-        }
-    } else if (App.ReadOldPrefs == 2) {
-        App.CurrentSelList = core::LeftBarList::UsersGames;
-        // The list read while the main window was built, where that is the list as it is now.
-        // Until it is read, the main window does what it can without it.
-        if (whileListIsRead)
-            whileListIsRead();
-        std::optional<data::GamesListRead> ahead
-            = data::takeGamesListReadAhead(App.KeyboardLayoutNames);
-        choice.list = commitGamesList(ahead ? std::move(*ahead) : readChosenGamesList());
-        // A list read whole is on disk as it is now; the repairs below mark it unsaved when they
-        // change it, so it is written once at quit instead of being repaired at every start.
-        App.GamesHasBeenSaved = choice.list.ok();
-    }
+    readFoundList(choice, whileListIsRead);
 
-    // Lists of older versions, or none: values of earlier program versions are brought up to date.
-    const EmulatorFacts facts = EmulatorFacts::fromApp();
-    if (App.ReadOldPrefs < 2) {
-        startup::repairCdDrives();
-        startup::repairKeyboardMode(facts);
-        startup::repairEmptyShaders();
-        startup::removeImagesFromDriveC();
-    }
-    startup::repairEmptyScalersAndDriveGeometry();
-    // The mouse sensitivities stay as stored; they are bounded for the emulator where they are
-    // shown and written (core::mouseSensitivityFor).
-    const auto saveList = [&listOnDiskChosen] {
-        if (saveGamesList().status == GamesListSaveResult::Status::ListOnDiskChosen)
-            listOnDiskChosen = true;
-    };
-    startup::moveCapturesFoldersToProfiles([] { entries::nameUnnamedProfiles(); }, saveList);
-    // A game folder stored as "/" alone is the drive-C folder of the game. The one byte is looked
-    // at only in a text of one byte; a big library's slots are looked at side by side.
-    for (const qint64 s : data::pickSlots(0, App.NumberOfGames, &mounting::hasRootGameFolder)) {
-        if (s >= core::kFirstUserGameSlot)
-            App.GamesHasBeenSaved = false;
-        mounting::repairRootGameFolder(slotAt(s));
-    }
+    repairValuesOfTheList(listOnDiskChosen);
 
     // A list that could not be read whole and from which no game came out is replaced by its
     // backup copy, unless it was refused as the list of a newer program, which stays untouched. A
     // list read whole stays as it is even without games: the user removed them all.
     if (App.ReadOldPrefs >= 1 && !choice.list.ok() && App.NumberOfGames == 0
         && choice.list.status != GamesListReadResult::Status::Newer) {
-        // Every copy of the current format before those of the previous one, so that an older
-        // library never replaces a newer copy that reads; within a format the copy of the
-        // program's language first. A copy that does not read whole is passed over for the next.
-        const QString listPath = choice.list.filePath;
-        std::optional<GamesListRead> whole;
-        bool wholeIsPrevious = false;
-        const auto tryCopies = [&](const QList<GamesListCopy> &found,
-                                   core::GamesListFormat format) {
-            const bool previous = format == core::GamesListFormat::Previous;
-            for (const QString &name : backupCopiesInRestoreOrder(found, format)) {
-                App.Gamesfilename = name;
-                GamesListRead read = previous ? readChosenGamesList7(GamesListFile::ChosenCopy)
-                                              : readChosenGamesList(GamesListFile::ChosenCopy);
-                if (read.ok() && read.library.numberOfGames > 0) {
-                    whole = std::move(read);
-                    wholeIsPrevious = previous;
-                    choice.restoredFrom = gamesListFolder() + u'/' + name;
-                    return;
-                }
-                choice.copiesNotRead << gamesListFolder() + u'/' + name;
-            }
-        };
-        App.GameslistCopyExists = false;
-        tryCopies(findGamesListCopies(), core::GamesListFormat::Current);
-        if (!whole) {
-            const bool currentCopy = App.GameslistCopyExists;
-            App.GameslistCopyExists = false;
-            tryCopies(findPreviousFormatListCopies(), core::GamesListFormat::Previous);
-            App.GameslistCopyExists = App.GameslistCopyExists || currentCopy;
-        }
-        App.Gamesfilename = QString::fromUtf16(kGamesListFileName);
-        if (whole) {
-            const GamesListReadResult copy = commitGamesList(std::move(*whole));
-            if (wholeIsPrevious && copy.revision < 5)
-                startup::repairOutOfRangeValues();
-            // The recent places were those of the list that was lost: the copy holds its games at
-            // places of its own, and which game each place named is not known any more. They
-            // name nothing now, on the disk too before the copy becomes the list there, so that
-            // a program killed once it is starts with no recent game pointing at another.
-            if (forgetRecentPlacesOfUserGames())
-                data::writePreferences();
-            data::KeptAside kept;
-            if (App.ReadOldPrefs == 2)
-                kept = data::keepDamagedList(listPath);
-            choice.damagedListKeptAs = kept.path;
-            if (App.ReadOldPrefs == 1 || kept.kept() || !QFileInfo::exists(listPath)) {
-                if (saveGamesList().saved())
-                    choice.restoredFromCopy = true;
-            } else {
-                // The damaged list could not be kept aside; it is not written over.
-                App.DontSaveGames = true;
-                choice.damagedListNotKeptBecause = kept.failure;
-            }
-        }
+        restoreFromBackupCopy(choice);
     }
 
     toldLater.reset();
-    if (choice.restoredFromCopy)
-        core::showWarning(gamesListRestoredFromCopyText(), restoredListDetail(choice));
-    else if (!choice.damagedListNotKeptBecause.isEmpty())
-        core::showWarning(copyShownNotSavedText(), copyShownNotSavedDetail(choice));
-    else if (!choice.copiesNotRead.isEmpty())
-        core::showWarning(noCopyReadWholeText(), copiesNotReadDetail(choice));
-    else if (choice.list.status == GamesListReadResult::Status::Damaged)
-        data::tellDamagedList(choice.list);
+    tellHowTheListWasRead(choice);
 
     startup::limitDriveCParentLevels();
     startup::repairMidiValues();
