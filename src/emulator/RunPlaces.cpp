@@ -141,43 +141,23 @@ QString sessionsFolder()
     return QStringLiteral("/run/morvalinth");
 }
 
-} // namespace
-
-QString namespaceSession(const QString &sessionName)
+// Whether `path` is there already through a place of `first` or `then` that brings what lies in
+// it: the system's, a folder or file of the computer, or a link.
+bool broughtBy(const QString &path, const QList<RunPlace> &first, const QList<RunPlace> &then)
 {
-    return sessionsFolder() + u'/' + sessionName;
-}
-
-QString namespaceRunHome(const QString &sessionName)
-{
-    return namespaceSession(sessionName) + QStringLiteral("/home");
-}
-
-RunPlaces runPlaces(const RunReach &reach, const QString &sessionName)
-{
-    RunPlaces plan;
-    QList<RunPlace> &out = plan.places;
-    const QString &home = reach.home;
-    const bool homeIsRoot = home.isEmpty() || home == QLatin1String("/");
-
-    out = platform::systemPlaces();
-    // The names of users and groups (in the namespace only root and the user running it) and the
-    // machine's identity (one of the run's own), from the files of the run's own home, in place
-    // of the computer's.
-    for (const char *name : {"passwd", "group", "machine-id"}) {
-        const QString own = runEtcFile(reach.settingsHome, name);
-        if (!own.isEmpty())
-            out.append({Kind::ReadOnly, own, QStringLiteral("/etc/") + QLatin1String(name)});
+    bool there = false;
+    for (const RunPlace &entry : first + then) {
+        const bool brings = entry.kind == Kind::System || entry.kind == Kind::ReadOnly
+            || entry.kind == Kind::ReadWrite || entry.kind == Kind::Symlink;
+        there = there || (brings && platform::isInsideFolder(path, entry.target));
     }
-    for (const QString &device : reach.devices)
-        out.append({Kind::Device, device, device});
+    return there;
+}
 
-    // The home folder is empty: what follows is put into it.
-    if (!homeIsRoot)
-        out.append({Kind::Tmpfs, {}, home});
-
-    // What the run reads and writes, at its own path; a place inside another comes after it, so
-    // that it lies over it.
+// What the run reads and writes, at its own path, beside the places `out` holds already; a place
+// inside another comes after it, so that it lies over it.
+QList<RunPlace> reachedPlaces(const RunReach &reach, const QList<RunPlace> &out)
+{
     QList<RunPlace> places;
     const auto place = [&](Kind kind, const QString &path) {
         if (!path.isEmpty())
@@ -225,13 +205,7 @@ RunPlaces runPlaces(const RunReach &reach, const QString &sessionName)
     // shaders, DOSBox-X its fonts), as the kernel names it. A link inside the system or a
     // folder the run is given is there already.
     if (!reach.program.isEmpty() && realRunPath(reach.program) != reach.program) {
-        bool there = false;
-        for (const RunPlace &entry : std::as_const(out) + std::as_const(places)) {
-            const bool brings = entry.kind == Kind::System || entry.kind == Kind::ReadOnly
-                || entry.kind == Kind::ReadWrite || entry.kind == Kind::Symlink;
-            there = there || (brings && platform::isInsideFolder(reach.program, entry.target));
-        }
-        if (!there)
+        if (!broughtBy(reach.program, out, places))
             places.append({Kind::Symlink, realRunPath(reach.program), reach.program});
     }
     // A place is there where the kernel names it; the emulator opens it by the path it was told,
@@ -244,20 +218,52 @@ RunPlaces runPlaces(const RunReach &reach, const QString &sessionName)
         return a.first.count(QLatin1Char('/')) < b.first.count(QLatin1Char('/'));
     });
     for (const auto &[named, real] : std::as_const(linked)) {
-        bool there = false;
-        for (const RunPlace &entry : std::as_const(out) + std::as_const(places)) {
-            const bool brings = entry.kind == Kind::System || entry.kind == Kind::ReadOnly
-                || entry.kind == Kind::ReadWrite || entry.kind == Kind::Symlink;
-            there = there || (brings && platform::isInsideFolder(named, entry.target));
-        }
-        if (!there)
+        if (!broughtBy(named, out, places))
             places.append({Kind::Symlink, real, named});
     }
     std::stable_sort(places.begin(), places.end(), [](const RunPlace &a, const RunPlace &b) {
         return a.target.count(QLatin1Char('/')) < b.target.count(QLatin1Char('/'));
     });
     places.erase(std::unique(places.begin(), places.end()), places.end());
-    out.append(places);
+    return places;
+}
+
+} // namespace
+
+QString namespaceSession(const QString &sessionName)
+{
+    return sessionsFolder() + u'/' + sessionName;
+}
+
+QString namespaceRunHome(const QString &sessionName)
+{
+    return namespaceSession(sessionName) + QStringLiteral("/home");
+}
+
+RunPlaces runPlaces(const RunReach &reach, const QString &sessionName)
+{
+    RunPlaces plan;
+    QList<RunPlace> &out = plan.places;
+    const QString &home = reach.home;
+    const bool homeIsRoot = home.isEmpty() || home == QLatin1String("/");
+
+    out = platform::systemPlaces();
+    // The names of users and groups (in the namespace only root and the user running it) and the
+    // machine's identity (one of the run's own), from the files of the run's own home, in place
+    // of the computer's.
+    for (const char *name : {"passwd", "group", "machine-id"}) {
+        const QString own = runEtcFile(reach.settingsHome, name);
+        if (!own.isEmpty())
+            out.append({Kind::ReadOnly, own, QStringLiteral("/etc/") + QLatin1String(name)});
+    }
+    for (const QString &device : reach.devices)
+        out.append({Kind::Device, device, device});
+
+    // The home folder is empty: what follows is put into it.
+    if (!homeIsRoot)
+        out.append({Kind::Tmpfs, {}, home});
+
+    out.append(reachedPlaces(reach, out));
 
     // The desktop's secrets and the run's own home, in a folder that no link made before the run
     // can name: a game's link to the home's path on the computer leads nowhere. What the run
