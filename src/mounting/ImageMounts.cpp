@@ -208,37 +208,15 @@ QStringList driveImageNames(const GameSlot &game, int drive, const QStringList &
     return names;
 }
 
-void addImageDrive(MountState &state, const MountInputs &in, int drive)
+namespace {
+
+// The images of drive `drive` (named `name`) that are not to be mounted are taken out of `names`:
+// each is judged by its bytes, and a hard disk this emulator refuses as a DOS drive too.
+void leaveOutImagesNotMounted(MountState &state, const MountInputs &in, int drive,
+                              const QString &name, QStringList &names)
 {
     const GameSlot &game = *in.game;
     const auto d = static_cast<std::size_t>(drive);
-    if (game.DrivesMntType[d] != 2)
-        return;
-    const QString name = driveName(game, drive);
-    QStringList names = driveImageNames(game, drive, in.folderImages[d]);
-    if (sameText(game.ImgMntType[d], "fldr")) {
-        for (const QString &file : in.folderNoCdFiles[d])
-            state.problems << QCoreApplication::translate(
-                                  "MountModul",
-                                  "Drive %1 leaves out \"%2\" of its folder: the file holds no "
-                                  "CD image, and a CD drive given one reads nothing.")
-                                  .arg(name, file);
-    }
-    if (game.ImgMntPathname[d].isEmpty() || game.ImgMntType[d].isEmpty() || names.isEmpty()) {
-        // A folder of images that is gone (a stick not plugged in) is a drive that is not there,
-        // as a drive's folder or image that is gone: the run does not start, and says why.
-        if (const QString folder = fullHostPath(game.ImgMntPathname[d].toString(), in.home);
-            sameText(game.ImgMntType[d], "fldr") && !folder.isEmpty()
-            && !QFileInfo(folder).isDir()) {
-            state.missing << missingFolderText(name.left(1), folder);
-            return;
-        }
-        state.problems << QCoreApplication::translate(
-                              "MountModul",
-                              "Drive %1 is set to disk images, but has none to mount.")
-                              .arg(name);
-        return;
-    }
     // A chosen image is judged by its bytes before the run, as every image a run mounts is: one
     // that is none is left out and told, never handed to the emulator.
     const QString folder = fullHostPath(game.ImgMntPathname[d].toString(), in.home);
@@ -277,6 +255,98 @@ void addImageDrive(MountState &state, const MountInputs &in, int drive)
         state.problems << chosenImageLeftOutText(name, path, fault, track, medium);
         return true;
     });
+}
+
+// The lines of a drive whose images boot (`boots`; DOSBox-X's floppy from a drive mounted before,
+// `bootsMountedFloppy`; a PCjr cartridge): true where the drive is done with them, false where
+// its images are to be mounted as a drive all the same (a CD-ROM, which does not boot).
+bool addBootLines(MountState &state, const MountInputs &in, int drive, const QString &name,
+                  QStringList images, bool boots, bool bootsMountedFloppy, bool cartridge)
+{
+    const GameSlot &game = *in.game;
+    if (bootsMountedFloppy) {
+        const QString designated = designation(state, game, drive);
+        if (designated.isEmpty())
+            return true;
+        const QString options = QStringLiteral(" -t floppy") + imageFsOption(game, drive)
+            + imageSizeOption(game, drive, name, state);
+        images = fittingImages(state, in, name, images,
+                               QStringLiteral("imgmount ").size() + designated.toUtf8().size()
+                                   + options.toUtf8().size());
+        state.bootLines << QStringLiteral("imgmount ") + designated + QLatin1Char(' ')
+                + images.join(QLatin1Char(' ')) + options;
+        state.bootLines << QStringLiteral("boot -l a");
+        return true;
+    }
+    if (boots) {
+        if (drive == 0) {
+            images = fittingImages(state, in, name, images, 16);
+            QString line = QStringLiteral("boot ") + images.join(QLatin1Char(' '));
+            if (!cartridge)
+                line += QStringLiteral(" -l a");
+            state.bootLines << line;
+            return true;
+        }
+        if (drive <= 2) {
+            // A hard disk boots from its BIOS drive: 2 for C:, 3 for D:.
+            const qint64 bios = drive == 1 ? 2 : 3;
+            if (hasBiosDiskLine(state, bios)) {
+                state.problems << QCoreApplication::translate(
+                                      "MountModul",
+                                      "Drive %1 cannot boot: its BIOS drive is taken by another "
+                                      "image.")
+                                      .arg(name);
+                return true;
+            }
+            state.bootLines << QStringLiteral("imgmount %1 ").arg(bios) + images.first()
+                    + imageSizeOption(game, drive, name, state) + QStringLiteral(" -fs none");
+            state.bootLines << (drive == 1 ? QStringLiteral("boot -l c")
+                                           : QStringLiteral("boot -l d"));
+            return true;
+        }
+        state.problems << QCoreApplication::translate(
+                              "MountModul",
+                              "DOSBox cannot boot from the CD-ROM drive %1; its images are "
+                              "mounted as a CD-ROM instead.")
+                              .arg(name);
+    }
+    return false;
+}
+
+} // namespace
+
+void addImageDrive(MountState &state, const MountInputs &in, int drive)
+{
+    const GameSlot &game = *in.game;
+    const auto d = static_cast<std::size_t>(drive);
+    if (game.DrivesMntType[d] != 2)
+        return;
+    const QString name = driveName(game, drive);
+    QStringList names = driveImageNames(game, drive, in.folderImages[d]);
+    if (sameText(game.ImgMntType[d], "fldr")) {
+        for (const QString &file : in.folderNoCdFiles[d])
+            state.problems << QCoreApplication::translate(
+                                  "MountModul",
+                                  "Drive %1 leaves out \"%2\" of its folder: the file holds no "
+                                  "CD image, and a CD drive given one reads nothing.")
+                                  .arg(name, file);
+    }
+    if (game.ImgMntPathname[d].isEmpty() || game.ImgMntType[d].isEmpty() || names.isEmpty()) {
+        // A folder of images that is gone (a stick not plugged in) is a drive that is not there,
+        // as a drive's folder or image that is gone: the run does not start, and says why.
+        if (const QString folder = fullHostPath(game.ImgMntPathname[d].toString(), in.home);
+            sameText(game.ImgMntType[d], "fldr") && !folder.isEmpty()
+            && !QFileInfo(folder).isDir()) {
+            state.missing << missingFolderText(name.left(1), folder);
+            return;
+        }
+        state.problems << QCoreApplication::translate(
+                              "MountModul",
+                              "Drive %1 is set to disk images, but has none to mount.")
+                              .arg(name);
+        return;
+    }
+    leaveOutImagesNotMounted(state, in, drive, name, names);
     if (names.isEmpty())
         return;
     const bool folderKind = sameText(game.ImgMntType[d], "fldr");
@@ -294,52 +364,8 @@ void addImageDrive(MountState &state, const MountInputs &in, int drive)
     if (images.isEmpty())
         return;
 
-    if (bootsMountedFloppy) {
-        const QString designated = designation(state, game, drive);
-        if (designated.isEmpty())
-            return;
-        const QString options = QStringLiteral(" -t floppy") + imageFsOption(game, drive)
-            + imageSizeOption(game, drive, name, state);
-        images = fittingImages(state, in, name, images,
-                               QStringLiteral("imgmount ").size() + designated.toUtf8().size()
-                                   + options.toUtf8().size());
-        state.bootLines << QStringLiteral("imgmount ") + designated + QLatin1Char(' ')
-                + images.join(QLatin1Char(' ')) + options;
-        state.bootLines << QStringLiteral("boot -l a");
+    if (addBootLines(state, in, drive, name, images, boots, bootsMountedFloppy, cartridge))
         return;
-    }
-    if (boots) {
-        if (drive == 0) {
-            images = fittingImages(state, in, name, images, 16);
-            QString line = QStringLiteral("boot ") + images.join(QLatin1Char(' '));
-            if (!cartridge)
-                line += QStringLiteral(" -l a");
-            state.bootLines << line;
-            return;
-        }
-        if (drive <= 2) {
-            // A hard disk boots from its BIOS drive: 2 for C:, 3 for D:.
-            const qint64 bios = drive == 1 ? 2 : 3;
-            if (hasBiosDiskLine(state, bios)) {
-                state.problems << QCoreApplication::translate(
-                                      "MountModul",
-                                      "Drive %1 cannot boot: its BIOS drive is taken by another "
-                                      "image.")
-                                      .arg(name);
-                return;
-            }
-            state.bootLines << QStringLiteral("imgmount %1 ").arg(bios) + images.first()
-                    + imageSizeOption(game, drive, name, state) + QStringLiteral(" -fs none");
-            state.bootLines << (drive == 1 ? QStringLiteral("boot -l c")
-                                           : QStringLiteral("boot -l d"));
-            return;
-        }
-        state.problems << QCoreApplication::translate(
-                              "MountModul",
-                              "DOSBox cannot boot from the CD-ROM drive %1; its images are "
-                              "mounted as a CD-ROM instead.")
-                              .arg(name);
-    }
 
     const QString designated = designation(state, game, drive);
     if (designated.isEmpty())
