@@ -19,6 +19,7 @@
 #include "mainwindow/ShellPageTable.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/WindowFit.h"
+#include "ui/WindowParts.h"
 
 namespace mainwindow {
 
@@ -229,18 +230,8 @@ void giveListsTheTextSize(QWidget *part, const QWidget *host, qint64 points)
     // rows follow the text. The lists' column headers keep the window's text size: they are
     // captions, not rows, and would otherwise take the lists' size from the list around them.
     // A window of its own that `host` holds (the serial ports counted, open beside it) keeps the
-    // size of its lists; a drop-down's list, which opens in a window of its own, follows its
-    // control.
-    const auto inAnotherWindow = [host](const QWidget *list) {
-        for (const QWidget *w = list; w && w != host; w = w->parentWidget()) {
-            if (w->isWindow() && w->windowType() != Qt::Popup)
-                return true;
-        }
-        return false;
-    };
-    for (QAbstractItemView *list : part->findChildren<QAbstractItemView *>()) {
-        if (inAnotherWindow(list))
-            continue;
+    // size of its lists; a drop-down's list, which opens in a popup, follows its control.
+    for (QAbstractItemView *list : ui::partsOfWindow<QAbstractItemView>(part, host)) {
         QFont font = list->font();
         if (qobject_cast<QHeaderView *>(list))
             font.setPointSizeF(host->font().pointSizeF());

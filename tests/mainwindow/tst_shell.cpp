@@ -146,6 +146,25 @@ QAction *item(MainWindow &window, const char *name)
     return window.findChild<QAction *>(QLatin1String(name));
 }
 
+// Opens the Count serial ports window from the menu, as a user does, and leaves it open beside
+// the main window; null where it does not open.
+QWidget *openCountSerialPorts(MainWindow &window)
+{
+    auto *count = item(window, "CountMenu");
+    auto *menus = window.findChild<menus::MenuActions *>();
+    if (!count || !menus)
+        return nullptr;
+    // The item is offered while Alt is held.
+    platform::setOptionKeyForTesting(true);
+    menus->refresh();
+    platform::setOptionKeyForTesting(std::nullopt);
+    if (!count->isEnabled())
+        return nullptr;
+    count->trigger();
+    auto *ports = window.findChild<QWidget *>(QStringLiteral("CountSerWindow"));
+    return ports && ports->isVisible() ? ports : nullptr;
+}
+
 QStringList checkedItems(MainWindow &window)
 {
     QStringList names;
@@ -1701,19 +1720,11 @@ private slots:
         ProgramFixture program;
         QVERIFY(program.startWithTwoGames());
         MainWindow &window = *program.window;
-        auto *count = window.findChild<QAction *>(QStringLiteral("CountMenu"));
         QWidget *larger = window.findChild<QWidget *>(QStringLiteral("SizeCanvas1"));
         auto *games = window.findChild<QAbstractItemView *>(QStringLiteral("GametitleLb"));
-        auto *menus = window.findChild<menus::MenuActions *>();
-        QVERIFY(count && larger && games && menus);
-        // The item is offered while Alt is held.
-        platform::setOptionKeyForTesting(true);
-        menus->refresh();
-        platform::setOptionKeyForTesting(std::nullopt);
-        QVERIFY(count->isEnabled());
-        count->trigger();
-        auto *ports = window.findChild<QWidget *>(QStringLiteral("CountSerWindow"));
-        QVERIFY(ports && ports->isVisible());
+        QVERIFY(larger && games);
+        QWidget *ports = openCountSerialPorts(window);
+        QVERIFY(ports);
         auto *list = ports->findChild<QTreeWidget *>();
         QVERIFY(list);
         const int own = list->font().pointSize();
