@@ -7,6 +7,7 @@
 #include "ui/ReadingOrder.h"
 #include "ui/SegmentedWidget.h"
 #include "ui/SliderValue.h"
+#include "ui/WindowParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -163,7 +164,7 @@ bool readsAsCaption(const QLabel *label)
 bool rowRunsOn(const QRect &left, const QRect &right, const QWidget *window, int widest)
 {
     QList<QRect> between;
-    for (const QWidget *widget : window->findChildren<QWidget *>()) {
+    for (const QWidget *widget : partsOfWindow<QWidget>(window)) {
         if (!(needsCaption(widget) || qobject_cast<const QAbstractButton *>(widget))
             || !widget->isVisibleTo(window) || isPartOfAnotherControl(widget, window))
             continue;
@@ -206,7 +207,7 @@ struct FoundCaption
 // control after it.
 bool choiceBetween(const QRect &left, const QRect &right, const QWidget *window)
 {
-    for (const QAbstractButton *choice : window->findChildren<QAbstractButton *>()) {
+    for (const QAbstractButton *choice : partsOfWindow<QAbstractButton>(window)) {
         if (!(qobject_cast<const QRadioButton *>(choice) || qobject_cast<const QCheckBox *>(choice))
             || !choice->isVisibleTo(window))
             continue;
@@ -279,7 +280,7 @@ const QAbstractButton *choiceAbove(const QWidget *control, const QWidget *window
     const QAbstractButton *beside = nullptr;
     int aboveGap = 0;
     int besideGap = 0;
-    for (const QAbstractButton *choice : window->findChildren<QAbstractButton *>()) {
+    for (const QAbstractButton *choice : partsOfWindow<QAbstractButton>(window)) {
         if (!(qobject_cast<const QRadioButton *>(choice) || qobject_cast<const QCheckBox *>(choice))
             || !choice->isVisibleTo(window) || !readsAsCaptionText(choice->text()))
             continue;
@@ -338,7 +339,7 @@ QString rowCaptionOf(const QWidget *control, const QList<QLabel *> &labels, cons
     if (!start) {
         // The nearest choice before it in its row, however far left (the box that switches it).
         const QAbstractButton *first = nullptr;
-        for (const QAbstractButton *choice : window->findChildren<QAbstractButton *>()) {
+        for (const QAbstractButton *choice : partsOfWindow<QAbstractButton>(window)) {
             if (!(qobject_cast<const QRadioButton *>(choice)
                   || qobject_cast<const QCheckBox *>(choice))
                 || choice == control || !choice->isVisibleTo(window)
@@ -380,7 +381,7 @@ QString steppedValueName(const QWidget *arrow, const QWidget *window)
     const QRect place = placeOf(arrow->parentWidget(), window);
     const QWidget *nearest = nullptr;
     int nearestGap = 0;
-    for (const QWidget *value : window->findChildren<QWidget *>()) {
+    for (const QWidget *value : partsOfWindow<QWidget>(window)) {
         if (!((qobject_cast<const QAbstractSlider *>(value)
                && !qobject_cast<const QScrollBar *>(value))
               || qobject_cast<const QAbstractSpinBox *>(value)
@@ -567,14 +568,14 @@ void keepKeyboardOnScreen(QWidget *page)
 // that was hidden when the window was named, and has come on screen since.
 bool holdsUnnamedControl(QWidget *part, QWidget *window)
 {
-    QList<QWidget *> controls = part->findChildren<QWidget *>();
+    QList<QWidget *> controls = partsOfWindow<QWidget>(part, window);
     controls.prepend(part);
     std::optional<QList<QLabel *>> labels;
     for (QWidget *control : std::as_const(controls)) {
         if (!needsCaption(control))
             continue;
         if (!labels)
-            labels = window->findChildren<QLabel *>();
+            labels = partsOfWindow<QLabel>(window);
         if (wantsCaptionName(control, window, *labels))
             return true;
     }
@@ -696,7 +697,7 @@ void nameControlsOf(QWidget *window)
     // The captions a control is named by: no heading (bold, or larger than the text), which
     // names its page, not a control under it. A row of segments may stand under one.
     QList<QLabel *> captions;
-    for (QLabel *label : window->findChildren<QLabel *>()) {
+    for (QLabel *label : partsOfWindow<QLabel>(window)) {
         all << label;
         if (!label->isVisibleTo(window) || label->text().trimmed().isEmpty()
             || !label->pixmap().isNull() || !readsAsCaption(label))
@@ -712,7 +713,7 @@ void nameControlsOf(QWidget *window)
         FoundCaption caption;
     };
     QList<WantsCaption> wanted;
-    for (QWidget *control : window->findChildren<QWidget *>()) {
+    for (QWidget *control : partsOfWindow<QWidget>(window)) {
         if (!wantsCaptionName(control, window, all))
             continue;
         // A list with column headers is read by its first column's caption.
@@ -779,7 +780,7 @@ void nameControlsOf(QWidget *window)
     // colon). Its name stays; a drop-down named so is left alone, as its name is read as its
     // description while it has no caption.
     QList<WantsCaption> namedByHand;
-    for (QWidget *control : window->findChildren<QWidget *>()) {
+    for (QWidget *control : partsOfWindow<QWidget>(window)) {
         if (!needsCaption(control) || !control->isVisibleTo(window)
             || isPartOfAnotherControl(control, window) || !named(control, all)
             || control->property(kCaptionLabel).isValid()
@@ -802,13 +803,13 @@ void nameControlsOf(QWidget *window)
         wants.control->setProperty(kCaptionLabel,
                                    QVariant::fromValue(QPointer<QLabel>(wants.caption.label)));
     }
-    for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+    for (QAbstractButton *button : partsOfWindow<QAbstractButton>(window))
         nameSignByToolTip(button);
     // Controls a screen reader would read alike (two "Edit…", the eject signs of a page, two
     // fields under one caption) are told apart by the caption of their row, or the title of the
     // box they stand in.
     QHash<QString, QList<QWidget *>> alike;
-    for (QWidget *button : window->findChildren<QWidget *>()) {
+    for (QWidget *button : partsOfWindow<QWidget>(window)) {
         if (!(qobject_cast<QAbstractButton *>(button) || needsCaption(button))
             || !button->isVisibleTo(window) || qobject_cast<SegmentButton *>(button)
             || button->inherits("ui::MachineTile") || isPartOfAnotherControl(button, window)
@@ -857,7 +858,7 @@ void nameControlsOf(QWidget *window)
     }
     // A description its row gave a control while another was read alike goes once none is: it
     // would tell of a row the control no longer needs telling from.
-    for (QWidget *widget : window->findChildren<QWidget *>()) {
+    for (QWidget *widget : partsOfWindow<QWidget>(window)) {
         if (described.contains(widget) || widget->accessibleDescription().isEmpty()
             || qobject_cast<SegmentButton *>(widget))
             continue;
@@ -869,7 +870,7 @@ void nameControlsOf(QWidget *window)
     }
     // A row of segments is read with the caption of the row, or the title of the box it
     // stands in: "Auto" alone does not say what it sets.
-    for (SegmentedWidget *row : window->findChildren<SegmentedWidget *>()) {
+    for (SegmentedWidget *row : partsOfWindow<SegmentedWidget>(window)) {
         if (row->isVisibleTo(window))
             naming::describeSegments(row, captionOf(row, labels, window));
     }

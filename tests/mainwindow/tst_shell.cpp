@@ -65,7 +65,9 @@
 #include "mounting/MountState.h"
 #include "platform/ModifierKeys.h"
 #include "platform/SpecialFolders.h"
+#include "ui/AccessibleNames.h"
 #include "ui/GamePage.h"
+#include "ui/SegmentedWidget.h"
 #include "ui/TextSizeControl.h"
 
 using namespace mvtest;
@@ -1734,6 +1736,46 @@ private slots:
         QVERIFY(games->font().pointSize() > before);
         QCOMPARE(list->font().pointSize(), own);
         QCOMPARE(list->header()->font().pointSize(), caption);
+        ports->close();
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // A reader hears a row of segments described by its own caption: a window of its own open
+    // beside the main window (the serial ports counted), its caption standing in the row's line
+    // just before it on screen, lends the row none as the page comes on screen.
+    void aWindowBesideLendsThePagesNoCaption()
+    {
+        // As main() does, before the window is made.
+        ui::nameControlsByTheirCaptions();
+        ProgramFixture program;
+        QVERIFY(program.startWithTwoGames());
+        MainWindow &window = *program.window;
+        QVERIFY(window.parts().games->selectSlot(core::kFirstUserGameSlot + 1));
+        window.move(0, 0);
+        item(window, "TbCPU")->trigger();
+        QCoreApplication::processEvents();
+        ui::SegmentedWidget *row = nullptr;
+        for (ui::SegmentedWidget *shown : window.findChildren<ui::SegmentedWidget *>()) {
+            if (!row && shown->isVisible() && shown->count() > 0
+                && !shown->segment(0)->accessibleDescription().isEmpty())
+                row = shown;
+        }
+        QVERIFY(row);
+        const QString described = row->segment(0)->accessibleDescription();
+        const QRect rowOnScreen(row->mapToGlobal(QPoint(0, 0)), row->size());
+        item(window, "TbFloppyItem")->trigger();
+        QWidget *ports = openCountSerialPorts(window);
+        QVERIFY(ports);
+        auto *caption = ports->findChild<QLabel *>(QStringLiteral("StaticText1"));
+        QVERIFY(caption && caption->isVisible());
+        // The user moves the window so that its caption ends just before the row, in its line.
+        const QPoint wanted(rowOnScreen.left() - caption->width() - 4, rowOnScreen.top());
+        ports->move(ports->pos() + wanted - caption->mapToGlobal(QPoint(0, 0)));
+        QCoreApplication::processEvents();
+        QCOMPARE(caption->mapToGlobal(QPoint(0, 0)), wanted);
+        item(window, "TbCPU")->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(row->segment(0)->accessibleDescription(), described);
         ports->close();
         QVERIFY(program.quitByCloseButton());
     }
