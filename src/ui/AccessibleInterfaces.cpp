@@ -21,6 +21,7 @@
 #include "ui/SliderValue.h"
 #include "ui/SortingHeader.h"
 #include "ui/WhyOffLine.h"
+#include "ui/WindowParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,7 +88,7 @@ QWidget *shownValueOf(const QAbstractSlider *slider)
     QWidget *window = slider->window();
     const QRect row = placeOf(slider, window);
     QWidget *next = nullptr;
-    for (QWidget *widget : window->findChildren<QWidget *>()) {
+    for (QWidget *widget : partsOfWindow<QWidget>(window)) {
         const bool shows = qobject_cast<QLabel *>(widget) || qobject_cast<QLineEdit *>(widget)
             || qobject_cast<QAbstractSpinBox *>(widget);
         const bool control = shows || qobject_cast<QAbstractButton *>(widget)

@@ -8,6 +8,7 @@
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QDropEvent>
@@ -1776,6 +1777,43 @@ private slots:
         item(window, "TbCPU")->trigger();
         QCoreApplication::processEvents();
         QCOMPARE(row->segment(0)->accessibleDescription(), described);
+        ports->close();
+        QVERIFY(program.quitByCloseButton());
+    }
+    // The lists' text size slider is read with the size it shows: a window of its own open
+    // beside the main window (the serial ports counted), its field standing just after the
+    // slider on screen, lends it none of its value.
+    void aWindowBesideLendsTheSliderNoValue()
+    {
+        // As main() does, before the window is made.
+        ui::nameControlsByTheirCaptions();
+        ProgramFixture program;
+        QVERIFY(program.startWithTwoGames());
+        MainWindow &window = *program.window;
+        window.move(0, 0);
+        QCoreApplication::processEvents();
+        auto *control = window.findChild<ui::TextSizeControl *>();
+        auto *slider = control ? control->findChild<QSlider *>() : nullptr;
+        QVERIFY(slider && slider->isVisible());
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(slider);
+        QVERIFY(face);
+        const QString read = face->text(QAccessible::Description);
+        QVERIFY(!read.isEmpty());
+        QWidget *ports = openCountSerialPorts(window);
+        QVERIFY(ports);
+        auto *field = ports->findChild<QLineEdit *>(QStringLiteral("EditField1"));
+        QVERIFY(field && field->isVisible() && !field->text().isEmpty());
+        // The user moves the window so that its field stands just after the slider, in its line.
+        const QRect sliderOnScreen(slider->mapToGlobal(QPoint(0, 0)), slider->size());
+        const QPoint wanted(sliderOnScreen.right() + 8, sliderOnScreen.top());
+        ports->move(ports->pos() + wanted - field->mapToGlobal(QPoint(0, 0)));
+        QCoreApplication::processEvents();
+        const QRect fieldOnScreen(field->mapToGlobal(QPoint(0, 0)), field->size());
+        QVERIFY(fieldOnScreen.left() > sliderOnScreen.right());
+        QVERIFY(fieldOnScreen.left() < sliderOnScreen.right() + 2 * field->height());
+        QVERIFY(fieldOnScreen.center().y() >= sliderOnScreen.top()
+                && fieldOnScreen.center().y() <= sliderOnScreen.bottom());
+        QCOMPARE(face->text(QAccessible::Description), read);
         ports->close();
         QVERIFY(program.quitByCloseButton());
     }
