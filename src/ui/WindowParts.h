@@ -5,6 +5,7 @@
 // to a window's parts (their names, their text size) is done to those of the window itself.
 
 #include <QList>
+#include <QObject>
 #include <QWidget>
 
 namespace ui {
@@ -14,11 +15,18 @@ namespace ui {
 // the control's window.
 bool isPartOfWindow(const QWidget *widget, const QWidget *window);
 
+// Every object under `under` that is a part of the window `window` itself, in the order
+// findChildren gives them; none where `under` is not.
+QList<QObject *> objectsOfWindow(const QWidget *under, const QWidget *window);
+
 // The widgets of the kind `T` under `under` that are parts of the window `window` itself.
 template<class T> QList<T *> partsOfWindow(const QWidget *under, const QWidget *window)
 {
-    QList<T *> parts = under->findChildren<T *>();
-    parts.removeIf([window](const T *part) { return !isPartOfWindow(part, window); });
+    QList<T *> parts;
+    for (QObject *object : objectsOfWindow(under, window)) {
+        if (T *part = qobject_cast<T *>(object))
+            parts << part;
+    }
     return parts;
 }
 
