@@ -152,18 +152,30 @@ void setQuitRequest(QProcess &process, QuitRequest request)
 namespace {
 
 #ifdef Q_OS_LINUX
+// The program file a process runs; empty where the system does not tell.
+QString executableOf(qint64 pid)
+{
+    return QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid));
+}
+
 // The programs that `process` runs, which are asked to quit: the ones inside its namespace, or
-// the process itself.
+// the process itself. None while bubblewrap still makes the namespace: below it there is nothing
+// yet, or only processes of its own (the namespace's first process, which no signal from outside
+// reaches that it does not handle, or a copy of it on its way to the program).
 QList<qint64> programsOf(const QProcess &process)
 {
     const qint64 pid = process.processId();
     if (pid <= 0)
         return {};
-    if (process.program() == SandboxDetection::ofThisComputer().namespaceTool()) {
-        if (const QList<qint64> inside = leavesBelow(pid); !inside.isEmpty())
-            return inside;
-    }
-    return {pid};
+    if (process.program() != SandboxDetection::ofThisComputer().namespaceTool())
+        return {pid};
+    const QList<qint64> inside = leavesBelow(pid);
+    const QString keeper = executableOf(pid);
+    if (keeper.isEmpty())
+        return inside.isEmpty() ? QList<qint64> {pid} : inside;
+    const bool started = std::none_of(inside.begin(), inside.end(),
+                                      [&keeper](qint64 p) { return executableOf(p) == keeper; });
+    return started ? inside : QList<qint64>();
 }
 #endif
 
@@ -195,7 +207,14 @@ void askProcessToQuit(QProcess &process)
     const QList<qint64> programs = programsOf(process);
     if (quitsByWindows(process) && closeWindowsMarked(windowMarkOf(process)))
         return;
-    if (!programs.isEmpty() && programs != QList<qint64> {pid}) {
+    // Nothing of the run's program to save yet: the run is ended before the program starts.
+    // bubblewrap asked itself would end, but the namespace's first process, not yet bound to end
+    // with it, would go on and start the program.
+    if (pid > 0 && programs.isEmpty()) {
+        killProcess(process);
+        return;
+    }
+    if (programs != QList<qint64> {pid}) {
         for (const qint64 child : programs)
             ::kill(pid_t(child), SIGTERM);
         return;

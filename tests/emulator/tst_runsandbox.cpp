@@ -13,6 +13,7 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -2491,6 +2492,53 @@ private Q_SLOTS:
         }
         const qsizetype stuck = processesLeftNaming(token);
         QVERIFY2(stuck == 0, qPrintable(QString::number(stuck)));
+    }
+
+    // A run asked to end while bubblewrap still makes its namespace (the user quits, or the
+    // session ends, a moment after the game's start; on a busy computer that moment lasts): the
+    // run ends there and then, and the game's program never starts. Before, the request went to
+    // bubblewrap's first process of the namespace, which the system lets no such signal reach
+    // from outside: the program started all the same and ran until the quit killed it seconds
+    // later. Here that first process waits for the test before it starts the program.
+    void aRunAskedToEndBeforeItsProgramStartsEndsAtOnce()
+    {
+        if (!namespaceAvailable())
+            QSKIP("bubblewrap cannot make a namespace here");
+        const QString token = caseToken();
+        emulator::CommandLine line;
+        line.program = QStringLiteral("/bin/sleep");
+        line.arguments = {token};
+        QProcess process;
+        process.setProgram(line.program);
+        process.setArguments(line.arguments);
+        QVERIFY(emulator::sandboxProcess(process, line, QProcessEnvironment::systemEnvironment(),
+                                         mvtest::testSandbox(SandboxMode::Namespace))
+                    .ok());
+        int hold[2] = {-1, -1};
+        QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, hold), 0);
+        const auto closed = qScopeGuard([&hold] {
+            for (const int fd : hold) {
+                if (fd >= 0)
+                    ::close(fd);
+            }
+        });
+        // bubblewrap inherits the end it reads; its first process reads it before it starts the
+        // program.
+        QCOMPARE(::fcntl(hold[0], F_SETFD, 0), 0);
+        process.setArguments(QStringList {QStringLiteral("--block-fd"), QString::number(hold[0])}
+                             + process.arguments());
+        process.start();
+        QVERIFY(process.waitForStarted(-1));
+        ::close(std::exchange(hold[0], -1));
+        const QString children
+            = QStringLiteral("/proc/%1/task/%1/children").arg(process.processId());
+        QTRY_VERIFY_WITH_TIMEOUT(!mvtest::fileBytes(children).trimmed().isEmpty(), 10000);
+
+        platform::askProcessToQuit(process);
+        // Let go: a run ended already reads it no more.
+        (void)::send(hold[1], "x", 1, MSG_NOSIGNAL);
+        QVERIFY(process.waitForFinished(10000));
+        QCOMPARE(processesLeftNaming(token), 0);
     }
 
     // A process the run started that has made a session of its own goes with the run: so does
