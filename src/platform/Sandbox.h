@@ -124,7 +124,8 @@ QString windowMarkOf(const QProcess &process);
 // Asks `process` to quit in the way set for it: a process to be asked through its windows is
 // asked through the windows bearing its mark. bubblewrap ends its run at once when it is asked
 // itself, so a process in a namespace is signalled through the programs it started, which may
-// then save and close their files.
+// then save and close their files; a run whose program bubblewrap has not started yet has
+// nothing to save, and is ended outright.
 void askProcessToQuit(QProcess &process);
 
 // Whether askProcessToQuit reaches `process` in its own way. False for a process to be asked
