@@ -164,6 +164,20 @@ QList<qint64> processesNaming(const QString &token)
     return found;
 }
 
+// `process` made ready to run `sleep token` in bubblewrap's namespace, as a run's start makes it;
+// false where it could not be.
+bool sleepInNamespace(QProcess &process, const QString &token)
+{
+    emulator::CommandLine line;
+    line.program = QStringLiteral("/bin/sleep");
+    line.arguments = {token};
+    process.setProgram(line.program);
+    process.setArguments(line.arguments);
+    return emulator::sandboxProcess(process, line, QProcessEnvironment::systemEnvironment(),
+                                    mvtest::testSandbox(SandboxMode::Namespace))
+        .ok();
+}
+
 // Waits up to three seconds for the processes naming `token` to end, kills those left and tells
 // how many there were.
 qsizetype processesLeftNaming(const QString &token)
@@ -2475,16 +2489,8 @@ private Q_SLOTS:
         const QString token = caseToken();
         QRandomGenerator random(7);
         for (int i = 0; i < 300; ++i) {
-            emulator::CommandLine line;
-            line.program = QStringLiteral("/bin/sleep");
-            line.arguments = {token};
             QProcess process;
-            process.setProgram(line.program);
-            process.setArguments(line.arguments);
-            QVERIFY(emulator::sandboxProcess(process, line,
-                                             QProcessEnvironment::systemEnvironment(),
-                                             mvtest::testSandbox(SandboxMode::Namespace))
-                        .ok());
+            QVERIFY(sleepInNamespace(process, token));
             process.start();
             QThread::usleep(random.bounded(20000));
             platform::killProcess(process);
@@ -2505,15 +2511,8 @@ private Q_SLOTS:
         if (!namespaceAvailable())
             QSKIP("bubblewrap cannot make a namespace here");
         const QString token = caseToken();
-        emulator::CommandLine line;
-        line.program = QStringLiteral("/bin/sleep");
-        line.arguments = {token};
         QProcess process;
-        process.setProgram(line.program);
-        process.setArguments(line.arguments);
-        QVERIFY(emulator::sandboxProcess(process, line, QProcessEnvironment::systemEnvironment(),
-                                         mvtest::testSandbox(SandboxMode::Namespace))
-                    .ok());
+        QVERIFY(sleepInNamespace(process, token));
         int hold[2] = {-1, -1};
         QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, hold), 0);
         const auto closed = qScopeGuard([&hold] {
