@@ -490,6 +490,26 @@ QByteArray storedPreferencesIn(const QTemporaryDir &scratch)
     return all;
 }
 
+// The real DOSBox processes of the runs the tests' programs started, once at least one is up
+// (within twenty seconds): a run is told as running as its sandbox starts, before the emulator.
+QList<pid_t> runningDosboxes()
+{
+    QList<pid_t> found;
+    // The caller compares what was found: none where none came.
+    [[maybe_unused]] const bool any = QTest::qWaitFor(
+        [&found] {
+            found.clear();
+            for (const pid_t pid : mvtest::markedProcesses()) {
+                if (mvtest::fileBytes(QStringLiteral("/proc/%1/comm").arg(pid)).trimmed()
+                    == "dosbox")
+                    found << pid;
+            }
+            return !found.isEmpty();
+        },
+        20000);
+    return found;
+}
+
 // A first start that chose `chosen`'s stand-in (it answered), and `bubblewrap` put in place of
 // the real one for the starts made with `env` from then on; false where a step failed.
 bool chosenThenSandboxRefused(const LateAnsweringDosbox &chosen, QProcessEnvironment &env,
@@ -3882,6 +3902,8 @@ private slots:
         QVERIFY2(started.value("done").toBool() && started.value("running").toInteger() > 0,
                  qPrintable(QJsonDocument(started).toJson()));
         QVERIFY(holds(pid_t(program.processId())));
+        // The run is told as running once its sandbox starts: DOSBox itself is looked at too.
+        QCOMPARE(runningDosboxes().size(), 1);
         QStringList holders;
         int runs = 0;
         for (const pid_t pid : mvtest::markedProcesses()) {
@@ -3944,11 +3966,8 @@ private slots:
             return numbers;
         };
         const pid_t own = pid_t(program.processId());
-        QList<pid_t> emulators;
-        for (const pid_t pid : mvtest::markedProcesses()) {
-            if (mvtest::fileBytes(QStringLiteral("/proc/%1/comm").arg(pid)).trimmed() == "dosbox")
-                emulators << pid;
-        }
+        // The run is told as running once its sandbox starts; DOSBox comes a moment later.
+        const QList<pid_t> emulators = runningDosboxes();
         QCOMPARE(emulators.size(), 1);
         const pid_t dosbox = emulators.first();
         // What DOSBox ignores or blocks of its own (a broken pipe) aside.
