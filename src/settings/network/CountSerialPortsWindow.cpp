@@ -58,7 +58,7 @@ CountSerialPortsWindow::CountSerialPortsWindow(std::function<QStringList()> list
     QFont small = m_note->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     m_note->setFont(small);
-    // Said beside the buttons while the keyboard stays on Count; each press tells its own time.
+    // Said above the buttons while the keyboard stays on Count; each press tells its own time.
     m_countedAgain->setWordWrap(true);
     m_countedAgain->hide();
     ui::markAsHeardBeside(m_countedAgain);
@@ -70,13 +70,15 @@ CountSerialPortsWindow::CountSerialPortsWindow(std::function<QStringList()> list
     top->addWidget(m_description, 1);
     top->addWidget(m_count);
     auto *bottom = new QHBoxLayout;
-    bottom->addWidget(m_countedAgain, 1);
+    bottom->addStretch(1);
     bottom->addWidget(m_countButton);
     bottom->addWidget(m_cancel);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(m_list, 1);
     layout->addWidget(m_note);
+    // A row of its own, as wide as the window: beside the buttons a narrow window squeezed it.
+    layout->addWidget(m_countedAgain);
     layout->addLayout(bottom);
     setTabOrder(m_count, m_list);
     setTabOrder(m_list, m_countButton);
