@@ -13,9 +13,15 @@ void elideHeaderCaptions(QHeaderView *header)
 
 void setHeaderCaptions(QTreeWidget *list, const QStringList &captions)
 {
-    list->setHeaderLabels(captions);
-    for (int column = 0; column < captions.size(); ++column)
-        list->headerItem()->setToolTip(column, captions.at(column).trimmed());
+    // A caption's trailing tab or spaces are no part of what it shows: the header measures a tab
+    // narrower than it draws it, and would shorten the caption in a column that fits its words.
+    QStringList shown;
+    shown.reserve(captions.size());
+    for (const QString &caption : captions)
+        shown << caption.trimmed();
+    list->setHeaderLabels(shown);
+    for (int column = 0; column < shown.size(); ++column)
+        list->headerItem()->setToolTip(column, shown.at(column));
     elideHeaderCaptions(list->header());
 }
 
