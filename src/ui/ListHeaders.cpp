@@ -13,12 +13,13 @@ void elideHeaderCaptions(QHeaderView *header)
 
 void setHeaderCaptions(QTreeWidget *list, const QStringList &captions)
 {
-    // A caption's trailing tab or spaces are no part of what it shows: the header measures a tab
-    // narrower than it draws it, and would shorten the caption in a column that fits its words.
+    // A caption's tabs are no part of what it shows: the header measures a tab narrower than it
+    // draws it, and would shorten the caption in a column that fits its words. A tab inside a
+    // caption reads as a space, the blanks at its ends as nothing.
     QStringList shown;
     shown.reserve(captions.size());
     for (const QString &caption : captions)
-        shown << caption.trimmed();
+        shown << caption.simplified();
     list->setHeaderLabels(shown);
     for (int column = 0; column < shown.size(); ++column)
         list->headerItem()->setToolTip(column, shown.at(column));

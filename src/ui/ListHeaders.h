@@ -13,7 +13,7 @@ namespace ui {
 // Makes `header` shorten a caption that does not fit its column with "…".
 void elideHeaderCaptions(QHeaderView *header);
 
-// Gives `list` its column captions, without the blanks around them, each its own tool tip,
+// Gives `list` its column captions, tabs read as spaces, each its own tool tip,
 // shortened where they do not fit.
 void setHeaderCaptions(QTreeWidget *list, const QStringList &captions);
 
