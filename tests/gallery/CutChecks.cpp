@@ -18,6 +18,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -354,17 +355,52 @@ QStringList cutRowsWithRoomProblems(QWidget *window)
     return problems;
 }
 
+QHeaderView *columnHeader(const QAbstractItemView *view)
+{
+    if (const auto *table = qobject_cast<const QTableView *>(view))
+        return table->horizontalHeader();
+    if (const auto *tree = qobject_cast<const QTreeView *>(view))
+        return tree->header();
+    return nullptr;
+}
+
+int sectionNeeds(QHeaderView *header, int logical)
+{
+    // A header tells the size of a section's caption only to its subclasses.
+    struct HeaderAccess : QHeaderView
+    {
+        using QHeaderView::sectionSizeFromContents;
+    };
+    return (header->*(&HeaderAccess::sectionSizeFromContents))(logical).width();
+}
+
+namespace {
+
+// What the sections of `header` could give a caption of theirs: the width each is wider than its
+// own caption needs, and the blank the view shows beside the last one. A view that scrolls
+// sideways has none to give.
+int spareHeaderRoom(const QAbstractItemView *view, QHeaderView *header)
+{
+    if (view->horizontalScrollBar()->isVisible())
+        return 0;
+    int spare = qMax(0, header->viewport()->width() - header->length());
+    for (int logical = 0; logical < header->count(); ++logical) {
+        if (!header->isSectionHidden(logical))
+            spare += qMax(0, header->sectionSize(logical) - sectionNeeds(header, logical));
+    }
+    return spare;
+}
+
+} // namespace
+
 QStringList headerDrawnCutProblems(QWidget *window)
 {
     QStringList problems;
     for (const QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
-        QHeaderView *header = nullptr;
-        if (const auto *table = qobject_cast<const QTableView *>(view))
-            header = table->horizontalHeader();
-        else if (const auto *tree = qobject_cast<const QTreeView *>(view))
-            header = tree->header();
+        QHeaderView *header = columnHeader(view);
         if (!view->isVisible() || !header || !header->isVisible() || !header->model())
             continue;
+        const int spare = spareHeaderRoom(view, header);
         for (int logical = 0; logical < header->count(); ++logical) {
             const int size = header->sectionSize(logical);
             if (header->isSectionHidden(logical) || size <= 0)
@@ -395,7 +431,24 @@ QStringList headerDrawnCutProblems(QWidget *window)
                 header->style()->drawControl(QStyle::CE_Header, &option, &painter, header);
             }
             for (const TextsDrawn::Text &caption : std::as_const(drawn.texts)) {
-                if (caption.width <= label.width() + 1 || caption.text.contains(kEllipsis))
+                if (caption.text.contains(kEllipsis) && !text.contains(kEllipsis)) {
+                    // Shortened: a fault only where the other sections, or the blank beside
+                    // them, could give what it lacks.
+                    const int lacks = qMax(
+                        1, header->fontMetrics().horizontalAdvance(text.trimmed()) - label.width());
+                    const int others = spare - qMax(0, size - sectionNeeds(header, logical));
+                    if (lacks <= others)
+                        problems << describe(view)
+                                + QStringLiteral(": its header \"%1\" is shortened to \"%2\" "
+                                                 "in its %3 px, %4 px short, while the other "
+                                                 "columns have %5 px to spare")
+                                      .arg(text.trimmed(), caption.text)
+                                      .arg(label.width())
+                                      .arg(lacks)
+                                      .arg(others);
+                    continue;
+                }
+                if (caption.width <= label.width() + 1)
                     continue;
                 problems << describe(view)
                         + QStringLiteral(": its header \"%1\" is drawn %2 px wide in its %3 px, "
@@ -403,6 +456,75 @@ QStringList headerDrawnCutProblems(QWidget *window)
                               .arg(caption.text)
                               .arg(qRound(caption.width))
                               .arg(label.width());
+            }
+        }
+    }
+    return problems;
+}
+
+QStringList cellsCutWithRoomProblems(QWidget *window)
+{
+    QStringList problems;
+    for (const QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
+        QHeaderView *header = columnHeader(view);
+        // A list that gives way to its neighbours cuts its rows by design, with tool tips
+        // (cutRowsWithRoomProblems holds them to the room its neighbours could give).
+        if (!view->isVisible() || !header || !view->model() || wraps(view) || header->count() < 2
+            || ui::rowsElideWithToolTips(view))
+            continue;
+        const QAbstractItemModel *model = view->model();
+        const int rows = qMin(model->rowCount(view->rootIndex()), 200);
+        QStyleOptionViewItem option;
+        option.initFrom(view);
+        option.font = view->font();
+        option.fontMetrics = view->fontMetrics();
+        option.decorationSize = view->iconSize().isValid() ? view->iconSize() : QSize(16, 16);
+        // What each cell needs, and each column: its widest cell or its caption.
+        QList<QList<int>> needs(header->count());
+        QList<int> columnNeeds(header->count(), 0);
+        for (int column = 0; column < header->count(); ++column) {
+            if (header->isSectionHidden(column))
+                continue;
+            if (header->isVisible())
+                columnNeeds[column] = sectionNeeds(header, column);
+            for (int row = 0; row < rows; ++row) {
+                const QModelIndex index = model->index(row, column, view->rootIndex());
+                QStyleOptionViewItem item = option;
+                item.rect = view->visualRect(index);
+                const int needed = view->itemDelegateForIndex(index)->sizeHint(item, index).width();
+                needs[column] << needed;
+                columnNeeds[column] = qMax(columnNeeds[column], needed);
+            }
+        }
+        const int blank = view->horizontalScrollBar()->isVisible()
+            ? 0
+            : qMax(0, header->viewport()->width() - header->length());
+        for (int column = 0; column < header->count(); ++column) {
+            if (header->isSectionHidden(column))
+                continue;
+            int spare = blank;
+            for (int other = 0; other < header->count(); ++other) {
+                if (other != column && !header->isSectionHidden(other))
+                    spare += qMax(0, header->sectionSize(other) - columnNeeds[other]);
+            }
+            for (int row = 0; row < needs[column].size(); ++row) {
+                const QModelIndex index = model->index(row, column, view->rootIndex());
+                const QString text = index.data(Qt::DisplayRole).toString();
+                const QRect rect = view->visualRect(index);
+                if (text.isEmpty() || rect.isEmpty())
+                    continue;
+                const int lacks = needs[column].at(row) - rect.width();
+                if (lacks <= 1 || lacks > spare)
+                    continue;
+                problems << describe(view)
+                        + QStringLiteral(": row %1 \"%2\" of column %3 is cut at %4 px, %5 px "
+                                         "short, while the other columns have %6 px to spare")
+                              .arg(row)
+                              .arg(text)
+                              .arg(column)
+                              .arg(rect.width())
+                              .arg(lacks)
+                              .arg(spare);
             }
         }
     }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+class QAbstractItemView;
+class QHeaderView;
 class QWidget;
 
 namespace gallery {
@@ -43,10 +45,21 @@ QStringList cutWithRoomProblems(QWidget *window);
 // its lists are short of room). The language whose words are longer cuts what the other wraps.
 QStringList cutRowsWithRoomProblems(QWidget *window);
 
+// The header over the columns of `view`, a table or a tree; none for another view.
+QHeaderView *columnHeader(const QAbstractItemView *view);
+
+// The width the section `logical` of `header` asks for its caption, as the header measures it.
+int sectionNeeds(QHeaderView *header, int logical);
+
 // Column headers whose caption is drawn wider than its section without "…": the header shortens
 // it only where the style it is drawn with does as the header asks, and a section the style draws
-// as chosen takes a bold caption.
+// as chosen takes a bold caption. And captions drawn shortened with "…" while the other sections,
+// or the blank beside them, have the room to show them whole.
 QStringList headerDrawnCutProblems(QWidget *window);
+
+// Cells of a list of columns cut short while the other columns, wider than their cells and
+// captions need, or the blank beside them could give what the cell lacks.
+QStringList cellsCutWithRoomProblems(QWidget *window);
 
 // Path fields that show neither the last folder's name of their path nor its end: a user reads a
 // path by the folder it ends in.

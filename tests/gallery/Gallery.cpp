@@ -861,11 +861,7 @@ QString currentRowProblem(const QAbstractItemView *view)
 // or one cut by the edge of its list), or shortened with no tool tip to read it whole.
 QStringList headerProblems(const QAbstractItemView *view)
 {
-    QHeaderView *header = nullptr;
-    if (const auto *table = qobject_cast<const QTableView *>(view))
-        header = table->horizontalHeader();
-    else if (const auto *tree = qobject_cast<const QTreeView *>(view))
-        header = tree->header();
+    QHeaderView *header = columnHeader(view);
     QStringList problems;
     if (!header || !header->isVisible() || !header->model())
         return problems;
@@ -877,12 +873,7 @@ QStringList headerProblems(const QAbstractItemView *view)
             = header->model()->headerData(logical, Qt::Horizontal, Qt::DisplayRole).toString();
         if (text.isEmpty())
             continue;
-        // A header tells the size of a section's caption only to its subclasses.
-        struct HeaderAccess : QHeaderView
-        {
-            using QHeaderView::sectionSizeFromContents;
-        };
-        const int needed = (header->*(&HeaderAccess::sectionSizeFromContents))(logical).width();
+        const int needed = sectionNeeds(header, logical);
         const int size = header->sectionSize(logical);
         int shown = size;
         if (!scrolls)
@@ -1811,11 +1802,7 @@ QStringList cutHeaderProblems(QWidget *window)
     for (const QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
         if (!view->isVisible() || ui::rowsElideWithToolTips(view))
             continue;
-        QHeaderView *header = nullptr;
-        if (const auto *table = qobject_cast<const QTableView *>(view))
-            header = table->horizontalHeader();
-        else if (const auto *tree = qobject_cast<const QTreeView *>(view))
-            header = tree->header();
+        QHeaderView *header = columnHeader(view);
         if (!header || !header->isVisible() || !header->model())
             continue;
         const bool scrolls = view->horizontalScrollBar()->isVisible();
@@ -1826,12 +1813,7 @@ QStringList cutHeaderProblems(QWidget *window)
                 = header->model()->headerData(logical, Qt::Horizontal, Qt::DisplayRole).toString();
             if (text.trimmed().size() <= 1)
                 continue;
-            // A header tells the size of a section's caption only to its subclasses.
-            struct HeaderAccess : QHeaderView
-            {
-                using QHeaderView::sectionSizeFromContents;
-            };
-            const int needed = (header->*(&HeaderAccess::sectionSizeFromContents))(logical).width();
+            const int needed = sectionNeeds(header, logical);
             int shown = header->sectionSize(logical);
             if (!scrolls)
                 shown = qMin(
@@ -2493,6 +2475,7 @@ QStringList layoutProblems(QWidget *window)
     problems << cutRowsWithRoomProblems(window);
     problems << hiddenFolderNameProblems(window);
     problems << headerDrawnCutProblems(window);
+    problems << cellsCutWithRoomProblems(window);
     if (auto *menu = qobject_cast<QMenu *>(window))
         problems << menuItemProblems(menu);
     return problems;

@@ -74,6 +74,7 @@
 #include "ui/FocusFrameStyle.h"
 #include "ui/FocusInSight.h"
 #include "ui/FrameLines.h"
+#include "ui/ListHeaders.h"
 #include "ui/ListToolTips.h"
 #include "ui/MachineTile.h"
 #include "ui/MirroredSplitter.h"
@@ -1866,6 +1867,108 @@ private Q_SLOTS:
             QVERIFY2(all.isEmpty(), qPrintable(all));
         else
             QVERIFY2(all.contains(found), qPrintable(all));
+    }
+
+    // A caption shortened with "…" while the column beside it, or the blank beside the columns,
+    // could give what it lacks: a tab in it, which the header measures narrower than it draws
+    // it, or a column set narrower than its caption. The program's captions read their tabs as
+    // spaces; a list with no room to give shortens them rightly.
+    void headerShortenedWithRoomIsFound_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("programsCaptions");
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<bool>("found");
+        const QString tabbed = QStringLiteral("Serial Port Number\t");
+        QTest::newRow("tab, column fits its words") << tabbed << false << "hint" << true;
+        QTest::newRow("tab, the program's captions") << tabbed << true << "hint" << false;
+        QTest::newRow("tab inside, the program's captions")
+            << QStringLiteral("Serial Port Number\tCOM") << true << "hint" << false;
+        QTest::newRow("column narrower than its caption")
+            << QStringLiteral("Serial Port Number") << true << "half" << true;
+        QTest::newRow("no room to give")
+            << QStringLiteral("Serial Port Number") << true << "narrow" << false;
+    }
+    void headerShortenedWithRoomIsFound()
+    {
+        QFETCH(QString, caption);
+        QFETCH(bool, programsCaptions);
+        QFETCH(QString, width);
+        QFETCH(bool, found);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *list = new QTreeWidget(&window);
+        layout->addWidget(list);
+        list->setObjectName(QStringLiteral("Ports1"));
+        list->setColumnCount(2);
+        list->setRootIsDecorated(false);
+        list->header()->setStretchLastSection(true);
+        const QStringList captions {caption, QStringLiteral("Port Name")};
+        if (programsCaptions)
+            ui::setHeaderCaptions(list, captions);
+        else {
+            list->setHeaderLabels(captions);
+            list->header()->setTextElideMode(Qt::ElideRight);
+        }
+        new QTreeWidgetItem(list, {QStringLiteral("0"), QStringLiteral("ttyS0")});
+        const int needed = list->header()->sectionSizeHint(0);
+        window.resize(width == QLatin1String("narrow") ? needed * 3 / 4 : needed * 4, 200);
+        list->setColumnWidth(0, width == QLatin1String("hint") ? needed : needed / 2);
+        if (width == QLatin1String("narrow")) {
+            list->header()->setStretchLastSection(false);
+            list->header()->setMinimumSectionSize(needed);
+            list->setColumnWidth(1, needed);
+            list->setColumnWidth(0, needed / 2);
+        }
+        window.show();
+        QCoreApplication::processEvents();
+        const QString all = gallery::headerDrawnCutProblems(&window).join(QLatin1Char('\n'));
+        if (found)
+            QVERIFY2(all.contains(QStringLiteral("Ports1: its header \"Serial Port Number\" is "
+                                                 "shortened")),
+                     qPrintable(all));
+        else
+            QVERIFY2(all.isEmpty(), qPrintable(all));
+    }
+
+    // A cell cut short while the column beside it has the room to give; in a list with none to
+    // give, it is cut rightly.
+    void cellCutWithRoomIsFound_data()
+    {
+        QTest::addColumn<bool>("room");
+        QTest::newRow("room beside") << true;
+        QTest::newRow("no room") << false;
+    }
+    void cellCutWithRoomIsFound()
+    {
+        QFETCH(bool, room);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *list = new QTreeWidget(&window);
+        layout->addWidget(list);
+        list->setObjectName(QStringLiteral("Ports1"));
+        list->setRootIsDecorated(false);
+        ui::setHeaderCaptions(list, {QStringLiteral("N"), QStringLiteral("Name")});
+        const QString name = QStringLiteral("ttyUSB0 serial adapter");
+        new QTreeWidgetItem(list, {name, QStringLiteral("ttyS0")});
+        const int needed = list->fontMetrics().horizontalAdvance(name);
+        list->header()->setStretchLastSection(room);
+        list->header()->setMinimumSectionSize(needed / 4);
+        window.resize(room ? needed * 3 : needed, 200);
+        list->setColumnWidth(0, needed / 2);
+        if (!room)
+            list->setColumnWidth(1,
+                                 qMax(list->sizeHintForIndex(list->model()->index(0, 1)).width(),
+                                      list->header()->sectionSizeHint(1)));
+        window.show();
+        QCoreApplication::processEvents();
+        const QString all = gallery::cellsCutWithRoomProblems(&window).join(QLatin1Char('\n'));
+        if (room)
+            QVERIFY2(
+                all.contains(QStringLiteral("Ports1: row 0 \"%1\" of column 0 is cut").arg(name)),
+                qPrintable(all));
+        else
+            QVERIFY2(all.isEmpty(), qPrintable(all));
     }
 
     void plantedCutFaultsAreFound_data()
