@@ -840,7 +840,8 @@ void TestNetwork::countWindow()
     QCOMPARE(window.windowTitle(), QStringLiteral("Count Serial Ports"));
     QCOMPARE(child<QLineEdit>(&window, "EditField1")->text(), QString::number(devices));
     auto *list = child<QTreeWidget>(&window, "ListBox1");
-    QCOMPARE(list->headerItem()->text(0), QStringLiteral("Port Number\t"));
+    // The caption's text ends in a tab, which a header would draw out to the next tab stop.
+    QCOMPARE(list->headerItem()->text(0), QStringLiteral("Port Number"));
     if (devices == 0) {
         QCOMPARE(list->topLevelItemCount(), 1);
         QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral(" "));
