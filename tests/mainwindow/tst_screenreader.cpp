@@ -42,6 +42,7 @@
 #include <QToolButton>
 #include <QWizard>
 
+#include "common/CountSerialPortsOpener.h"
 #include "common/FactsFixtures.h"
 #include "common/FileDialogs.h"
 #include "common/ProgramFixture.h"
@@ -58,6 +59,7 @@
 #include "gamefiles/GameInfoTexts.h"
 #include "images/ImageMakerWizard.h"
 #include "mainwindow/GamesListModel.h"
+#include "mainwindow/GamesListWidget.h"
 #include "mainwindow/PageHostWidget.h"
 #include "mainwindow/ShellPageTable.h"
 #include "mounting/DriveTexts.h"
@@ -78,6 +80,7 @@
 #include "ui/MessageDialog.h"
 #include "ui/MountKindTiles.h"
 #include "ui/SegmentedWidget.h"
+#include "ui/TextSizeControl.h"
 #include "ui/UpDownArrows.h"
 #include "ui/WheelOverControls.h"
 #include "windows/ContentViewerDialog.h"
@@ -1246,6 +1249,73 @@ private slots:
             QVERIFY2(!choice.description.contains(gamefiles::ReadmefilesText().chopped(1)),
                      qPrintable(choice.said()));
         }
+    }
+
+    // A window of its own open beside the main window (the serial ports counted, opened from
+    // its menu item) lends the main window's controls none of its words, wherever the user puts
+    // it: its caption ending just before the CPU core's segments in their line, they are still
+    // described by the page's own caption as the page comes on screen again ("Number of serial
+    // ports of this computer" was heard); its field standing just after the lists' text size
+    // slider, the slider is still read with the size it shows ("1" was heard, not "12 pt").
+    void aWindowBesideLendsTheMainWindowNoWords_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<bool>("before");
+        QTest::newRow("cpu core segments, the caption before")
+            << int(ShellPage::Cpu) << QStringLiteral("StaticText1") << true;
+        QTest::newRow("text size slider, the field after")
+            << int(ShellPage::GameInfo) << QStringLiteral("EditField1") << false;
+    }
+    void aWindowBesideLendsTheMainWindowNoWords()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, part);
+        QFETCH(bool, before);
+        start(ShellPage(page));
+        window().move(0, 0);
+        QApplication::processEvents();
+        QWidget *control = nullptr;
+        if (before) {
+            for (ui::SegmentedWidget *row : window().findChildren<ui::SegmentedWidget *>()) {
+                if (!control && row->isVisible() && row->count() > 0
+                    && !row->segment(0)->accessibleDescription().isEmpty())
+                    control = row->segment(0);
+            }
+            control = control ? control->parentWidget() : nullptr;
+        } else {
+            control = window().parts().games->textSizeControl()->slider();
+        }
+        QVERIFY(control && control->isVisible());
+        QWidget *read = before ? static_cast<ui::SegmentedWidget *>(control)->segment(0) : control;
+        const QString described = this->read(read).description;
+        QVERIFY2(!described.isEmpty(), qPrintable(this->read(read).said()));
+        const QRect controlOnScreen(control->mapToGlobal(QPoint(0, 0)), control->size());
+        window().showToolbarPage(ShellPage::Floppy);
+        QPointer<QWidget> ports = openCountSerialPorts(window());
+        QVERIFY(ports);
+        const auto closePorts = qScopeGuard([&] {
+            if (ports)
+                ports->close();
+        });
+        auto *lent = ports->findChild<QWidget *>(part);
+        QVERIFY(lent && lent->isVisible());
+        // It has words to lend.
+        QVERIFY(qobject_cast<QLabel *>(lent) ? !qobject_cast<QLabel *>(lent)->text().isEmpty()
+                                             : !qobject_cast<QLineEdit *>(lent)->text().isEmpty());
+        // The user moves the window so that the part stands in the control's line, just before
+        // it or just after it.
+        const QPoint wanted = before
+            ? QPoint(controlOnScreen.left() - lent->width() - 4, controlOnScreen.top())
+            : QPoint(controlOnScreen.right() + 8, controlOnScreen.top());
+        ports->move(ports->pos() + wanted - lent->mapToGlobal(QPoint(0, 0)));
+        QTRY_COMPARE(lent->mapToGlobal(QPoint(0, 0)), wanted);
+        const int middle = lent->mapToGlobal(lent->rect().center()).y();
+        QVERIFY(middle >= controlOnScreen.top() && middle <= controlOnScreen.bottom());
+        QCOMPARE(QRect(control->mapToGlobal(QPoint(0, 0)), control->size()), controlOnScreen);
+        window().showToolbarPage(ShellPage(page));
+        QApplication::processEvents();
+        QCOMPARE(this->read(read).description, described);
     }
 
     // A description tells what it describes as it is now: the games list's "i" button its tool

@@ -36,6 +36,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "common/CountSerialPortsOpener.h"
 #include "common/OffscreenScreen.h"
 #include "common/ProgramFixture.h"
 #include "common/RecordingSink.h"
@@ -62,13 +63,9 @@
 #include "mainwindow/RunDuties.h"
 #include "mainwindow/ShellPageTable.h"
 #include "mainwindow/ShellRules.h"
-#include "menus/MenuActions.h"
 #include "mounting/MountState.h"
-#include "platform/ModifierKeys.h"
 #include "platform/SpecialFolders.h"
-#include "ui/AccessibleNames.h"
 #include "ui/GamePage.h"
-#include "ui/SegmentedWidget.h"
 #include "ui/TextSizeControl.h"
 
 using namespace mvtest;
@@ -147,25 +144,6 @@ struct TwoPages
 QAction *item(MainWindow &window, const char *name)
 {
     return window.findChild<QAction *>(QLatin1String(name));
-}
-
-// Opens the Count serial ports window from the menu, as a user does, and leaves it open beside
-// the main window; null where it does not open.
-QWidget *openCountSerialPorts(MainWindow &window)
-{
-    auto *count = item(window, "CountMenu");
-    auto *menus = window.findChild<menus::MenuActions *>();
-    if (!count || !menus)
-        return nullptr;
-    // The item is offered while Alt is held.
-    platform::setOptionKeyForTesting(true);
-    menus->refresh();
-    platform::setOptionKeyForTesting(std::nullopt);
-    if (!count->isEnabled())
-        return nullptr;
-    count->trigger();
-    auto *ports = window.findChild<QWidget *>(QStringLiteral("CountSerWindow"));
-    return ports && ports->isVisible() ? ports : nullptr;
 }
 
 QStringList checkedItems(MainWindow &window)
@@ -1737,83 +1715,6 @@ private slots:
         QVERIFY(games->font().pointSize() > before);
         QCOMPARE(list->font().pointSize(), own);
         QCOMPARE(list->header()->font().pointSize(), caption);
-        ports->close();
-        QVERIFY(program.quitByCloseButton());
-    }
-
-    // A reader hears a row of segments described by its own caption: a window of its own open
-    // beside the main window (the serial ports counted), its caption standing in the row's line
-    // just before it on screen, lends the row none as the page comes on screen.
-    void aWindowBesideLendsThePagesNoCaption()
-    {
-        // As main() does, before the window is made.
-        ui::nameControlsByTheirCaptions();
-        ProgramFixture program;
-        QVERIFY(program.startWithTwoGames());
-        MainWindow &window = *program.window;
-        QVERIFY(window.parts().games->selectSlot(core::kFirstUserGameSlot + 1));
-        window.move(0, 0);
-        item(window, "TbCPU")->trigger();
-        QCoreApplication::processEvents();
-        ui::SegmentedWidget *row = nullptr;
-        for (ui::SegmentedWidget *shown : window.findChildren<ui::SegmentedWidget *>()) {
-            if (!row && shown->isVisible() && shown->count() > 0
-                && !shown->segment(0)->accessibleDescription().isEmpty())
-                row = shown;
-        }
-        QVERIFY(row);
-        const QString described = row->segment(0)->accessibleDescription();
-        const QRect rowOnScreen(row->mapToGlobal(QPoint(0, 0)), row->size());
-        item(window, "TbFloppyItem")->trigger();
-        QWidget *ports = openCountSerialPorts(window);
-        QVERIFY(ports);
-        auto *caption = ports->findChild<QLabel *>(QStringLiteral("StaticText1"));
-        QVERIFY(caption && caption->isVisible());
-        // The user moves the window so that its caption ends just before the row, in its line.
-        const QPoint wanted(rowOnScreen.left() - caption->width() - 4, rowOnScreen.top());
-        ports->move(ports->pos() + wanted - caption->mapToGlobal(QPoint(0, 0)));
-        QCoreApplication::processEvents();
-        QCOMPARE(caption->mapToGlobal(QPoint(0, 0)), wanted);
-        item(window, "TbCPU")->trigger();
-        QCoreApplication::processEvents();
-        QCOMPARE(row->segment(0)->accessibleDescription(), described);
-        ports->close();
-        QVERIFY(program.quitByCloseButton());
-    }
-    // The lists' text size slider is read with the size it shows: a window of its own open
-    // beside the main window (the serial ports counted), its field standing just after the
-    // slider on screen, lends it none of its value.
-    void aWindowBesideLendsTheSliderNoValue()
-    {
-        // As main() does, before the window is made.
-        ui::nameControlsByTheirCaptions();
-        ProgramFixture program;
-        QVERIFY(program.startWithTwoGames());
-        MainWindow &window = *program.window;
-        window.move(0, 0);
-        QCoreApplication::processEvents();
-        auto *control = window.findChild<ui::TextSizeControl *>();
-        auto *slider = control ? control->findChild<QSlider *>() : nullptr;
-        QVERIFY(slider && slider->isVisible());
-        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(slider);
-        QVERIFY(face);
-        const QString read = face->text(QAccessible::Description);
-        QVERIFY(!read.isEmpty());
-        QWidget *ports = openCountSerialPorts(window);
-        QVERIFY(ports);
-        auto *field = ports->findChild<QLineEdit *>(QStringLiteral("EditField1"));
-        QVERIFY(field && field->isVisible() && !field->text().isEmpty());
-        // The user moves the window so that its field stands just after the slider, in its line.
-        const QRect sliderOnScreen(slider->mapToGlobal(QPoint(0, 0)), slider->size());
-        const QPoint wanted(sliderOnScreen.right() + 8, sliderOnScreen.top());
-        ports->move(ports->pos() + wanted - field->mapToGlobal(QPoint(0, 0)));
-        QCoreApplication::processEvents();
-        const QRect fieldOnScreen(field->mapToGlobal(QPoint(0, 0)), field->size());
-        QVERIFY(fieldOnScreen.left() > sliderOnScreen.right());
-        QVERIFY(fieldOnScreen.left() < sliderOnScreen.right() + 2 * field->height());
-        QVERIFY(fieldOnScreen.center().y() >= sliderOnScreen.top()
-                && fieldOnScreen.center().y() <= sliderOnScreen.bottom());
-        QCOMPARE(face->text(QAccessible::Description), read);
         ports->close();
         QVERIFY(program.quitByCloseButton());
     }
