@@ -7,7 +7,6 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
-#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -20,7 +19,6 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QScopeGuard>
-#include <QSlider>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTableView>
@@ -440,21 +438,6 @@ private slots:
         QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("EditMenu"));
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!QApplication::activePopupWidget());
-    }
-
-    // A slider is read as the value it shows, not as its position.
-    void theMemorySliderIsReadAsItsSize()
-    {
-        start(ShellPage::Memory);
-        auto *slider = window().findChild<QSlider *>(QStringLiteral("MemSlider"));
-        QVERIFY(slider);
-        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(slider);
-        QVERIFY(face);
-        const QString value = face->text(QAccessible::Value);
-        QVERIFY2(value.contains(QLatin1String("MB")), qPrintable(value));
-        QVERIFY(value != QString::number(slider->value()));
-        QCOMPARE(face->role(), QAccessible::Slider);
-        QVERIFY(face->valueInterface());
     }
 
     // At a larger text size the toolbar shows "»" for the pages it has no room for: Tab stops

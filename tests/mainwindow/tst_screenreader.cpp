@@ -498,6 +498,8 @@ private slots:
         QVERIFY(slider && slider->isVisible());
         auto *shown = window().findChild<QLabel *>(QStringLiteral("MemSubLabel0"));
         QVERIFY(shown);
+        // The size it shows, not its position.
+        QVERIFY2(shown->text().contains(QLatin1String("MB")), qPrintable(shown->text()));
         slider->setFocus(Qt::TabFocusReason);
         const ReadObject before = read(slider);
         QCOMPARE(before.role, QStringLiteral("slider"));
