@@ -77,6 +77,7 @@
 #include "ui/AccessibleNames.h"
 #include "ui/FocusFrameStyle.h"
 #include "ui/KeyboardTexts.h"
+#include "ui/MachineTile.h"
 #include "ui/MessageDialog.h"
 #include "ui/MountKindTiles.h"
 #include "ui/SegmentedWidget.h"
@@ -1965,6 +1966,57 @@ private slots:
         const ReadObject read = reader().read(tile);
         QCOMPARE(read.name, tile->text());
         QCOMPARE(read.description, ui::JoystickTypeText());
+    }
+
+    // The tile of the stored machine tells a reader it is the chosen one, by its checked state,
+    // and only it, wherever the scrolled strip stands; every tile is read as a choice.
+    void chosenMachineTileIsHeardChecked()
+    {
+        const GameSlot kept = App.Games[kGame];
+        const core::BuildTag tag = App.DosbMbStr;
+        const QString built = App.dbCreationdate;
+        const QSize size = window().size();
+        const auto putBack = qScopeGuard([&] {
+            App.Games[kGame] = kept;
+            App.DosbMbStr = tag;
+            App.dbCreationdate = built;
+            Q_EMIT AppEvents::instance().emulatorChanged();
+            window().resize(size);
+        });
+        App.Games[kGame].machinetype = QStringLiteral("svga_s3");
+        start(ShellPage::Display);
+        // Under a DOSBox-X build, as narrow as the window goes, the strip scrolls.
+        App.DosbMbStr = core::parseBuildTag(QStringLiteral("DBox-X"));
+        App.dbCreationdate = QStringLiteral("2020");
+        Q_EMIT AppEvents::instance().emulatorChanged();
+        window().resize(window().minimumSize().width(), window().height());
+        auto *scroll = window().findChild<QScrollBar *>(QStringLiteral("GraphicsScrollBar"));
+        QVERIFY(scroll);
+        QTRY_VERIFY(scroll->maximum() > 0);
+        const QStringList choiceRoles
+            = {QStringLiteral("check box"), QStringLiteral("radio button"),
+               QStringLiteral("toggle button")};
+        int chosen = 0;
+        for (int position = scroll->minimum(); position <= scroll->maximum(); ++position) {
+            scroll->setValue(position);
+            QApplication::processEvents();
+            int shown = 0;
+            for (ui::MachineTile *tile : window().findChildren<ui::MachineTile *>()) {
+                if (!tile->isVisible())
+                    continue;
+                ++shown;
+                const ReadObject read = reader().read(tile);
+                // Qt's bridge passes no checkable state: a reader knows a choice by its role.
+                QVERIFY2(choiceRoles.contains(read.role), qPrintable(read.said()));
+                const bool stored = tile->key() == QLatin1String("VGA");
+                QVERIFY2(read.has("checked") == stored,
+                         qPrintable(QString::number(position) + u' ' + read.said()));
+                chosen += stored ? 1 : 0;
+            }
+            QVERIFY(shown > 1);
+        }
+        // On the strip at one position at least.
+        QVERIFY(chosen > 0);
     }
 
     // A page chosen while the keyboard is in the page shown (by the tool bar's item, as its menu

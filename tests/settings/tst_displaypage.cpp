@@ -347,7 +347,7 @@ private Q_SLOTS:
     }
 
     // The arrow keys step one family at a time, also where the strip scrolls by two under the
-    // focus; the tile of the stored machine tells a screen reader it is the chosen one.
+    // focus (how a screen reader hears the chosen tile is read in tst_screenreader).
     void arrowsStepOneFamily_data()
     {
         QTest::addColumn<int>("position");
@@ -382,10 +382,6 @@ private Q_SLOTS:
                 continue;
             if (tile->key() == from)
                 start = tile;
-            // Checked to a screen reader is the tile of the stored machine, and only it.
-            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(tile);
-            QVERIFY(face->state().checkable);
-            QCOMPARE(bool(face->state().checked), tile->key() == QLatin1String("VGA"));
         }
         QVERIFY(start);
         start->setFocus(Qt::TabFocusReason);
