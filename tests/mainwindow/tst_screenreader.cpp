@@ -175,6 +175,49 @@ QString heardAlike(QString text)
     return text.toLower();
 }
 
+// The Display page's strip of machine tiles made to scroll while this lives: under a DOSBox-X
+// build, as narrow as the window goes, it holds fewer tiles than the emulator offers families
+// (DOSBox's seven all stand on tiles of their own widths). The build and the window's size come
+// back as it ends.
+class ScrollingMachineStrip
+{
+public:
+    explicit ScrollingMachineStrip(QWidget *window)
+        : m_window(window)
+        , m_tag(App.DosbMbStr)
+        , m_built(App.dbCreationdate)
+        , m_size(window->size())
+    {
+        App.DosbMbStr = core::parseBuildTag(QStringLiteral("DBox-X"));
+        App.dbCreationdate = QStringLiteral("2020");
+        Q_EMIT AppEvents::instance().emulatorChanged();
+        window->resize(window->minimumSize().width(), window->height());
+    }
+    ~ScrollingMachineStrip()
+    {
+        App.DosbMbStr = m_tag;
+        App.dbCreationdate = m_built;
+        Q_EMIT AppEvents::instance().emulatorChanged();
+        m_window->resize(m_size);
+    }
+    ScrollingMachineStrip(const ScrollingMachineStrip &) = delete;
+    ScrollingMachineStrip &operator=(const ScrollingMachineStrip &) = delete;
+
+    // The strip's scroll bar once it scrolls; null where it does not.
+    QScrollBar *scrollBar() const
+    {
+        auto *scroll = m_window->findChild<QScrollBar *>(QStringLiteral("GraphicsScrollBar"));
+        return scroll && QTest::qWaitFor([scroll] { return scroll->maximum() > 0; }) ? scroll
+                                                                                     : nullptr;
+    }
+
+private:
+    QWidget *m_window;
+    core::BuildTag m_tag;
+    QString m_built;
+    QSize m_size;
+};
+
 // The add-games wizard opened from the main window's "+", closed again as this ends.
 class OpenWizard
 {
@@ -1104,22 +1147,9 @@ private slots:
     void scrolledMachineTileTellsWhatItShows()
     {
         start(ShellPage::Display);
-        // Under a DOSBox-X build, as narrow as the window goes, its strip holds fewer tiles than
-        // the emulator offers families (DOSBox's seven all stand on tiles of their own widths).
-        const core::BuildTag tag = App.DosbMbStr;
-        const QString built = App.dbCreationdate;
-        const auto back = qScopeGuard([tag, built] {
-            App.DosbMbStr = tag;
-            App.dbCreationdate = built;
-            Q_EMIT AppEvents::instance().emulatorChanged();
-        });
-        App.DosbMbStr = core::parseBuildTag(QStringLiteral("DBox-X"));
-        App.dbCreationdate = QStringLiteral("2020");
-        Q_EMIT AppEvents::instance().emulatorChanged();
-        window().resize(window().minimumSize().width(), window().height());
-        auto *scroll = window().findChild<QScrollBar *>(QStringLiteral("GraphicsScrollBar"));
+        const ScrollingMachineStrip strip(&window());
+        QScrollBar *scroll = strip.scrollBar();
         QVERIFY(scroll);
-        QTRY_VERIFY(scroll->maximum() > 0);
         reader().takeEvents();
         scroll->setValue(scroll->value() == 0 ? scroll->maximum() : 0);
         const QStringList families
@@ -1973,26 +2003,12 @@ private slots:
     void chosenMachineTileIsHeardChecked()
     {
         const GameSlot kept = App.Games[kGame];
-        const core::BuildTag tag = App.DosbMbStr;
-        const QString built = App.dbCreationdate;
-        const QSize size = window().size();
-        const auto putBack = qScopeGuard([&] {
-            App.Games[kGame] = kept;
-            App.DosbMbStr = tag;
-            App.dbCreationdate = built;
-            Q_EMIT AppEvents::instance().emulatorChanged();
-            window().resize(size);
-        });
+        const auto putBack = qScopeGuard([&] { App.Games[kGame] = kept; });
         App.Games[kGame].machinetype = QStringLiteral("svga_s3");
         start(ShellPage::Display);
-        // Under a DOSBox-X build, as narrow as the window goes, the strip scrolls.
-        App.DosbMbStr = core::parseBuildTag(QStringLiteral("DBox-X"));
-        App.dbCreationdate = QStringLiteral("2020");
-        Q_EMIT AppEvents::instance().emulatorChanged();
-        window().resize(window().minimumSize().width(), window().height());
-        auto *scroll = window().findChild<QScrollBar *>(QStringLiteral("GraphicsScrollBar"));
+        const ScrollingMachineStrip strip(&window());
+        QScrollBar *scroll = strip.scrollBar();
         QVERIFY(scroll);
-        QTRY_VERIFY(scroll->maximum() > 0);
         const QStringList choiceRoles
             = {QStringLiteral("check box"), QStringLiteral("radio button"),
                QStringLiteral("toggle button")};
