@@ -453,7 +453,11 @@ void MainWindow::applyStoredSize()
     // Wide enough for the pages at the font and language in use, as far as the screen allows
     // with the window's frame; beyond that the pages scroll.
     QSize wanted = m_appliedSize.expandedTo(sizeHint());
-    const QSize room = ui::roomOnItsScreen(this);
+    // Before its first showing the frame counts as unknown, whether or not the window system
+    // has told one: the window is made there as soon as a part of it is drawn, which the start
+    // does only while the games list is still being read.
+    const QSize room
+        = isVisible() ? ui::roomOnItsScreen(this) : ui::roomOnItsScreenBeforeItsFrame(this);
     const int roomDown = isVisible() ? room.height() : room.height() - kUnknownBorder;
     if (!isVisible()) {
         // Before its first showing the window manager has told no frame: the window leaves room

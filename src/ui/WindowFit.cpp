@@ -37,11 +37,20 @@ constexpr int kUnknownBorders = 8;
 
 } // namespace
 
+QSize roomOnItsScreenBeforeItsFrame(const QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    return screen->availableSize() - QSize(0, kTitleBarHeight);
+}
+
 QSize roomOnItsScreenWithAnyBorders(const QWidget *window)
 {
     const bool told = window->isVisible() && window->frameGeometry() != window->geometry();
-    const int unknown = told ? 0 : kUnknownBorders;
-    return roomOnItsScreen(window) - QSize(unknown, unknown);
+    if (told)
+        return roomOnItsScreen(window);
+    return roomOnItsScreenBeforeItsFrame(window) - QSize(kUnknownBorders, kUnknownBorders);
 }
 
 bool sizedByWindowSystem(const QWidget *window)

@@ -53,6 +53,10 @@ void leaveWindowSystemSizing(QWidget *window);
 // The largest size `window` can take, with its frame, on the work area of the screen it is on;
 // unbounded without a screen.
 QSize roomOnItsScreen(const QWidget *window);
+// The room as it is before the window shows, with a title bar and no borders: a window not yet
+// shown may have been told a frame or not (Qt makes a hidden window on the window system as soon
+// as a part of it is drawn), and what it was told then counts for nothing.
+QSize roomOnItsScreenBeforeItsFrame(const QWidget *window);
 // The same whatever borders the window system gives the window: until it has told them (before
 // the window shows, or shown before they came), room is left for the widest most draw.
 QSize roomOnItsScreenWithAnyBorders(const QWidget *window);

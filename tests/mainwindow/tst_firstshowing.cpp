@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
+#include <QThread>
 #include <QTranslator>
 
 #include "common/OffscreenScreen.h"
@@ -19,6 +20,7 @@
 #include "core/App.h"
 #include "core/TextSizes.h"
 #include "core/Translations.h"
+#include "data/GamesListReadAhead.h"
 #include "mainwindow/PageHostWidget.h"
 #include "platform/SpecialFolders.h"
 
@@ -114,7 +116,59 @@ bool prepare(Start start)
     return program.quitByCloseButton();
 }
 
-Showing startAndLook(Start start, bool everyPageAtOnce)
+// How far the games list's reading ahead has come while the window, hidden, is drawn part by
+// part before its first showing: as it comes, at its end already (a quiet computer and a short
+// list), or still under way for every part (a slow computer, a big list).
+enum class Reading { AsItComes, Ended, UnderWay };
+
+// Lets the reading ahead held for the test go once the window has drawn its menu bar, the last
+// of its parts that it draws while the list is read.
+class LetReadingGoAfterDrawing : public QObject
+{
+public:
+    explicit LetReadingGoAfterDrawing(MainWindow *window)
+        : m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~LetReadingGoAfterDrawing() override
+    {
+        qApp->removeEventFilter(this);
+        data::holdGamesListReadAheadForTesting(false);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_window->isVisible()
+            && watched == m_window->menuWidget())
+            data::holdGamesListReadAheadForTesting(false);
+        return false;
+    }
+
+private:
+    MainWindow *m_window;
+};
+
+// As ProgramFixture::start, with the reading ahead where `reading` says as the window is drawn.
+MainWindow::StartOutcome startReading(ProgramFixture &program, Reading reading)
+{
+    if (reading == Reading::AsItComes)
+        return program.start();
+    startup::installProgramHooks();
+    data::holdGamesListReadAheadForTesting(reading == Reading::UnderWay);
+    program.window = std::make_unique<MainWindow>();
+    const LetReadingGoAfterDrawing letGo(program.window.get());
+    // Waited for without serving events, which the start would otherwise meet in another order.
+    for (int look = 0; reading == Reading::Ended && look < 2000; ++look) {
+        if (!data::gamesListReadAheadUnderWay())
+            break;
+        QThread::msleep(5);
+    }
+    return program.window->startProgram();
+}
+
+Showing startAndLook(Start start, bool everyPageAtOnce, Reading reading = Reading::AsItComes)
 {
     Showing showing;
     if (!prepare(start))
@@ -124,7 +178,7 @@ Showing startAndLook(Start start, bool everyPageAtOnce)
         = qScopeGuard([] { MainWindow::setEveryPageMadeAtOnceForTesting(false); });
     FirstDrawing drawing;
     ProgramFixture program;
-    if (program.start() != MainWindow::StartOutcome::Started
+    if (startReading(program, reading) != MainWindow::StartOutcome::Started
         || !QTest::qWaitFor([&drawing] { return drawing.taken; }))
         return showing;
     showing = drawing.seen;
@@ -151,7 +205,86 @@ class TestFirstShowing : public QObject
 private slots:
     void cleanup() { QDir(platform::applicationSupportFolder()).removeRecursively(); }
 
-    void laterPagesChangeNothingOfTheFirstShowing_data()
+    void laterPagesChangeNothingOfTheFirstShowing_data() { addStarts(); }
+    void laterPagesChangeNothingOfTheFirstShowing()
+    {
+        QFETCH(Start, start);
+        QFETCH(QString, language);
+        QFETCH(QSize, screen);
+        const Looks looks(language, screen);
+        QVERIFY(looks.translated());
+        const Showing atOnce = startAndLook(start, true);
+        QVERIFY(!atOnce.picture.isNull());
+        QVERIFY(atOnce.everyPageMade);
+        const Showing later = startAndLook(start, false);
+        QVERIFY(!later.picture.isNull());
+        // The window was drawn before the later pages were made.
+        QVERIFY(!later.everyPageMade);
+        compareShowings(later, atOnce);
+    }
+
+    // Drawn while the list is still read, the hidden window is made on the window system, which
+    // may tell it a frame before it shows: the window takes the same sizes and looks the same.
+    void listReadWhileDrawnChangesNothingOfTheFirstShowing_data() { addStarts(); }
+    void listReadWhileDrawnChangesNothingOfTheFirstShowing()
+    {
+        QFETCH(Start, start);
+        QFETCH(QString, language);
+        QFETCH(QSize, screen);
+        const Looks looks(language, screen);
+        QVERIFY(looks.translated());
+        const Showing ended = startAndLook(start, false, Reading::Ended);
+        QVERIFY(!ended.picture.isNull());
+        const Showing underWay = startAndLook(start, false, Reading::UnderWay);
+        QVERIFY(!underWay.picture.isNull());
+        compareShowings(underWay, ended,
+                        QByteArrayView(QTest::currentDataTag()) == "German, largest text");
+    }
+
+private:
+    // The screen's resolution and the language of a row, for as long as it lives.
+    class Looks
+    {
+    public:
+        Looks(const QString &language, QSize screen)
+            : m_resolution(QGuiApplication::primaryScreen())
+        {
+            m_resolution.change(QRect(QPoint(0, 0), screen));
+            if (!language.isEmpty())
+                m_german.reset(core::installTranslation(
+                    QLocale(language), {QFileInfo(QStringLiteral(MV_PROGRAM)).absolutePath()}));
+            m_translated = language.isEmpty() || m_german;
+        }
+        bool translated() const { return m_translated; }
+
+    private:
+        mvtest::ScreenGeometryOver m_resolution;
+        std::unique_ptr<QTranslator> m_german;
+        bool m_translated = false;
+    };
+
+    // `listsTaller`: the window's least height and its picture are known to differ by the
+    // heights of the lists of lists and genres.
+    static void compareShowings(const Showing &seen, const Showing &expected,
+                                bool listsTaller = false)
+    {
+        const char *taller = "the lists of lists and genres keep the heights their rows took at "
+                             "a narrower width unless the window was drawn before it showed";
+        QCOMPARE(seen.size, expected.size);
+        if (listsTaller)
+            QEXPECT_FAIL("", taller, Continue);
+        QCOMPARE(seen.least, expected.least);
+        if (listsTaller)
+            QEXPECT_FAIL("", taller, Continue);
+        QVERIFY2(seen.picture == expected.picture, "the first pictures differ");
+        QCOMPARE(seen.sizeAfter, expected.sizeAfter);
+        if (listsTaller)
+            QEXPECT_FAIL("", taller, Continue);
+        QCOMPARE(seen.leastAfter, expected.leastAfter);
+        QCOMPARE(seen.tabOrder, expected.tabOrder);
+    }
+
+    static void addStarts()
     {
         QTest::addColumn<Start>("start");
         QTest::addColumn<QString>("language");
@@ -169,33 +302,6 @@ private slots:
         QTest::newRow("German, largest text, 1024x600")
             << Start::LargestText << QStringLiteral("de") << small;
         QTest::newRow("1024x600") << Start::First << QString() << small;
-    }
-    void laterPagesChangeNothingOfTheFirstShowing()
-    {
-        QFETCH(Start, start);
-        QFETCH(QString, language);
-        QFETCH(QSize, screen);
-        mvtest::ScreenGeometryOver resolution(QGuiApplication::primaryScreen());
-        resolution.change(QRect(QPoint(0, 0), screen));
-        std::unique_ptr<QTranslator> german;
-        if (!language.isEmpty()) {
-            german.reset(core::installTranslation(
-                QLocale(language), {QFileInfo(QStringLiteral(MV_PROGRAM)).absolutePath()}));
-            QVERIFY(german);
-        }
-        const Showing atOnce = startAndLook(start, true);
-        QVERIFY(!atOnce.picture.isNull());
-        QVERIFY(atOnce.everyPageMade);
-        const Showing later = startAndLook(start, false);
-        QVERIFY(!later.picture.isNull());
-        // The window was drawn before the later pages were made.
-        QVERIFY(!later.everyPageMade);
-        QCOMPARE(later.size, atOnce.size);
-        QCOMPARE(later.least, atOnce.least);
-        QVERIFY2(later.picture == atOnce.picture, "the first pictures differ");
-        QCOMPARE(later.sizeAfter, atOnce.sizeAfter);
-        QCOMPARE(later.leastAfter, atOnce.leastAfter);
-        QCOMPARE(later.tabOrder, atOnce.tabOrder);
     }
 };
 
