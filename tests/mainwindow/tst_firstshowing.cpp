@@ -263,24 +263,20 @@ private:
         bool m_translated = false;
     };
 
-    // `listsTaller`: the window's least height and its picture are known to differ by the
-    // heights of the lists of lists and genres.
+    // `listsTaller`: the window's least height and its picture may differ by the heights of the
+    // lists of lists and genres, whose rows keep the heights they took at a narrower column unless
+    // the window was drawn before it showed (with some fonts they come out alike): those are not
+    // compared there, its size and the rest are.
     static void compareShowings(const Showing &seen, const Showing &expected,
                                 bool listsTaller = false)
     {
-        const char *taller = "the lists of lists and genres keep the heights their rows took at "
-                             "a narrower width unless the window was drawn before it showed";
         QCOMPARE(seen.size, expected.size);
-        if (listsTaller)
-            QEXPECT_FAIL("", taller, Continue);
-        QCOMPARE(seen.least, expected.least);
-        if (listsTaller)
-            QEXPECT_FAIL("", taller, Continue);
-        QVERIFY2(seen.picture == expected.picture, "the first pictures differ");
+        if (!listsTaller) {
+            QCOMPARE(seen.least, expected.least);
+            QVERIFY2(seen.picture == expected.picture, "the first pictures differ");
+            QCOMPARE(seen.leastAfter, expected.leastAfter);
+        }
         QCOMPARE(seen.sizeAfter, expected.sizeAfter);
-        if (listsTaller)
-            QEXPECT_FAIL("", taller, Continue);
-        QCOMPARE(seen.leastAfter, expected.leastAfter);
         QCOMPARE(seen.tabOrder, expected.tabOrder);
     }
 
