@@ -915,9 +915,7 @@ private Q_SLOTS:
     void eachRunHasAHomeOfItsOwn()
     {
         QFETCH(SandboxMode, mode);
-        if ((mode == SandboxMode::Namespace && !namespaceAvailable())
-            || (mode == SandboxMode::KernelRuleset && !platform::sandboxAvailable()))
-            QSKIP("the computer offers no such sandbox");
+        MV_REQUIRE_RUN_MODE(mode);
         QTemporaryDir place;
         QVERIFY(place.isValid());
         const QString settings = real(place.path()) + QStringLiteral("/settings");
@@ -2484,8 +2482,7 @@ private Q_SLOTS:
     // start here.
     void aRunKilledAtItsStartLeavesNothing()
     {
-        if (!namespaceAvailable())
-            QSKIP("bubblewrap cannot make a namespace here");
+        MV_REQUIRE_RUN_MODE(SandboxMode::Namespace);
         const QString token = caseToken();
         QRandomGenerator random(7);
         for (int i = 0; i < 300; ++i) {
@@ -2508,8 +2505,7 @@ private Q_SLOTS:
     // later. Here that first process waits for the test before it starts the program.
     void aRunAskedToEndBeforeItsProgramStartsEndsAtOnce()
     {
-        if (!namespaceAvailable())
-            QSKIP("bubblewrap cannot make a namespace here");
+        MV_REQUIRE_RUN_MODE(SandboxMode::Namespace);
         const QString token = caseToken();
         QProcess process;
         QVERIFY(sleepInNamespace(process, token));
@@ -2654,10 +2650,7 @@ private Q_SLOTS:
     void consoleNamesTheMode()
     {
         QFETCH(SandboxMode, mode);
-        if (mode == SandboxMode::Namespace && !namespaceAvailable())
-            QSKIP("bubblewrap cannot make a namespace here");
-        if (mode == SandboxMode::KernelRuleset && !platform::sandboxAvailable())
-            QSKIP("the kernel offers no Landlock");
+        MV_REQUIRE_RUN_MODE(mode);
         mvtest::holdRunsIn(mode);
         const auto back = qScopeGuard([] { mvtest::holdRunsIn(std::nullopt); });
         emulator::resetNoSandboxNoticeForTesting();

@@ -402,9 +402,7 @@ private Q_SLOTS:
         // cannot start it.
         QTemporaryDir outside(QDir::tempPath() + QStringLiteral("/outside-XXXXXX"));
         if (happens == "sandbox") {
-            if (platform::SandboxDetection::ofThisComputer().bestMode()
-                != platform::SandboxMode::Namespace)
-                QSKIP("bubblewrap cannot make a namespace here");
+            MV_REQUIRE_RUN_MODE(platform::SandboxMode::Namespace);
             mvtest::holdRunsIn(platform::SandboxMode::Namespace);
             interpreter = QFile::encodeName(outside.filePath(QStringLiteral("sh")));
             QVERIFY(QFile::link(QStringLiteral("/bin/sh"), outside.filePath(QStringLiteral("sh"))));

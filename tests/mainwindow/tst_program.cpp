@@ -4207,9 +4207,7 @@ private slots:
     {
         QFETCH(QByteArray, bubblewrap);
         QFETCH(QString, told);
-        if (platform::SandboxDetection::ofThisComputer().bestMode()
-            != platform::SandboxMode::Namespace)
-            QSKIP("bubblewrap cannot make a namespace here");
+        MV_REQUIRE_RUN_MODE(platform::SandboxMode::Namespace);
         LateAnsweringDosbox chosen;
         QVERIFY(!chosen.standIn.isEmpty());
         QProcessEnvironment env;
@@ -4230,9 +4228,7 @@ private slots:
     // first, over the main window.
     void sandboxNoticeStandsOverThePreferencesWindow()
     {
-        if (platform::SandboxDetection::ofThisComputer().bestMode()
-            != platform::SandboxMode::Namespace)
-            QSKIP("bubblewrap cannot make a namespace here");
+        MV_REQUIRE_RUN_MODE(platform::SandboxMode::Namespace);
         LateAnsweringDosbox chosen;
         QVERIFY(!chosen.standIn.isEmpty());
         QProcessEnvironment env;
@@ -4261,9 +4257,7 @@ private slots:
     // them untold, and only the notice that no emulator is installed followed.
     void emulatorsTheSandboxCannotAskAreTold()
     {
-        if (platform::SandboxDetection::ofThisComputer().bestMode()
-            != platform::SandboxMode::Namespace)
-            QSKIP("bubblewrap cannot make a namespace here");
+        MV_REQUIRE_RUN_MODE(platform::SandboxMode::Namespace);
         LateAnsweringDosbox found;
         QVERIFY(!found.standIn.isEmpty());
         QProcessEnvironment env = found.env;

@@ -863,9 +863,7 @@ private slots:
     // file is examined afresh.
     void programTheSandboxCannotStart()
     {
-        if (platform::SandboxDetection::ofThisComputer().bestMode()
-            != platform::SandboxMode::Namespace)
-            QSKIP("bubblewrap cannot make a namespace here");
+        MV_REQUIRE_RUN_MODE(platform::SandboxMode::Namespace);
         mvtest::holdRunsIn(platform::SandboxMode::Namespace);
         const auto restore = qScopeGuard([] { mvtest::holdRunsIn(std::nullopt); });
         // Outside the tests' scratch folders, which every run of a test is given.
