@@ -22,6 +22,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTime>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -1973,6 +1974,7 @@ const std::vector<Entry> &entries()
         {QStringLiteral("CountSerWindow-counted-again"),
          [] {
              auto window = std::make_unique<settings::CountSerialPortsWindow>(galleryDevices);
+             window->setClockForTesting([] { return QTime(14, 5, 30); });
              window->countAgain();
              return window;
          }},

@@ -136,7 +136,7 @@ void CountSerialPortsWindow::countAgain()
     timeFormat.remove(QRegularExpression(QStringLiteral("\\s*\\bt+\\b")));
     m_countedAgain->setText(
         tr("Counted again at %1: still %n serial port(s).", nullptr, m_count->text().toInt())
-            .arg(QLocale().toString(QTime::currentTime(), timeFormat.trimmed())));
+            .arg(QLocale().toString(m_clock(), timeFormat.trimmed())));
     m_countedAgain->show();
 }
 

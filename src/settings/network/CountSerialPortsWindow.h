@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <QTime>
 
 class QLabel;
 class QLineEdit;
@@ -30,6 +31,9 @@ public:
     // Count pressed: counts again and, when as many are found as before, says when it counted.
     void countAgain();
     void retranslate();
+    // The clock Count's line takes its time from: a picture or a comparison of two presses
+    // made a second apart would differ by it.
+    void setClockForTesting(std::function<QTime()> clock) { m_clock = std::move(clock); }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -37,6 +41,7 @@ protected:
 
 private:
     std::function<QStringList()> m_lister;
+    std::function<QTime()> m_clock = [] { return QTime::currentTime(); };
     QLineEdit *m_count;
     QLabel *m_description;
     QTreeWidget *m_list;
