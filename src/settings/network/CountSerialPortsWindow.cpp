@@ -5,11 +5,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QShowEvent>
-#include <QTime>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -17,6 +14,7 @@
 #include "settings/network/NetworkTexts.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/ListHeaders.h"
+#include "ui/LookedAgainLine.h"
 #include "ui/MeasuredLabel.h"
 #include "ui/ToolTipText.h"
 #include "ui/WhyOffLine.h"
@@ -32,7 +30,7 @@ CountSerialPortsWindow::CountSerialPortsWindow(std::function<QStringList()> list
     , m_description(new ui::MeasuredLabel(this))
     , m_list(new QTreeWidget(this))
     , m_note(new ui::MeasuredLabel(this))
-    , m_countedAgain(new ui::MeasuredLabel(this))
+    , m_countedAgain(new ui::LookedAgainLine(this))
     , m_countButton(new QPushButton(this))
     , m_cancel(new QPushButton(this))
 {
@@ -58,10 +56,6 @@ CountSerialPortsWindow::CountSerialPortsWindow(std::function<QStringList()> list
     QFont small = m_note->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     m_note->setFont(small);
-    // Said above the buttons while the keyboard stays on Count; each press tells its own time.
-    m_countedAgain->setWordWrap(true);
-    m_countedAgain->hide();
-    ui::markAsHeardBeside(m_countedAgain);
     // Cancel is both the default and the cancel button: Return and Esc close the window.
     m_cancel->setDefault(true);
     m_countButton->setAutoDefault(false);
@@ -131,13 +125,8 @@ void CountSerialPortsWindow::countAgain()
     countNow();
     if (m_count->text() != before)
         return;
-    // The time to the second, without the time zone's name.
-    QString timeFormat = QLocale().timeFormat(QLocale::LongFormat);
-    timeFormat.remove(QRegularExpression(QStringLiteral("\\s*\\bt+\\b")));
-    m_countedAgain->setText(
-        tr("Counted again at %1: still %n serial port(s).", nullptr, m_count->text().toInt())
-            .arg(QLocale().toString(m_clock(), timeFormat.trimmed())));
-    m_countedAgain->show();
+    m_countedAgain->tell(
+        tr("Counted again at %1: still %n serial port(s).", nullptr, m_count->text().toInt()));
 }
 
 void CountSerialPortsWindow::countNow()

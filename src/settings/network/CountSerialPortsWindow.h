@@ -9,7 +9,8 @@
 
 #include <QDialog>
 #include <QStringList>
-#include <QTime>
+
+#include "ui/LookedAgainLine.h"
 
 class QLabel;
 class QLineEdit;
@@ -31,9 +32,11 @@ public:
     // Count pressed: counts again and, when as many are found as before, says when it counted.
     void countAgain();
     void retranslate();
-    // The clock Count's line takes its time from: a picture or a comparison of two presses
-    // made a second apart would differ by it.
-    void setClockForTesting(std::function<QTime()> clock) { m_clock = std::move(clock); }
+    // The clock Count's line takes its time from (ui::LookedAgainLine).
+    void setClockForTesting(std::function<QTime()> clock)
+    {
+        m_countedAgain->setClockForTesting(std::move(clock));
+    }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -41,12 +44,11 @@ protected:
 
 private:
     std::function<QStringList()> m_lister;
-    std::function<QTime()> m_clock = [] { return QTime::currentTime(); };
     QLineEdit *m_count;
     QLabel *m_description;
     QTreeWidget *m_list;
     QLabel *m_note;
-    QLabel *m_countedAgain;
+    ui::LookedAgainLine *m_countedAgain;
     QPushButton *m_countButton;
     QPushButton *m_cancel;
 };
