@@ -2792,6 +2792,14 @@
         <source>Not listed, as their names are not written in the system&apos;s character encoding (UTF-8); rename them (a file manager can) to choose them: %1</source>
         <translation>Nicht aufgeführt, da ihre Namen nicht in der Zeichenkodierung des Systems (UTF-8) geschrieben sind; benennen Sie sie um (ein Dateimanager kann das), um sie wählen zu können: %1</translation>
     </message>
+    <message>
+        <source>Looked in the folder again at %1: the same programs and readme files.</source>
+        <translation>Um %1 den Ordner erneut durchsucht: dieselben Programme und Liesmich-Dateien.</translation>
+    </message>
+    <message>
+        <source>Looked in the folder again at %1: other programs or readme files found.</source>
+        <translation>Um %1 den Ordner erneut durchsucht: andere Programme oder Liesmich-Dateien gefunden.</translation>
+    </message>
 </context>
 <context>
     <name>GameInfoModul</name>
@@ -3461,6 +3469,14 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Look in the folder again</source>
         <translation>Ordner erneut durchsuchen</translation>
+    </message>
+    <message>
+        <source>Looked at the game folder again at %1: the same folder levels.</source>
+        <translation>Um %1 den Spielordner erneut gelesen: dieselben Ordnerebenen.</translation>
+    </message>
+    <message>
+        <source>Looked at the game folder again at %1: the folder levels have changed.</source>
+        <translation>Um %1 den Spielordner erneut gelesen: Die Ordnerebenen haben sich geändert.</translation>
     </message>
 </context>
 <context>

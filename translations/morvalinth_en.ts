@@ -2792,6 +2792,14 @@
         <source>Not listed, as their names are not written in the system&apos;s character encoding (UTF-8); rename them (a file manager can) to choose them: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Looked in the folder again at %1: the same programs and readme files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looked in the folder again at %1: other programs or readme files found.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GameInfoModul</name>
@@ -3459,6 +3467,14 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     </message>
     <message>
         <source>Look in the folder again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looked at the game folder again at %1: the same folder levels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looked at the game folder again at %1: the folder levels have changed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -113,6 +113,16 @@ QString namesNotListedText(const QStringList &names)
         .arg(listed);
 }
 
+QString lookedAgainForFilesText(bool sameFiles)
+{
+    return sameFiles ? QCoreApplication::translate(
+               "GameFolderFiles",
+               "Looked in the folder again at %1: the same programs and readme files.")
+                     : QCoreApplication::translate(
+                         "GameFolderFiles",
+                         "Looked in the folder again at %1: other programs or readme files found.");
+}
+
 QString builtInReadmeFolder(const QString &folder, const QString &title)
 {
     if (folder.isEmpty() || title.compare(QLatin1String("Atomic"), Qt::CaseInsensitive) != 0)

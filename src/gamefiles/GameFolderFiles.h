@@ -32,6 +32,10 @@ QStringList namesNotListed(const QString &folder, unsigned kinds);
 // there are none.
 QString namesNotListedText(const QStringList &names);
 
+// What a look again at a folder's programs and readmes found (ui::LookedAgainLine): the files
+// listed before, or others; "%1" takes the time of the look.
+QString lookedAgainForFilesText(bool sameFiles);
+
 // Where the readmes of a built-in entry (included games, Toolbox) in `folder` are looked for: the
 // folder itself, or its "HELP" subfolder (in any letter case) for the entry titled "Atomic" (whole
 // title, any case), whose documents live there.

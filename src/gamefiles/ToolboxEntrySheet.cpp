@@ -24,6 +24,7 @@
 #include "platform/TextCompare.h"
 #include "toolbox/ToolboxEntries.h"
 #include "ui/KeyboardTexts.h"
+#include "ui/LookedAgainLine.h"
 #include "ui/NameRows.h"
 #include "ui/Pictures.h"
 
@@ -57,6 +58,7 @@ ToolboxEntrySheet::ToolboxEntrySheet(qint64 slot, bool fixedProgram, QWidget *pa
     , m_viewReadme(new QPushButton(this))
     , m_parameters(new QPushButton(this))
     , m_notListedLine(new QLabel(this))
+    , m_lookedAgain(new ui::LookedAgainLine(this))
 {
     setObjectName(QStringLiteral("ToolbGmsWndw"));
     buttons()->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OkBtn0"));
@@ -100,8 +102,10 @@ ToolboxEntrySheet::ToolboxEntrySheet(qint64 slot, bool fixedProgram, QWidget *pa
     contentLayout()->addWidget(m_labels[0]);
     contentLayout()->addLayout(grid);
     contentLayout()->addWidget(m_notListedLine);
+    m_lookedAgain->setObjectName(QStringLiteral("ToolbGmsLookedAgain"));
+    contentLayout()->addWidget(m_lookedAgain);
 
-    connect(m_reload, &QToolButton::clicked, this, &ToolboxEntrySheet::reload);
+    connect(m_reload, &QToolButton::clicked, this, &ToolboxEntrySheet::lookAgain);
     connect(m_viewReadme, &QPushButton::clicked, this, &ToolboxEntrySheet::viewReadme);
     connect(m_parameters, &QPushButton::clicked, this, &ToolboxEntrySheet::editParameters);
     connect(m_programs, &QComboBox::activated, this,
@@ -171,6 +175,19 @@ void ToolboxEntrySheet::reload()
     buttons()->button(QDialogButtonBox::Ok)->setEnabled(true);
 }
 
+void ToolboxEntrySheet::lookAgain()
+{
+    const auto shown = [this] { return ui::rowsShown({m_programs, m_readmes}) << m_notListed; };
+    const QStringList before = shown();
+    reload();
+    m_lookedAgain->tell(lookedAgainForFilesText(shown() == before));
+}
+
+void ToolboxEntrySheet::setClockForTesting(std::function<QTime()> clock)
+{
+    m_lookedAgain->setClockForTesting(std::move(clock));
+}
+
 void ToolboxEntrySheet::viewReadme()
 {
     if (m_readmes->currentIndex() < 0)
@@ -196,6 +213,8 @@ void ToolboxEntrySheet::retranslate()
     m_notListedLine->setText(namesNotListedText(m_notListed));
     m_viewReadme->setText(ReadmeBtnText() + QChar(0x2026));
     m_parameters->setText(menus::GameParameterSetText());
+    // Said in the language of its moment; the next look says it again.
+    m_lookedAgain->hide();
     buttons()->button(QDialogButtonBox::Ok)->setText(core::OkButtonText());
     buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
 }

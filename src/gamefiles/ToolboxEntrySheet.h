@@ -4,12 +4,20 @@
 // folder, with its readmes and its start parameters at hand. OK stores the program and nothing
 // else.
 
+#include <functional>
+
+#include <QTime>
+
 #include "ui/ValueDialog.h"
 
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
+
+namespace ui {
+class LookedAgainLine;
+} // namespace ui
 
 namespace gamefiles {
 
@@ -29,12 +37,16 @@ public:
     // The folder the programs and readmes are listed from (full path).
     QString folder() const { return m_folder; }
 
-    // The buttons' work, reachable from tests.
+    // The buttons' work, reachable from tests. reload() lists the folder's files afresh;
+    // lookAgain(), the reload button's, does so and tells what it found.
     void reload();
+    void lookAgain();
     void viewReadme();
     void editParameters();
 
     void retranslate();
+    // The clock the look-again line takes its time from (ui::LookedAgainLine).
+    void setClockForTesting(std::function<QTime()> clock);
 
 Q_SIGNALS:
     void chosen(const QString &program);
@@ -60,6 +72,7 @@ private:
     // telling them.
     QStringList m_notListed;
     QLabel *m_notListedLine;
+    ui::LookedAgainLine *m_lookedAgain;
 };
 
 } // namespace gamefiles

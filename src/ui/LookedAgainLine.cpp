@@ -1,8 +1,10 @@
 #include "ui/LookedAgainLine.h"
 
+#include <QComboBox>
 #include <QLocale>
 #include <QRegularExpression>
 
+#include "ui/NameRows.h"
 #include "ui/WhyOffLine.h"
 
 namespace ui {
@@ -22,6 +24,18 @@ void LookedAgainLine::tell(const QString &text)
     timeFormat.remove(QRegularExpression(QStringLiteral("\\s*\\bt+\\b")));
     setText(text.arg(QLocale().toString(m_clock(), timeFormat.trimmed())));
     show();
+}
+
+QStringList rowsShown(std::initializer_list<const QComboBox *> lists)
+{
+    QStringList rows;
+    for (const QComboBox *list : lists) {
+        for (int row = 0; row < list->count(); ++row)
+            rows << nameOfRow(list, row) << list->itemText(row);
+        // The lists end apart: rows moved from one list to the next are a change.
+        rows << QString();
+    }
+    return rows;
 }
 
 } // namespace ui

@@ -7,10 +7,14 @@
 // press says something new; a reader hears it where the keyboard stays, on the button.
 
 #include <functional>
+#include <initializer_list>
 
+#include <QStringList>
 #include <QTime>
 
 #include "ui/MeasuredLabel.h"
+
+class QComboBox;
 
 namespace ui {
 
@@ -30,5 +34,9 @@ public:
 private:
     std::function<QTime()> m_clock = [] { return QTime::currentTime(); };
 };
+
+// What the drop-downs `lists` show, row by row, to tell whether a look found the same: the name
+// of each row's file and its text.
+QStringList rowsShown(std::initializer_list<const QComboBox *> lists);
 
 } // namespace ui

@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QTime>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -257,6 +258,14 @@ void writeCdFile(const QString &folder, const QString &name, const QByteArray &b
     QFile file(path + QLatin1Char('/') + name);
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);
+}
+
+// The game's folder "~/DOS/Courier4" holding its program and readme, as a look again finds it.
+QString courierFolderWithItsProgram()
+{
+    for (const char *name : {"KEEN4E.EXE", "README.TXT"})
+        writeCdFile(QString(), QString::fromLatin1(name), "x");
+    return QStringLiteral("~/DOS/Courier4");
 }
 
 // A folder of two cue sheets, the first of which names a track outside it, as
@@ -1600,6 +1609,21 @@ const std::vector<Entry> &entries()
                  g.GameExefile = QStringLiteral("KEEN4E.EXE");
              });
          }},
+        {QStringLiteral("DrvHddGameC-LookedAgain"),
+         [] {
+             auto page = hardDiskPage(15, 1, [](GameSlot &g) {
+                 g.DrivesMntType[1] = 1;
+                 g.PathToGameFldr = courierFolderWithItsProgram();
+                 g.Drivepathes[1] = QStringLiteral("~/DOS/Courier4");
+                 g.Drivelabels[1] = QStringLiteral("KEEN4");
+                 g.Mntpath[0] = QStringLiteral("Courier4");
+                 g.GameExefile = QStringLiteral("KEEN4E.EXE");
+             });
+             auto *hardDisk = static_cast<mainwindow::HardDiskDrivePage *>(page.get());
+             hardDisk->setClockForTesting([] { return QTime(14, 5, 30); });
+             page->findChild<QToolButton *>(QStringLiteral("DrvCExeCanvas1"))->click();
+             return page;
+         }},
         {QStringLiteral("DrvHddGameC-NamesNotUtf8"),
          [] {
              return hardDiskPage(15, 1, [](GameSlot &g) {
@@ -2300,6 +2324,14 @@ const std::vector<Entry> &entries()
         {QStringLiteral("CapturesPathWndw-Own"), [] { return capturesDialog(false); }},
         {QStringLiteral("IcoWndwModal"), [] { return gameIconDialog(); }},
         {QStringLiteral("ToolbGmsWndw"), [] { return toolboxEntrySheet(); }},
+        {QStringLiteral("ToolbGmsWndw-LookedAgain"),
+         [] {
+             auto sheet = toolboxEntrySheet();
+             auto *entry = static_cast<gamefiles::ToolboxEntrySheet *>(sheet.get());
+             entry->setClockForTesting([] { return QTime(14, 5, 30); });
+             entry->lookAgain();
+             return sheet;
+         }},
     };
     return all;
 }

@@ -24,6 +24,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTime>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include "common/FileDialogs.h"
@@ -1578,6 +1580,49 @@ private Q_SLOTS:
         QVERIFY(!button(sheet, "ReadmefileOpenBtn")->isEnabled());
         button(sheet, "OkBtn0")->click();
         QCOMPARE(g.GameExefile, QStringLiteral("GAME.EXE"));
+    }
+
+    // The sheet's reload button looks in the entry's folder again. Finding the files it lists,
+    // it changed nothing a user could see; a line says when it looked and what it found, its
+    // words changing with the time of each press.
+    void toolboxEntrySheetLooksAgain()
+    {
+        const QString folder = inHome("tblook");
+        QDir(folder).removeRecursively();
+        for (const char *name : {"GAME.EXE", "README.TXT"})
+            mvtest::writeFile(folder + "/" + QString::fromLatin1(name), "x");
+        GameSlot &g = slotAt(kIncludedGame);
+        g.PathToGameFldr = QStringLiteral("~/tblook");
+        g.GameExefile = QStringLiteral("GAME.EXE");
+        QWidget window;
+        ToolboxEntrySheet *sheet = ToolboxEntrySheet::openFor(&window, kIncludedGame);
+        QTime clock(9, 41, 7);
+        sheet->setClockForTesting([&clock] { return clock; });
+        auto *programs = child<QComboBox>(sheet, "GameExePopup");
+        auto *line = child<QLabel>(sheet, "ToolbGmsLookedAgain");
+        auto *look = child<QToolButton>(sheet, "ReloadCanvas");
+        QVERIFY(!line->isVisible());
+        QTest::mouseClick(look, Qt::LeftButton);
+        QVERIFY(line->isVisible());
+        QVERIFY2(line->text().endsWith(QStringLiteral(": the same programs and readme files.")),
+                 qPrintable(line->text()));
+        QCOMPARE(programs->count(), 1);
+        // The sheet grows for the line, which it shows whole.
+        QTRY_VERIFY(line->height() >= line->heightForWidth(line->width())
+                    && sheet->rect().contains(line->geometry()));
+        const QString first = line->text();
+        clock = clock.addSecs(1);
+        QTest::mouseClick(look, Qt::LeftButton);
+        QVERIFY2(line->text() != first, qPrintable(first));
+
+        mvtest::writeFile(folder + "/SETUP.BAT", "x");
+        QTest::mouseClick(look, Qt::LeftButton);
+        QCOMPARE(programs->count(), 2);
+        QCOMPARE(programs->currentText(), QStringLiteral("GAME.EXE"));
+        QVERIFY2(line->text().endsWith(QStringLiteral(": other programs or readme files found.")),
+                 qPrintable(line->text()));
+        button(sheet, "OkBtn1")->click();
+        QDir(folder).removeRecursively();
     }
 
     // A folder of 5,000 icon files is listed whole; a 50 MB one is not decoded and shows a blank

@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTime>
 #include <QToolButton>
 
 #include "common/Controls.h"
@@ -1628,6 +1629,77 @@ private Q_SLOTS:
         QCOMPARE(control<QStackedWidget>(&page, QStringLiteral("HddPgPnl"))->currentIndex(), 3);
         QVERIFY(programs->isVisible());
         QVERIFY(control<QWidget>(&page, QStringLiteral("GrpBoxFldrExe"))->isAncestorOf(programs));
+    }
+
+    // The look-again buttons of drive C look at the disk again; finding what the page shows
+    // already, they changed nothing on screen, and a user who pressed one could not tell that it
+    // ran. A line under the file rows says when it looked and whether it found the same; another
+    // press says it again with its own time, and another game shown takes the line away.
+    void lookAgainTellsWhatItFound_data()
+    {
+        QTest::addColumn<qint64>("slot");
+        QTest::addColumn<int>("button");
+        QTest::newRow("user's game, programs and readmes") << kGame << 1;
+        QTest::newRow("included game, programs and readmes") << kIncluded << 1;
+        QTest::newRow("user's game, folder levels") << kGame << 0;
+    }
+    void lookAgainTellsWhatItFound()
+    {
+        QFETCH(qint64, slot);
+        QFETCH(int, button);
+        const QString folder = mvtest::homePath() + QStringLiteral("/DOS/GAMES/LOOK");
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        for (const char *name : {"LOOK.EXE", "README.TXT"})
+            writeFile(folder + QLatin1Char('/') + QLatin1String(name), 10);
+        GameSlot &game = slotAt(slot);
+        game.GameTitle = QStringLiteral("Look");
+        game.DrivesMntType[1] = 1;
+        game.PathToGameFldr = QStringLiteral("~/DOS/GAMES/LOOK");
+        if (slot == kGame)
+            game.Drivepathes[1] = game.PathToGameFldr;
+        game.Mntpath[0] = QStringLiteral("LOOK");
+        game.GameExefile = QStringLiteral("LOOK.EXE");
+        HddPage page;
+        page.show();
+        page.showSlot(slot, dosbox074());
+        QTime clock(14, 5, 30);
+        page.setClockForTesting([&clock] { return clock; });
+        auto *look = control<QToolButton>(&page, QStringLiteral("DrvCExeCanvas%1").arg(button));
+        auto *line = control<QLabel>(&page, QStringLiteral("DrvLookedAgain"));
+        auto *list = control<QComboBox>(
+            &page, button == 0 ? QStringLiteral("DriveC_Popup") : QStringLiteral("GameExePopup"));
+        QVERIFY(look->isVisible() && look->isEnabled());
+        QVERIFY(!line->isVisible());
+        const int rows = list->count();
+        const QString said = button == 0 ? QStringLiteral(": the same folder levels.")
+                                         : QStringLiteral(": the same programs and readme files.");
+
+        QTest::mouseClick(look, Qt::LeftButton);
+        QVERIFY(line->isVisible());
+        QVERIFY2(line->text().endsWith(said), qPrintable(line->text()));
+        QCOMPARE(list->count(), rows);
+        const QString first = line->text();
+        clock = clock.addSecs(1);
+        QTest::mouseClick(look, Qt::LeftButton);
+        QVERIFY2(line->text() != first && line->text().endsWith(said), qPrintable(line->text()));
+
+        // Other files: the list shows them, and the line says so.
+        if (button == 0)
+            QVERIFY(QDir(folder).removeRecursively());
+        else
+            writeFile(folder + QStringLiteral("/SETUP.BAT"), 10);
+        QTest::mouseClick(look, Qt::LeftButton);
+        QVERIFY(list->count() != rows);
+        QVERIFY(line->isVisible());
+        const QString changed = button == 0
+            ? QStringLiteral(": the folder levels have changed.")
+            : QStringLiteral(": other programs or readme files found.");
+        QVERIFY2(line->text().endsWith(changed), qPrintable(line->text()));
+
+        page.showSlot(slot == kGame ? kIncluded : kGame, dosbox074());
+        QVERIFY(!line->isVisible());
+        QDir(folder).removeRecursively();
     }
 
     // A folder unpacked on Linux may hold GAME.BAT beside game.bat: two files, each of which

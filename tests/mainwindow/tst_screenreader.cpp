@@ -57,6 +57,7 @@
 #include "emulator/ConsoleWindow.h"
 #include "gamefiles/GameInfoDialog.h"
 #include "gamefiles/GameInfoTexts.h"
+#include "gamefiles/ToolboxEntrySheet.h"
 #include "images/ImageMakerWizard.h"
 #include "mainwindow/GamesListModel.h"
 #include "mainwindow/GamesListWidget.h"
@@ -2225,12 +2226,20 @@ private slots:
         QTest::newRow("tracks of the cue sheet ticked") << QStringLiteral("cue");
         QTest::newRow("serial ports counted") << QStringLiteral("count");
         QTest::newRow("serial ports counted again, as many") << QStringLiteral("same count");
+        QTest::newRow("game folder looked in again") << QStringLiteral("look 1");
+        QTest::newRow("folder levels looked at again") << QStringLiteral("look 0");
+        QTest::newRow("Toolbox entry's folder looked in again") << QStringLiteral("look sheet");
     }
     void noteOfAChangeIsHeardWhereTheKeyboardStays()
     {
         QFETCH(QString, part);
         std::unique_ptr<settings::AutoexecEditorDialog> editor;
         std::unique_ptr<settings::CountSerialPortsWindow> counter;
+        QPointer<gamefiles::ToolboxEntrySheet> sheet;
+        const auto closeSheet = qScopeGuard([&] {
+            if (sheet)
+                sheet->close();
+        });
         QWidget *control = nullptr;
         QLabel *note = nullptr;
         QLineEdit *count = nullptr;
@@ -2261,6 +2270,40 @@ private slots:
             showCueSheetNotTicked(cds, images, note);
             QVERIFY(images && note);
             control = images;
+        } else if (part.startsWith(QLatin1String("look"))) {
+            // A folder that holds the same files at every look.
+            QVERIFY(cds.isValid());
+            QFile program(cds.filePath(QStringLiteral("GAME.EXE")));
+            QVERIFY(program.open(QIODevice::WriteOnly));
+            program.close();
+            if (part == QLatin1String("look sheet")) {
+                start(ShellPage::GameInfo);
+                const qint64 entry = core::kFirstIncludedSlot;
+                const GameSlot entryKept = App.Games[entry];
+                App.Games[entry].PathToGameFldr = cds.path();
+                App.Games[entry].GameExefile = QStringLiteral("GAME.EXE");
+                sheet = gamefiles::ToolboxEntrySheet::openFor(&window(), entry);
+                App.Games[entry] = entryKept;
+                QVERIFY(sheet && QTest::qWaitForWindowExposed(sheet.data()));
+                QApplication::setActiveWindow(sheet.data());
+                control = child<QToolButton>(sheet.data(), "ReloadCanvas");
+                note = child<QLabel>(sheet.data(), "ToolbGmsLookedAgain");
+            } else {
+                GameSlot &game = App.Games[kGame];
+                game.DrivesMntType[1] = 1;
+                game.MntFldrOrFileAsDriveC = 0;
+                game.PathToGameFldr = cds.path();
+                game.Drivepathes[1] = cds.path();
+                game.GameExefile = QStringLiteral("GAME.EXE");
+                start(ShellPage::HardDisk);
+                window().pageHost()->showSlot(kGame);
+                QWidget *page = window().pageHost()->currentPage();
+                QVERIFY(page);
+                control = child<QToolButton>(
+                    page, part == QLatin1String("look 0") ? "DrvCExeCanvas0" : "DrvCExeCanvas1");
+                note = child<QLabel>(page, "DrvLookedAgain");
+            }
+            QVERIFY(control && note && !note->isVisible());
         } else if (part.endsWith(QLatin1String("count"))) {
             // A port more comes each time Count lists them, or the same one each time.
             const bool same = part == QLatin1String("same count");

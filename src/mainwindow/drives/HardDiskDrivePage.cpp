@@ -49,6 +49,7 @@
 #include "ui/FieldText.h"
 #include "ui/FileChoosers.h"
 #include "ui/KeyboardTexts.h"
+#include "ui/LookedAgainLine.h"
 #include "ui/MeasuredLabel.h"
 #include "ui/MountKindTiles.h"
 #include "ui/NameRows.h"
@@ -366,9 +367,11 @@ void HardDiskDrivePage::buildUsersPage()
             = named(new QToolButton(m_usersGroup), QStringLiteral("DrvCExeCanvas%1").arg(i));
         refresh->setIcon(ui::standardIcon(style(), QStyle::SP_BrowserReload));
         refresh->setAccessibleName(ui::LookAgainText());
-        connect(refresh, &QToolButton::clicked, this, &HardDiskDrivePage::fill);
         m_refresh[at(i)] = refresh;
     }
+    connect(m_refresh[0], &QToolButton::clicked, this, &HardDiskDrivePage::lookAgainAtLevels);
+    connect(m_refresh[1], &QToolButton::clicked, this, &HardDiskDrivePage::lookAgainForFiles);
+    m_lookedAgain = named(new ui::LookedAgainLine(m_usersGroup), QStringLiteral("DrvLookedAgain"));
     for (int i = 0; i < 3; ++i)
         m_usersBrowses[at(i)] = named(new QPushButton(i == 2 ? usersPage : m_usersGroup),
                                       QStringLiteral("BrowseFldrDriveC%1").arg(i));
@@ -400,11 +403,11 @@ void HardDiskDrivePage::buildUsersPage()
     box->addWidget(m_usersBrowses[0], 1, 3);
     m_usersFiles = box;
     placeFileRows(true);
-    box->addWidget(separator(m_usersGroup, QStringLiteral("Separator1")), 5, 0, 1, 4);
-    box->addWidget(m_usersChoices[1], 6, 0);
-    box->addWidget(m_usersFields[0], 6, 1);
-    box->addWidget(m_usersEjects[0], 6, 2);
-    box->addWidget(m_usersBrowses[1], 6, 3);
+    box->addWidget(separator(m_usersGroup, QStringLiteral("Separator1")), 6, 0, 1, 4);
+    box->addWidget(m_usersChoices[1], 7, 0);
+    box->addWidget(m_usersFields[0], 7, 1);
+    box->addWidget(m_usersEjects[0], 7, 2);
+    box->addWidget(m_usersBrowses[1], 7, 3);
     box->setColumnStretch(1, 1);
     users->addWidget(m_usersGroup, 0, 0, 1, 3);
     users->addWidget(m_usersTexts[4], 1, 0, 1, 3);
@@ -440,7 +443,7 @@ void HardDiskDrivePage::placeFileRows(bool usersGame)
     if (m_filesOnUsersPage == usersGame)
         return;
     m_filesOnUsersPage = usersGame;
-    // Rows 2 to 4 of the group of a user's game, in line with its mount-level row; rows 0 to 2 of
+    // Rows 2 to 5 of the group of a user's game, in line with its mount-level row; rows 0 to 3 of
     // their own grid under the drive C rows of the other lists.
     QGridLayout *grid = usersGame ? m_usersFiles : m_listsFiles;
     const int top = usersGame ? 2 : 0;
@@ -452,13 +455,44 @@ void HardDiskDrivePage::placeFileRows(bool usersGame)
     grid->addWidget(m_readmes, top + 1, 1);
     grid->addWidget(m_readmeOpen, top + 1, 2, 1, 2);
     grid->addWidget(m_usersTexts[3], top + 2, 0, 1, 4);
+    grid->addWidget(m_lookedAgain, top + 3, 0, 1, 4);
     // A widget moved to another page is hidden; all but the spare caption are shown again (the
-    // notice is shown or hidden by the fill).
+    // notice is shown or hidden by the fill, the look-again line by a look).
     for (QWidget *w :
          {static_cast<QWidget *>(m_usersTexts[0]), static_cast<QWidget *>(m_programs),
           static_cast<QWidget *>(m_refresh[1]), static_cast<QWidget *>(m_usersTexts[1]),
           static_cast<QWidget *>(m_readmes), static_cast<QWidget *>(m_readmeOpen)})
         w->show();
+}
+
+void HardDiskDrivePage::lookAgainAtLevels()
+{
+    const QStringList before = ui::rowsShown({m_levels});
+    fill();
+    m_lookedAgain->tell(ui::rowsShown({m_levels}) == before
+                            ? QCoreApplication::translate(
+                                "HardDiskDrivePage",
+                                "Looked at the game folder again at %1: the same folder levels.")
+                            : QCoreApplication::translate("HardDiskDrivePage",
+                                                          "Looked at the game folder again at %1: "
+                                                          "the folder levels have changed."));
+}
+
+void HardDiskDrivePage::lookAgainForFiles()
+{
+    // The notice under the rows tells of files the lists leave out, and of the program missing.
+    const auto shown = [this] {
+        return ui::rowsShown({m_programs, m_readmes})
+            << (m_usersTexts[3]->isVisibleTo(this) ? m_usersTexts[3]->text() : QString());
+    };
+    const QStringList before = shown();
+    fill();
+    m_lookedAgain->tell(gamefiles::lookedAgainForFilesText(shown() == before));
+}
+
+void HardDiskDrivePage::setClockForTesting(std::function<QTime()> clock)
+{
+    m_lookedAgain->setClockForTesting(std::move(clock));
 }
 
 void HardDiskDrivePage::setSheets(DriveSheet sizeSheet, DriveSheet fileSystemSheet)
@@ -536,6 +570,9 @@ void HardDiskDrivePage::retranslate()
 
 void HardDiskDrivePage::fill()
 {
+    // The line tells of the look that filled the page, in the language of its moment: a fill for
+    // anything else (another game, drive or folder, a choice made) takes it away.
+    m_lookedAgain->hide();
     const qint64 slot = shownSlot();
     const bool shown = hasSlot(slot);
     setEnabled(shown);

@@ -7,6 +7,8 @@
 
 #include <array>
 
+#include <QTime>
+
 #include "mainwindow/drives/DrivePage.h"
 
 class QCheckBox;
@@ -24,6 +26,7 @@ class QToolButton;
 
 namespace ui {
 class EjectButton;
+class LookedAgainLine;
 class MountKindTiles;
 } // namespace ui
 
@@ -47,6 +50,9 @@ public:
     // buttons stay disabled while none is installed.
     void setSheets(DriveSheet sizeSheet, DriveSheet fileSystemSheet);
 
+    // The clock the look-again line takes its time from (ui::LookedAgainLine).
+    void setClockForTesting(std::function<QTime()> clock);
+
 private:
     // The builders of the constructor, one per group of controls, called in the order the focus
     // goes through them.
@@ -58,6 +64,11 @@ private:
     void buildUsersPage();
     // The inner pages and their groups stand in the page's margins, their rows close together.
     void tightenPanels();
+    // The two look-again buttons of drive C: the game folder's levels, and its programs and
+    // readmes. Each refills the page and tells in m_lookedAgain what it found, until the page is
+    // filled again.
+    void lookAgainAtLevels();
+    void lookAgainForFiles();
 
     void fill() override;
     void fillFolderPage(const GameSlot &game, const QString &title);
@@ -132,6 +143,8 @@ private:
     QPushButton *m_readmeOpen;
     std::array<QLineEdit *, 3> m_usersFields {};
     std::array<ui::EjectButton *, 2> m_usersEjects {};
+    // Under the program and readme rows, with them on either page of drive C.
+    ui::LookedAgainLine *m_lookedAgain = nullptr;
 
     QGridLayout *m_usersFiles = nullptr;
     QGridLayout *m_listsFiles = nullptr;
