@@ -332,6 +332,9 @@ std::unique_ptr<QWidget> hardDiskPage(qint64 slot, int drive,
     page->setSheets(sheet, sheet);
     page->showSlot(slot, mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74));
     page->showDrive(drive);
+    // What a look again says holds the time of the press: a picture, or two presses a second
+    // apart, would differ by it.
+    page->setClockForTesting([] { return QTime(14, 5, 30); });
     page->resize(page->sizeHint().expandedTo(QSize(kPageAreaWidth, 0)));
     return page;
 }
@@ -783,6 +786,8 @@ std::unique_ptr<QWidget> toolboxEntrySheet()
     slotAt(7).GameExefile = QStringLiteral("DIGGER.COM");
     auto sheet = std::make_unique<gamefiles::ToolboxEntrySheet>(7, false);
     sheet->setValue(slotAt(7).GameExefile.toString());
+    // As the hard-disk page's (hardDiskPage).
+    sheet->setClockForTesting([] { return QTime(14, 5, 30); });
     return sheet;
 }
 
@@ -1619,8 +1624,6 @@ const std::vector<Entry> &entries()
                  g.Mntpath[0] = QStringLiteral("Courier4");
                  g.GameExefile = QStringLiteral("KEEN4E.EXE");
              });
-             auto *hardDisk = static_cast<mainwindow::HardDiskDrivePage *>(page.get());
-             hardDisk->setClockForTesting([] { return QTime(14, 5, 30); });
              page->findChild<QToolButton *>(QStringLiteral("DrvCExeCanvas1"))->click();
              return page;
          }},
@@ -2327,9 +2330,7 @@ const std::vector<Entry> &entries()
         {QStringLiteral("ToolbGmsWndw-LookedAgain"),
          [] {
              auto sheet = toolboxEntrySheet();
-             auto *entry = static_cast<gamefiles::ToolboxEntrySheet *>(sheet.get());
-             entry->setClockForTesting([] { return QTime(14, 5, 30); });
-             entry->lookAgain();
+             static_cast<gamefiles::ToolboxEntrySheet *>(sheet.get())->lookAgain();
              return sheet;
          }},
     };
