@@ -275,6 +275,13 @@ public:
         // A row wider than the list brings a bar under the rows.
         connect(list->horizontalScrollBar(), &QScrollBar::rangeChanged, this,
                 &RowsInSight::fitLater);
+        // Rows that wrap do so at their column's width, which follows the list's.
+        if (auto *tree = qobject_cast<QTreeView *>(list)) {
+            m_header = tree->header();
+            m_headerViewport = m_header->viewport();
+            m_headerViewport->installEventFilter(this);
+            connect(m_header, &QHeaderView::sectionResized, this, &RowsInSight::fitLater);
+        }
         // The rows a short screen cannot show are given up by its room, which a new resolution
         // or screen changes.
         followScreenRoomAndMoves(list, this, [this] { fit(); });
@@ -413,6 +420,12 @@ protected:
             const auto *resize = static_cast<QResizeEvent *>(event);
             if (resize->size().width() != resize->oldSize().width())
                 fit();
+        } else if (watched == m_headerViewport && event->type() == QEvent::Resize) {
+            const auto *resize = static_cast<QResizeEvent *>(event);
+            if (resize->size().width() != resize->oldSize().width()) {
+                stretchColumnsNow(m_header);
+                fit();
+            }
         }
         return QObject::eventFilter(watched, event);
     }
@@ -422,6 +435,9 @@ private:
     // The list's viewport, in whose width its rows wrap; known from the start: while the list
     // is destroyed its viewport still has events.
     QWidget *m_viewport;
+    // A tree's header, and its viewport, whose width its columns stretch to.
+    QHeaderView *m_header = nullptr;
+    QWidget *m_headerViewport = nullptr;
     int m_rows;
     int m_lines;
     int m_fewest;

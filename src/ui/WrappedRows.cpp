@@ -376,10 +376,14 @@ public:
         : QObject(list)
         , m_list(list)
         , m_viewport(list->viewport())
+        , m_headerViewport(list->header()->viewport())
     {
         m_viewport->installEventFilter(this);
-        // The column takes its new width after the viewport; the rows follow the column.
-        connect(list->header(), &QHeaderView::sectionResized, this, [this] { relayOut(); });
+        m_headerViewport->installEventFilter(this);
+        // The column takes its new width after the viewport; the rows follow the column, which
+        // has its new width once the header has told of it.
+        connect(list->header(), &QHeaderView::sectionResized, this, &RowsFollowWidth::relayOut,
+                Qt::QueuedConnection);
     }
 
     void relayOut()
@@ -404,16 +408,30 @@ protected:
             if (resize->size().width() != resize->oldSize().width())
                 relayOut();
         }
+        if (watched == m_headerViewport && event->type() == QEvent::Resize) {
+            const auto *resize = static_cast<QResizeEvent *>(event);
+            if (resize->size().width() != resize->oldSize().width()) {
+                stretchColumnsNow(m_list->header());
+                relayOut();
+            }
+        }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     QTreeView *m_list;
     QWidget *m_viewport;
+    QWidget *m_headerViewport;
     bool m_busy = false;
 };
 
 } // namespace
+
+void stretchColumnsNow(QHeaderView *header)
+{
+    // The header's own slot, which its timer calls.
+    QMetaObject::invokeMethod(header, "resizeSections", Qt::DirectConnection);
+}
 
 void wrapRowsBetweenWords(QTreeView *list)
 {

@@ -5,6 +5,7 @@
 // longest word.
 
 class QAbstractItemView;
+class QHeaderView;
 class QListView;
 class QTreeView;
 
@@ -12,6 +13,12 @@ namespace ui {
 
 // Makes the rows of `list` wrap between their words and follow its width from now on.
 void wrapRowsBetweenWords(QTreeView *list);
+
+// Stretches the columns of `header`, which stretches them to its width, to the width it has now.
+// The header itself does so only once the events waiting are served, and tells of each column
+// resized before the column has its new width: a window drawn meanwhile showed its rows wrapped
+// at the old width and took its sizes from them.
+void stretchColumnsNow(QHeaderView *header);
 
 // Makes the rows of `list`, which wraps them at its width, indent their further lines the same
 // way, so that a wrapped row reads as one.

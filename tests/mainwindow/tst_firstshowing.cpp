@@ -263,19 +263,18 @@ private:
         bool m_translated = false;
     };
 
-    // `listsTaller`: the window's least height and its picture may differ by the heights of the
-    // lists of lists and genres, whose rows keep the heights they took at a narrower column unless
-    // the window was drawn before it showed (with some fonts they come out alike): those are not
-    // compared there, its size and the rest are.
+    // `listsLaidOutLater`: the picture may show the lists of lists and genres as tall as they
+    // were one width of their column before, where the window was not drawn before it showed:
+    // their new heights are laid out just after the first drawing (with some fonts they come out
+    // alike). The picture is not compared there; the sizes and the rest are.
     static void compareShowings(const Showing &seen, const Showing &expected,
-                                bool listsTaller = false)
+                                bool listsLaidOutLater = false)
     {
         QCOMPARE(seen.size, expected.size);
-        if (!listsTaller) {
-            QCOMPARE(seen.least, expected.least);
+        QCOMPARE(seen.least, expected.least);
+        if (!listsLaidOutLater)
             QVERIFY2(seen.picture == expected.picture, "the first pictures differ");
-            QCOMPARE(seen.leastAfter, expected.leastAfter);
-        }
+        QCOMPARE(seen.leastAfter, expected.leastAfter);
         QCOMPARE(seen.sizeAfter, expected.sizeAfter);
         QCOMPARE(seen.tabOrder, expected.tabOrder);
     }
