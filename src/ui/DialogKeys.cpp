@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "ui/RowsChangeTold.h"
+#include "ui/WindowParts.h"
 
 namespace ui {
 
@@ -133,7 +134,9 @@ void leaveRowsByTabAtTheEnds(QListWidget *list)
 
 void leaveReturnToDefault(QWidget *dialog, const QList<QPushButton *> &keep)
 {
-    for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+    // A dialog's own buttons: a box or a file dialog open over it keeps Return for the button
+    // that has the keyboard.
+    for (QPushButton *button : partsOfWindow<QPushButton>(dialog)) {
         if (!keep.contains(button))
             button->setAutoDefault(false);
     }

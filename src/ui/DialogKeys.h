@@ -18,7 +18,8 @@ namespace ui {
 
 // Every push button of `dialog` except those in `keep` leaves Return to the default button. A
 // focused push button takes Return for itself otherwise, so that a dialog whose first control is
-// "Set values to default" would reset on Return; Space still presses the focused button.
+// "Set values to default" would reset on Return; Space still presses the focused button. The
+// buttons of a window open over `dialog` are left as they are.
 void leaveReturnToDefault(QWidget *dialog, const QList<QPushButton *> &keep = {});
 
 // Esc closes `window`, as it does a dialog: for the windows that show a text and ask nothing.

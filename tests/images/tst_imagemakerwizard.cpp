@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -161,6 +162,7 @@ private Q_SLOTS:
     void routes();
     void defaultsAtEveryOpening();
     void returnGoesOn();
+    void returnInABoxOverItPressesTheFocusedButton();
     void helpBoxByEmulator();
     void existingFile();
     void everyFileReplacedIsNamed_data();
@@ -315,6 +317,27 @@ void TestImageMakerWizard::returnGoesOn()
     back->setFocus();
     QTest::keyClick(back, Qt::Key_Return);
     QVERIFY2(w->currentId() > 1, qPrintable(QString::number(w->currentId())));
+    w->reject();
+}
+
+// A question open over the wizard keeps Return for the button with the keyboard, also once the
+// wizard has shown again (restored after it was minimised with the question open).
+void TestImageMakerWizard::returnInABoxOverItPressesTheFocusedButton()
+{
+    ImageMakerWizard *w = open();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    auto *box
+        = new QMessageBox(QMessageBox::Question, QStringLiteral("Replace?"),
+                          QStringLiteral("Replace?"), QMessageBox::Ok | QMessageBox::Cancel, w);
+    box->setDefaultButton(QMessageBox::Ok);
+    box->open();
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    w->setWindowState(Qt::WindowMinimized);
+    w->setWindowState(Qt::WindowNoState);
+    QAbstractButton *cancel = box->button(QMessageBox::Cancel);
+    cancel->setFocus();
+    QTest::keyClick(cancel, Qt::Key_Return);
+    QCOMPARE(box->clickedButton(), cancel);
     w->reject();
 }
 
