@@ -44,6 +44,7 @@
 #include "ui/WhyOffLine.h"
 #include "ui/WindowEnd.h"
 #include "ui/WindowFit.h"
+#include "ui/WindowParts.h"
 #include "ui/WindowPlacement.h"
 
 namespace entries {
@@ -549,10 +550,10 @@ void AddGamesWizard::retranslate()
 }
 
 // QWizard's own frames around the pages, some made as it shows, are named too, so that every
-// visible part has a name.
+// visible part has a name; those of a dialog open over it are the dialog's.
 void AddGamesWizard::nameFrames()
 {
-    for (QWidget *part : findChildren<QWidget *>()) {
+    for (QWidget *part : ui::partsOfWindow<QWidget>(this)) {
         if (part->objectName().isEmpty())
             part->setObjectName(QStringLiteral("AddGamesWndwFrame%1").arg(m_framesNamed++));
     }

@@ -5,8 +5,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDirIterator>
 #include <QFile>
+#include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -228,6 +230,23 @@ private slots:
         // The hidden image choice of page 4 stays hidden.
         for (const char *hidden : {"PgPnl4Radio2", "Canvas41", "TextField41", "BrowseImgButton1"})
             QVERIFY(!control(QLatin1String(hidden))->isVisibleTo(wizard()));
+    }
+
+    // The wizard names its own frames as it shows, not the parts of a dialog open over it, also
+    // once it shows again (restored after it was minimised with the dialog open).
+    void framesOfADialogOverItAreLeftUnnamed()
+    {
+        openWizard();
+        auto *over = new QDialog(wizard());
+        auto *frame = new QFrame(over);
+        over->open();
+        QVERIFY(QTest::qWaitForWindowExposed(over));
+        wizard()->setWindowState(Qt::WindowMinimized);
+        wizard()->setWindowState(Qt::WindowNoState);
+        QCOMPARE(frame->objectName(), QString());
+        over->reject();
+        wizard()->reject();
+        QTRY_VERIFY(!wizard());
     }
 
     // The game folder typed instead of chosen with Browse…: it is checked when Next leaves the
