@@ -557,6 +557,15 @@ private:
                 const qsizetype end = m_lines.indexOf('\n');
                 const QJsonObject line = QJsonDocument::fromJson(m_lines.left(end)).object();
                 m_lines.remove(0, end + 1);
+                // What the client did not hear back it could not read: the test has not seen
+                // what it asked about.
+                if (line.contains(QStringLiteral("no_reply"))) {
+                    QTest::qFail(qPrintable(QStringLiteral("screen reader: a call the program "
+                                                           "did not answer in time: ")
+                                            + line.value(QStringLiteral("no_reply")).toString()),
+                                 __FILE__, __LINE__);
+                    continue;
+                }
                 if (line.contains(QStringLiteral("event"))) {
                     m_events << readEvent(line);
                     continue;

@@ -23,7 +23,8 @@ JSON object a line:
                                            for many objects at once, which the others do
                                            without), or no longer ("on": false)
 
-Each answer is a line {"reply": <cmd>, ...}. It ends when its input closes.
+Each answer is a line {"reply": <cmd>, ...}. A call the program did not answer in time is told
+as a line {"no_reply": <message>}. It ends when its input closes.
 """
 
 import json
@@ -58,10 +59,28 @@ EVENTS = [
 # No object keeps more children in the tree than this (a long list's rows).
 MOST_CHILDREN = 400
 
+# How long a call waits for the program's answer, in ms. The program answers from the test's own
+# event loop, which a sanitizer slows many times over; libatspi's own wait (800 ms once the program
+# has been on the bus for 15 s) passed a walk by the objects whose answer came later. Well under
+# the half minute the test waits for an answer of this client.
+ANSWER_WAIT = 20000
+
 
 def write(record):
     sys.stdout.write(json.dumps(record) + "\n")
     sys.stdout.flush()
+
+
+def answered(error):
+    """Whether `error` is the program's answer (an object gone), not a call given up unanswered.
+
+    A call given up is told to the test, which fails: what the walk left out was never read.
+    """
+    message = error.message or ""
+    if "Did not receive a reply" in message or "Timeout" in message or "NoReply" in message:
+        write({"no_reply": message})
+        return False
+    return True
 
 
 def program(pid):
@@ -71,7 +90,8 @@ def program(pid):
         try:
             if app is not None and app.get_process_id() == pid:
                 return app
-        except GLib.Error:
+        except GLib.Error as error:
+            answered(error)
             continue
     return None
 
@@ -95,6 +115,7 @@ def said(ask, index):
     try:
         return ask(index) or ""
     except GLib.Error as error:
+        answered(error)
         return "(error: %s)" % error.message
 
 
@@ -155,13 +176,19 @@ def walk(accessible, path, nodes, focused_only=False, spoken=False):
             return
         if not focused_only or states.contains(Atspi.StateType.FOCUSED):
             nodes.append(describe(accessible, path, spoken))
-    except GLib.Error:
+    except GLib.Error as error:
+        answered(error)
         return
-    count = min(accessible.get_child_count(), MOST_CHILDREN)
+    try:
+        count = min(accessible.get_child_count(), MOST_CHILDREN)
+    except GLib.Error as error:
+        answered(error)
+        return
     for i in range(count):
         try:
             child = accessible.get_child_at_index(i)
-        except GLib.Error:
+        except GLib.Error as error:
+            answered(error)
             continue
         if child is not None:
             walk(child, path + [i], nodes, focused_only, spoken)
@@ -196,7 +223,8 @@ def on_event(event):
         if focus and "Text" in source.get_interfaces():
             text = source.get_text_iface()
             record["text"] = text.get_text(0, min(text.get_character_count(), 400))
-    except GLib.Error:
+    except GLib.Error as error:
+        answered(error)
         record["role"] = record["name"] = record["description"] = ""
     if isinstance(event.any_data, str):
         record["data"] = event.any_data
@@ -205,6 +233,7 @@ def on_event(event):
 
 def main():
     pid = int(sys.argv[1])
+    Atspi.set_timeout(ANSWER_WAIT, ANSWER_WAIT)
     listener = Atspi.EventListener.new(on_event)
     for kind in EVENTS:
         listener.register(kind)
@@ -227,6 +256,8 @@ def main():
                 try:
                     answer(command)
                 except (AttributeError, GLib.Error) as error:
+                    if isinstance(error, GLib.Error):
+                        answered(error)
                     write({"reply": command.get("cmd"), "error": str(error)})
         return True
 
