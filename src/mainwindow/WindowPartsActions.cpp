@@ -230,8 +230,11 @@ void giveListsTheTextSize(QWidget *part, const QWidget *host, qint64 points)
     // rows follow the text. The lists' column headers keep the window's text size: they are
     // captions, not rows, and would otherwise take the lists' size from the list around them.
     // A window of its own that `host` holds (the serial ports counted, open beside it) keeps the
-    // size of its lists; a drop-down's list, which opens in a popup, follows its control.
+    // size of its lists. A drop-down's list, in the popup Qt makes as it first opens, is the
+    // drop-down's: it keeps its control's size, opened before or not.
     for (QAbstractItemView *list : ui::partsOfWindow<QAbstractItemView>(part, host)) {
+        if (list->window() != host)
+            continue;
         QFont font = list->font();
         if (qobject_cast<QHeaderView *>(list))
             font.setPointSizeF(host->font().pointSizeF());

@@ -35,7 +35,8 @@ MainWindowParts installMainWindowParts(QSplitter *splitter, PageHostWidget *page
 // of the window `host` take it (not those of another window it holds).
 void applyListTextSize(QWidget *host, GamesListWidget *games, qint64 points);
 // Every list under `part` in the window `host` takes the text size `points`, its column headers
-// the size of `host`'s text: as applyListTextSize gives them, for a part made after it.
+// the size of `host`'s text: as applyListTextSize gives them, for a part made after it. A
+// drop-down's list keeps its control's size.
 void giveListsTheTextSize(QWidget *part, const QWidget *host, qint64 points);
 
 } // namespace mainwindow

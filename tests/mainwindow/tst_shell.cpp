@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
+#include <QComboBox>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -1716,6 +1717,33 @@ private slots:
         QCOMPARE(list->font().pointSize(), own);
         QCOMPARE(list->header()->font().pointSize(), caption);
         ports->close();
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // A drop-down's list is the drop-down's, not one of the lists: it opens at the size of its
+    // control whether or not it was opened before the lists' size changed. Before, one opened
+    // once took the lists' size from then on (36 pt rows under a 9 pt control), one never opened
+    // kept its control's.
+    void textSizeLeavesADropDownItsControlsSize()
+    {
+        ProgramFixture program;
+        QVERIFY(program.startWithTwoGames());
+        MainWindow &window = *program.window;
+        window.showToolbarPage(ShellPage::Memory);
+        auto *dropDown = window.findChild<QComboBox *>(QStringLiteral("MemPopup"));
+        QWidget *larger = window.findChild<QWidget *>(QStringLiteral("SizeCanvas1"));
+        auto *games = window.findChild<QAbstractItemView *>(QStringLiteral("GametitleLb"));
+        QVERIFY(dropDown && larger && games);
+        dropDown->showPopup();
+        QTRY_VERIFY(dropDown->view()->isVisible());
+        dropDown->hidePopup();
+        const int own = dropDown->font().pointSize();
+        QCOMPARE(dropDown->view()->font().pointSize(), own);
+        const int before = games->font().pointSize();
+        QTest::mouseClick(larger, Qt::LeftButton);
+        QVERIFY(games->font().pointSize() > before);
+        QCOMPARE(dropDown->font().pointSize(), own);
+        QCOMPARE(dropDown->view()->font().pointSize(), own);
         QVERIFY(program.quitByCloseButton());
     }
 };
