@@ -614,14 +614,10 @@ QString leftOutUnderSecureModeText(const QString &line, bool byPreference, bool 
         .arg(line);
 }
 
-} // namespace
-
-void writeAutoexecBody(Context &c)
+// The opening lines. The PATH text is a list of DOS folders; any text the user typed goes in.
+void writeOpeningLines(Context &c, Section &s)
 {
     const GameSlot &g = c.w;
-    Section s;
-
-    // Opening lines. The PATH text is a list of DOS folders; any text the user typed goes in.
     if (!g.Pathline.isEmpty()) {
         s.head << QStringLiteral("PATH=%PATH%;") + g.Pathline.toString();
         // Kept as typed: the other folders of the text still serve.
@@ -631,10 +627,13 @@ void writeAutoexecBody(Context &c)
     }
     if (core::takesDosVersion(c.vv) && g.DosVerCustom)
         s.head << dosVersionLine(g);
+}
 
-    // The drive commands, without those of switched-off drives and of system locations; the
-    // game's own lines are checked for the same locations.
-    mounting::MountState mountCheck;
+// The drive commands in `mountCheck`, without those of switched-off drives and of system
+// locations; the game's own lines, checked for the same locations, are returned.
+QStringList guardedOwnLines(Context &c, mounting::MountState &mountCheck)
+{
+    const GameSlot &g = c.w;
     mountCheck.cueTrackNames = core::cueTrackNames(c.facts);
     mountCheck.lines = c.flags.Mountlinestr;
     mountCheck.bootLines = c.flags.bootLines;
@@ -654,8 +653,13 @@ void writeAutoexecBody(Context &c)
         mountCheck, withBlanks ? *withBlanks : g, c.env.home,
         platform::sandboxHolds() ? mounting::SandboxHolds::Yes : mounting::SandboxHolds::No);
     c.problems << mountCheck.problems;
-    const QStringList mounts = mountCheck.lines;
+    return ownLines;
+}
 
+// The drives of the run, then its sound devices' lines and its keyboard layout.
+void writeDrivesAndDevices(Context &c, Section &s, const QStringList &mounts)
+{
+    const GameSlot &g = c.w;
     if (c.variantIs(EmulatorVariant::Vadi))
         s.body << vadiTaskLines(c, mounts);
     else
@@ -676,13 +680,19 @@ void writeAutoexecBody(Context &c)
     // does not load (Staging's nl) gets its own line. DOSBox-X's PC-98 machine has no keyb.
     if (const QString keyb = gameKeybLine(c); !keyb.isEmpty())
         s.body << keyb;
+}
 
+// The lines down to the game's folder, where the run starts there; returns the host folder DOS is
+// in when the game's own lines begin, where it is known: the game folder, or the root of drive C,
+// when drive C is a folder.
+QString changeDownToGame(Context &c, Section &s, const mounting::MountState &mountCheck,
+                         const QStringList &mounts)
+{
+    const GameSlot &g = c.w;
     // A game that boots its drive C has no DOS drive C to change down in; a game on floppy alone
     // starts on A:, where the folders of its drive C are not.
     const bool startsOnFloppy = !mountCheck.hasDriveLine(u'c')
         && mountCheck.lines.contains(QStringLiteral("A:"), Qt::CaseInsensitive);
-    // The host folder DOS is in when the game's own lines begin, where it is known: the game
-    // folder, or the root of drive C, when drive C is a folder.
     QString currentFolder;
     if ((mountCheck.bootLines.isEmpty() || mountCheck.hasDriveLine(u'c')) && !startsOnFloppy) {
         const QStringList down = driveChangeLines(c);
@@ -701,16 +711,14 @@ void writeAutoexecBody(Context &c)
                 : mounting::fullHostPath(g.PathToGameFldr.toString(), c.env.home);
         }
     }
-    if (c.env.AddPauseAfterMountVar)
-        s.body << QStringLiteral("pause");
+    return currentFolder;
+}
 
-    // The emulator's own drive may move to another letter; its programs move with it.
-    const SystemDriveMove systemMove = systemDriveMove(c, mounts, ownLines);
-    const QString &systemDrive = systemMove.drive;
-    const QString &moveSystemDrive = systemMove.command;
-
-    // The Toolbox information program runs from the Toolbox drive, mounted here unless the run
-    // mounts it already.
+// The Toolbox information program runs from the Toolbox drive, mounted here unless the run
+// mounts it already.
+void mountToolboxForInformation(Context &c, Section &s, const mounting::MountState &mountCheck,
+                                const QStringList &mounts)
+{
     if (!c.flags.testsMounts && c.flags.startsInformationProgram) {
         mounting::MountState mounted;
         mounted.lines = mounts;
@@ -722,20 +730,13 @@ void writeAutoexecBody(Context &c)
                 s.body << QStringLiteral("mount ") + letter + QLatin1Char(' ') + quoted;
         }
     }
+}
 
-    // Secure mode refuses MOUNT, IMGMOUNT, BOOT and CONFIG's writing of files from where it is
-    // switched on, and nothing can switch it off again. Every run switches it on before anything
-    // that a game's file could be starts: right before the game's program, or before the first of
-    // the game's own lines that starts a program (a game's batch file could mount anything). The
-    // preference switches it on before the first of the game's own lines. A boot never returns
-    // to DOS, so a game that boots keeps its drive commands and gets none.
-    const QString secureMode = core::takesSecureMode(c.vv) && mountCheck.bootLines.isEmpty()
-        ? core::secureModeCommand(c.facts, systemDrive)
-        : QString();
-    const bool secureByPreference = !secureMode.isEmpty() && c.env.Securemode;
-
-    s.ownBegin = s.body.size();
-    const QStringList own = g.RunAutoexec ? ownLinesOfRun(c, ownLines) : QStringList();
+// Where among the game's own lines `own` secure mode goes on: before the first, by the
+// preference; else before the first that may start a game's file; else after them all.
+qsizetype secureModeBefore(const Context &c, const QStringList &own, const QString &currentFolder,
+                           const QString &secureMode, bool secureByPreference)
+{
     qsizetype secureAt = own.size();
     if (secureByPreference) {
         secureAt = 0;
@@ -752,24 +753,27 @@ void writeAutoexecBody(Context &c)
                 folder.clear();
         }
     }
+    return secureAt;
+}
+
+// The letter a MOUNT or IMGMOUNT line mounts, lower case; empty for any other line.
+QString mountedLetter(const mounting::DriveCommand &cmd)
+{
+    const bool mounts
+        = cmd.kind == mounting::CommandKind::Mount || cmd.kind == mounting::CommandKind::ImgMount;
+    return mounts && cmd.drive.size() == 1 && cmd.drive.at(0) >= u'a' && cmd.drive.at(0) <= u'z'
+        ? cmd.drive
+        : QString();
+}
+
+// The drives the lines written so far leave: the letters they hold, the drive DOS is on, and the
+// letters a "mount -u" let go.
+struct DriveTrail
+{
     // DOSBox mounts no drive over another and says so only inside DOS: a game's own line to a
     // letter the run's drives or a line above hold leaves that drive as it was. Told before the
     // run, the line kept as the user's; a "mount -u" above lets the letter go.
     QString heldLetters;
-    const auto mountedLetter = [](const mounting::DriveCommand &cmd) {
-        const bool mounts = cmd.kind == mounting::CommandKind::Mount
-            || cmd.kind == mounting::CommandKind::ImgMount;
-        return mounts && cmd.drive.size() == 1 && cmd.drive.at(0) >= u'a' && cmd.drive.at(0) <= u'z'
-            ? cmd.drive
-            : QString();
-    };
-    const auto holds = [&](const mounting::DriveCommand &cmd) {
-        if (const QString letter = mountedLetter(cmd);
-            !letter.isEmpty() && !heldLetters.contains(letter))
-            heldLetters += letter;
-        if (!cmd.unmounted.isEmpty())
-            heldLetters.remove(cmd.unmounted);
-    };
     // A "mount -u" of the drive the start line runs from (the drive DOS is on, or the Toolbox
     // drive of the information program) leaves DOSBox nothing to start, said only inside DOS:
     // told with the start, unless a line after it mounts the letter again or changes drive. A
@@ -777,17 +781,24 @@ void writeAutoexecBody(Context &c)
     QString currentDrive;
     QHash<QString, QString> letGo; // letter, the line that let it go
     QString currentLetGo;
-    for (const QString &line : std::as_const(s.body)) {
-        holds(mounting::parseDriveCommand(line));
-        if (changesDrive(line))
-            currentDrive = changedDrive(line);
+    bool boots = false;
+
+    void holds(const mounting::DriveCommand &cmd)
+    {
+        if (const QString letter = mountedLetter(cmd);
+            !letter.isEmpty() && !heldLetters.contains(letter))
+            heldLetters += letter;
+        if (!cmd.unmounted.isEmpty())
+            heldLetters.remove(cmd.unmounted);
     }
-    const auto follows = [&](const QString &line, const mounting::DriveCommand &cmd) {
+
+    void follows(const QString &line, const mounting::DriveCommand &cmd)
+    {
         if (changesDrive(line)) {
             currentDrive = changedDrive(line);
             currentLetGo.clear();
         }
-        if (!cmd.unmounted.isEmpty() && mountCheck.bootLines.isEmpty()) {
+        if (!cmd.unmounted.isEmpty() && !boots) {
             letGo.insert(cmd.unmounted, line);
             if (cmd.unmounted == currentDrive)
                 currentLetGo = line;
@@ -797,37 +808,163 @@ void writeAutoexecBody(Context &c)
             if (letter == currentDrive)
                 currentLetGo.clear();
         }
-    };
-    // The glyphs of control bytes (an imported AUTOEXEC.BAT keeps ESC so) stand for those bytes,
-    // which no line of the file can hold: the writer leaves them out, as it always has, rather
-    // than hand DOS the glyphs' own characters. The run is given the places of the drive commands
-    // the file keeps, and only those.
-    const auto keep = [&](const QString &line) {
-        const QString written = core::withControlCharacters(line);
-        s.body << written;
-        const mounting::DriveCommand cmd = mounting::parseDriveCommand(written);
-        if (const QString letter = mountedLetter(cmd);
-            !letter.isEmpty() && heldLetters.contains(letter))
-            c.problems << QCoreApplication::translate(
-                              "ConfigWriter",
-                              "The line \"%1\" mounts no drive: drive %2: is mounted already "
-                              "when it runs, and DOSBox mounts no drive over another, so %2: "
-                              "stays as it was. Give the line a free letter, or choose its "
-                              "folder or image for %2: on the game's drive pages.")
-                              .arg(line, cmd.drive.toUpper());
-        holds(cmd);
-        follows(line, cmd);
-        if (mounting::isDriveCommand(written)) {
-            c.gameDriveLines << written;
-            // A hard disk this DOSBox refuses leaves the line's drive missing, said only inside
-            // DOS: told before the run, the line kept as the user's.
-            if (const QString refused = mounting::ownHardDiskRefusal(line, c.env.home, c.facts);
-                !refused.isEmpty())
-                c.problems << refused;
-        }
-    };
+    }
+};
+
+// The trail of the lines in `body`, which come before the game's own.
+DriveTrail driveTrailOf(const QStringList &body, const mounting::MountState &mountCheck)
+{
+    DriveTrail trail;
+    trail.boots = !mountCheck.bootLines.isEmpty();
+    for (const QString &line : body) {
+        trail.holds(mounting::parseDriveCommand(line));
+        if (changesDrive(line))
+            trail.currentDrive = changedDrive(line);
+    }
+    return trail;
+}
+
+// One of the game's own lines into the body. The glyphs of control bytes (an imported
+// AUTOEXEC.BAT keeps ESC so) stand for those bytes, which no line of the file can hold: the writer
+// leaves them out, as it always has, rather than hand DOS the glyphs' own characters. The run is
+// given the places of the drive commands the file keeps, and only those.
+void keepOwnLine(Context &c, Section &s, DriveTrail &trail, const QString &line)
+{
+    const QString written = core::withControlCharacters(line);
+    s.body << written;
+    const mounting::DriveCommand cmd = mounting::parseDriveCommand(written);
+    if (const QString letter = mountedLetter(cmd);
+        !letter.isEmpty() && trail.heldLetters.contains(letter))
+        c.problems << QCoreApplication::translate(
+                          "ConfigWriter",
+                          "The line \"%1\" mounts no drive: drive %2: is mounted already "
+                          "when it runs, and DOSBox mounts no drive over another, so %2: "
+                          "stays as it was. Give the line a free letter, or choose its "
+                          "folder or image for %2: on the game's drive pages.")
+                          .arg(line, cmd.drive.toUpper());
+    trail.holds(cmd);
+    trail.follows(line, cmd);
+    if (mounting::isDriveCommand(written)) {
+        c.gameDriveLines << written;
+        // A hard disk this DOSBox refuses leaves the line's drive missing, said only inside
+        // DOS: told before the run, the line kept as the user's.
+        if (const QString refused = mounting::ownHardDiskRefusal(line, c.env.home, c.facts);
+            !refused.isEmpty())
+            c.problems << refused;
+    }
+}
+
+// The line that starts the Toolbox information program. A batch program started without "call"
+// would never come back for "call exit". Our own DB-INFO.BAT stands in for an information program
+// the copy does not hold.
+void startInformationProgram(Context &c, Section &s, const DriveTrail &trail)
+{
+    const GameSlot &g = c.w;
+    const QString copy = mounting::fullHostPath(c.env.PathToToolbox, c.env.home);
+    const bool withoutTolbrek = !copy.isEmpty() && QFileInfo(copy).isDir()
+        && mounting::findInFolder(copy, QStringLiteral("TOLBREK.EXE")).isEmpty();
+    if (const QString line = trail.letGo.value(toolboxLetter(c).toLower()); !line.isEmpty())
+        c.problems << startLetGoText(line, toolboxLetter(c));
+    if (sameText(g.GameTitle, "db-info.bat") || withoutTolbrek)
+        s.tail << QStringLiteral("call ") + c.env.MountToolboxasdrive
+                + QStringLiteral("db-info.bat");
+    else
+        s.tail << c.env.MountToolboxasdrive + QStringLiteral("tolbrek.exe");
+}
+
+// The lines that start the game's program, where the run starts one; whether it does.
+bool startGameProgram(Context &c, Section &s, const DriveTrail &trail)
+{
+    const GameSlot &g = c.w;
+    const QString program = c.flags.startsProgram && !g.GameExefile.isEmpty()
+        ? startProgramName(c, g.GameExefile.toString())
+        : QString();
+    if (program.isEmpty())
+        return false;
+    // Right before the game, so that the memory it holds back is below the game.
+    if (g.UseLoadfix)
+        s.tail << QStringLiteral("loadfix -") + QString::number(core::loadfixFor(g.Loadfix));
+    // The line is a batch line: "%" is doubled, as on the command-line route.
+    QString start = QStringLiteral("call ") + program;
+    const QString parameters = startParameters(g);
+    start += parameters;
+    if (const QString cut = cutParametersText(program, parameters); !cut.isEmpty())
+        c.problems << cut;
+    if (const QString hidden = hiddenParametersText(program, parameters); !hidden.isEmpty())
+        c.problems << hidden;
+    if (!trail.currentLetGo.isEmpty())
+        c.problems << startLetGoText(trail.currentLetGo, trail.currentDrive);
+    s.tail << start;
+    return true;
+}
+
+// The end of the section: what the run starts, and its quitting with it. Secure mode goes on
+// before the start where the game's own lines did not switch it on.
+void writeStartLines(Context &c, Section &s, const DriveTrail &trail, const QString &secureMode,
+                     bool secureOn)
+{
+    if (c.flags.testsMounts) {
+        // The test shows the drives DOSBox mounted, waits for a key and ends.
+        s.tail << QStringLiteral("mount") << QStringLiteral("pause") << QStringLiteral("exit");
+        return;
+    }
+    bool started = false;
+    if (c.flags.startsInformationProgram) {
+        startInformationProgram(c, s, trail);
+        started = true;
+    } else {
+        started = startGameProgram(c, s, trail);
+    }
+    // Quitting with the program: a run that started none leaves the user at the prompt.
+    if (started && c.env.QuitDbwhengquits)
+        s.tail << QStringLiteral("call exit");
+    if (started && !secureOn && !secureMode.isEmpty())
+        s.tail.prepend(secureMode);
+}
+
+} // namespace
+
+void writeAutoexecBody(Context &c)
+{
+    const GameSlot &g = c.w;
+    Section s;
+
+    writeOpeningLines(c, s);
+
+    mounting::MountState mountCheck;
+    const QStringList ownLines = guardedOwnLines(c, mountCheck);
+    const QStringList mounts = mountCheck.lines;
+
+    writeDrivesAndDevices(c, s, mounts);
+    const QString currentFolder = changeDownToGame(c, s, mountCheck, mounts);
+    if (c.env.AddPauseAfterMountVar)
+        s.body << QStringLiteral("pause");
+
+    // The emulator's own drive may move to another letter; its programs move with it.
+    const SystemDriveMove systemMove = systemDriveMove(c, mounts, ownLines);
+    const QString &systemDrive = systemMove.drive;
+    const QString &moveSystemDrive = systemMove.command;
+
+    mountToolboxForInformation(c, s, mountCheck, mounts);
+
+    // Secure mode refuses MOUNT, IMGMOUNT, BOOT and CONFIG's writing of files from where it is
+    // switched on, and nothing can switch it off again. Every run switches it on before anything
+    // that a game's file could be starts: right before the game's program, or before the first of
+    // the game's own lines that starts a program (a game's batch file could mount anything). The
+    // preference switches it on before the first of the game's own lines. A boot never returns
+    // to DOS, so a game that boots keeps its drive commands and gets none.
+    const QString secureMode = core::takesSecureMode(c.vv) && mountCheck.bootLines.isEmpty()
+        ? core::secureModeCommand(c.facts, systemDrive)
+        : QString();
+    const bool secureByPreference = !secureMode.isEmpty() && c.env.Securemode;
+
+    s.ownBegin = s.body.size();
+    const QStringList own = g.RunAutoexec ? ownLinesOfRun(c, ownLines) : QStringList();
+    const qsizetype secureAt
+        = secureModeBefore(c, own, currentFolder, secureMode, secureByPreference);
+    DriveTrail trail = driveTrailOf(s.body, mountCheck);
     for (qsizetype i = 0; i < secureAt; ++i)
-        keep(own.at(i));
+        keepOwnLine(c, s, trail, own.at(i));
     // DOSBox's own drive moves before secure mode, which would refuse the move.
     if (!moveSystemDrive.isEmpty()) {
         s.moveAt = s.body.size();
@@ -852,7 +989,7 @@ void writeAutoexecBody(Context &c)
             c.problems << leftOutUnderSecureModeText(line, secureByPreference, i == secureAt);
             continue;
         }
-        keep(line);
+        keepOwnLine(c, s, trail, line);
     }
     s.ownEnd = s.body.size();
 
@@ -862,55 +999,7 @@ void writeAutoexecBody(Context &c)
     // Booting leaves DOSBox's shell for good: whatever is to run must have run before.
     s.body << mountCheck.bootLines;
 
-    if (c.flags.testsMounts) {
-        // The test shows the drives DOSBox mounted, waits for a key and ends.
-        s.tail << QStringLiteral("mount") << QStringLiteral("pause") << QStringLiteral("exit");
-    } else {
-        bool started = false;
-        if (c.flags.startsInformationProgram) {
-            // A batch program started without "call" would never come back for "call exit". Our
-            // own DB-INFO.BAT stands in for an information program the copy does not hold.
-            const QString copy = mounting::fullHostPath(c.env.PathToToolbox, c.env.home);
-            const bool withoutTolbrek = !copy.isEmpty() && QFileInfo(copy).isDir()
-                && mounting::findInFolder(copy, QStringLiteral("TOLBREK.EXE")).isEmpty();
-            if (const QString line = letGo.value(toolboxLetter(c).toLower()); !line.isEmpty())
-                c.problems << startLetGoText(line, toolboxLetter(c));
-            if (sameText(g.GameTitle, "db-info.bat") || withoutTolbrek)
-                s.tail << QStringLiteral("call ") + c.env.MountToolboxasdrive
-                        + QStringLiteral("db-info.bat");
-            else
-                s.tail << c.env.MountToolboxasdrive + QStringLiteral("tolbrek.exe");
-            started = true;
-        } else {
-            const QString program = c.flags.startsProgram && !g.GameExefile.isEmpty()
-                ? startProgramName(c, g.GameExefile.toString())
-                : QString();
-            if (!program.isEmpty()) {
-                // Right before the game, so that the memory it holds back is below the game.
-                if (g.UseLoadfix)
-                    s.tail << QStringLiteral("loadfix -")
-                            + QString::number(core::loadfixFor(g.Loadfix));
-                // The line is a batch line: "%" is doubled, as on the command-line route.
-                QString start = QStringLiteral("call ") + program;
-                const QString parameters = startParameters(g);
-                start += parameters;
-                if (const QString cut = cutParametersText(program, parameters); !cut.isEmpty())
-                    c.problems << cut;
-                if (const QString hidden = hiddenParametersText(program, parameters);
-                    !hidden.isEmpty())
-                    c.problems << hidden;
-                if (!currentLetGo.isEmpty())
-                    c.problems << startLetGoText(currentLetGo, currentDrive);
-                s.tail << start;
-                started = true;
-            }
-        }
-        // Quitting with the program: a run that started none leaves the user at the prompt.
-        if (started && c.env.QuitDbwhengquits)
-            s.tail << QStringLiteral("call exit");
-        if (started && !secureOn && !secureMode.isEmpty())
-            s.tail.prepend(secureMode);
-    }
+    writeStartLines(c, s, trail, secureMode, secureOn);
 
     nameSystemPrograms(c, s);
     for (const QString &line : fitIntoAutoexec(c, s))
