@@ -250,30 +250,11 @@ QString cannotRun(const QString &program)
     return {};
 }
 
-} // namespace
-
-SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
-                            const QProcessEnvironment &environment,
-                            const platform::SandboxSetup &setup, const QString &settingsHome)
+// What the run wrote besides its drives goes to its places when it ends, before its home.
+// Where the process is being destroyed (a run that never started is let go), no event may run
+// meanwhile: there its outputs are put in their places at once.
+void deliverOutputsAtEnd(QProcess &process, const QString &runHome)
 {
-    SandboxStart start;
-    if (g_refuseStarts) {
-        ++g_refusedStarts;
-        start.error = QStringLiteral("No emulator is started here.");
-        return start;
-    }
-    start.mode = setup.modeOfRuns();
-    // Made before the reach is gathered, which names it as the kernel does: the emulator is told
-    // the very paths the run is given, also where the data folder is reached by a link. The home
-    // lasts as long as the process: it goes when the run ends, or when a run that never started
-    // is let go.
-    QString noHome;
-    const QString runHome = makeRunSettingsHome(settingsHome, &noHome);
-    // What the emulator left running goes before its home does.
-    platform::endGroupWithProcess(process);
-    // What the run wrote besides its drives goes to its places when it ends, before its home.
-    // Where the process is being destroyed (a run that never started is let go), no event may run
-    // meanwhile: there its outputs are put in their places at once.
     const auto endOfRun = [](QProcess *process, const QString &home) {
         QList<PutFile> put;
         const QStringList told = deliverRunOutputs(home, process != nullptr, &put);
@@ -297,6 +278,110 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
         QObject::connect(&process, &QProcess::finished, &process,
                          [home, endOfRun, p = &process] { endOfRun(p, *home); });
     }
+}
+
+// A run with no sandbox. DOSBox reads a batch file a line at a time from where it left it:
+// another start of the game writes the profile folder's anew while this run still reads its own.
+// The run reads copies of its own, by the drive letters and names DOS knows.
+void startWithoutSandbox(QProcess &process, const RunReach &reach, SandboxStart &start)
+{
+    if (!reach.settingsHome.isEmpty())
+        process.setArguments(argumentsForRun(process.arguments(), {}, profileCopies(reach), reach,
+                                             {}, start.notWritten));
+    copyUserSettings(reach, {}, start.notWritten);
+    platform::leadGroupOfItsOwn(process);
+}
+
+// A run in bubblewrap's namespace, which holds the run's places and `further` folders.
+void startInNamespace(QProcess &process, const RunReach &reach, const RunPlaces &places,
+                      const QList<ProfileCopy> &copies, const QStringList &further,
+                      SandboxStart &start)
+{
+    QString homeInside;
+    for (const auto &[name, value] : places.environment) {
+        if (name == QLatin1String("HOME"))
+            homeInside = value;
+    }
+    const QStringList emulatorArguments = homeInside.isEmpty()
+        ? process.arguments()
+        : argumentsForRun(process.arguments(), places.moved, copies, reach, homeInside,
+                          start.notWritten);
+    copyUserSettings(reach, places.moved, start.notWritten);
+    if (!start.notWritten.isEmpty())
+        return;
+    // Opened and checked now, bound by what was opened: a link put in the way of a place
+    // from here on binds nothing.
+    const auto opened = std::make_shared<const platform::OpenedPlaces>(places.places);
+    QStringList arguments = platform::namespaceArguments(places, ::geteuid() == 0, *opened);
+    QStringList binds;
+    for (const QString &path : further)
+        binds << QStringLiteral("--bind-try") << path << path;
+    const qsizetype after = arguments.indexOf(QStringLiteral("--chdir"));
+    arguments = arguments.mid(0, after) + binds + arguments.mid(after);
+    arguments << process.program() << emulatorArguments;
+    platform::handPlacesTo(process, opened);
+    process.setProgram(platform::SandboxDetection::ofThisComputer().namespaceTool());
+    process.setArguments(arguments);
+    start.sandboxed = true;
+    start.sharesNetwork = places.sharesNetwork;
+    platform::leadGroupOfItsOwn(process);
+}
+
+// A run the kernel's ruleset holds in the computer's file system: it is told the paths of its
+// outputs and copies there. Where the ruleset cannot be had, the run goes on without it.
+void startInKernelRuleset(QProcess &process, const RunReach &reach, RunPlaces &places,
+                          const QList<RunOutput> &outputs, const QList<ProfileCopy> &copies,
+                          const QStringList &further, SandboxStart &start)
+{
+    QList<std::pair<QString, QString>> moved;
+    for (const RunOutput &output : outputs) {
+        for (const QString &name : namesOfOutput(output))
+            moved.append({name, output.own});
+        // It starts in a folder of its own where the ruleset grants it not the one it is started
+        // in.
+        if (output.startFolder)
+            process.setWorkingDirectory(output.own);
+    }
+    if (!reach.settingsHome.isEmpty())
+        process.setArguments(
+            argumentsForRun(process.arguments(), moved, copies, reach, {}, start.notWritten));
+    copyUserSettings(reach, moved, start.notWritten);
+    if (!start.notWritten.isEmpty())
+        return;
+    for (const QString &path : further)
+        places.places.append({RunPlace::Kind::ReadWrite, realRunPath(path), path});
+    start.sandbox = platform::Sandbox::prepare(platform::sandboxRules(places));
+    start.error = start.sandbox->error();
+    start.sandboxed = start.sandbox->active();
+    if (start.sandboxed)
+        start.sandbox->applyTo(process);
+    else
+        start.mode = platform::SandboxMode::None;
+    platform::leadGroupOfItsOwn(process);
+}
+
+} // namespace
+
+SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
+                            const QProcessEnvironment &environment,
+                            const platform::SandboxSetup &setup, const QString &settingsHome)
+{
+    SandboxStart start;
+    if (g_refuseStarts) {
+        ++g_refusedStarts;
+        start.error = QStringLiteral("No emulator is started here.");
+        return start;
+    }
+    start.mode = setup.modeOfRuns();
+    // Made before the reach is gathered, which names it as the kernel does: the emulator is told
+    // the very paths the run is given, also where the data folder is reached by a link. The home
+    // lasts as long as the process: it goes when the run ends, or when a run that never started
+    // is let go.
+    QString noHome;
+    const QString runHome = makeRunSettingsHome(settingsHome, &noHome);
+    // What the emulator left running goes before its home does.
+    platform::endGroupWithProcess(process);
+    deliverOutputsAtEnd(process, runHome);
     const RunReach reach = runReach(line, environment, runHome);
     // Held, a run finds the configuration of a profile folder only as its copy in its home:
     // without one it would run on none.
@@ -320,14 +405,7 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
             return start;
     }
     if (start.mode == platform::SandboxMode::None) {
-        // DOSBox reads a batch file a line at a time from where it left it: another start of the
-        // game writes the profile folder's anew while this run still reads its own. The run reads
-        // copies of its own, by the drive letters and names DOS knows.
-        if (!reach.settingsHome.isEmpty())
-            process.setArguments(argumentsForRun(process.arguments(), {}, profileCopies(reach),
-                                                 reach, {}, start.notWritten));
-        copyUserSettings(reach, {}, start.notWritten);
-        platform::leadGroupOfItsOwn(process);
+        startWithoutSandbox(process, reach, start);
         return start;
     }
     // With no sandbox DOSBox opens the link itself.
@@ -345,64 +423,10 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
     if (!prepareRunOutputs(reach.settingsHome, outputs, &start.notWritten))
         return start;
     const QList<ProfileCopy> copies = profileCopies(reach);
-    if (start.mode == platform::SandboxMode::Namespace) {
-        QString homeInside;
-        for (const auto &[name, value] : places.environment) {
-            if (name == QLatin1String("HOME"))
-                homeInside = value;
-        }
-        const QStringList emulatorArguments = homeInside.isEmpty()
-            ? process.arguments()
-            : argumentsForRun(process.arguments(), places.moved, copies, reach, homeInside,
-                              start.notWritten);
-        copyUserSettings(reach, places.moved, start.notWritten);
-        if (!start.notWritten.isEmpty())
-            return start;
-        // Opened and checked now, bound by what was opened: a link put in the way of a place
-        // from here on binds nothing.
-        const auto opened = std::make_shared<const platform::OpenedPlaces>(places.places);
-        QStringList arguments = platform::namespaceArguments(places, ::geteuid() == 0, *opened);
-        QStringList binds;
-        for (const QString &path : further)
-            binds << QStringLiteral("--bind-try") << path << path;
-        const qsizetype after = arguments.indexOf(QStringLiteral("--chdir"));
-        arguments = arguments.mid(0, after) + binds + arguments.mid(after);
-        arguments << process.program() << emulatorArguments;
-        platform::handPlacesTo(process, opened);
-        process.setProgram(platform::SandboxDetection::ofThisComputer().namespaceTool());
-        process.setArguments(arguments);
-        start.sandboxed = true;
-        start.sharesNetwork = places.sharesNetwork;
-        platform::leadGroupOfItsOwn(process);
-        return start;
-    }
-    // The kernel's ruleset holds the run in the computer's file system: it is told the paths of
-    // its outputs and copies there.
-    QList<std::pair<QString, QString>> moved;
-    for (const RunOutput &output : outputs) {
-        for (const QString &name : namesOfOutput(output))
-            moved.append({name, output.own});
-        // It starts in a folder of its own where the ruleset grants it not the one it is started
-        // in.
-        if (output.startFolder)
-            process.setWorkingDirectory(output.own);
-    }
-    if (!reach.settingsHome.isEmpty())
-        process.setArguments(
-            argumentsForRun(process.arguments(), moved, copies, reach, {}, start.notWritten));
-    copyUserSettings(reach, moved, start.notWritten);
-    if (!start.notWritten.isEmpty())
-        return start;
-    for (const QString &path : further)
-        places.places.append({RunPlace::Kind::ReadWrite, realRunPath(path), path});
-    start.sandbox = platform::Sandbox::prepare(platform::sandboxRules(places));
-    start.error = start.sandbox->error();
-    start.sandboxed = start.sandbox->active();
-    if (start.sandboxed)
-        start.sandbox->applyTo(process);
+    if (start.mode == platform::SandboxMode::Namespace)
+        startInNamespace(process, reach, places, copies, further, start);
     else
-        start.mode = platform::SandboxMode::None;
-    platform::leadGroupOfItsOwn(process);
+        startInKernelRuleset(process, reach, places, outputs, copies, further, start);
     return start;
 }
 
