@@ -661,41 +661,20 @@ protected:
     }
 };
 
-} // namespace
-
-namespace naming {
-
-// Describes the segments of `row` by `caption`, else by the title of the box the row stands in,
-// in place of the description given before; one of their own stays.
-void describeSegments(SegmentedWidget *row, QLabel *caption)
-{
-    QString group = caption ? captionSays(caption) : QString();
-    if (group.isEmpty()) {
-        group = groupTitleOf(row, row->window());
-        if (group.endsWith(QLatin1Char(':')))
-            group.chop(1);
-    }
-    if (caption)
-        caption->setProperty(kDescribesSegments, QVariant::fromValue(QPointer<QWidget>(row)));
-    for (int i = 0; i < row->count(); ++i) {
-        QPushButton *segment = row->segment(i);
-        const QString given = segment->property(kDescribedByRow).toString();
-        if (!segment->accessibleDescription().isEmpty()
-            && segment->accessibleDescription() != given)
-            continue;
-        giveDescription(segment, group);
-        segment->setProperty(kDescribedByRow, group);
-    }
-}
-
-} // namespace naming
-
-void nameControlsOf(QWidget *window)
+// The labels of a window: all of them, those shown that read as a caption, and among these the
+// captions a control is named by: no heading (bold, or larger than the text), which names its
+// page, not a control under it. A row of segments may stand under one.
+struct WindowLabels
 {
     QList<QLabel *> all;
     QList<QLabel *> labels;
-    // The captions a control is named by: no heading (bold, or larger than the text), which
-    // names its page, not a control under it. A row of segments may stand under one.
+    QList<QLabel *> captions;
+};
+
+WindowLabels labelsOfWindow(QWidget *window)
+{
+    QList<QLabel *> all;
+    QList<QLabel *> labels;
     QList<QLabel *> captions;
     for (QLabel *label : partsOfWindow<QLabel>(window)) {
         all << label;
@@ -707,11 +686,20 @@ void nameControlsOf(QWidget *window)
             && label->font().pointSizeF() <= window->font().pointSizeF() * 1.15)
             captions << label;
     }
-    struct WantsCaption
-    {
-        QWidget *control;
-        FoundCaption caption;
-    };
+    return {all, labels, captions};
+}
+
+struct WantsCaption
+{
+    QWidget *control;
+    FoundCaption caption;
+};
+
+// The controls of `window` that want to be named by a caption, with the caption each finds. A
+// list with column headers is named by its first column's caption here.
+QList<WantsCaption> controlsWantingCaption(QWidget *window, const QList<QLabel *> &all,
+                                           const QList<QLabel *> &captions)
+{
     QList<WantsCaption> wanted;
     for (QWidget *control : partsOfWindow<QWidget>(window)) {
         if (!wantsCaptionName(control, window, all))
@@ -734,29 +722,41 @@ void nameControlsOf(QWidget *window)
         if (const FoundCaption found = findCaption(control, captions, window, true); found.label)
             wanted << WantsCaption {control, found};
     }
-    // A label names the one control it stands nearest: the one beside it before one under it,
-    // the closer before the farther, the first in reading order of two as close. A control
-    // that finds no caption of its own (a field after a check box, the second of two controls
-    // under one caption) is named where it is made: the caption of another would name it
-    // after that control.
-    const auto nearer = [window](const WantsCaption &a, const WantsCaption &b) {
-        if (a.caption.beside != b.caption.beside)
-            return a.caption.beside;
-        if (a.caption.gap != b.caption.gap)
-            return a.caption.gap < b.caption.gap;
-        const QRect first = placeOf(a.control, window);
-        const QRect second = placeOf(b.control, window);
-        return first.top() != second.top() ? first.top() < second.top()
-                                           : first.left() < second.left();
-    };
-    const auto nearest = [&nearer](const QList<WantsCaption> &all, const WantsCaption &wants) {
-        return std::none_of(all.cbegin(), all.cend(), [&](const WantsCaption &other) {
-            return other.control != wants.control && other.caption.label == wants.caption.label
-                && nearer(other, wants);
-        });
-    };
+    return wanted;
+}
+
+// A label names the one control it stands nearest: the one beside it before one under it,
+// the closer before the farther, the first in reading order of two as close. A control
+// that finds no caption of its own (a field after a check box, the second of two controls
+// under one caption) is named where it is made: the caption of another would name it
+// after that control.
+bool nearerToCaption(const WantsCaption &a, const WantsCaption &b, const QWidget *window)
+{
+    if (a.caption.beside != b.caption.beside)
+        return a.caption.beside;
+    if (a.caption.gap != b.caption.gap)
+        return a.caption.gap < b.caption.gap;
+    const QRect first = placeOf(a.control, window);
+    const QRect second = placeOf(b.control, window);
+    return first.top() != second.top() ? first.top() < second.top() : first.left() < second.left();
+}
+
+bool nearestToItsCaption(const QList<WantsCaption> &all, const WantsCaption &wants,
+                         const QWidget *window)
+{
+    return std::none_of(all.cbegin(), all.cend(), [&](const WantsCaption &other) {
+        return other.control != wants.control && other.caption.label == wants.caption.label
+            && nearerToCaption(other, wants, window);
+    });
+}
+
+// Each caption names the control it stands nearest of those that want it; `all` gets a caption
+// that becomes a buddy.
+void nameByNearestCaptions(const QList<WantsCaption> &wanted, QList<QLabel *> &all,
+                           const QWidget *window)
+{
     for (const WantsCaption &wants : std::as_const(wanted)) {
-        if (!nearest(wanted, wants))
+        if (!nearestToItsCaption(wanted, wants, window))
             continue;
         QWidget *control = wants.control;
         QLabel *caption = wants.caption.label;
@@ -775,10 +775,15 @@ void nameControlsOf(QWidget *window)
         if (!qobject_cast<QComboBox *>(control))
             control->setAccessibleName(plainCaption(caption));
     }
-    // A control named where it is made is labelled by the caption a user reads it by all the
-    // same: the free label beside it or above it that says it names what follows (it ends in a
-    // colon). Its name stays; a drop-down named so is left alone, as its name is read as its
-    // description while it has no caption.
+}
+
+// A control named where it is made is labelled by the caption a user reads it by all the
+// same: the free label beside it or above it that says it names what follows (it ends in a
+// colon). Its name stays; a drop-down named so is left alone, as its name is read as its
+// description while it has no caption.
+void labelControlsNamedByHand(QWidget *window, const QList<QLabel *> &all,
+                              const QList<QLabel *> &captions)
+{
     QList<WantsCaption> namedByHand;
     for (QWidget *control : partsOfWindow<QWidget>(window)) {
         if (!needsCaption(control) || !control->isVisibleTo(window)
@@ -796,18 +801,21 @@ void nameControlsOf(QWidget *window)
             namedByHand << WantsCaption {control, found};
     }
     for (const WantsCaption &wants : std::as_const(namedByHand)) {
-        if (!nearest(namedByHand, wants))
+        if (!nearestToItsCaption(namedByHand, wants, window))
             continue;
         wants.caption.label->setProperty(kCaptionOf,
                                          QVariant::fromValue(QPointer<QWidget>(wants.control)));
         wants.control->setProperty(kCaptionLabel,
                                    QVariant::fromValue(QPointer<QLabel>(wants.caption.label)));
     }
-    for (QAbstractButton *button : partsOfWindow<QAbstractButton>(window))
-        nameSignByToolTip(button);
-    // Controls a screen reader would read alike (two "Edit…", the eject signs of a page, two
-    // fields under one caption) are told apart by the caption of their row, or the title of the
-    // box they stand in.
+}
+
+// Controls a screen reader would read alike (two "Edit…", the eject signs of a page, two
+// fields under one caption) are told apart by the caption of their row, or the title of the
+// box they stand in.
+// Returns the controls described so.
+QSet<QWidget *> describeAlikeByTheirRows(QWidget *window, const QList<QLabel *> &labels)
+{
     QHash<QString, QList<QWidget *>> alike;
     for (QWidget *button : partsOfWindow<QWidget>(window)) {
         if (!(qobject_cast<QAbstractButton *>(button) || needsCaption(button))
@@ -856,8 +864,13 @@ void nameControlsOf(QWidget *window)
             described << button;
         }
     }
-    // A description its row gave a control while another was read alike goes once none is: it
-    // would tell of a row the control no longer needs telling from.
+    return described;
+}
+
+// A description its row gave a control while another was read alike goes once none is: it
+// would tell of a row the control no longer needs telling from.
+void dropRowDescriptionsNoLongerNeeded(QWidget *window, const QSet<QWidget *> &described)
+{
     for (QWidget *widget : partsOfWindow<QWidget>(window)) {
         if (described.contains(widget) || widget->accessibleDescription().isEmpty()
             || qobject_cast<SegmentButton *>(widget))
@@ -868,6 +881,47 @@ void nameControlsOf(QWidget *window)
             widget->setProperty(kDescribedByRow, QVariant());
         }
     }
+}
+
+} // namespace
+
+namespace naming {
+
+// Describes the segments of `row` by `caption`, else by the title of the box the row stands in,
+// in place of the description given before; one of their own stays.
+void describeSegments(SegmentedWidget *row, QLabel *caption)
+{
+    QString group = caption ? captionSays(caption) : QString();
+    if (group.isEmpty()) {
+        group = groupTitleOf(row, row->window());
+        if (group.endsWith(QLatin1Char(':')))
+            group.chop(1);
+    }
+    if (caption)
+        caption->setProperty(kDescribesSegments, QVariant::fromValue(QPointer<QWidget>(row)));
+    for (int i = 0; i < row->count(); ++i) {
+        QPushButton *segment = row->segment(i);
+        const QString given = segment->property(kDescribedByRow).toString();
+        if (!segment->accessibleDescription().isEmpty()
+            && segment->accessibleDescription() != given)
+            continue;
+        giveDescription(segment, group);
+        segment->setProperty(kDescribedByRow, group);
+    }
+}
+
+} // namespace naming
+
+void nameControlsOf(QWidget *window)
+{
+    auto [all, labels, captions] = labelsOfWindow(window);
+    const QList<WantsCaption> wanted = controlsWantingCaption(window, all, captions);
+    nameByNearestCaptions(wanted, all, window);
+    labelControlsNamedByHand(window, all, captions);
+    for (QAbstractButton *button : partsOfWindow<QAbstractButton>(window))
+        nameSignByToolTip(button);
+    const QSet<QWidget *> described = describeAlikeByTheirRows(window, labels);
+    dropRowDescriptionsNoLongerNeeded(window, described);
     // A row of segments is read with the caption of the row, or the title of the box it
     // stands in: "Auto" alone does not say what it sets.
     for (SegmentedWidget *row : partsOfWindow<SegmentedWidget>(window)) {
