@@ -554,10 +554,14 @@ bool isSerialDevice(const QString &path)
     return ::stat(QFile::encodeName(real).constData(), &info) == 0 && S_ISCHR(info.st_mode);
 }
 
-RunReach runReach(const CommandLine &line, const QProcessEnvironment &environment,
-                  const QString &settingsHome)
+namespace {
+
+// The places of the session the run is started in: its home and XDG folders, the display's and
+// the sound's cookies and sockets, the program, the data folder, the run's settings home and the
+// folder it starts in.
+void reachSession(const CommandLine &line, const QProcessEnvironment &environment,
+                  const QString &settingsHome, RunReach &reach)
 {
-    RunReach reach;
     reach.home = realRunPath(environment.value(QStringLiteral("HOME"), QDir::homePath()));
     reach.configHome = environmentFolder(environment, "XDG_CONFIG_HOME",
                                          reach.home + QStringLiteral("/.config"));
@@ -576,8 +580,11 @@ RunReach runReach(const CommandLine &line, const QProcessEnvironment &environmen
     // As the kernel names it: in the namespace only that path is there.
     reach.settingsHome = settingsHome.isEmpty() ? QString() : realRunPath(settingsHome);
     reach.workingDirectory = cleanAbsolute(line.workingDirectory);
+}
 
-    // The drives the user chose: those the program itself gives the run.
+// The drives the user chose; whether the run plays a CD through its device.
+bool reachChosenDrives(const CommandLine &line, RunReach &reach)
+{
     QStringList chosen = line.ownDriveLines;
     for (const QString &command : dashCCommands(line.arguments)) {
         if (mounting::isDriveCommand(command))
@@ -618,9 +625,14 @@ RunReach runReach(const CommandLine &line, const QProcessEnvironment &environmen
             return platform::isInsideFolder(folder, drive);
         });
     });
-    // Of the game's own drive lines only the images the user chose for the game come in (ticked
-    // on a drive page but not mounted by the program's own lines, a second floppy on an emulator of
-    // one image a drive): the guard has left out and told the lines that name any other.
+    return cdrom;
+}
+
+// Of the game's own drive lines only the images the user chose for the game come in (ticked
+// on a drive page but not mounted by the program's own lines, a second floppy on an emulator of
+// one image a drive): the guard has left out and told the lines that name any other.
+void reachChosenImagesOfOwnLines(const CommandLine &line, RunReach &reach)
+{
     QStringList realChosen;
     for (const QString &image : line.chosenImages)
         realChosen << realRunPath(image);
@@ -639,16 +651,12 @@ RunReach runReach(const CommandLine &line, const QProcessEnvironment &environmen
         addImages(cmd, chosenOnes, reach);
         reach.linkedImages = linked;
     }
-    // Counted, the drives are there by their devices too.
-    for (const QString &command : dashCCommands(line.arguments))
-        cdrom = cdrom || countsCdDrives(command);
-    if (cdrom)
-        reach.devices << cdromDevices();
-    for (const QString &folder : line.writableFolders) {
-        reach.writable << cleanAbsolute(platform::fullHostPath(folder, reach.home));
-        if (!line.afterPutIntoFolder.isEmpty())
-            reach.afterPutInto.insert(reach.writable.constLast(), line.afterPutIntoFolder);
-    }
+}
+
+// The configuration files of the run, the language file it names and the user's own settings it
+// reads, with the places they name.
+void reachSettingsFiles(const CommandLine &line, RunReach &reach)
+{
     reach.configurations = confFiles(line.arguments);
     for (const QString &conf : std::as_const(reach.configurations)) {
         readNamedPaths(conf, reach.home, reach);
@@ -675,6 +683,11 @@ RunReach runReach(const CommandLine &line, const QProcessEnvironment &environmen
         for (const auto &[file, copy] : std::as_const(reach.userSettings))
             readNamedPaths(file, reach.home, reach);
     }
+}
+
+// Each place once.
+void dropRepeatedPlaces(RunReach &reach)
+{
     for (QStringList *list :
          {&reach.drives, &reach.readOnlyDrives, &reach.overlaidDrives, &reach.writable,
           &reach.writableFiles, &reach.readable, &reach.devices, &reach.refusedPorts})
@@ -682,6 +695,30 @@ RunReach runReach(const CommandLine &line, const QProcessEnvironment &environmen
     std::sort(reach.linkedPaths.begin(), reach.linkedPaths.end());
     reach.linkedPaths.erase(std::unique(reach.linkedPaths.begin(), reach.linkedPaths.end()),
                             reach.linkedPaths.end());
+}
+
+} // namespace
+
+RunReach runReach(const CommandLine &line, const QProcessEnvironment &environment,
+                  const QString &settingsHome)
+{
+    RunReach reach;
+    reachSession(line, environment, settingsHome, reach);
+    // The drives the user chose: those the program itself gives the run.
+    bool cdrom = reachChosenDrives(line, reach);
+    reachChosenImagesOfOwnLines(line, reach);
+    // Counted, the drives are there by their devices too.
+    for (const QString &command : dashCCommands(line.arguments))
+        cdrom = cdrom || countsCdDrives(command);
+    if (cdrom)
+        reach.devices << cdromDevices();
+    for (const QString &folder : line.writableFolders) {
+        reach.writable << cleanAbsolute(platform::fullHostPath(folder, reach.home));
+        if (!line.afterPutIntoFolder.isEmpty())
+            reach.afterPutInto.insert(reach.writable.constLast(), line.afterPutIntoFolder);
+    }
+    reachSettingsFiles(line, reach);
+    dropRepeatedPlaces(reach);
     return reach;
 }
 
