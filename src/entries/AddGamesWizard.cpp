@@ -139,6 +139,40 @@ QGridLayout *makeGrid(QVBoxLayout *page)
     return grid;
 }
 
+// The two rows of a drive given by its folder or by an image: each a choice over its picture,
+// path field and Browse… button. The image's picture is that of the drive's medium; the parts are
+// named by the number of their page, the buttons by the number of the drive's.
+struct FolderOrImageRows
+{
+    std::array<QRadioButton *, 2> radios {};
+    std::array<QLabel *, 2> canvases {};
+    std::array<QLineEdit *, 2> fields {};
+    QPushButton *browseFolder = nullptr;
+    QPushButton *browseImage = nullptr;
+};
+
+FolderOrImageRows addFolderOrImageRows(QWizardPage *page, QGridLayout *grid, QButtonGroup *kind,
+                                       int pageNumber, int buttonNumber,
+                                       QStyle::StandardPixmap imagePicture)
+{
+    FolderOrImageRows rows;
+    const QStyle::StandardPixmap pictures[2] = {QStyle::SP_DirIcon, imagePicture};
+    const QString number = QString::number(pageNumber);
+    for (int m = 0; m < 2; ++m) {
+        rows.radios[m]
+            = makeRadio(QStringLiteral("PgPnl%1Radio%2").arg(number).arg(m), kind, m, page);
+        grid->addWidget(rows.radios[m], 2 * m, 0, 1, 4);
+        rows.canvases[m]
+            = makeCanvas(QStringLiteral("Canvas%1%2").arg(number).arg(m), pictures[m], page);
+        rows.fields[m] = makePathField(QStringLiteral("TextField%1%2").arg(number).arg(m), page);
+    }
+    rows.browseFolder = makeButton(QStringLiteral("BrowseFldrButton%1").arg(buttonNumber), page);
+    rows.browseImage = makeButton(QStringLiteral("BrowseImgButton%1").arg(buttonNumber), page);
+    addPathRow(grid, 1, rows.canvases[0], rows.fields[0], rows.browseFolder);
+    addPathRow(grid, 3, rows.canvases[1], rows.fields[1], rows.browseImage);
+    return rows;
+}
+
 // A path as the fields show it: the full path, so that the user sees which folder it is.
 QString shownPath(const QString &stored)
 {
@@ -325,17 +359,13 @@ void AddGamesWizard::buildFloppyPage(QWizardPage *page, QVBoxLayout *layout)
     layout->addWidget(m_label1[0]);
     m_floppyKind = new QButtonGroup(page);
     QGridLayout *grid = makeGrid(layout);
-    const QStyle::StandardPixmap pictures[2] = {QStyle::SP_DirIcon, QStyle::SP_DriveFDIcon};
-    for (int m = 0; m < 2; ++m) {
-        m_floppyRadio[m] = makeRadio(QStringLiteral("PgPnl1Radio%1").arg(m), m_floppyKind, m, page);
-        grid->addWidget(m_floppyRadio[m], 2 * m, 0, 1, 4);
-        m_canvas1[m] = makeCanvas(QStringLiteral("Canvas1%1").arg(m), pictures[m], page);
-        m_field1[m] = makePathField(QStringLiteral("TextField1%1").arg(m), page);
-    }
-    m_browseFolder[0] = makeButton(QStringLiteral("BrowseFldrButton0"), page);
-    m_browseImage[0] = makeButton(QStringLiteral("BrowseImgButton0"), page);
-    addPathRow(grid, 1, m_canvas1[0], m_field1[0], m_browseFolder[0]);
-    addPathRow(grid, 3, m_canvas1[1], m_field1[1], m_browseImage[0]);
+    const FolderOrImageRows rows
+        = addFolderOrImageRows(page, grid, m_floppyKind, 1, 0, QStyle::SP_DriveFDIcon);
+    m_floppyRadio = rows.radios;
+    m_canvas1 = rows.canvases;
+    m_field1 = rows.fields;
+    m_browseFolder[0] = rows.browseFolder;
+    m_browseImage[0] = rows.browseImage;
     m_label1[1] = makeLabel(QStringLiteral("Label11"), page, true);
     layout->addWidget(m_label1[1]);
     m_floppyRadio[0]->setChecked(true);
@@ -380,17 +410,13 @@ void AddGamesWizard::buildCdRomPage(QWizardPage *page, QVBoxLayout *layout)
     layout->addWidget(m_label3[0]);
     m_cdKind = new QButtonGroup(page);
     QGridLayout *grid = makeGrid(layout);
-    const QStyle::StandardPixmap pictures[2] = {QStyle::SP_DirIcon, QStyle::SP_DriveCDIcon};
-    for (int m = 0; m < 2; ++m) {
-        m_cdRadio[m] = makeRadio(QStringLiteral("PgPnl3Radio%1").arg(m), m_cdKind, m, page);
-        grid->addWidget(m_cdRadio[m], 2 * m, 0, 1, 4);
-        m_canvas3[m] = makeCanvas(QStringLiteral("Canvas3%1").arg(m), pictures[m], page);
-        m_field3[m] = makePathField(QStringLiteral("TextField3%1").arg(m), page);
-    }
-    m_browseFolder[3] = makeButton(QStringLiteral("BrowseFldrButton3"), page);
-    m_browseImage[3] = makeButton(QStringLiteral("BrowseImgButton3"), page);
-    addPathRow(grid, 1, m_canvas3[0], m_field3[0], m_browseFolder[3]);
-    addPathRow(grid, 3, m_canvas3[1], m_field3[1], m_browseImage[3]);
+    const FolderOrImageRows rows
+        = addFolderOrImageRows(page, grid, m_cdKind, 3, 3, QStyle::SP_DriveCDIcon);
+    m_cdRadio = rows.radios;
+    m_canvas3 = rows.canvases;
+    m_field3 = rows.fields;
+    m_browseFolder[3] = rows.browseFolder;
+    m_browseImage[3] = rows.browseImage;
     m_label3[1] = makeLabel(QStringLiteral("Label31"), page, true);
     layout->addWidget(m_label3[1]);
     auto *letterRow = new QHBoxLayout;
