@@ -73,6 +73,50 @@ std::optional<int> answerCommandLine(int argc, char *argv[], bool &documentsGive
     return std::nullopt;
 }
 
+// What every window shares, for each window as it shows.
+void installWhatEveryWindowShares()
+{
+    // A screen reader names every control by the caption it is read by.
+    ui::nameControlsByTheirCaptions();
+    // The focus shows wherever it stands, on the default button too.
+    ui::useFocusFrameStyle();
+    // Tab into a page that scrolls brings the control it reaches into sight.
+    ui::keepTheFocusInSight();
+    // The wheel scrolls a page on past the controls it meets, unless the user chose the control.
+    ui::letTheWheelScrollPastControls();
+}
+
+// The windows that show how far a long job has come.
+void installProgressWindows()
+{
+    // A long walk through a game's folders before its run shows how far it has come.
+    ui::installFolderWalkWindow();
+    // So does putting a run's captures on another disk at its end.
+    ui::installRunOutputsWindow();
+    // And asking an emulator that is slow to answer for its version.
+    ui::installVersionQueryWindow();
+}
+
+// The documents of the command line that are there to be opened. Those that cannot be (a path
+// that cannot be named again, `unnamable`, one named from a working folder that is gone, one
+// missing or unreadable) are told.
+QStringList documentsToOpen(const startup::ProgramArguments &arguments,
+                            const QStringList &unnamable)
+{
+    if (!unnamable.isEmpty())
+        core::showWarning(startup::unnamableDocumentsText(), unnamable.join(u'\n'));
+    if (!arguments.unplaced.isEmpty())
+        core::showWarning(startup::unplacedDocumentsText(), arguments.unplaced.join(u'\n'));
+    QStringList notThere;
+    QStringList unreadable;
+    const QStringList handed = startup::documentsThere(arguments.documents, notThere, unreadable);
+    if (!notThere.isEmpty())
+        core::showWarning(startup::missingDocumentsText(), notThere.join(u'\n'));
+    if (!unreadable.isEmpty())
+        core::showWarning(startup::unreadableDocumentsText(), unreadable.join(u'\n'));
+    return handed;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -113,14 +157,7 @@ int main(int argc, char *argv[])
     // The quit sequence decides when the program ends, not the last window that closes.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // A screen reader names every control by the caption it is read by.
-    ui::nameControlsByTheirCaptions();
-    // The focus shows wherever it stands, on the default button too.
-    ui::useFocusFrameStyle();
-    // Tab into a page that scrolls brings the control it reaches into sight.
-    ui::keepTheFocusInSight();
-    // The wheel scrolls a page on past the controls it meets, unless the user chose the control.
-    ui::letTheWheelScrollPastControls();
+    installWhatEveryWindowShares();
 
     // The arguments as the system gave their bytes: a path that cannot be named again is told,
     // not opened as some other path.
@@ -149,23 +186,8 @@ int main(int argc, char *argv[])
 
     ui::MessageDialog messages;
     core::installMessageSink(&messages);
-    // A long walk through a game's folders before its run shows how far it has come.
-    ui::installFolderWalkWindow();
-    // So does putting a run's captures on another disk at its end.
-    ui::installRunOutputsWindow();
-    // And asking an emulator that is slow to answer for its version.
-    ui::installVersionQueryWindow();
-    if (!unnamable.isEmpty())
-        core::showWarning(startup::unnamableDocumentsText(), unnamable.join(u'\n'));
-    if (!arguments.unplaced.isEmpty())
-        core::showWarning(startup::unplacedDocumentsText(), arguments.unplaced.join(u'\n'));
-    QStringList notThere;
-    QStringList unreadable;
-    const QStringList handed = startup::documentsThere(arguments.documents, notThere, unreadable);
-    if (!notThere.isEmpty())
-        core::showWarning(startup::missingDocumentsText(), notThere.join(u'\n'));
-    if (!unreadable.isEmpty())
-        core::showWarning(startup::unreadableDocumentsText(), unreadable.join(u'\n'));
+    installProgressWindows();
+    const QStringList handed = documentsToOpen(arguments, unnamable);
 
     // Documents given to a second start go to the copy that runs, and this one ends; a second
     // start without any brings that copy's window forward.
