@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ui/ListHeaders.h"
 #include "ui/QtInterfacePassage.h"
 #include "ui/SortingHeader.h"
 
@@ -27,16 +28,6 @@ namespace {
 int firstHeaderPlace(const QAbstractItemView *view)
 {
     return qobject_cast<const QTableView *>(view) ? 1 : 0;
-}
-
-// The header of `view` across its columns.
-QHeaderView *columnsHeaderOf(const QAbstractItemView *view)
-{
-    if (const auto *table = qobject_cast<const QTableView *>(view))
-        return table->horizontalHeader();
-    if (const auto *tree = qobject_cast<const QTreeView *>(view))
-        return tree->header();
-    return nullptr;
 }
 
 // A tab of a tab bar or a cell of an item view as Qt makes it, but focused only while its

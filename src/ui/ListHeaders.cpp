@@ -1,6 +1,8 @@
 #include "ui/ListHeaders.h"
 
 #include <QHeaderView>
+#include <QTableView>
+#include <QTreeView>
 #include <QTreeWidget>
 
 namespace ui {
@@ -9,6 +11,15 @@ void elideHeaderCaptions(QHeaderView *header)
 {
     // A header clips its captions unless told to shorten them.
     header->setTextElideMode(Qt::ElideRight);
+}
+
+QHeaderView *columnsHeaderOf(const QAbstractItemView *view)
+{
+    if (const auto *table = qobject_cast<const QTableView *>(view))
+        return table->horizontalHeader();
+    if (const auto *tree = qobject_cast<const QTreeView *>(view))
+        return tree->header();
+    return nullptr;
 }
 
 void setHeaderCaptions(QTreeWidget *list, const QStringList &captions)

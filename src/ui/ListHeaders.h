@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+class QAbstractItemView;
 class QHeaderView;
 class QTreeWidget;
 
@@ -12,6 +13,9 @@ namespace ui {
 
 // Makes `header` shorten a caption that does not fit its column with "…".
 void elideHeaderCaptions(QHeaderView *header);
+
+// The header over the columns of `view`, a table or a tree; none for another view.
+QHeaderView *columnsHeaderOf(const QAbstractItemView *view);
 
 // Gives `list` its column captions, tabs read as spaces, each its own tool tip,
 // shortened where they do not fit.

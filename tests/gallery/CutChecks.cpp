@@ -28,6 +28,7 @@
 #include <QTextItem>
 #include <QTreeView>
 
+#include "ui/ListHeaders.h"
 #include "ui/ListToolTips.h"
 
 namespace gallery {
@@ -355,15 +356,6 @@ QStringList cutRowsWithRoomProblems(QWidget *window)
     return problems;
 }
 
-QHeaderView *columnHeader(const QAbstractItemView *view)
-{
-    if (const auto *table = qobject_cast<const QTableView *>(view))
-        return table->horizontalHeader();
-    if (const auto *tree = qobject_cast<const QTreeView *>(view))
-        return tree->header();
-    return nullptr;
-}
-
 int sectionNeeds(QHeaderView *header, int logical)
 {
     // A header tells the size of a section's caption only to its subclasses.
@@ -397,7 +389,7 @@ QStringList headerDrawnCutProblems(QWidget *window)
 {
     QStringList problems;
     for (const QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
-        QHeaderView *header = columnHeader(view);
+        QHeaderView *header = ui::columnsHeaderOf(view);
         if (!view->isVisible() || !header || !header->isVisible() || !header->model())
             continue;
         const int spare = spareHeaderRoom(view, header);
@@ -466,7 +458,7 @@ QStringList cellsCutWithRoomProblems(QWidget *window)
 {
     QStringList problems;
     for (const QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
-        QHeaderView *header = columnHeader(view);
+        QHeaderView *header = ui::columnsHeaderOf(view);
         // A list that gives way to its neighbours cuts its rows by design, with tool tips
         // (cutRowsWithRoomProblems holds them to the room its neighbours could give).
         if (!view->isVisible() || !header || !view->model() || wraps(view) || header->count() < 2

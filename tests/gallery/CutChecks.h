@@ -8,7 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-class QAbstractItemView;
 class QHeaderView;
 class QWidget;
 
@@ -44,9 +43,6 @@ QStringList cutWithRoomProblems(QWidget *window);
 // quarter of the screen that pane keeps (the window itself is as wide as its screen lets it where
 // its lists are short of room). The language whose words are longer cuts what the other wraps.
 QStringList cutRowsWithRoomProblems(QWidget *window);
-
-// The header over the columns of `view`, a table or a tree; none for another view.
-QHeaderView *columnHeader(const QAbstractItemView *view);
 
 // The width the section `logical` of `header` asks for its caption, as the header measures it.
 int sectionNeeds(QHeaderView *header, int logical);

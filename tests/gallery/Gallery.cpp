@@ -80,6 +80,7 @@
 #include "ui/CutOffToolTipDelegate.h"
 #include "ui/DosTextFont.h"
 #include "ui/GamePage.h"
+#include "ui/ListHeaders.h"
 #include "ui/ListToolTips.h"
 #include "ui/MachineTile.h"
 #include "ui/TextSizeControl.h"
@@ -861,7 +862,7 @@ QString currentRowProblem(const QAbstractItemView *view)
 // or one cut by the edge of its list), or shortened with no tool tip to read it whole.
 QStringList headerProblems(const QAbstractItemView *view)
 {
-    QHeaderView *header = columnHeader(view);
+    QHeaderView *header = ui::columnsHeaderOf(view);
     QStringList problems;
     if (!header || !header->isVisible() || !header->model())
         return problems;
@@ -1802,7 +1803,7 @@ QStringList cutHeaderProblems(QWidget *window)
     for (const QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
         if (!view->isVisible() || ui::rowsElideWithToolTips(view))
             continue;
-        QHeaderView *header = columnHeader(view);
+        QHeaderView *header = ui::columnsHeaderOf(view);
         if (!header || !header->isVisible() || !header->model())
             continue;
         const bool scrolls = view->horizontalScrollBar()->isVisible();
