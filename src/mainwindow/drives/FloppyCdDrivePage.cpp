@@ -369,6 +369,20 @@ void FloppyCdDrivePage::fill()
     if (shown)
         emit driveShown();
 
+    showMountKinds(type, list);
+    showCdLetters(game, shown, d);
+    fillFolderPage(game, d, state, type, title);
+    fillCdOptions(game, d, state);
+    fillEmptyDrive(game, d, state);
+    fillImagePage(game, d, state, title);
+
+    m_boot->setVisible(!cd);
+    showBootRow(game);
+}
+
+// The tiles of the drive's mount kinds, `type` chosen; disk images only for the user's games.
+void FloppyCdDrivePage::showMountKinds(qint64 type, GameList list)
+{
     m_tiles->showKind(type);
     m_tiles->tile(2)->setVisible(imageTileOffered(list));
     QString noneTip
@@ -378,7 +392,11 @@ void FloppyCdDrivePage::fill()
             + core::replacePlaceholder(mounting::DriveNoSubtext2(), u"#TbDriveImgText",
                                        mounting::TbDriveImgText());
     m_tiles->tile(0)->setToolTip(noneTip);
+}
 
+// The CD-ROM letters the game may take, drive `d` ticked, and why the others are grey.
+void FloppyCdDrivePage::showCdLetters(const GameSlot &game, bool shown, int d)
+{
     const auto choices = shown ? cdDriveChoices(game) : std::array<bool, 3> {true, true, true};
     for (int c = 0; c < 3; ++c) {
         m_cdLetters[at(c)]->setEnabled(choices[at(c)]);
@@ -386,7 +404,14 @@ void FloppyCdDrivePage::fill()
     }
     m_lettersWhy->setText(cdLettersWhy(choices, d));
     m_lettersWhy->setVisible(!m_cdSegment->isHidden() && !m_lettersWhy->text().isEmpty());
+}
 
+// The page of a folder as the drive: its title and notes, the folder, overlay and label rows.
+void FloppyCdDrivePage::fillFolderPage(const GameSlot &game, int d, const FloppyCdPageState &state,
+                                       qint64 type, const QString &title)
+{
+    const auto di = at(d);
+    const bool cd = d >= 3;
     m_pages->setCurrentIndex(state.innerPage);
     // A drive that mounts nothing is not titled as mounting a folder.
     m_folderTitle->setText(
@@ -424,7 +449,12 @@ void FloppyCdDrivePage::fill()
     m_folderTexts[3]->setVisible(state.overlayRow || state.cdOptions);
     for (int row = 0; row < 2; ++row)
         m_folderEjects[at(row)]->setEnabled(!m_folderFields[at(row)]->text().isEmpty());
+}
 
+// A CD-ROM's access: low-level, the number of its disc and the count of the drives.
+void FloppyCdDrivePage::fillCdOptions(const GameSlot &game, int d, const FloppyCdPageState &state)
+{
+    const bool cd = d >= 3;
     for (QWidget *w : {static_cast<QWidget *>(m_lowLevel), static_cast<QWidget *>(m_folderTexts[4]),
                        static_cast<QWidget *>(m_usecd), static_cast<QWidget *>(m_countCd)})
         w->setVisible(state.cdOptions);
@@ -447,6 +477,12 @@ void FloppyCdDrivePage::fill()
             m_usecd->addItem(QString::number(stored), stored);
         m_usecd->setCurrentIndex(m_usecd->findData(stored));
     }
+}
+
+// The choice of a drive left empty.
+void FloppyCdDrivePage::fillEmptyDrive(const GameSlot &game, int d, const FloppyCdPageState &state)
+{
+    const bool cd = d >= 3;
     m_emptyDrive->setVisible(state.emptyOption);
     m_emptyDrive->setEnabled(state.emptyOption);
     m_emptyDescription->setVisible(state.emptyDescription);
@@ -454,7 +490,14 @@ void FloppyCdDrivePage::fill()
         const QSignalBlocker quiet(m_emptyDrive);
         m_emptyDrive->setChecked(cd ? game.MntEmptyCDVar[at(d - 3)] : game.MntEmptyFloppyVar);
     }
+}
 
+// The page of disk images: its title and notes, the image folder and its images.
+void FloppyCdDrivePage::fillImagePage(const GameSlot &game, int d, const FloppyCdPageState &state,
+                                      const QString &title)
+{
+    const auto di = at(d);
+    const bool cd = d >= 3;
     m_imageTitle->setText(core::replacePlaceholder(
         cd ? mounting::ImgMntTitleCdText() : mounting::ImgMntTitleFddText(), u"#GameTitle", title));
     // German puts the floppy's type word into its plural ("Abbilder für Disketten").
@@ -469,9 +512,6 @@ void FloppyCdDrivePage::fill()
     m_reveal->setEnabled(!game.ImgMntPathname[di].isEmpty());
     m_imageButtons[1]->setEnabled(bool(m_fileSystemSheet));
     fillImageList(game);
-
-    m_boot->setVisible(!cd);
-    showBootRow(game);
 }
 
 void FloppyCdDrivePage::showBootRow(const GameSlot &game)

@@ -28,6 +28,9 @@ class ScrollingNote;
 
 namespace mainwindow {
 
+enum class GameList;
+struct FloppyCdPageState;
+
 class FloppyCdDrivePage : public DrivePage
 {
     Q_OBJECT
@@ -55,6 +58,15 @@ private:
     // The page of disk images, its title in `bold`.
     void buildImagePage(const QFont &bold);
     void fill() override;
+    // The steps of fill(), in its order.
+    void showMountKinds(qint64 type, GameList list);
+    void showCdLetters(const GameSlot &game, bool shown, int d);
+    void fillFolderPage(const GameSlot &game, int d, const FloppyCdPageState &state, qint64 type,
+                        const QString &title);
+    void fillCdOptions(const GameSlot &game, int d, const FloppyCdPageState &state);
+    void fillEmptyDrive(const GameSlot &game, int d, const FloppyCdPageState &state);
+    void fillImagePage(const GameSlot &game, int d, const FloppyCdPageState &state,
+                       const QString &title);
     void fillImageList(const GameSlot &shown);
     void showBootRow(const GameSlot &game);
     void browseFolder(int row);
