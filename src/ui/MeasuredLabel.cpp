@@ -1,6 +1,8 @@
 #include "ui/MeasuredLabel.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
+#include <QtMath>
 
 namespace ui {
 
@@ -32,6 +34,22 @@ int MeasuredLabel::heightForWidth(int width) const
     m_heights[m_nextKept] = {width, height};
     m_nextKept = (m_nextKept + 1) % kHeightsKept;
     return height;
+}
+
+QSize MeasuredLabel::sizeHint() const
+{
+    if (!m_oneLine || !wordWrap())
+        return QLabel::sizeHint();
+    const QMargins contents = contentsMargins();
+    const int width = qCeil(QFontMetricsF(font()).horizontalAdvance(text())) + contents.left()
+        + contents.right() + 2 * (frameWidth() + margin()) + qMax(0, indent());
+    return {qMax(width, minimumSizeHint().width()), heightForWidth(width)};
+}
+
+void MeasuredLabel::askForOneLine()
+{
+    m_oneLine = true;
+    updateGeometry();
 }
 
 void MeasuredLabel::changeEvent(QEvent *event)

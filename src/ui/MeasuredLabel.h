@@ -26,6 +26,11 @@ public:
                            Qt::WindowFlags flags = {});
 
     int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+
+    // A wrapping label asks for the width that holds its text on one line: a caption beside its
+    // field stands whole where the row has the room, and wraps only where it has not.
+    void askForOneLine();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -58,6 +63,7 @@ private:
     Shape shapeNow() const;
     void forgetHeights() const;
 
+    bool m_oneLine = false;
     mutable Shape m_shape;
     mutable std::array<Height, kHeightsKept> m_heights {};
     mutable std::size_t m_nextKept = 0;

@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -28,6 +29,7 @@
 #include <QTextItem>
 #include <QTreeView>
 
+#include "gallery/Gallery.h"
 #include "ui/ListHeaders.h"
 #include "ui/ListToolTips.h"
 
@@ -519,6 +521,42 @@ QStringList cellsCutWithRoomProblems(QWidget *window)
                               .arg(spare);
             }
         }
+    }
+    return problems;
+}
+
+QStringList captionWrappedBesideRoomProblems(QWidget *window)
+{
+    QStringList problems;
+    for (const QLabel *caption : window->findChildren<QLabel *>()) {
+        const QWidget *field = caption->buddy();
+        if (!caption->isVisible() || !caption->wordWrap() || !field || !field->isVisible()
+            || caption->text().contains(QLatin1Char('\n')))
+            continue;
+        // Only a row of its own, the caption and its field side by side, hands the field's room
+        // to the caption; a grid's column holds the fields of other rows too.
+        const auto *row = qobject_cast<const QBoxLayout *>(
+            layoutHolding(caption->parentWidget()->layout(), caption));
+        if (!row || row->indexOf(field) < 0
+            || (row->direction() != QBoxLayout::LeftToRight
+                && row->direction() != QBoxLayout::RightToLeft))
+            continue;
+        const QString text = drawnCaption(caption->text());
+        const int needed = caption->fontMetrics().horizontalAdvance(text) + 2 * caption->margin()
+            + qMax(0, caption->indent());
+        const int has = caption->contentsRect().width();
+        // What the field has beyond the width it asks for itself.
+        const int spare = field->width() - field->sizeHint().width();
+        if (needed <= has || needed - has > spare)
+            continue;
+        problems << describe(caption)
+                + QStringLiteral(": its caption \"%1\" wraps in %2 px of the %3 px it needs on one "
+                                 "line, though its field %4 has %5 px beyond the width it asks for")
+                      .arg(text)
+                      .arg(has)
+                      .arg(needed)
+                      .arg(describe(field))
+                      .arg(spare);
     }
     return problems;
 }

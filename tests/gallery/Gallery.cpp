@@ -2477,6 +2477,7 @@ QStringList layoutProblems(QWidget *window)
     problems << hiddenFolderNameProblems(window);
     problems << headerDrawnCutProblems(window);
     problems << cellsCutWithRoomProblems(window);
+    problems << captionWrappedBesideRoomProblems(window);
     if (auto *menu = qobject_cast<QMenu *>(window))
         problems << menuItemProblems(menu);
     return problems;

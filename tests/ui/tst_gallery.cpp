@@ -1971,6 +1971,55 @@ private Q_SLOTS:
             QVERIFY2(all.isEmpty(), qPrintable(all));
     }
 
+    void captionWrappedBesideRoomIsFound_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("wrapped beside a wide field") << "wide" << true;
+        QTest::newRow("wrapped beside a field at its asked width") << "asked" << false;
+        QTest::newRow("on one line beside a wide field") << "one line" << false;
+        QTest::newRow("wrapped in a grid beside a wide field") << "grid" << false;
+    }
+    void captionWrappedBesideRoomIsFound()
+    {
+        QFETCH(QString, row);
+        QFETCH(bool, found);
+        QWidget window;
+        window.setObjectName(QStringLiteral("Planted"));
+        auto *caption = new QLabel(QStringLiteral("Bezeichnung von Laufwerk C:"), &window);
+        caption->setObjectName(QStringLiteral("Caption1"));
+        caption->setWordWrap(true);
+        auto *field = new QLineEdit(QStringLiteral("KEEN4"), &window);
+        field->setObjectName(QStringLiteral("Field1"));
+        caption->setBuddy(field);
+        const int needed = caption->fontMetrics().horizontalAdvance(caption->text());
+        // Squeezed to two lines, but where the row is on one line.
+        caption->setFixedWidth(row == QLatin1String("one line") ? needed + 10 : needed * 2 / 3);
+        if (row == QLatin1String("grid")) {
+            auto *grid = new QGridLayout(&window);
+            grid->addWidget(caption, 0, 0);
+            grid->addWidget(field, 0, 1);
+        } else {
+            auto *line = new QHBoxLayout(&window);
+            line->addWidget(caption);
+            line->addWidget(field, 1);
+        }
+        const int asked = field->sizeHint().width();
+        if (row == QLatin1String("asked"))
+            field->setFixedWidth(asked);
+        window.resize(needed + 2 * asked, 80);
+        window.show();
+        QCoreApplication::processEvents();
+        const QString all
+            = gallery::captionWrappedBesideRoomProblems(&window).join(QLatin1Char('\n'));
+        if (found)
+            QVERIFY2(all.contains(
+                         QStringLiteral("Caption1: its caption \"%1\" wraps").arg(caption->text())),
+                     qPrintable(all));
+        else
+            QVERIFY2(all.isEmpty(), qPrintable(all));
+    }
+
     void plantedCutFaultsAreFound_data()
     {
         QTest::addColumn<QString>("fault");

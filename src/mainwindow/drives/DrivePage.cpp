@@ -103,6 +103,10 @@ QHBoxLayout *DrivePage::labelRow(QLabel *caption, QLineEdit *label, QGridLayout 
     // the gap that parts the grid's columns (a row nested in a grid would else close it up).
     caption->setWordWrap(true);
     ui::keepParagraphReadable(caption);
+    // It wraps only where the row has not the room for it on one line: the field, wider than a
+    // drive's label needs, gives up its spare width first.
+    if (auto *measured = dynamic_cast<ui::MeasuredLabel *>(caption))
+        measured->askForOneLine();
     auto *row = new QHBoxLayout;
     if (const int gap = grid->horizontalSpacing(); gap >= 0)
         row->setSpacing(gap);
