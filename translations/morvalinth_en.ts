@@ -2074,7 +2074,7 @@
 <context>
     <name>EntryTexts</name>
     <message>
-        <source>Not a DOS executable File.</source>
+        <source>Not a DOS executable file.</source>
         <comment>NotDosProgramText</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -2686,7 +2686,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>To do so, click the Button &apos;#OpenMarkedFldrinFinderText&apos; first.</source>
+        <source>To do so, click the button &apos;#OpenMarkedFldrinFinderText&apos; first.</source>
         <comment>AppSprtDescrText5</comment>
         <translation type="unfinished"></translation>
     </message>

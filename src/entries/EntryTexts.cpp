@@ -5,7 +5,7 @@
 // One line per text keeps the table readable.
 // clang-format off
 namespace entries {
-QString NotDosProgramText() { return QCoreApplication::translate("EntryTexts", "Not a DOS executable File.", "NotDosProgramText"); }
+QString NotDosProgramText() { return QCoreApplication::translate("EntryTexts", "Not a DOS executable file.", "NotDosProgramText"); }
 QString NoProgramThereText() { return QCoreApplication::translate("EntryTexts", "There is no program \"%1\" that can be read.", "NoProgramThereText"); }
 QString ListProtectedText() { return QCoreApplication::translate("EntryTexts", "The games list cannot be changed now.", "ListProtectedText"); }
 QString ListProtectedDetailText() { return QCoreApplication::translate("EntryTexts", "The games list was not read whole, so Morvalinth protects it from being written over and neither adds nor removes games. Restore a copy of the games list with '#RestoreItem', or repair the file, then start Morvalinth again.", "ListProtectedDetailText"); }

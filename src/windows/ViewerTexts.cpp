@@ -29,7 +29,7 @@ QString AppSprtDescrText4() { return QCoreApplication::translate("GameFilesModul
 #else
 QString AppSprtDescrText4() { return QCoreApplication::translate("GameFilesModul", "If you want to keep the file, you may copy it to your Documents folder before removing it from inside the data folder.", "AppSprtDescrText4"); }
 #endif
-QString AppSprtDescrText5() { return QCoreApplication::translate("GameFilesModul", "To do so, click the Button '#OpenMarkedFldrinFinderText' first.", "AppSprtDescrText5"); }
+QString AppSprtDescrText5() { return QCoreApplication::translate("GameFilesModul", "To do so, click the button '#OpenMarkedFldrinFinderText' first.", "AppSprtDescrText5"); }
 QString AppSprtDelSubtext() { return QCoreApplication::translate("GameFilesModul", "You can't delete folders which still contain some files.", "AppSprtDelSubtext"); }
 QString AppSprtLaunchMarkedFileText() { return QCoreApplication::translate("GameFilesModul", "The system tries to open the file now, by using its default application.", "AppSprtLaunchMarkedFileText"); }
 QString AppSprtLaunchMarkedFileSubtext() { return QCoreApplication::translate("GameFilesModul", "If no default application is known, the system will ask you to choose one.", "AppSprtLaunchMarkedFileSubtext"); }

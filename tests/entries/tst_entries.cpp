@@ -525,7 +525,7 @@ private slots:
                              && sink.messages.first().contains(QLatin1String("line break")),
                          qPrintable(sink.messages.join(u'\n')));
             else
-                QCOMPARE(sink.messages, QStringList {QStringLiteral("Not a DOS executable File.")});
+                QCOMPARE(sink.messages, QStringList {QStringLiteral("Not a DOS executable file.")});
             QCOMPARE(game.GameExefile, before.GameExefile);
             QCOMPARE(game.PathToGameFldr, before.PathToGameFldr);
             QVERIFY(game.Gameicofile.isEmpty());

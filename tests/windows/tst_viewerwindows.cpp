@@ -415,7 +415,7 @@ private slots:
                                 << core::MessageSign::Warning << "Delete folder";
         QTest::addRow("file")
             << Kind::DeleteFile << "Do you want to delete the file 'GAME1.conf'?"
-            << "To do so, click the Button 'Open marked folder in the file manager' first."
+            << "To do so, click the button 'Open marked folder in the file manager' first."
             << core::MessageSign::Warning << "Delete file";
         QTest::addRow("open") << Kind::OpenFile
                               << "Do you want to try to open the file 'GAME1.conf'?"
