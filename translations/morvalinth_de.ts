@@ -9392,6 +9392,13 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     </message>
 </context>
 <context>
+    <name>preferences::EmulatorPathsPage</name>
+    <message>
+        <source>Installed emulators:</source>
+        <translation>Installierte Emulatoren:</translation>
+    </message>
+</context>
+<context>
     <name>settings::CountSerialPortsWindow</name>
     <message numerus="yes">
         <source>Counted again at %1: still %n serial port(s).</source>

@@ -9391,6 +9391,13 @@ This adds a delay between VGA mode changes and window updates. It also means tha
     </message>
 </context>
 <context>
+    <name>preferences::EmulatorPathsPage</name>
+    <message>
+        <source>Installed emulators:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>settings::CountSerialPortsWindow</name>
     <message numerus="yes">
         <source>Counted again at %1: still %n serial port(s).</source>

@@ -45,6 +45,10 @@ EmulatorPathsPage::EmulatorPathsPage(QWidget *parent)
     m_installed = new QComboBox(this);
     m_installed->setObjectName(QStringLiteral("PrefsEmulatorPopup"));
     m_installed->setAccessibleName(ui::InstalledEmulatorsText());
+    // Under the path it shows, the list would read as a second field for the same path.
+    m_installedLabel = new QLabel(this);
+    m_installedLabel->setObjectName(QStringLiteral("PrefsEmulatorPopupCaption"));
+    m_installedLabel->setBuddy(m_installed);
     m_icon = new QLabel(this);
     m_icon->setObjectName(QStringLiteral("PrefsDbCanvas"));
     ui::showIcon(m_icon, ui::standardIcon(style(), QStyle::SP_ComputerIcon), QSize(32, 32));
@@ -68,6 +72,7 @@ EmulatorPathsPage::EmulatorPathsPage(QWidget *parent)
     grid->addWidget(m_emulatorField, 0, 1);
     grid->addWidget(m_emulatorEject, 0, 2);
     grid->addWidget(m_emulatorBrowse, 0, 3);
+    grid->addWidget(m_installedLabel, 1, 0, Qt::AlignRight);
     grid->addWidget(m_installed, 1, 1, 1, 3);
     grid->addWidget(m_icon, 2, 0, Qt::AlignRight | Qt::AlignTop);
     grid->addWidget(m_versionLine, 2, 1, 1, 3);
@@ -81,7 +86,7 @@ EmulatorPathsPage::EmulatorPathsPage(QWidget *parent)
 
     for (const EmulatorExamination &found : installedEmulators(&m_notAsked))
         m_installed->addItem(found.path, found.path);
-    m_installed->setVisible(m_installed->count() > 0);
+    showInstalledList(m_installed->count() > 0);
 
     connect(m_installed, &QComboBox::activated, this,
             [this](int row) { chooseEmulator(m_installed->itemData(row).toString()); });
@@ -140,6 +145,7 @@ void EmulatorPathsPage::retranslate()
 {
     m_emulatorLabel->setText(PathToExtDosboxText());
     m_emulatorBrowse->setText(core::BrowseText());
+    m_installedLabel->setText(tr("Installed emulators:"));
     m_imagesLabel->setText(BaseimgfldrText());
     m_imagesBrowse->setText(core::BrowseText());
     m_imagesSubtext->setText(ImgPathSubtext());
@@ -229,6 +235,7 @@ void EmulatorPathsPage::showValues()
     m_emulatorEject->setEnabled(!path.isEmpty() && !m_emulatorRunning);
     m_emulatorBrowse->setEnabled(!m_emulatorRunning);
     m_installed->setEnabled(!m_emulatorRunning);
+    m_installedLabel->setEnabled(!m_emulatorRunning);
     // The version is read again when the run ends: the emulator may have been replaced meanwhile.
     QString line;
     if (m_emulatorRunning)
@@ -270,9 +277,15 @@ void EmulatorPathsPage::showInList(const QString &fullPath)
             m_installed->setItemData(m_chosenRow, fullPath);
         }
         row = m_chosenRow;
-        m_installed->setVisible(true);
+        showInstalledList(true);
     }
     m_installed->setCurrentIndex(row);
+}
+
+void EmulatorPathsPage::showInstalledList(bool shown)
+{
+    m_installed->setVisible(shown);
+    m_installedLabel->setVisible(shown);
 }
 
 bool EmulatorPathsPage::eventFilter(QObject *watched, QEvent *event)

@@ -52,6 +52,8 @@ private:
     bool takeTypedEmulator();
     // Selects the row of the emulator at `fullPath` in the list, adding one when it is not there.
     void showInList(const QString &fullPath);
+    // The list of installed emulators and its caption, shown or hidden together.
+    void showInstalledList(bool shown);
     void browseForImagesFolder();
 
     PreferencesValues m_values;
@@ -65,6 +67,7 @@ private:
     QToolButton *m_emulatorEject;
     QPushButton *m_emulatorBrowse;
     QComboBox *m_installed;
+    QLabel *m_installedLabel;
     int m_chosenRow = -1; // the row of an emulator not among the installed ones
     QString m_shownPath; // what the page last put into the emulator's field
     QLabel *m_icon;

@@ -730,6 +730,30 @@ private slots:
                  QStringLiteral("Version of this DOSBox: 0.74"));
     }
 
+    // The list of installed emulators under the path field names what it holds: it shows the
+    // chosen path, and without a caption it reads as a second field for that path.
+    void installedEmulatorsListHasACaption()
+    {
+        const QString path = fakeEmulator(mvtest::homePath(), QStringLiteral("dosbox-x"),
+                                          QStringLiteral("DOSBox-X version 2022.08.0 SDL2"));
+        App.CurrentDOSbName = core::EmulatorVariant::DbxExec;
+        App.PathToDbx = path;
+        PreferencesWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *popup = child<QComboBox>(&window, "EmulatorPathsPage", "PrefsEmulatorPopup");
+        QVERIFY(popup->isVisible());
+        auto *caption = window.findChild<QLabel *>(QStringLiteral("PrefsEmulatorPopupCaption"));
+        QVERIFY(caption);
+        QVERIFY(caption->isVisible());
+        QCOMPARE(caption->text(), QStringLiteral("Installed emulators:"));
+        QCOMPARE(caption->buddy(), popup);
+        // Beside the list, in the column of the captions above and below it.
+        QVERIFY(caption->geometry().bottom() >= popup->geometry().top()
+                && caption->geometry().top() <= popup->geometry().bottom());
+        QVERIFY(caption->geometry().right() < popup->geometry().left());
+    }
+
     // While a run goes the emulator cannot be changed; when it ends the version line returns.
     // Both orders: a run going when the window opens, and one started while it is open.
     void runningEmulatorLocksTheChoice_data()
