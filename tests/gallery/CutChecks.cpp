@@ -547,11 +547,17 @@ QStringList captionWrappedBesideRoomProblems(QWidget *window)
         const int has = caption->contentsRect().width();
         // What the field has beyond the width it asks for itself.
         const int spare = field->width() - field->sizeHint().width();
-        if (needed <= has || needed - has > spare)
+        // Squeezed: the row gave the caption no more than the least it takes. A caption given
+        // more wraps where its row was laid out to, beside a field whose text may be long.
+        const bool squeezed
+            = caption->width() <= qMax(caption->minimumWidth(), caption->minimumSizeHint().width());
+        if (needed <= has || needed - has > spare || !squeezed)
             continue;
         problems << describe(caption)
-                + QStringLiteral(": its caption \"%1\" wraps in %2 px of the %3 px it needs on one "
-                                 "line, though its field %4 has %5 px beyond the width it asks for")
+                + QStringLiteral(
+                      ": its caption \"%1\" is squeezed to %2 px of the %3 px it needs on "
+                      "one line, though its field %4 has %5 px beyond the width it asks "
+                      "for")
                       .arg(text)
                       .arg(has)
                       .arg(needed)

@@ -57,8 +57,9 @@ QStringList headerDrawnCutProblems(QWidget *window);
 // captions need, or the blank beside them could give what the cell lacks.
 QStringList cellsCutWithRoomProblems(QWidget *window);
 
-// Captions that wrap beside the field they name, in a row of their own, while the field is wider
-// than it asks to be by what the caption lacks to stand on one line.
+// Captions squeezed to their least width beside the field they name, in a row of their own, so
+// that they wrap, while the field is wider than it asks to be by what the caption lacks to stand
+// on one line.
 QStringList captionWrappedBesideRoomProblems(QWidget *window);
 
 // Path fields that show neither the last folder's name of their path nor its end: a user reads a

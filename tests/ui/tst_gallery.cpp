@@ -1979,6 +1979,7 @@ private Q_SLOTS:
         QTest::newRow("wrapped beside a field at its asked width") << "asked" << false;
         QTest::newRow("on one line beside a wide field") << "one line" << false;
         QTest::newRow("wrapped in a grid beside a wide field") << "grid" << false;
+        QTest::newRow("wrapped wider than its least beside a wide field") << "given more" << false;
     }
     void captionWrappedBesideRoomIsFound()
     {
@@ -1993,15 +1994,21 @@ private Q_SLOTS:
         field->setObjectName(QStringLiteral("Field1"));
         caption->setBuddy(field);
         const int needed = caption->fontMetrics().horizontalAdvance(caption->text());
-        // Squeezed to two lines, but where the row is on one line.
-        caption->setFixedWidth(row == QLatin1String("one line") ? needed + 10 : needed * 2 / 3);
+        // Squeezed to two lines, but where the row is on one line; or given two lines' width
+        // while it takes less.
+        if (row == QLatin1String("given more")) {
+            caption->setMinimumWidth(needed / 4);
+            caption->setMaximumWidth(needed * 2 / 3);
+        } else {
+            caption->setFixedWidth(row == QLatin1String("one line") ? needed + 10 : needed * 2 / 3);
+        }
         if (row == QLatin1String("grid")) {
             auto *grid = new QGridLayout(&window);
             grid->addWidget(caption, 0, 0);
             grid->addWidget(field, 0, 1);
         } else {
             auto *line = new QHBoxLayout(&window);
-            line->addWidget(caption);
+            line->addWidget(caption, row == QLatin1String("given more") ? 1 : 0);
             line->addWidget(field, 1);
         }
         const int asked = field->sizeHint().width();
@@ -2013,8 +2020,8 @@ private Q_SLOTS:
         const QString all
             = gallery::captionWrappedBesideRoomProblems(&window).join(QLatin1Char('\n'));
         if (found)
-            QVERIFY2(all.contains(
-                         QStringLiteral("Caption1: its caption \"%1\" wraps").arg(caption->text())),
+            QVERIFY2(all.contains(QStringLiteral("Caption1: its caption \"%1\" is squeezed")
+                                      .arg(caption->text())),
                      qPrintable(all));
         else
             QVERIFY2(all.isEmpty(), qPrintable(all));
