@@ -5402,9 +5402,9 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <translation>Emm386</translation>
     </message>
     <message>
-        <source>(DOSBox-X supports up to 512 MB)</source>
+        <source>(DOSBox-X supports up to 512&#xa0;MB)</source>
         <comment>MemDbxText</comment>
-        <translation>(DOSBox-X unterstützt bis zu 512 MB)</translation>
+        <translation>(DOSBox-X unterstützt bis zu 512&#xa0;MB)</translation>
     </message>
     <message>
         <source>Choose the Memsize in MB…</source>
@@ -6072,14 +6072,14 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <translation>Die Datei „#Path“ existiert bereits.</translation>
     </message>
     <message>
-        <source>DOSBox cannot mount a hard disk image of 2880 kB or less.</source>
+        <source>DOSBox cannot mount a hard disk image of 2880&#xa0;kB or less.</source>
         <comment>imageTooSmallText</comment>
-        <translation>DOSBox kann kein Festplattenabbild von 2.880 kB oder weniger einbinden.</translation>
+        <translation>DOSBox kann kein Festplattenabbild von 2.880&#xa0;kB oder weniger einbinden.</translation>
     </message>
     <message>
-        <source>A hard disk image with a file system can hold at most 2047 MB.</source>
+        <source>A hard disk image with a file system can hold at most 2047&#xa0;MB.</source>
         <comment>imageTooLargeText</comment>
-        <translation>Ein Festplattenabbild mit Dateisystem kann höchstens 2.047 MB groß sein.</translation>
+        <translation>Ein Festplattenabbild mit Dateisystem kann höchstens 2.047&#xa0;MB groß sein.</translation>
     </message>
     <message>
         <source>The disk image &quot;#Path&quot; could not be written: #Reason</source>
@@ -6430,9 +6430,9 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <translation>Möchten Sie ein Disketten- oder ein Festplattenabbild anlegen?</translation>
     </message>
     <message>
-        <source>Floppy disks can get sizes up to 2880 kB, hard disk images can be created up to 2 GB.</source>
+        <source>Floppy disks can get sizes up to 2880&#xa0;kB, hard disk images can be created up to 2&#xa0;GB.</source>
         <comment>ImgMakeTypeSubtext</comment>
-        <translation>Disketten können bis zu 2.880 kB groß sein, Festplattenabbilder bis zu 2 GB.</translation>
+        <translation>Disketten können bis zu 2.880&#xa0;kB groß sein, Festplattenabbilder bis zu 2&#xa0;GB.</translation>
     </message>
     <message>
         <source>Create a pre-configured hard disk image</source>

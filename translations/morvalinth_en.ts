@@ -5401,7 +5401,7 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>(DOSBox-X supports up to 512 MB)</source>
+        <source>(DOSBox-X supports up to 512&#xa0;MB)</source>
         <comment>MemDbxText</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -6071,12 +6071,12 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>DOSBox cannot mount a hard disk image of 2880 kB or less.</source>
+        <source>DOSBox cannot mount a hard disk image of 2880&#xa0;kB or less.</source>
         <comment>imageTooSmallText</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A hard disk image with a file system can hold at most 2047 MB.</source>
+        <source>A hard disk image with a file system can hold at most 2047&#xa0;MB.</source>
         <comment>imageTooLargeText</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -6429,7 +6429,7 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Floppy disks can get sizes up to 2880 kB, hard disk images can be created up to 2 GB.</source>
+        <source>Floppy disks can get sizes up to 2880&#xa0;kB, hard disk images can be created up to 2&#xa0;GB.</source>
         <comment>ImgMakeTypeSubtext</comment>
         <translation type="unfinished"></translation>
     </message>

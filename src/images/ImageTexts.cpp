@@ -9,7 +9,7 @@ namespace images {
 QString ImgMakeTitleText() { return QCoreApplication::translate("MountModul", "The command 'IMGMAKE' creates floppy or hard disk images.", "ImgMakeTitleText"); }
 QString ImgMakeCreateBatfileText() { return QCoreApplication::translate("MountModul", "Create a .bat file with the IMGMOUNT command required to mount this image", "ImgMakeCreateBatfileText"); }
 QString ImgMakeTypeTitleText() { return QCoreApplication::translate("MountModul", "Do you want to create a floppy or a hard disk image?", "ImgMakeTypeTitleText"); }
-QString ImgMakeTypeSubtext() { return QCoreApplication::translate("MountModul", "Floppy disks can get sizes up to 2880 kB, hard disk images can be created up to 2 GB.", "ImgMakeTypeSubtext"); }
+QString ImgMakeTypeSubtext() { return QCoreApplication::translate("MountModul", "Floppy disks can get sizes up to 2880 kB, hard disk images can be created up to 2 GB.", "ImgMakeTypeSubtext"); }
 QString ImgMakeFloppyTitleText() { return QCoreApplication::translate("MountModul", "About to create a floppy disk image.", "ImgMakeFloppyTitleText"); }
 QString ImgMakeSelectSizeText() { return QCoreApplication::translate("MountModul", "Select a size:", "ImgMakeSelectSizeText"); }
 QString ImgMakeSizeUnitText() { return QCoreApplication::translate("MountModul", "Unit of the size", "ImgMakeSizeUnitText"); }
@@ -51,8 +51,8 @@ QString imageNameTooLongText() { return QCoreApplication::translate("MountModul"
 QString imageFolderMissingText() { return QCoreApplication::translate("MountModul", "The folder \"#Path\" does not exist.", "imageFolderMissingText"); }
 QString imageFolderReadOnlyText() { return QCoreApplication::translate("MountModul", "The folder \"#Path\" cannot be written to.", "imageFolderReadOnlyText"); }
 QString imageExistsText() { return QCoreApplication::translate("MountModul", "The file \"#Path\" already exists.", "imageExistsText"); }
-QString imageTooSmallText() { return QCoreApplication::translate("MountModul", "DOSBox cannot mount a hard disk image of 2880 kB or less.", "imageTooSmallText"); }
-QString imageTooLargeText() { return QCoreApplication::translate("MountModul", "A hard disk image with a file system can hold at most 2047 MB.", "imageTooLargeText"); }
+QString imageTooSmallText() { return QCoreApplication::translate("MountModul", "DOSBox cannot mount a hard disk image of 2880 kB or less.", "imageTooSmallText"); }
+QString imageTooLargeText() { return QCoreApplication::translate("MountModul", "A hard disk image with a file system can hold at most 2047 MB.", "imageTooLargeText"); }
 QString imageWriteFailedText() { return QCoreApplication::translate("MountModul", "The disk image \"#Path\" could not be written: #Reason", "imageWriteFailedText"); }
 QString imageDiskFullText() { return QCoreApplication::translate("MountModul", "the disk has #Free free, the image needs #Size.", "imageDiskFullText"); }
 QString batchWriteFailedText() { return QCoreApplication::translate("MountModul", "The batch file \"#Path\" could not be written: #Reason", "batchWriteFailedText"); }

@@ -18,6 +18,7 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
@@ -27,6 +28,7 @@
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTextItem>
+#include <QTextLayout>
 #include <QTreeView>
 
 #include "gallery/Gallery.h"
@@ -563,6 +565,46 @@ QStringList captionWrappedBesideRoomProblems(QWidget *window)
                       .arg(needed)
                       .arg(describe(field))
                       .arg(spare);
+    }
+    return problems;
+}
+
+QStringList numberPartedFromUnitProblems(QWidget *window)
+{
+    QStringList problems;
+    static const QRegularExpression lineEndsInNumber(QStringLiteral("\\d\\s*$"));
+    static const QRegularExpression lineStartsWithUnit(
+        QStringLiteral("^\\s*(?:[kKMGT]i?B|Hz|kHz|ms|px|pt|%)(?![A-Za-z])"));
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->isVisible() || !label->wordWrap() || label->text().isEmpty()
+            || label->textFormat() == Qt::RichText)
+            continue;
+        // The lines as the label draws them: its text wrapped at words in its contents less
+        // its margins and indent.
+        QRect room = label->contentsRect().adjusted(label->margin(), label->margin(),
+                                                    -label->margin(), -label->margin());
+        if (label->indent() > 0)
+            room.adjust(label->indent(), 0, 0, 0);
+        const QString text = drawnCaption(label->text());
+        QTextLayout layout(text, label->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        QStringList lines;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(room.width());
+            lines << text.mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+            if (lines.at(i).contains(lineEndsInNumber)
+                && lines.at(i + 1).contains(lineStartsWithUnit))
+                problems << describe(label)
+                        + QStringLiteral(": its text \"%1\" parts a number from its unit at the "
+                                         "end of a line (\"%2\" | \"%3\")")
+                              .arg(text, lines.at(i).trimmed(), lines.at(i + 1).trimmed());
+        }
     }
     return problems;
 }

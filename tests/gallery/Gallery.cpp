@@ -2478,6 +2478,7 @@ QStringList layoutProblems(QWidget *window)
     problems << headerDrawnCutProblems(window);
     problems << cellsCutWithRoomProblems(window);
     problems << captionWrappedBesideRoomProblems(window);
+    problems << numberPartedFromUnitProblems(window);
     if (auto *menu = qobject_cast<QMenu *>(window))
         problems << menuItemProblems(menu);
     return problems;

@@ -260,7 +260,7 @@ private Q_SLOTS:
         QCOMPARE(child<QLabel>(page, "MemSizeNote")->isVisible(), dbxNote);
         if (dbxNote)
             QCOMPARE(child<QLabel>(page, "MemSizeNote")->text(),
-                     QStringLiteral("(DOSBox-X supports up to 512 MB)"));
+                     QStringLiteral("(DOSBox-X supports up to 512\u00A0MB)"));
         QCOMPARE(child<QCheckBox>(page, "MemCb1")->isVisible(), !emsWordForm);
         QCOMPARE(child<QComboBox>(page, "MemPopup")->isVisible(), emsWordForm);
         QCOMPARE(child<QLabel>(page, "MemLabel6")->isVisible(), emsWordForm);

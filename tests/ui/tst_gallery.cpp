@@ -2027,6 +2027,38 @@ private Q_SLOTS:
             QVERIFY2(all.isEmpty(), qPrintable(all));
     }
 
+    void numberPartedFromUnitIsFound_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("parted at a blank")
+            << QStringLiteral("(DOSBox-X supports up to 512 MB)") << true;
+        QTest::newRow("held by a non-breaking space")
+            << QStringLiteral("(DOSBox-X supports up to 512\u00A0MB)") << false;
+    }
+    void numberPartedFromUnitIsFound()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, found);
+        QWidget window;
+        window.setObjectName(QStringLiteral("Planted"));
+        auto *layout = new QVBoxLayout(&window);
+        auto *note = new QLabel(text, &window);
+        note->setObjectName(QStringLiteral("Note1"));
+        note->setWordWrap(true);
+        // Room for the text up to its number, not for the unit after it.
+        const QString upToNumber = QStringLiteral("(DOSBox-X supports up to 512");
+        note->setFixedWidth(note->fontMetrics().horizontalAdvance(upToNumber) + 6);
+        layout->addWidget(note);
+        window.show();
+        QCoreApplication::processEvents();
+        const QString all = gallery::numberPartedFromUnitProblems(&window).join(QLatin1Char('\n'));
+        if (found)
+            QVERIFY2(all.contains(QStringLiteral("Note1: its text")), qPrintable(all));
+        else
+            QVERIFY2(all.isEmpty(), qPrintable(all));
+    }
+
     void plantedCutFaultsAreFound_data()
     {
         QTest::addColumn<QString>("fault");

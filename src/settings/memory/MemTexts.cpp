@@ -27,7 +27,7 @@ QString EnableUMBText() { return QCoreApplication::translate("MemTexts", "Enable
 QString MemGigabyteText() { return QCoreApplication::translate("MemTexts", "GB", "MemGigabyteText"); }
 QString MemEmsboardText() { return QCoreApplication::translate("MemTexts", "Emsboard", "MemEmsboardText"); }
 QString MemEmm386Text() { return QCoreApplication::translate("MemTexts", "Emm386", "MemEmm386Text"); }
-QString MemDbxText() { return QCoreApplication::translate("MemTexts", "(DOSBox-X supports up to 512 MB)", "MemDbxText"); }
+QString MemDbxText() { return QCoreApplication::translate("MemTexts", "(DOSBox-X supports up to 512 MB)", "MemDbxText"); }
 QString ChooseMemsizeText() { return QCoreApplication::translate("MemTexts", "Choose the Memsize in MB…", "ChooseMemsizeText"); }
 // clang-format on
 
