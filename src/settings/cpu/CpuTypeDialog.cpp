@@ -62,6 +62,25 @@ CpuTypeDialog::CpuTypeDialog(const QString &storedType, bool storedWeitek,
 
     std::array<QWidget *, 4> pages {};
     std::array<QVBoxLayout *, 4> layouts {};
+    makePages(pages, layouts);
+    makeControls(pages);
+    layOutPages(pages, layouts);
+    contentLayout()->addWidget(m_heading);
+    contentLayout()->addWidget(m_pages);
+    showWhatIsOffered();
+    connectControls();
+
+    retranslate();
+    // The type the emulator is given: a type it does not offer shows as its family's member.
+    const QString shown
+        = m_offer.supported ? core::offeredCpuType(facts, storedType) : QStringLiteral("auto");
+    m_pages->setCurrentIndex(m_offer.supported ? cpuTypePage(shown) : 0);
+    setValue({shown, storedWeitek, false, false});
+}
+
+void CpuTypeDialog::makePages(std::array<QWidget *, 4> &pages,
+                              std::array<QVBoxLayout *, 4> &layouts)
+{
     for (std::size_t i = 0; i < pages.size(); ++i) {
         pages[i] = new QWidget(m_pages);
         pages[i]->setObjectName(QStringLiteral("CpuTypePage") + QString::number(i));
@@ -69,6 +88,10 @@ CpuTypeDialog::CpuTypeDialog(const QString &storedType, bool storedWeitek,
         layouts[i]->setContentsMargins(0, 0, 0, 0);
         m_pages->addWidget(pages[i]);
     }
+}
+
+void CpuTypeDialog::makeControls(const std::array<QWidget *, 4> &pages)
+{
     for (int i = 0; i < int(m_subtexts.size()); ++i)
         m_subtexts[std::size_t(i)] = subtext(i, this);
     for (std::size_t i = 0; i < 3; ++i) {
@@ -97,7 +120,11 @@ CpuTypeDialog::CpuTypeDialog(const QString &storedType, bool storedWeitek,
                              + QString::number(rows <= 2 ? 0 : (rows == 3 ? 1 : 2)));
     for (const QString &type : m_offer.pentiumRows)
         m_pentium->addItem(pentiumRowText(type), type);
+}
 
+void CpuTypeDialog::layOutPages(const std::array<QWidget *, 4> &pages,
+                                const std::array<QVBoxLayout *, 4> &layouts)
+{
     // Page 0: the note only.
     layouts[0]->addWidget(m_subtexts[0]);
     layouts[0]->addStretch(1);
@@ -137,11 +164,11 @@ CpuTypeDialog::CpuTypeDialog(const QString &storedType, bool storedWeitek,
     layouts[3]->addWidget(m_onlySlow[1]);
     layouts[3]->addWidget(m_subtexts[3]);
     layouts[3]->addStretch(1);
+}
 
-    contentLayout()->addWidget(m_heading);
-    contentLayout()->addWidget(m_pages);
-
-    // What the emulator offers on each page.
+// What the emulator offers on each page.
+void CpuTypeDialog::showWhatIsOffered()
+{
     bool all386 = true;
     for (std::size_t i = 0; i < 3; ++i) {
         m_radios386[i]->setEnabled(m_offer.offered386[i]);
@@ -161,7 +188,10 @@ CpuTypeDialog::CpuTypeDialog(const QString &storedType, bool storedWeitek,
         m_weitek[i]->setVisible(m_offer.weitek);
         m_subtexts[4 + i]->setVisible(m_offer.weitek);
     }
+}
 
+void CpuTypeDialog::connectControls()
+{
     for (std::size_t i = 0; i < 3; ++i) {
         connect(m_radios386[i], &QRadioButton::clicked, this,
                 [this, i] { chooseType(types386().at(qsizetype(i))); });
@@ -172,13 +202,6 @@ CpuTypeDialog::CpuTypeDialog(const QString &storedType, bool storedWeitek,
             [this](int row) { chooseType(m_pentium->itemData(row).toString()); });
     for (QCheckBox *weitek : m_weitek)
         connect(weitek, &QCheckBox::clicked, this, &CpuTypeDialog::chooseWeitek);
-
-    retranslate();
-    // The type the emulator is given: a type it does not offer shows as its family's member.
-    const QString shown
-        = m_offer.supported ? core::offeredCpuType(facts, storedType) : QStringLiteral("auto");
-    m_pages->setCurrentIndex(m_offer.supported ? cpuTypePage(shown) : 0);
-    setValue({shown, storedWeitek, false, false});
 }
 
 int CpuTypeDialog::page() const

@@ -16,6 +16,8 @@ class QComboBox;
 class QLabel;
 class QRadioButton;
 class QStackedWidget;
+class QVBoxLayout;
+class QWidget;
 
 namespace settings {
 
@@ -53,6 +55,14 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The four pages, each with its column, then their controls, laid out on them.
+    void makePages(std::array<QWidget *, 4> &pages, std::array<QVBoxLayout *, 4> &layouts);
+    void makeControls(const std::array<QWidget *, 4> &pages);
+    void layOutPages(const std::array<QWidget *, 4> &pages,
+                     const std::array<QVBoxLayout *, 4> &layouts);
+    // Greys, hides or explains the types and switches the emulator does not offer.
+    void showWhatIsOffered();
+    void connectControls();
     void chooseType(const QString &type);
     void chooseWeitek(bool on);
 
