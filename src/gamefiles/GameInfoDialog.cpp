@@ -107,6 +107,26 @@ GameInfoDialog::GameInfoDialog(int page, const QString &gameTitle, bool fullyEdi
     , m_title(new QLineEdit)
     , m_textSize(new ui::TextSizeControl(this))
 {
+    nameControls();
+    showHeading();
+    buildGenrePage();
+    buildDescriptionPage();
+    buildTitlePage();
+    contentLayout()->addWidget(m_textSize);
+    const int charWidth = fontMetrics().averageCharWidth();
+    m_genres->setMinimumWidth(charWidth * 50);
+    m_description->setMinimumWidth(charWidth * 50);
+    m_title->setMinimumWidth(charWidth * 30);
+
+    showChosenPage();
+    fitListsToRows();
+    connectControls();
+    retranslate();
+    updateButtons();
+}
+
+void GameInfoDialog::nameControls()
+{
     setObjectName(QStringLiteral("GameInfoWndw"));
     m_header->setObjectName(QStringLiteral("GameInfoStaticText0"));
     m_prompt->setObjectName(QStringLiteral("GameInfoStaticText1"));
@@ -121,7 +141,11 @@ GameInfoDialog::GameInfoDialog(int page, const QString &gameTitle, bool fullyEdi
     m_title->setObjectName(QStringLiteral("GameInfoField0"));
     buttons()->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("GameInfoBtn0"));
     buttons()->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("GameInfoBtn1"));
+}
 
+// The game's name over the prompt, both above the pages.
+void GameInfoDialog::showHeading()
+{
     QFont bold = m_header->font();
     bold.setBold(true);
     m_header->setFont(bold);
@@ -132,12 +156,19 @@ GameInfoDialog::GameInfoDialog(int page, const QString &gameTitle, bool fullyEdi
     contentLayout()->addWidget(m_header);
     contentLayout()->addWidget(m_prompt);
     contentLayout()->addWidget(m_pages, 1);
+}
 
+void GameInfoDialog::buildGenrePage()
+{
     for (int genre = 0; genre < kGenreCount; ++genre)
         m_genres->addItem(genreName(genre));
     m_genres->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pages->addWidget(m_genres);
+}
 
+// The description's lines over "+", "-" and the button that reads the FILE_ID.DIZ.
+void GameInfoDialog::buildDescriptionPage()
+{
     auto *descriptionPage = new QWidget;
     descriptionPage->setObjectName(QStringLiteral("PagePanel1Description"));
     auto *descriptionLayout = new QVBoxLayout(descriptionPage);
@@ -164,7 +195,10 @@ GameInfoDialog::GameInfoDialog(int page, const QString &gameTitle, bool fullyEdi
     descriptionButtons->addWidget(m_readFile);
     descriptionLayout->addLayout(descriptionButtons);
     m_pages->addWidget(descriptionPage);
+}
 
+void GameInfoDialog::buildTitlePage()
+{
     auto *titlePage = new QWidget;
     titlePage->setObjectName(QStringLiteral("PagePanel1Title"));
     auto *titleLayout = new QHBoxLayout(titlePage);
@@ -174,13 +208,11 @@ GameInfoDialog::GameInfoDialog(int page, const QString &gameTitle, bool fullyEdi
     titleLayout->addWidget(m_title, 1);
     titlePage->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     m_pages->addWidget(titlePage);
+}
 
-    contentLayout()->addWidget(m_textSize);
-    const int charWidth = fontMetrics().averageCharWidth();
-    m_genres->setMinimumWidth(charWidth * 50);
-    m_description->setMinimumWidth(charWidth * 50);
-    m_title->setMinimumWidth(charWidth * 30);
-
+// The page asked for, with what it lets the user edit.
+void GameInfoDialog::showChosenPage()
+{
     m_pages->setCurrentIndex(m_page);
     // The stack is as tall as its tallest page unless the hidden ones give up their size.
     for (int i = 0; i < m_pages->count(); ++i) {
@@ -191,7 +223,11 @@ GameInfoDialog::GameInfoDialog(int page, const QString &gameTitle, bool fullyEdi
     m_readFile->setVisible(!m_fileIdDiz.isEmpty());
     m_title->setEnabled(m_fullyEditable);
     m_description->setEnabled(m_fullyEditable);
+}
 
+// The lists' rows: their tool tips, how many stay in sight, and their text size.
+void GameInfoDialog::fitListsToRows()
+{
     ui::keepCutRowToolTips(m_genres);
     ui::keepCutRowToolTips(m_description, ui::RowWrap::AsText);
     // Three rows of each, two on a screen too short for the window to show three at a large
@@ -200,7 +236,10 @@ GameInfoDialog::GameInfoDialog(int page, const QString &gameTitle, bool fullyEdi
     ui::keepRowsInSight(m_description, 3, ui::kWrappedRowLines, 2);
     ui::dropRowsLeftEmpty(m_description);
     applyTextSize(core::storedTextSize(App.ShTSize[1]));
+}
 
+void GameInfoDialog::connectControls()
+{
     connect(m_add, &QPushButton::clicked, this, &GameInfoDialog::addRow);
     connect(m_delete, &QPushButton::clicked, this, &GameInfoDialog::deleteRow);
     connect(m_readFile, &QPushButton::clicked, this, &GameInfoDialog::importFileIdDiz);
@@ -227,8 +266,6 @@ GameInfoDialog::GameInfoDialog(int page, const QString &gameTitle, bool fullyEdi
         App.ShTSize[1] = points;
         applyTextSize(points);
     });
-    retranslate();
-    updateButtons();
 }
 
 GameInfoDialog *GameInfoDialog::openFor(QWidget *over, qint64 slot, int page)

@@ -62,6 +62,14 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void nameControls();
+    void showHeading();
+    void buildGenrePage();
+    void buildDescriptionPage();
+    void buildTitlePage();
+    void showChosenPage();
+    void fitListsToRows();
+    void connectControls();
     void addRow();
     void deleteRow();
     void importFileIdDiz();
