@@ -105,7 +105,33 @@ NetworkPage::NetworkPage(QWidget *parent)
     setObjectName(QStringLiteral("ContainerNetwork1"));
     for (int i = 0; i < 4; ++i)
         m_ports->setText(i, settings::serialPortCaption(i + 1));
+    buildModeStrip();
+    buildControls();
+    buildPanes();
 
+    auto *separator = named(new QFrame(this), QStringLiteral("Separator1"));
+    separator->setFrameShape(QFrame::HLine);
+    separator->setFrameShadow(QFrame::Sunken);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 20, 20, 20);
+    layout->addWidget(m_ports);
+    layout->addWidget(m_strip);
+    layout->addWidget(m_title);
+    layout->addWidget(m_panes);
+    layout->addWidget(separator);
+    layout->addWidget(m_labels[2]);
+    layout->addWidget(m_boxes[1]);
+    layout->addWidget(m_labels[3]);
+    layout->addStretch(1);
+
+    connectControls();
+    retranslate();
+}
+
+// One tile for each serial mode, in a strip that scrolls one tile at a time.
+void NetworkPage::buildModeStrip()
+{
     for (int tile = 0; tile < kSerialModes; ++tile) {
         auto *button
             = named(new ui::TileButton({}, m_strip), QStringLiteral("CanvasNetwork%1").arg(tile));
@@ -125,7 +151,11 @@ NetworkPage::NetworkPage(QWidget *parent)
     m_scroll->setSingleStep(1);
     m_scroll->setPageStep(1);
     m_scroll->setTracking(false);
+}
 
+// The title, captions, switches and listen-port controls, before they are placed.
+void NetworkPage::buildControls()
+{
     QFont bold = m_title->font();
     bold.setBold(true);
     m_title->setFont(bold);
@@ -145,7 +175,10 @@ NetworkPage::NetworkPage(QWidget *parent)
     m_listenField->setMaximumWidth(m_listenField->fontMetrics().horizontalAdvance(u'0') * 10);
     m_editSerial->setAutoDefault(false);
     m_clearEntry->setAutoDefault(false);
+}
 
+void NetworkPage::buildPanes()
+{
     // The panes below the strip: a note, the options button, the modem's listen port.
     auto *notePane = named(new QWidget, QStringLiteral("PagePanel1Note"));
     auto *noteLayout = new QVBoxLayout(notePane);
@@ -178,23 +211,10 @@ NetworkPage::NetworkPage(QWidget *parent)
         pane->installEventFilter(count);
     // The panes keep the height the tallest of them needs, whichever is shown.
     m_panes->setMinimumHeight(m_panes->minimumSizeHint().height());
+}
 
-    auto *separator = named(new QFrame(this), QStringLiteral("Separator1"));
-    separator->setFrameShape(QFrame::HLine);
-    separator->setFrameShadow(QFrame::Sunken);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 20, 20, 20);
-    layout->addWidget(m_ports);
-    layout->addWidget(m_strip);
-    layout->addWidget(m_title);
-    layout->addWidget(m_panes);
-    layout->addWidget(separator);
-    layout->addWidget(m_labels[2]);
-    layout->addWidget(m_boxes[1]);
-    layout->addWidget(m_labels[3]);
-    layout->addStretch(1);
-
+void NetworkPage::connectControls()
+{
     connect(m_ports, &ui::SegmentedWidget::pressed, this, [this](int segment) {
         if (!App.DasProgrammStartet)
             choosePort(segment + 1);
@@ -219,8 +239,6 @@ NetworkPage::NetworkPage(QWidget *parent)
         if (slot == shownSlot())
             refresh();
     });
-
-    retranslate();
 }
 
 void NetworkPage::showSlot(qint64 slot, const EmulatorFacts &facts)

@@ -58,6 +58,10 @@ Q_SIGNALS:
     void serialOptionsRequested(qint64 slot, qint64 port);
 
 private:
+    void buildModeStrip();
+    void buildControls();
+    void buildPanes();
+    void connectControls();
     void refresh();
     void store(const std::function<void(GameSlot &)> &change);
     void pressTile(int tile);
