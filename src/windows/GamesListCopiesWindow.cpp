@@ -201,6 +201,35 @@ GamesListCopiesWindow::GamesListCopiesWindow(Mode mode, QWidget *parent)
     m_stamp = stampOfGamesList();
 
     auto *layout = new QVBoxLayout(this);
+    buildHeading(layout);
+
+    m_pages = new QStackedWidget(this);
+    m_pages->setObjectName(QStringLiteral("PagePanel1"));
+    // In the area before the pages' controls are made, which keeps them in the focus chain
+    // before the buttons under them.
+    m_pagesArea = new PagesArea(m_pages, this);
+    buildListPages();
+    buildBackupsPage();
+    layout->addWidget(m_pagesArea, 1);
+    layout->addWidget(m_labels[1]);
+    QHBoxLayout *bottom = buildButtonRow();
+    layout->addLayout(bottom);
+    connectControls();
+
+    // Only a restore chooses among copies; a save shows the current list and its copies.
+    const bool restore = m_mode == Mode::Restore;
+    m_segments->setVisible(restore);
+    m_lists[1]->setEnabled(restore);
+    m_lists[3]->setEnabled(restore);
+    fillLists();
+    applyTextSize();
+    showPage(1);
+    retranslate();
+}
+
+// The segments that choose a page, why one is grey, and the words over the pages.
+void GamesListCopiesWindow::buildHeading(QVBoxLayout *layout)
+{
     m_segments = new ui::SegmentedWidget(QStringLiteral("SaveGmsSC"), 3, this);
     layout->addWidget(m_segments, 0, Qt::AlignHCenter);
     // Why the version-7 segment is grey while there is no copy of that list.
@@ -216,12 +245,11 @@ GamesListCopiesWindow::GamesListCopiesWindow(Mode mode, QWidget *parent)
     bold.setBold(true);
     m_labels[0]->setFont(bold);
     layout->addWidget(m_labels[0]);
+}
 
-    m_pages = new QStackedWidget(this);
-    m_pages->setObjectName(QStringLiteral("PagePanel1"));
-    // In the area before the pages' controls are made, which keeps them in the focus chain
-    // before the buttons under them.
-    m_pagesArea = new PagesArea(m_pages, this);
+// The pages of the two formats: the list and its copies, a text size and a Delete button.
+void GamesListCopiesWindow::buildListPages()
+{
     for (int page = 0; page < 2; ++page) {
         auto *panel = new QWidget(m_pages);
         panel->setObjectName(QStringLiteral("PagePanel1Page%1").arg(page));
@@ -256,6 +284,11 @@ GamesListCopiesWindow::GamesListCopiesWindow(Mode mode, QWidget *parent)
             applyTextSize();
         });
     }
+}
+
+// The page that shows where the list files lie.
+void GamesListCopiesWindow::buildBackupsPage()
+{
     auto *backups = new QWidget(m_pages);
     backups->setObjectName(QStringLiteral("PagePanel1Page2"));
     auto *backupsLayout = new QVBoxLayout(backups);
@@ -272,9 +305,11 @@ GamesListCopiesWindow::GamesListCopiesWindow(Mode mode, QWidget *parent)
     backupsLayout->addWidget(m_showPrevious, 0, Qt::AlignLeft);
     backupsLayout->addStretch(1);
     m_pages->addWidget(backups);
-    layout->addWidget(m_pagesArea, 1);
-    layout->addWidget(m_labels[1]);
+}
 
+// The progress wheel, then Save or Restore and Close.
+QHBoxLayout *GamesListCopiesWindow::buildButtonRow()
+{
     auto *bottom = new QHBoxLayout;
     m_wheel = new emulator::ProgressWheelWidget(this);
     m_wheel->setObjectName(QStringLiteral("ProgressWheel1"));
@@ -288,8 +323,11 @@ GamesListCopiesWindow::GamesListCopiesWindow(Mode mode, QWidget *parent)
     m_buttons[0]->setDefault(true);
     bottom->addWidget(m_buttons[1]);
     bottom->addWidget(m_buttons[0]);
-    layout->addLayout(bottom);
+    return bottom;
+}
 
+void GamesListCopiesWindow::connectControls()
+{
     connect(m_segments, &ui::SegmentedWidget::pressed, this, &GamesListCopiesWindow::showPage);
     connect(m_buttons[0], &QPushButton::clicked, this, &QDialog::reject);
     connect(m_buttons[1], &QPushButton::clicked, this, &GamesListCopiesWindow::act);
@@ -300,16 +338,6 @@ GamesListCopiesWindow::GamesListCopiesWindow(Mode mode, QWidget *parent)
     for (QTreeWidget *list : m_lists)
         connect(list, &QTreeWidget::itemSelectionChanged, this,
                 &GamesListCopiesWindow::updateButtons);
-
-    // Only a restore chooses among copies; a save shows the current list and its copies.
-    const bool restore = m_mode == Mode::Restore;
-    m_segments->setVisible(restore);
-    m_lists[1]->setEnabled(restore);
-    m_lists[3]->setEnabled(restore);
-    fillLists();
-    applyTextSize();
-    showPage(1);
-    retranslate();
 }
 
 QTreeWidget *GamesListCopiesWindow::copiesList(int page) const

@@ -12,10 +12,12 @@
 
 #include "windows/GamesListCopyActions.h"
 
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
 class QTreeWidget;
+class QVBoxLayout;
 
 namespace ui {
 class SegmentedWidget;
@@ -49,6 +51,11 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void buildHeading(QVBoxLayout *layout);
+    void buildListPages();
+    void buildBackupsPage();
+    QHBoxLayout *buildButtonRow();
+    void connectControls();
     // The pages take the height they need, or what the screen leaves them beside the rest.
     void fitPagesToScreen();
     void act();
