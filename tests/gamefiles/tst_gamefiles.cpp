@@ -695,6 +695,9 @@ private Q_SLOTS:
         QTRY_VERIFY(mvtest::openRowEditor(rows));
         QTest::keyClicks(mvtest::openRowEditor(rows), QStringLiteral("the last"));
         QTest::keyClick(mvtest::openRowEditor(rows), Qt::Key_Return);
+        // Return ends the edit once the editor has taken the key, not the click on OK.
+        QTRY_VERIFY(!mvtest::openRowEditor(rows));
+        QCOMPARE(rows->item(30)->text(), QStringLiteral("the last"));
         mvtest::clickThroughWindow(button(dialog, "GameInfoBtn0"));
         QTRY_VERIFY(guard.isNull() || !guard->isVisible());
         QCOMPARE(slotAt(kUserGame).GameDescription[30], QStringLiteral("the last"));

@@ -770,6 +770,10 @@ private Q_SLOTS:
         QTRY_VERIFY(mvtest::openRowEditor(list));
         QTest::keyClicks(mvtest::openRowEditor(list), QStringLiteral("echo last"));
         QTest::keyClick(mvtest::openRowEditor(list), Qt::Key_Return);
+        // Return ends the edit once the editor has taken the key: OK clicked before would end it
+        // by taking the focus, and Return's own end would come after, to an editor gone.
+        QTRY_VERIFY(!mvtest::openRowEditor(list));
+        QCOMPARE(list->item(30)->text(), QStringLiteral("echo last"));
         mvtest::clickThroughWindow(dialog->findChild<QPushButton *>("AutoButton0"));
         QTRY_VERIFY(guard.isNull());
         QCOMPARE(App.Games[kSlot].Autoexec[30].toString(), QStringLiteral("echo last"));
