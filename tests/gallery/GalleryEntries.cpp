@@ -584,6 +584,15 @@ QStringList galleryDevices()
     return {QStringLiteral("ttyS0"), QStringLiteral("ttyS1"), QStringLiteral("ttyUSB0")};
 }
 
+// The window that counts those ports, on a clock that stands still: Count's line names the time of
+// the press, and the pictures and the walks' two presses, a second apart or not, show one line.
+std::unique_ptr<settings::CountSerialPortsWindow> countSerialPortsWindow()
+{
+    auto window = std::make_unique<settings::CountSerialPortsWindow>(galleryDevices);
+    window->setClockForTesting([] { return QTime(14, 5, 30); });
+    return window;
+}
+
 // The network page on that game under `facts`, showing `port`.
 std::unique_ptr<QWidget> networkPage(const EmulatorFacts &facts, qint64 port)
 {
@@ -1996,12 +2005,10 @@ const std::vector<Entry> &entries()
          [] { return networkPage(galleryFacts("DbxApp", 83, "2022"), 4); }},
         {QStringLiteral("Networksettings3-nullmodem"), [] { return serialPortDialog(2); }},
         {QStringLiteral("Networksettings3-directserial"), [] { return serialPortDialog(3); }},
-        {QStringLiteral("CountSerWindow"),
-         [] { return std::make_unique<settings::CountSerialPortsWindow>(galleryDevices); }},
+        {QStringLiteral("CountSerWindow"), [] { return countSerialPortsWindow(); }},
         {QStringLiteral("CountSerWindow-counted-again"),
          [] {
-             auto window = std::make_unique<settings::CountSerialPortsWindow>(galleryDevices);
-             window->setClockForTesting([] { return QTime(14, 5, 30); });
+             auto window = countSerialPortsWindow();
              window->countAgain();
              return window;
          }},
