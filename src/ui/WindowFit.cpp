@@ -279,8 +279,17 @@ private:
         }
         const QSize minimum(
             width, qMin(qMax(m_own.height(), needed), qMax(m_own.height(), room.height())));
-        if (minimum != m_window->minimumSize())
+        // Qt grows a window smaller than the least size it is given to that size at once: that
+        // is growing for its controls too, given back as they shrink.
+        if (minimum != m_window->minimumSize()) {
+            const QSize unraised = m_window->size();
             m_window->setMinimumSize(minimum);
+            if (m_onItsScreen && m_window->size() != unraised) {
+                if (!m_before.isValid())
+                    m_before = unraised;
+                m_grownTo = m_window->size();
+            }
+        }
         m_set = m_window->minimumSize();
         int shownHeight = m_window->height();
         if (minimum.height() > shownHeight)

@@ -64,15 +64,20 @@ class TestWindowFit : public QObject
 private Q_SLOTS:
     void growsOnItsScreenAndShrinksBack_data()
     {
-        QTest::addColumn<int>("needed");
+        QTest::addColumn<QSize>("needed");
         QTest::addColumn<bool>("userResizes");
-        QTest::newRow("wider than the window") << 500 << false;
-        QTest::newRow("wider than the screen") << 5000 << false;
-        QTest::newRow("resized by the user while grown") << 500 << true;
+        QTest::newRow("wider than the window") << QSize(500, 0) << false;
+        QTest::newRow("wider than the screen") << QSize(5000, 0) << false;
+        QTest::newRow("resized by the user while grown") << QSize(500, 0) << true;
+        // Qt itself grows a window to a larger least height as it is set, before the window
+        // is resized for it.
+        QTest::newRow("taller than the window") << QSize(0, 400) << false;
+        QTest::newRow("taller than the screen") << QSize(0, 5000) << false;
+        QTest::newRow("wider and taller") << QSize(500, 400) << false;
     }
     void growsOnItsScreenAndShrinksBack()
     {
-        QFETCH(int, needed);
+        QFETCH(QSize, needed);
         QFETCH(bool, userResizes);
         QWidget window;
         auto *layout = new QVBoxLayout(&window);
@@ -88,14 +93,22 @@ private Q_SLOTS:
         QCOMPARE(window.size(), QSize(300, 200));
         QVERIFY(!ui::sizeBeforeGrowing(&window).isValid());
 
-        wide->setMinimumWidth(needed);
+        wide->setMinimumSize(needed);
         QCoreApplication::processEvents();
         const QSize room = window.screen()->availableSize()
             - (window.frameGeometry().size() - window.geometry().size());
+        const QMargins margins = layout->contentsMargins();
         QCOMPARE(window.width(),
-                 qMin(needed + layout->contentsMargins().left() + layout->contentsMargins().right(),
-                      room.width()));
+                 needed.width() > 0
+                     ? qMin(needed.width() + margins.left() + margins.right(), room.width())
+                     : 300);
+        // Past the screen's height, the frames below keep it on the screen.
+        if (needed.height() + margins.top() + margins.bottom() <= room.height())
+            QCOMPARE(window.height(),
+                     needed.height() > 0 ? needed.height() + margins.top() + margins.bottom()
+                                         : 200);
         QVERIFY(window.frameGeometry().width() <= window.screen()->availableSize().width());
+        QVERIFY(window.frameGeometry().height() <= window.screen()->availableSize().height());
         QCOMPARE(ui::sizeBeforeGrowing(&window), QSize(300, 200));
 
         if (userResizes) {
@@ -104,7 +117,7 @@ private Q_SLOTS:
             QVERIFY(!ui::sizeBeforeGrowing(&window).isValid());
         }
         const QSize given = window.size();
-        wide->setMinimumWidth(10);
+        wide->setMinimumSize(10, 10);
         QCoreApplication::processEvents();
         // Back to the size it had before it grew; a size the user gave it since stays.
         QCOMPARE(window.size(), userResizes ? given : QSize(300, 200));
