@@ -195,6 +195,32 @@ ColumnsOnScreen *columnsOf(const QWidget *games)
 
 } // namespace
 
+namespace {
+
+// Each level of the pages tells the one around it of its new size in an event of its own.
+constexpr int kLayoutRounds = 8;
+
+// Grows the window as tall as its pages need, or gives the room back, once they are laid out at
+// a new text size: measured before every level has heard of it, they would ask the height of
+// the text size before, which the window would then keep. The measure is taken again after each
+// round of those events until it holds, `rounds` times at the most.
+void growForPagesOnceLaidOut(PageHostWidget *pages, int measured, int rounds)
+{
+    QMetaObject::invokeMethod(
+        pages,
+        [pages, measured, rounds] {
+            const int needed = pages->windowHeightShowingEveryPage(pages->width());
+            if (needed == measured)
+                return;
+            ui::growForWhatItShows(pages->window(), needed);
+            if (rounds > 1)
+                growForPagesOnceLaidOut(pages, needed, rounds - 1);
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace
+
 void applyListTextSize(QWidget *host, GamesListWidget *games, qint64 points)
 {
     App.ShTSize[0] = points;
@@ -212,16 +238,8 @@ void applyListTextSize(QWidget *host, GamesListWidget *games, qint64 points)
     // size. The lists take their new heights as they are next laid out.
     if (!host->isVisible())
         return;
-    auto *pages = host->findChild<PageHostWidget *>();
-    if (!pages)
-        return;
-    QMetaObject::invokeMethod(
-        pages,
-        [pages] {
-            ui::growForWhatItShows(pages->window(),
-                                   pages->windowHeightShowingEveryPage(pages->width()));
-        },
-        Qt::QueuedConnection);
+    if (auto *pages = host->findChild<PageHostWidget *>())
+        growForPagesOnceLaidOut(pages, -1, kLayoutRounds);
 }
 
 void giveListsTheTextSize(QWidget *part, const QWidget *host, qint64 points)
