@@ -195,6 +195,8 @@ MainWindow::MainWindow(QWidget *parent)
     m_splitter->addWidget(listArea);
     m_splitter->addWidget(m_pages);
     setCentralWidget(m_splitter);
+    // Only a drag of the user's moves the splitter so.
+    connect(m_splitter, &QSplitter::splitterMoved, this, [this] { m_sharedByUser = true; });
     // The games list takes the left side; the pages of the selected game follow it.
     m_parts = mainwindow::installMainWindowParts(m_splitter, m_pages);
     gamefiles::installGameFilesCommands(this, m_parts.info);
@@ -502,6 +504,7 @@ void MainWindow::givePagesTheirWidth(int windowWidth)
                      qMax(total - gamesWanted, m_pages->minimumSizeHint().width()));
     pages = qMax(0, qMin(pages, total - gamesLeast));
     m_splitter->setSizes({total - pages, pages});
+    m_sharedByUser = false;
 }
 
 void MainWindow::shareByWhatTheyAsk(bool pagesOnlyTake)
@@ -890,6 +893,21 @@ void MainWindow::tick()
 void MainWindow::applyListTextSize(qint64 points)
 {
     mainwindow::applyListTextSize(this, m_parts.games, points);
+    // The games list widened for a larger text size holds that width at a smaller one, where
+    // the pages could have it back: at each text size the two share the window's width as they
+    // do when it opens, once the lists are laid out at it. A share the user dragged stays.
+    if (!isVisible() || m_sharedByUser)
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_sharedByUser)
+                return;
+            givePagesTheirWidth(width());
+            // The page shown takes what it needs beyond that, as when a game is chosen.
+            queuePagesTaking();
+        },
+        Qt::QueuedConnection);
 }
 
 namespace {

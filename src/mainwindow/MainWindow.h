@@ -202,6 +202,9 @@ private:
     bool m_laterPagesQueued = false;
     // Whether the sharing queued may give the games list back what it asks for too.
     bool m_sharingBothWays = false;
+    // Whether the user dragged the line between the games list and the pages since the window
+    // last shared its width between them.
+    bool m_sharedByUser = false;
     bool m_waitCursor = false;
     bool m_started = false;
     bool m_quit = false;

@@ -67,6 +67,7 @@
 #include "gallery/LooksChecks.h"
 #include "gallery/TextChecks.h"
 #include "mainwindow/GamesListWidget.h"
+#include "mainwindow/MainWindow.h"
 #include "ui/AccessibleNames.h"
 #include "ui/ControlFit.h"
 #include "ui/DialogKeys.h"
@@ -2229,6 +2230,75 @@ private Q_SLOTS:
             QVERIFY2(problems.isEmpty(), qPrintable(all));
         else
             QVERIFY2(all.contains(found), qPrintable(all));
+    }
+
+    // The program's main window, over every page of the toolbar, an included game and a user's
+    // game, gives back what it took for the lists' largest text size when the user brings the
+    // slider back: its size, its least size, the share of its width between the games list and
+    // the pages, and its Tab order, as they were before. On any screen the gallery is given.
+    void mainWindowGivesBackWhatALargerTextTook_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<int>("points");
+        const auto &entries = gallery::entries();
+        for (int i = 0; i < int(entries.size()); ++i) {
+            const QString &name = entries[std::size_t(i)].name;
+            if (!name.startsWith(QLatin1String("Window2-")))
+                continue;
+            for (int points : gallery::kFontSizes)
+                QTest::addRow("%s %d pt", qPrintable(name), points) << i << points;
+        }
+    }
+    void mainWindowGivesBackWhatALargerTextTook()
+    {
+        QFETCH(int, entry);
+        QFETCH(int, points);
+        std::unique_ptr<QWidget> window
+            = shownAt(gallery::entries()[std::size_t(entry)], points, false);
+        auto *main = qobject_cast<MainWindow *>(window.get());
+        QVERIFY(main);
+        auto *slider = window->findChild<QSlider *>();
+        QVERIFY(slider && gallery::isTextSizeSlider(slider));
+        const auto settle = [&window] {
+            for (int round = 0; round < 8; ++round) {
+                QCoreApplication::processEvents();
+                window->layout()->activate();
+            }
+            QTest::qWait(20);
+            QCoreApplication::processEvents();
+        };
+        const auto state = [&window, main] {
+            QStringList tabs;
+            for (QWidget *w = window->nextInFocusChain(); w && w != window.get();
+                 w = w->nextInFocusChain()) {
+                if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+                    tabs << w->objectName();
+            }
+            const QSize least = window->minimumSize().expandedTo(window->minimumSizeHint());
+            const QList<int> share = main->splitter()->sizes();
+            return QStringLiteral("%1x%2, least %3x%4, games list %5 px and pages %6 px; Tab: %7")
+                .arg(window->width())
+                .arg(window->height())
+                .arg(least.width())
+                .arg(least.height())
+                .arg(share.value(0))
+                .arg(share.value(1))
+                .arg(tabs.join(QLatin1Char(' ')));
+        };
+        settle();
+        // One step up and back first: the window grows for its pages only as the text size
+        // changes, and opens as tall as it was stored.
+        const int start = slider->value();
+        slider->setValue(start + 1);
+        settle();
+        slider->setValue(start);
+        settle();
+        const QString before = state();
+        slider->setValue(slider->maximum());
+        settle();
+        slider->setValue(start);
+        settle();
+        QCOMPARE(state(), before);
     }
 
     // A main window fits a laptop's screen, whatever it holds.
