@@ -213,10 +213,11 @@ MainWindow::MainWindow(QWidget *parent)
         else if (ui::GamePage *made = mainwindow::createShellPage(page, this))
             m_pages->setPage(page, made);
     }
-    // A page made later takes the lists' text size as the others took it.
+    // A page made later takes the lists' text size as the others took it, read as they read it
+    // (a page asked for before the window's start has applied a stored size gets the smallest).
     connect(m_pages, &mainwindow::PageHostWidget::pageMade, this,
             [this](mainwindow::ShellPage, ui::GamePage *made) {
-                mainwindow::giveListsTheTextSize(made, this, App.ShTSize[0]);
+                mainwindow::giveListsTheTextSize(made, this, core::storedTextSize(App.ShTSize[0]));
             });
     // Whoever shows a page, the item pressed is the page on screen.
     connect(m_pages, &mainwindow::PageHostWidget::pageShown, this, &MainWindow::pressShownPageItem);

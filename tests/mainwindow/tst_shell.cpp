@@ -289,6 +289,9 @@ private slots:
     void pagesAreBuiltOnce()
     {
         resetAppForTesting();
+        // A page asked for before the window's start has applied the stored text size takes the
+        // size a window reads from it, never the bare stored value.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Point size <= 0")));
         MainWindow window;
         QList<ui::GamePage *> shown;
         for (const mainwindow::ShellPageEntry &entry : mainwindow::shellPages()) {
