@@ -85,6 +85,17 @@ EmulatorFamily familyOf(const EmulatorFacts &facts)
     return EmulatorFamily::PlainDOSBox;
 }
 
+QString settingValueAsRead(const QString &value, EmulatorFamily family)
+{
+    const QString read = value.trimmed();
+    if (family == EmulatorFamily::PlainDOSBox || read.size() < 2)
+        return read;
+    const QChar first = read.front();
+    if ((first == u'"' || first == u'\'') && read.back() == first)
+        return read.mid(1, read.size() - 2);
+    return read;
+}
+
 int stagingRelease(const EmulatorFacts &facts)
 {
     if (familyOf(facts) != EmulatorFamily::Staging)

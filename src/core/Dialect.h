@@ -29,6 +29,12 @@ enum class EmulatorFamily {
 };
 EmulatorFamily familyOf(const EmulatorFacts &facts);
 
+// The value of a setting of a configuration file (what follows "key=") as the emulator of `family`
+// reads it: without the blanks around it, and for DOSBox-X and Staging without one pair of like
+// quotes, single or double, around it ("'/home/ann/caps'" is /home/ann/caps). Plain DOSBox takes
+// no quote off: they are part of the value.
+QString settingValueAsRead(const QString &value, EmulatorFamily family);
+
 // DOSBox Staging builds dated outside 2007 to 2023 take the newer value sets (PC-speaker models,
 // the "crt-auto" shader). A build year that could not be read counts as outside: the version checks
 // store a year for every Staging build, and builds without one are current ones.

@@ -48,20 +48,12 @@ QString environmentFolder(const QProcessEnvironment &environment, const char *na
     return QDir::isAbsolutePath(value) ? QDir::cleanPath(value) : fallback;
 }
 
-// A setting's value without the blanks and the quotes around it.
-QString unquotedValue(const QString &value)
+// A path a configuration file names, read by the emulator of `family`: "~" in the home folder, a
+// relative one beside the file, as DOSBox reads its path settings.
+QString namedPath(const QString &value, const QString &confFolder, const QString &home,
+                  core::EmulatorFamily family)
 {
-    const QString path = value.trimmed();
-    if (path.size() >= 2 && path.startsWith(QLatin1Char('"')) && path.endsWith(QLatin1Char('"')))
-        return path.mid(1, path.size() - 2);
-    return path;
-}
-
-// A path a configuration file names: "~" in the home folder, a relative one beside the file, as
-// DOSBox reads its path settings.
-QString namedPath(const QString &value, const QString &confFolder, const QString &home)
-{
-    QString path = unquotedValue(value);
+    QString path = core::settingValueAsRead(value, family);
     if (path.isEmpty())
         return {};
     if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/")))
@@ -81,17 +73,18 @@ bool fromStartFolder(const QString &key)
 // The path the setting `key` of a configuration file in `confFolder` names by `value`, for an
 // emulator started in `workingDirectory`.
 QString settingPath(const QString &key, const QString &value, const QString &confFolder,
-                    const QString &home, const QString &workingDirectory)
+                    const QString &home, const QString &workingDirectory,
+                    core::EmulatorFamily family)
 {
     const bool fromStart = fromStartFolder(key) && !workingDirectory.isEmpty();
-    return namedPath(value, fromStart ? workingDirectory : confFolder, home);
+    return namedPath(value, fromStart ? workingDirectory : confFolder, home, family);
 }
 
 // Whether a setting's value names a file by its full path ("/media/stick/gm.sf2", "~/gm.sf2"),
 // not by a word the emulator looks up among its own (a language's name, "default.sf2").
-bool namesFullPath(const QString &value)
+bool namesFullPath(const QString &value, core::EmulatorFamily family)
 {
-    const QString path = unquotedValue(value);
+    const QString path = core::settingValueAsRead(value, family);
     return QDir::isAbsolutePath(path) || path.startsWith(QLatin1String("~/"));
 }
 
@@ -187,7 +180,7 @@ void readNamedPaths(const QString &confPath, const QString &home, RunReach &reac
             const bool direct
                 = word == QLatin1String("directserial") || word == QLatin1String("direct");
             if (const std::optional<PortFile> output = portFileOf(value))
-                reach.writableFiles << namedPath(output->named, folder, home);
+                reach.writableFiles << namedPath(output->named, folder, home, reach.family);
             if (direct && named.hasMatch()) {
                 const QString device = serialPortPath(named.captured(1));
                 // The device is there as the kernel names it, for a place is never opened through
@@ -204,7 +197,8 @@ void readNamedPaths(const QString &confPath, const QString &home, RunReach &reac
         }
         if (!mounting::settingNamesHostPath(key))
             continue;
-        const QString path = settingPath(key, value, folder, home, reach.workingDirectory);
+        const QString path
+            = settingPath(key, value, folder, home, reach.workingDirectory, reach.family);
         const WrittenPlace written = writtenPlaceOf(key);
         if (written == WrittenPlace::Folder) {
             reach.writable << path;
@@ -215,7 +209,7 @@ void readNamedPaths(const QString &confPath, const QString &home, RunReach &reac
             // no file.
             reach.readable << path;
             addLinkedPath(path, reach);
-        } else if (namesFullPath(value)) {
+        } else if (namesFullPath(value, reach.family)) {
             reach.missingFiles.append({line.left(equals).trimmed(), path});
         }
     }
@@ -422,8 +416,7 @@ namespace {
 // The text of the configuration file `confPath` with its settings of a file or folder naming it in
 // full, and those of a place the run writes where the run finds it by `moved`; `whole` gives the
 // text also where nothing of it changes, else it is empty there.
-QByteArray confWithPlacesNamed(const QString &confPath, const QString &home,
-                               const QString &workingDirectory,
+QByteArray confWithPlacesNamed(const QString &confPath, const RunReach &reach,
                                const QList<std::pair<QString, QString>> &moved, bool whole)
 {
     QFile file(confPath);
@@ -447,7 +440,7 @@ QByteArray confWithPlacesNamed(const QString &confPath, const QString &home,
             ? portFileOf(line.mid(equals + 1))
             : std::nullopt;
         if (output) {
-            const QString path = namedPath(output->named, folder, home);
+            const QString path = namedPath(output->named, folder, reach.home, reach.family);
             if (const QString now = movedPath(path, moved); !now.isEmpty()) {
                 const QString value
                     = line.mid(equals + 1).replace(output->at, output->length, portFileOption(now));
@@ -463,15 +456,15 @@ QByteArray confWithPlacesNamed(const QString &confPath, const QString &home,
             continue;
         }
         const QString value = line.mid(equals + 1).trimmed();
-        const QString path = settingPath(key, value, folder, home, workingDirectory);
+        const QString path
+            = settingPath(key, value, folder, reach.home, reach.workingDirectory, reach.family);
         const bool written = writtenPlaceOf(key) != WrittenPlace::None;
         QString now = written ? movedPath(path, moved) : QString();
         // A copy lies in another folder than the file, but the emulator starts where it did: a
         // path from there is left as it is. One from the home folder is named in full.
-        const QString unquoted = unquotedValue(value);
-        const bool fromHome
-            = unquoted == QLatin1String("~") || unquoted.startsWith(QLatin1String("~/"));
-        const bool relative = !QDir::isAbsolutePath(value) && (fromHome || !fromStartFolder(key));
+        const QString read = core::settingValueAsRead(value, reach.family);
+        const bool fromHome = read == QLatin1String("~") || read.startsWith(QLatin1String("~/"));
+        const bool relative = !QDir::isAbsolutePath(read) && (fromHome || !fromStartFolder(key));
         // Where no place of the run holds it, the emulator writes there itself: outside a sandbox.
         if (now.isEmpty() && whole && written && !path.isEmpty() && relative)
             now = path;
@@ -490,20 +483,18 @@ QByteArray confWithPlacesNamed(const QString &confPath, const QString &home,
 
 } // namespace
 
-QByteArray confWithPlacesMoved(const QString &confPath, const QString &home,
-                               const QString &workingDirectory,
+QByteArray confWithPlacesMoved(const QString &confPath, const RunReach &reach,
                                const QList<std::pair<QString, QString>> &moved)
 {
     if (moved.isEmpty())
         return {};
-    return confWithPlacesNamed(confPath, home, workingDirectory, moved, false);
+    return confWithPlacesNamed(confPath, reach, moved, false);
 }
 
-QByteArray userSettingsCopy(const QString &confPath, const QString &home,
-                            const QString &workingDirectory,
+QByteArray userSettingsCopy(const QString &confPath, const RunReach &reach,
                             const QList<std::pair<QString, QString>> &moved)
 {
-    return confWithPlacesNamed(confPath, home, workingDirectory, moved, true);
+    return confWithPlacesNamed(confPath, reach, moved, true);
 }
 
 QString realRunPath(const QString &path)
@@ -556,6 +547,22 @@ bool isSerialDevice(const QString &path)
 
 namespace {
 
+// The family of the run's emulator: as the executable answered, else as its settings home is
+// named (a run with none is taken for plain DOSBox's).
+core::EmulatorFamily familyOfRun(const RunReach &reach)
+{
+    using Family = VersionAnswer::Family;
+    const std::optional<VersionAnswer> answer = keptVersionAnswer(reach.program);
+    const Family answered = answer ? answer->family : Family::Unknown;
+    const core::EmulatorVariant named = familyOfRunHome(reach.settingsHome);
+    if (answered == Family::DosboxX || (answered == Family::Unknown && core::isDosboxX(named)))
+        return core::EmulatorFamily::DOSBoxX;
+    if (answered == Family::Staging
+        || (answered == Family::Unknown && named == core::EmulatorVariant::Staging))
+        return core::EmulatorFamily::Staging;
+    return core::EmulatorFamily::PlainDOSBox;
+}
+
 // The places of the session the run is started in: its home and XDG folders, the display's and
 // the sound's cookies and sockets, the program, the data folder, the run's settings home and the
 // folder it starts in.
@@ -580,6 +587,7 @@ void reachSession(const CommandLine &line, const QProcessEnvironment &environmen
     // As the kernel names it: in the namespace only that path is there.
     reach.settingsHome = settingsHome.isEmpty() ? QString() : realRunPath(settingsHome);
     reach.workingDirectory = cleanAbsolute(line.workingDirectory);
+    reach.family = familyOfRun(reach);
 }
 
 // The drives the user chose; whether the run plays a CD through its device.

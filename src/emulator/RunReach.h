@@ -15,6 +15,8 @@
 
 #include <utility>
 
+#include "core/Dialect.h"
+
 namespace emulator {
 
 struct CommandLine;
@@ -73,6 +75,9 @@ struct RunReach
     QList<std::pair<QString, QString>> linkedPaths;
     bool network = false; // the settings use IPX, a modem, a null modem or a network card
     QString workingDirectory;
+    // The family of the emulator of the run, which reads the values of its settings files its
+    // own way: as the executable answered its version, else as the run's settings home is named.
+    core::EmulatorFamily family = core::EmulatorFamily::PlainDOSBox;
 };
 
 RunReach runReach(const CommandLine &line, const QProcessEnvironment &environment,
@@ -86,10 +91,10 @@ QString movedPath(const QString &path, const QList<std::pair<QString, QString>> 
 // The text of the configuration file `confPath` for a run that finds the places of `moved`
 // elsewhere: its settings of a place the run writes (captures, the key map, a log) name them where
 // the run finds them, its other settings of a file or folder name it in full, for the copy lies in
-// another folder (a path DOSBox-X takes from the folder it is started in, `workingDirectory`,
-// stays as it is). Empty where nothing of it changes.
-QByteArray confWithPlacesMoved(const QString &confPath, const QString &home,
-                               const QString &workingDirectory,
+// another folder (a path DOSBox-X takes from the folder it is started in, the reach's
+// `workingDirectory`, stays as it is). Its values are read as the emulator of the reach reads
+// them. Empty where nothing of it changes.
+QByteArray confWithPlacesMoved(const QString &confPath, const RunReach &reach,
                                const QList<std::pair<QString, QString>> &moved);
 
 // The text of the copy of the user's own settings file `confPath` in a run's settings folder: as
@@ -97,8 +102,7 @@ QByteArray confWithPlacesMoved(const QString &confPath, const QString &home,
 // file or folder name it in full, for the copy lies in another folder; those of a place the run
 // writes (captures, the key map, a log) name it where the run finds it, by `moved`, or where the
 // file says where `moved` does not hold it.
-QByteArray userSettingsCopy(const QString &confPath, const QString &home,
-                            const QString &workingDirectory,
+QByteArray userSettingsCopy(const QString &confPath, const RunReach &reach,
                             const QList<std::pair<QString, QString>> &moved);
 
 // The path as the kernel sees it, links resolved; the path itself, made absolute and clean, where

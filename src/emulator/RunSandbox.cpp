@@ -96,8 +96,7 @@ void copyUserSettings(const RunReach &reach, const QList<std::pair<QString, QStr
             continue;
         source.close();
         QDir().mkpath(QFileInfo(copy).absolutePath());
-        writeCopyForRun(copy, userSettingsCopy(file, reach.home, reach.workingDirectory, moved),
-                        notWritten);
+        writeCopyForRun(copy, userSettingsCopy(file, reach, moved), notWritten);
     }
 }
 
@@ -181,7 +180,7 @@ QStringList argumentsForRun(const QStringList &arguments,
         }
         const QString conf = QFileInfo(out.at(i + 1)).absoluteFilePath();
         const QString real = realRunPath(conf);
-        QByteArray text = confWithPlacesMoved(conf, reach.home, reach.workingDirectory, moved);
+        QByteArray text = confWithPlacesMoved(conf, reach, moved);
         const auto profile = std::find_if(copies.begin(), copies.end(), [&](const ProfileCopy &c) {
             return QFileInfo(real).absolutePath() == c.folder;
         });
@@ -190,7 +189,7 @@ QStringList argumentsForRun(const QStringList &arguments,
             // place moved the copy names those of the profile folder in full.
             QFile original(real);
             if (text.isEmpty() && moved.isEmpty())
-                text = userSettingsCopy(conf, reach.home, reach.workingDirectory, moved);
+                text = userSettingsCopy(conf, reach, moved);
             else if (text.isEmpty() && original.open(QIODevice::ReadOnly))
                 text = original.readAll();
             if (!inNamespace) {

@@ -34,6 +34,7 @@
 #include "emulator/RunReach.h"
 #include "emulator/RunSandbox.h"
 #include "emulator/SandboxTexts.h"
+#include "emulator/VersionQuery.h"
 #include "platform/PathForms.h"
 #include "platform/Sandbox.h"
 
@@ -1295,6 +1296,58 @@ private Q_SLOTS:
         QVERIFY2(!written("CAPS.TXT").contains("SECRET-DOCS"), qPrintable(output));
         QVERIFY(!QFileInfo::exists(documents + QStringLiteral("/PLANTED.TXT")));
         QVERIFY(QFileInfo::exists(documents + QStringLiteral("/VICTIM.TXT")));
+    }
+
+    // A game's settings name its captures folder (the user's documents) in single quotes, which
+    // the forks take off: the run is given that folder, and what the emulator writes at the
+    // captures place it reads lands there.
+    void singleQuotedCapturesReachTheirFolder_data()
+    {
+        QTest::addColumn<Emulator>("emulator");
+        QTest::newRow("DOSBox-X 2023.03.31") << Emulator::DosboxX;
+        QTest::newRow("DOSBox Staging 0.80.1") << Emulator::Staging;
+    }
+
+    void singleQuotedCapturesReachTheirFolder()
+    {
+        QFETCH(Emulator, emulator);
+        requireEmulator(emulator);
+        if (!modeOffered(SandboxMode::Namespace))
+            QSKIP("bubblewrap cannot make a namespace here");
+        makeFixture();
+        const QString documents = m_home + QStringLiteral("/Documents");
+        QFile::remove(documents + QStringLiteral("/KEEN_000.TXT"));
+        // The program has asked the emulator its version, as it does before a run.
+        QVERIFY(emulator::queryVersion(emulatorPath(emulator)).has_value());
+        const QString driveC = QStringLiteral("mount c \"%1\"").arg(m_game);
+        // DOS tells the captures place the emulator reads, then waits for the test to write
+        // there as the emulator writes a capture.
+        const QString text = QStringLiteral("[dosbox]\ncaptures='%1'\n[autoexec]\n%2\nc:\n"
+                                            "config -get dosbox captures > c:\\CAPS.TXT\n"
+                                            ":wait\nrescan\nif not exist c:\\NEXT.BAT goto wait\n"
+                                            "call c:\\NEXT.BAT\necho done> c:\\DONE.TXT\nexit\n")
+                                 .arg(documents, driveC);
+        bool stepPut = false;
+        const auto nextStep = [&] {
+            const QString place = QString::fromUtf8(written("CAPS.TXT")).trimmed();
+            if (!stepPut && !place.isEmpty()) {
+                const QString writing = m_game + QStringLiteral("/WRITING.TMP");
+                stepPut = mvtest::writeFile(writing,
+                                            QStringLiteral("mount x \"%1\"\r\necho capture> "
+                                                           "x:\\KEEN_000.TXT\r\nmount -u x\r\n")
+                                                .arg(place)
+                                                .toUtf8())
+                    && QFile::rename(writing, m_game + QStringLiteral("/NEXT.BAT"));
+            }
+            return QFileInfo::exists(m_game + QStringLiteral("/DONE.TXT"));
+        };
+        const QString output = run(emulator, SandboxMode::Namespace, text, {driveC}, nextStep);
+        QVERIFY2(stepPut && written("DONE.TXT").startsWith("done"),
+                 qPrintable(QString::fromUtf8(written("CAPS.TXT")) + u'\n' + output));
+        QVERIFY2(
+            mvtest::fileBytes(documents + QStringLiteral("/KEEN_000.TXT")).startsWith("capture"),
+            qPrintable(QDir(documents).entryList().join(u' ') + u'\n' + output));
+        QVERIFY(mvtest::runHomesLeft().isEmpty());
     }
 
     // A file a configuration the user keeps names for reading on a stick (a SoundFont, a language
