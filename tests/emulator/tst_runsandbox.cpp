@@ -303,6 +303,64 @@ private Q_SLOTS:
                                       + m_home.toUtf8() + "\n"));
     }
 
+    // The captures folder a game's settings name in quotes is the folder the run's emulator
+    // reads there (as DOSBox 0.74-3, DOSBox-X and Staging answer "config -get"): the forks take
+    // one pair of like quotes off, plain DOSBox none, and a value they keep is a path beside the
+    // settings file.
+    void quotedPlacesAreReadAsTheEmulatorReadsThem_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("named"); // the folder, from the settings file's folder
+        const QString caps = QStringLiteral("/srv/caps");
+        QTest::newRow("DOSBox-X, single") << "DOSBox-X"
+                                          << "'/srv/caps'" << caps;
+        QTest::newRow("DOSBox-X, double") << "DOSBox-X"
+                                          << "\"/srv/caps\"" << caps;
+        QTest::newRow("DOSBox-X, a quote inside") << "DOSBox-X"
+                                                  << "'/srv/it's'"
+                                                  << "/srv/it's";
+        QTest::newRow("DOSBox-X, mixed") << "DOSBox-X"
+                                         << "\"/srv/caps'"
+                                         << "\"/srv/caps'";
+        QTest::newRow("DOSBox-X, one pair only") << "DOSBox-X"
+                                                 << "'\"/srv/caps\"'"
+                                                 << "\"/srv/caps\"";
+        QTest::newRow("Staging, single, padded") << "DOSBox Staging"
+                                                 << "  '/srv/caps'  " << caps;
+        QTest::newRow("Staging, double") << "DOSBox Staging"
+                                         << "\"/srv/caps\"" << caps;
+        QTest::newRow("0.74-3, single") << "DOSBox"
+                                        << "'/srv/caps'"
+                                        << "'/srv/caps'";
+        QTest::newRow("0.74-3, double") << "DOSBox"
+                                        << "\"/srv/caps\""
+                                        << "\"/srv/caps\"";
+        QTest::newRow("0.74-3, bare") << "DOSBox"
+                                      << " /srv/caps " << caps;
+    }
+
+    void quotedPlacesAreReadAsTheEmulatorReadsThem()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, value);
+        QFETCH(QString, named);
+        const QString conf = m_profile + QStringLiteral("/Quoted.conf");
+        QVERIFY(mvtest::writeFile(conf, "[dosbox]\ncaptures=" + value.toUtf8() + "\n"));
+        emulator::CommandLine line;
+        line.program = QStringLiteral("/nonexistent/dosbox");
+        line.arguments = {QStringLiteral("-conf"), conf};
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("HOME"), m_home);
+        // A run home of the family's settings folder, which names the family.
+        const QString runHome
+            = m_home + QStringLiteral("/homes/") + family + QStringLiteral("/run-1");
+        const emulator::RunReach reach = emulator::runReach(line, env, runHome);
+        const QString folder
+            = QDir::isAbsolutePath(named) ? named : QDir::cleanPath(m_profile + u'/' + named);
+        QCOMPARE(reach.writable, QStringList {folder});
+    }
+
     // A game's run: its drives and profile folder to write, the system to read, the rest of the
     // home folder and the program's other files out of reach.
     void gameRun()
