@@ -361,6 +361,23 @@ private Q_SLOTS:
         QCOMPARE(reach.writable, QStringList {folder});
     }
 
+    // The copy of the user's own settings a run reads in its home names their places in full as
+    // the emulator read them where they lie: DOSBox-X's quoted "~/caps" is the captures folder in
+    // the home.
+    void copiedSettingsNameQuotedPlacesInFull()
+    {
+        const QString conf = m_profile + QStringLiteral("/dosbox-x.conf");
+        QVERIFY(mvtest::writeFile(conf, "[dosbox]\ncaptures='~/caps'\n"));
+        emulator::CommandLine line;
+        line.program = QStringLiteral("/nonexistent/dosbox-x");
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("HOME"), m_home);
+        const emulator::RunReach reach
+            = emulator::runReach(line, env, m_home + QStringLiteral("/homes/DOSBox-X/run-1"));
+        QCOMPARE(emulator::userSettingsCopy(conf, reach, {}),
+                 "[dosbox]\ncaptures=" + reach.home.toUtf8() + "/caps\n");
+    }
+
     // A game's run: its drives and profile folder to write, the system to read, the rest of the
     // home folder and the program's other files out of reach.
     void gameRun()
