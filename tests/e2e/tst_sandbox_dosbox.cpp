@@ -1316,7 +1316,6 @@ private Q_SLOTS:
             QSKIP("bubblewrap cannot make a namespace here");
         makeFixture();
         const QString documents = m_home + QStringLiteral("/Documents");
-        QFile::remove(documents + QStringLiteral("/KEEN_000.TXT"));
         // The program has asked the emulator its version, as it does before a run.
         QVERIFY(emulator::queryVersion(emulatorPath(emulator)).has_value());
         const QString driveC = QStringLiteral("mount c \"%1\"").arg(m_game);
