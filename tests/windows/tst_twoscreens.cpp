@@ -166,7 +166,11 @@ private:
             made = new ui::CountCdSheet(ui::CountCdSheet::Task::ListMidi, main);
         else if (name == QLatin1String("remove language"))
             made = new preferences::RemoveLanguageFileDialog(main);
-        else if (name == QLatin1String("toolbox document"))
+        else if (name == QLatin1String("preferences")) {
+            auto *window = new preferences::PreferencesWindow(main);
+            window->showPage(preferences::Page::Keyboard);
+            made = window;
+        } else if (name == QLatin1String("toolbox document"))
             made = new toolbox::ToolboxDocumentWindow(toolbox::ToolboxDocument::SoundBlasterReadme,
                                                       QString(), main);
         else if (name == QLatin1String("message"))
@@ -465,6 +469,84 @@ private Q_SLOTS:
         QVERIFY(screensHolding(shown->frameGeometry()).isEmpty());
         Q_EMIT qGuiApp->screenRemoved(screenNamed(QStringLiteral("Right")));
         QTRY_COMPARE(screensHolding(shown->frameGeometry()), QStringList {"Laptop"});
+    }
+
+    // A window dragged onto another screen and back gives back what that screen took or gave:
+    // its size, its least size and its Tab order are what they were on the laptop, at the
+    // lists' usual text size and at the largest, where windows ask for more room than a smaller
+    // screen has and take more on a larger one.
+    void windowsGiveBackWhatAnotherScreenTook_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("textSize");
+        QTest::addColumn<QString>("screen");
+        for (const char *window :
+             {"text file", "shortcuts", "console", "main", "about", "add games", "image maker",
+              "count CD", "remove language", "toolbox document", "message", "preferences"}) {
+            for (int textSize : {0, 36}) {
+                for (const char *screen : {"Left", "Right"})
+                    QTest::addRow("%s, lists' text %d, %s", window, textSize, screen)
+                        << QString::fromLatin1(window) << textSize << QString::fromLatin1(screen);
+            }
+        }
+    }
+    void windowsGiveBackWhatAnotherScreenTook()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, textSize);
+        QFETCH(QString, screen);
+        const auto back = qScopeGuard([frame = std::tuple(App.WndwPosH, App.WndwPosV, App.WndwWidth,
+                                                          App.WndwHeight, App.ShTSize)] {
+            std::tie(App.WndwPosH, App.WndwPosV, App.WndwWidth, App.WndwHeight, App.ShTSize)
+                = frame;
+        });
+        if (textSize > 0)
+            App.ShTSize.fill(textSize);
+        const auto [shown, close] = shownWindow(window);
+        QVERIFY(shown);
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        const auto closing = qScopeGuard([&close] { close(); });
+        const auto settle = [] {
+            for (int round = 0; round < 8; ++round)
+                QCoreApplication::processEvents();
+            QTest::qWait(20);
+            QCoreApplication::processEvents();
+        };
+        const auto state = [shown] {
+            QStringList tabs;
+            for (QWidget *w = shown->nextInFocusChain(); w && w != shown;
+                 w = w->nextInFocusChain()) {
+                if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+                    tabs << w->objectName();
+            }
+            const QSize least = shown->minimumSize().expandedTo(shown->minimumSizeHint());
+            return QStringLiteral("%1x%2, least %3x%4; Tab: %5")
+                .arg(shown->width())
+                .arg(shown->height())
+                .arg(least.width())
+                .arg(least.height())
+                .arg(tabs.join(QLatin1Char(' ')));
+        };
+        QScreen *laptop = screenNamed(QStringLiteral("Laptop"));
+        shown->move(laptop->availableGeometry().topLeft() + QPoint(40, 40));
+        QTRY_COMPARE(shown->screen()->name(), QStringLiteral("Laptop"));
+        settle();
+        const QString before = state();
+        // The monitor on the left at 1024x600, its right edge where it was; the scaled one on
+        // the right as it is.
+        QScreen *other = screenNamed(screen);
+        mvtest::ScreenGeometryOver otherRoom(other);
+        if (screen == QLatin1String("Left")) {
+            const QRect usual = otherRoom.usual();
+            otherRoom.change(QRect(usual.right() + 1 - 1024, usual.top(), 1024, 600));
+        }
+        shown->move(other->availableGeometry().topLeft() + QPoint(5, 20));
+        QTRY_COMPARE(shown->screen()->name(), screen);
+        settle();
+        shown->move(laptop->availableGeometry().topLeft() + QPoint(40, 40));
+        QTRY_COMPARE(shown->screen()->name(), QStringLiteral("Laptop"));
+        settle();
+        QCOMPARE(state(), before);
     }
 
     // The icon chooser shows each picture in the pixels of the screen it stands on: moved to a
