@@ -891,12 +891,17 @@ void GamesListWidget::followSelection()
     emit gameSelected(slot);
 }
 
+void GamesListWidget::setInfoButtonOfUse(bool ofUse)
+{
+    m_infoOfUse = ofUse;
+}
+
 void GamesListWidget::updateTools()
 {
     const ListTools tools = listTools(m_list);
     m_add->setEnabled(tools.add && m_addGame);
     m_remove->setEnabled(tools.remove && m_removeGame);
-    m_info->setEnabled(tools.info);
+    m_info->setEnabled(tools.info && m_infoOfUse);
     // A games list with no favourite has nothing to filter by: its button is off whatever the
     // preference, which the other lists keep.
     m_favourites->setEnabled(isGamesList(m_list) && listHasFavourite(m_list));

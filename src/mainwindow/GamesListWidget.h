@@ -49,6 +49,11 @@ class GamesListWidget : public QWidget
 public:
     explicit GamesListWidget(QWidget *parent = nullptr);
 
+    // Whether the "i" button is of use: not while the page it shows is shown. The button is
+    // enabled only then, however the list's tools are set again (another list, another
+    // language).
+    void setInfoButtonOfUse(bool ofUse);
+
     // Switches to `list` (a ListNumber): left-bar row, genre list, games list and tools; selects
     // the first game. Runs once however the switch started.
     void showList(qint64 list);
@@ -214,6 +219,7 @@ private:
     QToolButton *m_add = nullptr;
     QToolButton *m_remove = nullptr;
     QToolButton *m_info = nullptr;
+    bool m_infoOfUse = true;
     QToolButton *m_favourites = nullptr;
     QToolButton *m_icons = nullptr;
     QPushButton *m_copyToolbox = nullptr;

@@ -2235,24 +2235,31 @@ private Q_SLOTS:
     // The program's main window, over every page of the toolbar, an included game and a user's
     // game, gives back what it took for the lists' largest text size when the user brings the
     // slider back: its size, its least size, the share of its width between the games list and
-    // the pages, and its Tab order, as they were before. On any screen the gallery is given.
+    // the pages, and its Tab order, as they were before; the same after the texts of a wordier
+    // language and back. On any screen the gallery is given.
     void mainWindowGivesBackWhatALargerTextTook_data()
     {
         QTest::addColumn<int>("entry");
         QTest::addColumn<int>("points");
+        // Up to the largest lists' text and back, or into a wordier language and back.
+        QTest::addColumn<bool>("language");
         const auto &entries = gallery::entries();
         for (int i = 0; i < int(entries.size()); ++i) {
             const QString &name = entries[std::size_t(i)].name;
             if (!name.startsWith(QLatin1String("Window2-")))
                 continue;
-            for (int points : gallery::kFontSizes)
-                QTest::addRow("%s %d pt", qPrintable(name), points) << i << points;
+            for (int points : gallery::kFontSizes) {
+                QTest::addRow("%s %d pt", qPrintable(name), points) << i << points << false;
+                QTest::addRow("%s %d pt, language", qPrintable(name), points)
+                    << i << points << true;
+            }
         }
     }
     void mainWindowGivesBackWhatALargerTextTook()
     {
         QFETCH(int, entry);
         QFETCH(int, points);
+        QFETCH(bool, language);
         std::unique_ptr<QWidget> window
             = shownAt(gallery::entries()[std::size_t(entry)], points, false);
         auto *main = qobject_cast<MainWindow *>(window.get());
@@ -2294,9 +2301,16 @@ private Q_SLOTS:
         slider->setValue(start);
         settle();
         const QString before = state();
-        slider->setValue(slider->maximum());
-        settle();
-        slider->setValue(start);
+        if (language) {
+            gallery::LongTextTranslator wordier;
+            QCoreApplication::installTranslator(&wordier);
+            settle();
+            QCoreApplication::removeTranslator(&wordier);
+        } else {
+            slider->setValue(slider->maximum());
+            settle();
+            slider->setValue(start);
+        }
         settle();
         QCOMPARE(state(), before);
     }
