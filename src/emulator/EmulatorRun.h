@@ -45,9 +45,8 @@ public:
     qint64 gameSlot() const { return m_gameSlot; }
     void setGameSlot(qint64 slot) { m_gameSlot = slot; }
 
-    // What the run is for, as the Window menu names it: the program, folder (DroppedFldrName) or
-    // image it was opened with, or the emulator of a plain run; empty for a listed game, named by
-    // its title.
+    // What the run is for, as the Window menu names it: the program, folder or image it was
+    // opened with, or the emulator of a plain run; empty for a listed game, named by its title.
     QString name() const { return m_name; }
     void setName(const QString &name) { m_name = name; }
 
