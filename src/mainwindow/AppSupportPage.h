@@ -55,7 +55,7 @@ private:
     QCheckBox *m_deactivatedOnly = nullptr;
     std::array<QPushButton *, 3> m_buttons {};
     QLabel *m_folderNotEmpty = nullptr; // why the folder cannot be deleted
-    bool m_markedOnly = false; // Window2.ListDeactivatedOnly
+    bool m_markedOnly = false; // the list shows only the folders of deactivated profiles
     qint64 m_textSize = 12;
 };
 

@@ -12,6 +12,9 @@
 // Values that only suit some emulators (machine types, shaders, PC-speaker words, mouse
 // sensitivity) are not repaired here: the stored value stays, and core/Adaptation.h gives the
 // value shown and written for the emulator chosen now.
+//
+// A repair that "counts as" a start-up step moves the start's progress bar by that step of
+// core::StartupStep (core/StartupProgress.h) while the program starts, and leaves it alone after.
 
 #include <array>
 #include <functional>
@@ -35,7 +38,7 @@ struct ToolboxEntryTexts
 // publisher "14", a label "0" or "1" and a path "true" or "false" on drives A: to D:) in every
 // titled slot, gives the S3 driver entry (slot 3) its built-in description and the Sound Blaster
 // driver entry (slot 4) no "README.COM" start parameter, and takes every disk-image setting
-// off the built-in entries. Start-up step "FixesModul.Fourteen".
+// off the built-in entries. Counts as the start-up step RepairToolboxEntries.
 bool repairToolboxEntries(const ToolboxEntryTexts &texts);
 
 // ---- Full-screen removal offer ----
@@ -69,7 +72,7 @@ bool repairEmptyScalersAndDriveGeometry();
 // The CD-ROM drives of `slot` get the letters d, e and f. These letters are not stored.
 void resetCdDriveLetters(qint64 slot);
 // Mixer volumes above 200 become 200 and the OPL emulation "old" becomes "default" (every slot).
-// Start-up step "FixesModul.FixMaxValMethod".
+// Counts as the start-up step RepairMaxValues.
 bool repairOutOfRangeValues();
 
 // ---- Captures folders ----
@@ -86,19 +89,19 @@ bool moveCapturesFoldersToProfiles(const std::function<void()> &setShortname,
 // repairOutOfRangeValues, then: a captures folder inside the program's data folder (or a macOS
 // Application Support folder) is cut after the slot's profile folder
 // ".../Configurations/<short name>", and the key-mapper folder follows it; every captures folder
-// gets single slashes (every slot; the slots of both are looked at in one walk). Start-up steps
-// "FixesModul.FixMaxValMethod" and "FixesModul.FixCapturesFldr".
+// gets single slashes (every slot; the slots of both are looked at in one walk). Counts as the
+// start-up steps RepairMaxValues and RepairCapturesFolder.
 bool repairOutOfRangeValuesAndCapturesFolders();
 
 // ---- Program settings ----
 
 // Clears "false" (any letter case) left by older versions in the opened document's path
-// (`pathtoGame`), the standard profile's game folder and its first start parameter. Start-up step
-// "FixesModul.CheckPathtoGameMethod".
+// (`pathtoGame`), the standard profile's game folder and its first start parameter. Counts as the
+// start-up step CheckGamePaths.
 bool clearFalsePaths(QString &pathtoGame);
 
-// Records the folder that holds the program in App.PathToMorvalinth. Start-up step
-// "FixesModul.SetPathToMorvalinthMethod".
+// Records the folder that holds the program in App.PathToMorvalinth. Counts as the start-up step
+// ProgramLocation.
 QString recordProgramFolder();
 
 // A DOSBox path without a variant name: the variant is "DOSBox". The change reaches the preferences
@@ -119,7 +122,7 @@ bool limitDriveCParentLevels();
 
 // ---- Machine, shader, CPU ----
 
-// Start-up step "FixesModul.FixMachineMethod". Stored machine types stay;
+// Counts as the start-up step RepairMachines. Stored machine types stay;
 // core::offeredMachineType() adapts them where they are shown and written.
 void keepStoredMachineTypes();
 // An empty shader becomes "none" (slots 0 to App.NumberOfGames). Shaders are not stored, so nothing
@@ -129,8 +132,8 @@ bool repairEmptyShaders();
 // ---- Sound and MIDI ----
 
 // MIDI values of older versions: an MPU-401 mode or device name in the MIDI configuration is
-// cleared, the device names "core audio" and "core midi" lose their blank. Start-up step
-// "FixesModul.FixMidiMethod".
+// cleared, the device names "core audio" and "core midi" lose their blank. Counts as the start-up
+// step RepairMidi.
 bool repairMidiValues();
 
 // ---- Keyboard and mouse ----
