@@ -17,7 +17,7 @@ struct MountState;
 
 struct MountInputs;
 
-// The drive the game boots from (App.ImgBoot "0" to "5"); none for "n" or anything else.
+// The drive the game boots from (its ImgBoot "0" to "5"); none for "n" or anything else.
 std::optional<int> bootDrive(const GameSlot &game);
 
 // "floppy", "hdd" or "iso": how an image of drive `drive` is mounted.

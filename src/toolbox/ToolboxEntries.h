@@ -27,8 +27,8 @@ struct EntryIdentity
     QString publisher;
     QString year;
     std::vector<QString (*)()> description; // a null entry is an empty line
-    QString dosFolder; // App.Gamefolder
-    QString program; // App.GameExefile
+    QString dosFolder; // the slot's Gamefolder
+    QString program; // the slot's GameExefile
     // Where the entry lives in the Toolbox folder: empty for its top level.
     QString hostFolder;
     QString profileName;

@@ -19,7 +19,7 @@ struct NonListedValue
     QString exeFile; // the program's file name as the host has it
     QString gameFolder; // the name of that folder
     QString parameter; // start parameters, one line
-    QString machine; // as App.machinetype stores it
+    QString machine; // as a slot's machinetype stores it
     qint64 frameskip = 0;
     bool operator==(const NonListedValue &) const = default;
 };

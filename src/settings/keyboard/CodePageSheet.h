@@ -21,7 +21,7 @@ struct CodePageChoice
     bool use = false;
     // The code page number as text, as the lists keep it ("850"); empty for none.
     QString codePage;
-    // Its first place among the group's code pages (App.KbdCodpage).
+    // Its first place among the group's code pages (the slot's KbdCodpage).
     qint64 row = 0;
 
     bool operator==(const CodePageChoice &) const = default;
