@@ -208,7 +208,7 @@ TextLanguage textLanguage()
     return textLanguage(mvlanguage());
 }
 
-QLocale textLocale()
+QLocale textLanguageLocale()
 {
     switch (textLanguage()) {
     case TextLanguage::English:

@@ -158,7 +158,7 @@ TextLanguage textLanguage();
 // The locale of the language the texts are in, for what follows the language rather than the
 // system (the order of a list of names): English for the English texts, German for the German
 // catalogue, the system's for another catalogue.
-QLocale textLocale();
+QLocale textLanguageLocale();
 } // namespace core
 
 // Display names of the document types.

@@ -280,7 +280,7 @@ QList<int> keyboardLayoutShownOrder(const QStringList &texts)
 {
     QList<int> order(texts.size());
     std::iota(order.begin(), order.end(), 0);
-    QCollator collator(core::textLocale());
+    QCollator collator(core::textLanguageLocale());
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(order.begin(), order.end(),
                      [&](int a, int b) { return collator.compare(texts.at(a), texts.at(b)) < 0; });
