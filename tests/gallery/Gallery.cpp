@@ -368,7 +368,7 @@ QString buttonProblem(const QAbstractButton *button)
 {
     if (button->hasHeightForWidth())
         return wrappedHeightProblem(button, QStringLiteral("caption"));
-    // A tile of a strip short of room draws its caption smaller (textProblem checks it whole),
+    // A tile of a strip short of room draws its caption smaller (captionProblem checks it whole),
     // or is as wide as its own caption rather than the widest.
     const bool tile = qobject_cast<const ui::TileButton *>(button)
         || qobject_cast<const ui::MachineTile *>(button);
