@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/TextCuts.h"
 #include "platform/PathForms.h"
 
 namespace core {
@@ -266,10 +267,8 @@ QString SaveFile::newFileNameOf(const QString &path)
     // The mark and its letters fit in a name of the system's longest: a longer name gives up
     // characters of its end for them.
     const QFileInfo file(path);
-    QString own = file.fileName();
     const qsizetype added = qsizetype(qstrlen(kNewFileMark)) + kNewFileLetters;
-    while (!own.isEmpty() && QFile::encodeName(own).size() + added > kLongestName)
-        own.chop(own.size() >= 2 && own.at(own.size() - 1).isLowSurrogate() ? 2 : 1);
+    const QString own = leftWholeCharactersInUtf8(file.fileName(), kLongestName - added);
     QString name = (own.size() == file.fileName().size() ? path : file.path() + u'/' + own)
         + QLatin1String(kNewFileMark);
     for (int letter = 0; letter < kNewFileLetters; ++letter) {

@@ -8,6 +8,7 @@
 #include "core/AppEvents.h"
 #include "core/GameSlot.h"
 #include "core/StoredPathForm.h"
+#include "core/TextCuts.h"
 #include "data/SlotRepairs.h"
 #include "emulator/RunCommands.h"
 #include "platform/ByteText.h"
@@ -28,17 +29,6 @@ QString withoutEnding(const QString &name)
     for (const char *ending : {".bat", ".exe", ".com"}) {
         if (name.endsWith(QLatin1String(ending), Qt::CaseInsensitive))
             return name.chopped(4);
-    }
-    return name;
-}
-
-QString cutToBytes(QString name)
-{
-    while (name.toUtf8().size() > kMaxShortNameBytes) {
-        name.chop(1);
-        // A cut never leaves half of a surrogate pair.
-        if (!name.isEmpty() && name.back().isHighSurrogate())
-            name.chop(1);
     }
     return name;
 }
@@ -81,7 +71,7 @@ QString shortNameCandidate(const GameSlot &game, qint64 slot, const QString &bas
             continue;
         cleaned.append(c);
     }
-    cleaned = cutToBytes(cleaned);
+    cleaned = core::leftWholeCharactersInUtf8(cleaned, kMaxShortNameBytes);
     if (cleaned.isEmpty())
         cleaned = QStringLiteral("Game") + QString::number(slot);
     return cleaned;

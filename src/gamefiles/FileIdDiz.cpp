@@ -11,6 +11,7 @@
 #include "core/CodePage437.h"
 #include "core/GameSlot.h"
 #include "core/TextCleanup.h"
+#include "core/TextCuts.h"
 #include "data/GameRecordLayout.h"
 #include "platform/PathForms.h"
 #include "platform/RegularFile.h"
@@ -78,13 +79,7 @@ constexpr qint64 kMostBytesRead = qint64(16) << 20;
 // list's reader takes, and never between the two halves of a character.
 QString keptToListLength(QString line)
 {
-    if (line.size() <= data::kLongestTextThatFits)
-        return line;
-    qsizetype keep = data::kLongestTextThatFits;
-    if (line.at(keep - 1).isHighSurrogate())
-        --keep;
-    line.truncate(keep);
-    return line;
+    return core::leftWholeCharacters(line, data::kLongestTextThatFits);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/Messages.h"
 #include "core/ProgramMessages.h"
 #include "core/TextCleanup.h"
+#include "core/TextCuts.h"
 #include "mounting/MountPoint.h"
 #include "mounting/MountTexts.h"
 #include "platform/PathForms.h"
@@ -15,7 +16,7 @@ namespace mounting {
 
 QString labelFromFolderName(const QString &name)
 {
-    QString label = name.left(11);
+    QString label = core::leftWholeCharacters(name, 11);
     label.remove(QLatin1Char(' '));
     return label.toUpper();
 }

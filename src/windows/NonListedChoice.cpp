@@ -8,6 +8,7 @@
 #include "core/GameSlot.h"
 #include "core/MorvalinthTexts.h"
 #include "core/TextCleanup.h"
+#include "core/TextCuts.h"
 #include "emulator/RunCommands.h"
 #include "emulator/RunExecutable.h"
 #include "mounting/DosShortNames.h"
@@ -82,7 +83,7 @@ QString cleanParameter(const QString &text)
         else if (!c.isNonCharacter() && c.category() != QChar::Other_Control)
             clean += c;
     }
-    return clean.left(kParameterLength);
+    return core::leftWholeCharacters(clean, kParameterLength);
 }
 
 bool hasDosProgramExtension(const QString &fileName)

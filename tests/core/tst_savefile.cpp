@@ -45,6 +45,8 @@ private Q_SLOTS:
     void aSaveCutShortLeavesOnlyItsOwnMark_data();
     void aSaveCutShortLeavesOnlyItsOwnMark();
     void longestNamesAreSavedAgain();
+    void newFileNamesCutWholeCharacters_data();
+    void newFileNamesCutWholeCharacters();
     void savesKeepWhatTheFileWas_data();
     void savesKeepWhatTheFileWas();
 };
@@ -244,6 +246,31 @@ void TestSaveFile::longestNamesAreSavedAgain()
         QCOMPARE(SaveFile::leftOverFiles(dir.path()), QStringList {leftOver});
         QVERIFY(QFile::remove(leftOver));
     }
+}
+
+// The new file's name gives up characters of its end whole: a letter with its mark, an emoji with
+// its skin tone.
+void TestSaveFile::newFileNamesCutWholeCharacters_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kept");
+    // 233 bytes of the name stay beside the mark and its letters.
+    QTest::newRow("letter and mark")
+        << QString(232, u'a') + QStringLiteral("x\u0332") << QString(232, u'a');
+    QTest::newRow("emoji and tone")
+        << QString(226, u'a') + QString::fromUtf8("\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD")
+        << QString(226, u'a');
+    QTest::newRow("emoji of two halves")
+        << QString(230, u'a') + QString::fromUtf8("\xF0\x9F\x98\x80") << QString(230, u'a');
+}
+
+void TestSaveFile::newFileNamesCutWholeCharacters()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kept);
+    const QString leftOver
+        = QFileInfo(SaveFile::newFileNameOf(QStringLiteral("/d/") + name)).fileName();
+    QCOMPARE(leftOver.left(leftOver.indexOf(QLatin1String(".morvalinth-new-"))), kept);
 }
 
 // A save writes the file as an editor does: through a link to the file it leads to, with the

@@ -194,6 +194,16 @@ private slots:
                                                             << "MÜNCHEN1";
         QTest::newRow("decomposed program") << ""
                                             << "XY" << decomposed("ÄRGER.EXE") << "ÄRGER";
+        // A title longer than a name may be is cut where a whole character ends: a letter keeps
+        // the mark no composed letter holds, an emoji its skin tone.
+        const QString a198(198, u'a');
+        QTest::newRow("long title, a letter and its mark")
+            << "" << a198 + QStringLiteral("x\u0332yz") << "X.EXE" << a198;
+        QTest::newRow("long title, an emoji and its tone")
+            << "" << QString(196, u'a') + QString::fromUtf8("\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD")
+            << "X.EXE" << QString(196, u'a');
+        QTest::newRow("long title, right to left with a point")
+            << "" << a198 + QStringLiteral("\u05E9\u05B8\u05DC") << "X.EXE" << a198;
     }
     void shortNameCandidates()
     {

@@ -381,6 +381,11 @@ private Q_SLOTS:
         QTest::newRow("2 MiB") << qsizetype(2 << 20) << QByteArray("x") << "x";
         QTest::newRow("2 MiB of UTF-8")
             << qsizetype(1 << 20) << QByteArray("\xC3\xA9") << QStringLiteral("\u00e9");
+        // Characters of two units are kept whole, the last one that does not fit left out.
+        QTest::newRow("emoji") << qsizetype(1 << 19) << QByteArray("\xF0\x9F\x98\x80")
+                               << QString::fromUtf8("\xF0\x9F\x98\x80");
+        QTest::newRow("letter and mark")
+            << qsizetype(1 << 19) << QByteArray("e\xCC\x81") << QStringLiteral("e\u0301");
     }
     void fileIdDizLongLinesAreCut()
     {
@@ -395,8 +400,9 @@ private Q_SLOTS:
         const QStringList lines = readFileIdDiz(inHome("long/FILE_ID.DIZ"));
         QCOMPARE(lines.size(), 5);
         QCOMPARE(lines.at(0), QStringLiteral("A GAME"));
-        QCOMPARE(lines.at(1).size(), std::min(length, data::kLongestTextThatFits));
-        QCOMPARE(lines.at(1), character.repeated(lines.at(1).size()));
+        const qsizetype fits = std::min(length * character.size(), data::kLongestTextThatFits);
+        QCOMPARE(lines.at(1).size(), fits - fits % character.size());
+        QCOMPARE(lines.at(1), character.repeated(lines.at(1).size() / character.size()));
         QCOMPARE(lines.mid(2),
                  (QStringList {QStringLiteral("second"), QString(), QStringLiteral("last")}));
     }

@@ -2037,6 +2037,33 @@ private Q_SLOTS:
         QCOMPARE(mainwindow::bootDrive(imgBoot), drive);
     }
 
+    // A label, made from a folder's name or typed, keeps its 11 units where a whole character
+    // ends: half an emoji would be stored in the games list as a character that is none.
+    void labelsKeepWholeCharacters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("fromFolder");
+        QTest::addColumn<QString>("typed");
+        const QString ten = QStringLiteral("Abcdefghij");
+        QTest::newRow("emoji") << ten + QString::fromUtf8("\xF0\x9F\x98\x80") << "ABCDEFGHIJ"
+                               << ten;
+        QTest::newRow("Extension B")
+            << ten + QString::fromUtf8("\xF0\xA0\x80\x80") << "ABCDEFGHIJ" << ten;
+        QTest::newRow("letter and mark") << ten + QStringLiteral("e\u0301") << "ABCDEFGHIJ" << ten;
+        QTest::newRow("right to left with a point")
+            << ten + QStringLiteral("\u05E9\u05B8") << "ABCDEFGHIJ" << ten;
+        QTest::newRow("whole at eleven") << ten + QStringLiteral("\u00e9") << "ABCDEFGHIJ\u00c9"
+                                         << ten + QStringLiteral("\u00e9");
+    }
+    void labelsKeepWholeCharacters()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, fromFolder);
+        QFETCH(QString, typed);
+        QCOMPARE(mounting::labelFromFolderName(text), fromFolder);
+        QCOMPARE(mainwindow::typedLabel(text), typed);
+    }
+
     void folderChoiceRules_data()
     {
         QTest::addColumn<int>("length");

@@ -124,6 +124,12 @@ private Q_SLOTS:
         QTest::newRow("300 characters") << QString(300, u'x') << QString(kParameterLength, u'x');
         QTest::newRow("percent stays for the run to double") << "100%"
                                                              << "100%";
+        // Cut where a whole character ends: half an emoji would be stored as none.
+        QTest::newRow("cut inside an emoji")
+            << QString(kParameterLength - 1, u'x') + QString::fromUtf8("\xF0\x9F\x98\x80")
+            << QString(kParameterLength - 1, u'x');
+        QTest::newRow("cut between a letter and its mark") << QString(kParameterLength - 1, u'x')
+                + QStringLiteral("e\u0301") << QString(kParameterLength - 1, u'x');
     }
     void cleanParameter()
     {

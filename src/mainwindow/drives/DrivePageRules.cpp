@@ -2,6 +2,7 @@
 
 #include "core/GameSlot.h"
 #include "core/TextCleanup.h"
+#include "core/TextCuts.h"
 #include "core/VersionAbilities.h"
 #include "emulator/RunExecutable.h"
 #include "mounting/ImageScan.h"
@@ -207,7 +208,7 @@ QString typedLabel(const QString &text)
 {
     QString line = core::toSingleLine(text);
     line.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
-    return line.left(kLabelLength);
+    return core::leftWholeCharacters(line, kLabelLength);
 }
 
 QStringList pageImageNames(const QString &storedFolder, int drive, const QString &home)

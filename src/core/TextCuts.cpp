@@ -1,0 +1,95 @@
+#include "core/TextCuts.h"
+
+#include <algorithm>
+
+#include <QTextBoundaryFinder>
+
+namespace core {
+
+namespace {
+
+// The boundaries are looked for in this many units on either side of the cut: a character the user
+// sees is far shorter, and a long text (the console's output) is not read whole for one cut.
+constexpr qsizetype kNearby = 64;
+
+enum class Way { Before, After };
+
+qsizetype boundaryIn(QStringView text, qsizetype at, Way way)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), text.size());
+    finder.setPosition(at);
+    if (finder.isAtBoundary())
+        return at;
+    const qsizetype found
+        = way == Way::Before ? finder.toPreviousBoundary() : finder.toNextBoundary();
+    return found < 0 ? (way == Way::Before ? 0 : text.size()) : found;
+}
+
+qsizetype characterBoundary(QStringView text, qsizetype at, Way way)
+{
+    at = std::clamp<qsizetype>(at, 0, text.size());
+    if (at == 0 || at == text.size())
+        return at;
+    const qsizetype from = std::max<qsizetype>(0, at - kNearby);
+    const qsizetype to = std::min<qsizetype>(text.size(), at + kNearby);
+    const qsizetype found = from + boundaryIn(text.sliced(from, to - from), at - from, way);
+    // The window's own ends count as boundaries to the finder: a place found there, inside the
+    // text, may lie inside a character of many marks, which only the whole text tells.
+    if ((found == from && from > 0) || (found == to && to < text.size()))
+        return boundaryIn(text, at, way);
+    return found;
+}
+
+} // namespace
+
+qsizetype characterStartAtOrBefore(QStringView text, qsizetype at)
+{
+    return characterBoundary(text, at, Way::Before);
+}
+
+qsizetype characterStartAtOrAfter(QStringView text, qsizetype at)
+{
+    return characterBoundary(text, at, Way::After);
+}
+
+QString leftWholeCharacters(const QString &text, qsizetype units)
+{
+    if (text.size() <= units)
+        return text;
+    return text.left(characterStartAtOrBefore(text, std::max<qsizetype>(0, units)));
+}
+
+QString rightWholeCharacters(const QString &text, qsizetype units)
+{
+    if (text.size() <= units)
+        return text;
+    return text.mid(characterStartAtOrAfter(text, text.size() - std::max<qsizetype>(0, units)));
+}
+
+QString leftWholeCharactersInUtf8(const QString &text, qsizetype bytes)
+{
+    qsizetype used = 0;
+    qsizetype units = 0;
+    while (units < text.size()) {
+        const char32_t c = text.at(units).unicode();
+        const bool pair = QChar::isHighSurrogate(c) && units + 1 < text.size()
+            && text.at(units + 1).isLowSurrogate();
+        // A half of a pair alone writes as U+FFFD, three bytes.
+        const qsizetype size = pair ? 4 : c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+        if (used + size > bytes)
+            return text.left(characterStartAtOrBefore(text, units));
+        used += size;
+        units += pair ? 2 : 1;
+    }
+    return text;
+}
+
+QString characterAt(const QString &text, qsizetype at)
+{
+    if (at < 0 || at >= text.size())
+        return {};
+    const qsizetype start = characterStartAtOrBefore(text, at);
+    return text.mid(start, characterStartAtOrAfter(text, at + 1) - start);
+}
+
+} // namespace core
