@@ -15,6 +15,7 @@
 #include "core/DosDate.h"
 #include "core/EmulatorPrograms.h"
 #include "core/TextCleanup.h"
+#include "core/TextCuts.h"
 #include "emulator/ConfigSections.h"
 #include "emulator/RunCommands.h"
 #include "mounting/DosShortNames.h"
@@ -544,7 +545,7 @@ QStringList ownLinesOfRun(Context &c, const QStringList &ownLines)
                               "The line \"%1\" was left out of the run: it is longer than the "
                               "%2 characters of a line that DOSBox reads, and DOSBox would run "
                               "it cut off.")
-                              .arg(line.left(60) + QChar(0x2026))
+                              .arg(core::leftWholeCharacters(line, 60) + QChar(0x2026))
                               .arg(mounting::commandLineLimit(c.facts) - 1);
             continue;
         }
@@ -558,7 +559,8 @@ QStringList ownLinesOfRun(Context &c, const QStringList &ownLines)
                               "that looks like a blank or shows nothing (%2), which DOS reads "
                               "as other letters. Type a plain blank in its place, or take the "
                               "character out.")
-                              .arg(line.left(60), core::codePointName(hidden));
+                              .arg(core::leftWholeCharacters(line, 60),
+                                   core::codePointName(hidden));
             continue;
         }
         own << line;

@@ -21,6 +21,7 @@
 #include "core/AppEvents.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
+#include "core/TextCuts.h"
 #include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
@@ -406,7 +407,7 @@ void ConsoleWindow::refreshOutput()
         cursor.movePosition(QTextCursor::End);
         cursor.insertText(output.mid(m_shownEnd - kept));
     } else {
-        m_output->setPlainText(output.right(kShown));
+        m_output->setPlainText(core::rightWholeCharacters(output, kShown));
     }
     m_shownEnd = end;
     if (atEnd)

@@ -13,6 +13,7 @@
 #include "core/EmulatorFacts.h"
 #include "core/Messages.h"
 #include "core/TextCleanup.h"
+#include "core/TextCuts.h"
 #include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorSettingsHome.h"
@@ -75,13 +76,8 @@ QString endOfOutput(const QString &output)
     for (QString &line : lines)
         line = core::toSingleLine(core::withoutAnsiSequences(line));
     QString end = lines.join(QLatin1Char('\n'));
-    if (end.size() > kCharacters) {
-        qsizetype from = end.size() - kCharacters;
-        // Not inside a character of two halves.
-        if (end.at(from).isLowSurrogate())
-            ++from;
-        end = QStringLiteral("\u2026") + end.mid(from);
-    }
+    if (end.size() > kCharacters)
+        end = QStringLiteral("\u2026") + core::rightWholeCharacters(end, kCharacters);
     return end;
 }
 
@@ -250,7 +246,7 @@ void EmulatorRun::appendOutput(const QString &text)
     m_outputEnd += text.size();
     // Cut now and then, not at every piece: a flood comes in small pieces.
     if (m_output.size() > 2 * kMaxOutput)
-        m_output.remove(0, m_output.size() - kMaxOutput);
+        m_output.remove(0, core::characterStartAtOrAfter(m_output, m_output.size() - kMaxOutput));
 }
 
 void EmulatorRun::onFinished(int exitCode, QProcess::ExitStatus exitStatus)

@@ -20,6 +20,7 @@
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
 #include "core/TextCleanup.h"
+#include "core/TextCuts.h"
 #include "core/TextSizes.h"
 #include "gamefiles/DescriptionEdit.h"
 #include "gamefiles/FileIdDiz.h"
@@ -63,11 +64,8 @@ constexpr int kSeenTextRole = Qt::UserRole + 2;
 
 QListWidgetItem *descriptionRow(const QString &line, QListWidget *list)
 {
-    qsizetype shown = std::min(line.size(), kShownRowLength);
-    if (shown < line.size() && shown > 0 && line.at(shown - 1).isHighSurrogate())
-        --shown;
-    auto *item = new QListWidgetItem(line.left(shown), list);
-    if (shown < line.size()) {
+    auto *item = new QListWidgetItem(core::leftWholeCharacters(line, kShownRowLength), list);
+    if (item->text().size() < line.size()) {
         item->setData(kWholeLineRole, line);
         item->setData(kShownPartRole, item->text());
     }

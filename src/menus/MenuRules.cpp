@@ -8,6 +8,7 @@
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
 #include "core/TextCleanup.h"
+#include "core/TextCuts.h"
 #include "menus/MenuTexts.h"
 #include "mounting/DriveTexts.h"
 #include "platform/TextCompare.h"
@@ -69,10 +70,10 @@ Caption makeCaption(const QString &raw, int maxLength, bool keepAccessKey,
         // The name gives the characters the caption has too many, keeping a few of its own.
         const qsizetype keep = name.size() - (text.size() - maxLength) - 1;
         if (nameAt >= 0 && keep >= 4) {
-            shownName = name.left(keep) + QChar(0x2026);
+            shownName = core::leftWholeCharacters(name, keep) + QChar(0x2026);
             text.replace(nameAt, name.size(), shownName);
         } else {
-            text = text.left(maxLength - 1) + QChar(0x2026);
+            text = core::leftWholeCharacters(text, maxLength - 1) + QChar(0x2026);
             shownName.clear();
         }
     }

@@ -9,6 +9,7 @@
 #include "core/Dialect.h"
 #include "core/GameSlot.h"
 #include "core/TextCleanup.h"
+#include "core/TextCuts.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountState.h"
 #include "platform/PathForms.h"
@@ -157,9 +158,7 @@ QString quotedPath(const QString &stored, PathUse use, const QString &drive, con
         const auto foreign
             = std::find_if(path.cbegin(), path.cend(), [](QChar c) { return c.unicode() > 0x7f; });
         if (foreign != path.cend()) {
-            const QString letter = foreign->isHighSurrogate() && foreign + 1 != path.cend()
-                ? QString(foreign, 2)
-                : QString(*foreign);
+            const QString letter = core::characterAt(path, foreign - path.cbegin());
             state.problems << QCoreApplication::translate(
                                   "MountModul",
                                   "Drive %1 was not mounted: DOSBox-X shows a folder whose path "

@@ -1726,6 +1726,10 @@ void TestAutoexec::overlongOwnLineIsLeftOutAndTold_data()
     // DOSBox counts the bytes of the file, not the letters.
     QTest::newRow("0.74, 2046 letters of 4097 bytes")
         << conftest::dosbox074() << echo(4097, QChar(0xfc)) << false;
+    // The start that names the line ends with a whole character: an emoji is not halved.
+    QTest::newRow("0.74, emoji of 4405 bytes")
+        << conftest::dosbox074()
+        << QStringLiteral("echo ") + QString::fromUtf8("\xF0\x9F\x98\x80").repeated(1100) << false;
     QTest::newRow("Staging, 4095 bytes") << conftest::staging080() << echo(4095, u'x') << false;
     QTest::newRow("DOSBox-X, 4095 bytes") << conftest::dosboxX2022() << echo(4095, u'x') << true;
 }
@@ -1753,6 +1757,7 @@ void TestAutoexec::overlongOwnLineIsLeftOutAndTold()
                  qPrintable(w.conf.problems.at(0)));
         // The message names the line by its start, not by all of its thousands of letters.
         QVERIFY(w.conf.problems.at(0).size() < 400);
+        QCOMPARE(QString::fromUtf8(w.conf.problems.at(0).toUtf8()), w.conf.problems.at(0));
     }
 }
 
@@ -1777,6 +1782,10 @@ void TestAutoexec::hiddenCharacterLineIsLeftOutAndTold_data()
     QTest::newRow("inside quotes of a DOS name")
         << QStringLiteral(u"copy \"A\u00A0B.TXT\" C.TXT") << "U+00A0";
     QTest::newRow("ideographic space") << QStringLiteral(u"dir\u3000/w") << "U+3000";
+    // Named by its first 60 units, cut where a whole character ends.
+    QTest::newRow("long line, emoji at the cut") << QStringLiteral("echo ") + QString(54, u'x')
+            + QString::fromUtf8("\xF0\x9F\x98\x80")
+            + QStringLiteral(u"\u00A0x") << "U+00A0";
     QTest::newRow("inside a quoted host path")
         << QStringLiteral(u"mount e \"/home/ann/Games/My\u00A0Data\"") << "";
     QTest::newRow("an accent") << QStringLiteral(u"echo caf\u00E9") << "";
@@ -1806,6 +1815,7 @@ void TestAutoexec::hiddenCharacterLineIsLeftOutAndTold()
             QVERIFY2(w.conf.problems.at(0).contains(QStringLiteral("was left out of the run"))
                          && w.conf.problems.at(0).contains(told),
                      qPrintable(w.conf.problems.at(0)));
+            QCOMPARE(QString::fromUtf8(w.conf.problems.at(0).toUtf8()), w.conf.problems.at(0));
         }
     }
 }

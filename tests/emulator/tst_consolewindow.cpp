@@ -477,6 +477,25 @@ private Q_SLOTS:
 
     // DOSBox 0.74 ends with status 0 when it cannot start ("Exit to error: Can't init SDL ..."):
     // the user is told, with DOSBox's line, and the console stays open to read it.
+    // The end of an emulator's output a message shows begins with a whole character: not with
+    // the second half of a pair nor with a mark whose letter was cut off.
+    void endOfOutputBeginsWithAWholeCharacter_data()
+    {
+        QTest::addColumn<QString>("character");
+        QTest::newRow("emoji") << QString::fromUtf8("\xF0\x9F\x98\x80");
+        QTest::newRow("letter and mark") << QStringLiteral("e\u0301");
+        QTest::newRow("letter and two marks") << QStringLiteral("a\u0323\u0301");
+    }
+    void endOfOutputBeginsWithAWholeCharacter()
+    {
+        QFETCH(QString, character);
+        // The message keeps the last 3000 units: the cut falls just after the character's first
+        // unit.
+        const QString tail(3000 - character.size() + 1, u'y');
+        const QString end = emulator::endOfOutput(QString(4000, u'x') + character + tail);
+        QCOMPARE(end, QStringLiteral("\u2026") + tail);
+    }
+
     void ownErrorAtStatusZeroIsTold()
     {
         App.AddTerminalLayer[0] = true;

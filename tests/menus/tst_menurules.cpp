@@ -468,6 +468,13 @@ private Q_SLOTS:
         QTest::newRow("tabs and breaks") << "A\tB\nC\r\nD" << false << "A B C  D" << false;
         QTest::newRow("500 characters") << QString(500, QLatin1Char('x')) << false
                                         << QString(119, QLatin1Char('x')) + QChar(0x2026) << true;
+        // A title of letters of every kind, cut where a whole character ends.
+        QTest::newRow("cut inside an emoji")
+            << QString(118, QLatin1Char('x')) + QString::fromUtf8("\xF0\x9F\x98\x80 more") << false
+            << QString(118, QLatin1Char('x')) + QChar(0x2026) << true;
+        QTest::newRow("cut between a letter and its mark")
+            << QString(118, QLatin1Char('x')) + QStringLiteral("e\u0301 more") << false
+            << QString(118, QLatin1Char('x')) + QChar(0x2026) << true;
     }
 
     void captions()

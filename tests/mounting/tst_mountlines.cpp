@@ -585,6 +585,10 @@ private Q_SLOTS:
         // DOSBox-X shows such a folder empty; the other two read it.
         QTest::newRow("DOSBox-X letter outside ASCII")
             << dosboxX() << int(PathUse::Folder) << "/games/Spiel für Jürgen" << QString();
+        // The letter is named whole, with its mark, not as a mark alone.
+        QTest::newRow("DOSBox-X letter and its mark outside ASCII")
+            << dosboxX() << int(PathUse::Folder) << QStringLiteral("/games/Cafe\u0301")
+            << QString();
         QTest::newRow("0.74 letter outside ASCII")
             << dosbox074() << int(PathUse::Folder) << "/games/Spiel für Jürgen"
             << "\"/games/Spiel für Jürgen\"";
@@ -611,6 +615,10 @@ private Q_SLOTS:
             QVERIFY2(
                 w.state.problems.first().contains(QStringLiteral("outside ASCII (here \"ü\")")),
                 qPrintable(w.state.problems.first()));
+        else if (expected.isEmpty() && path.contains(QChar(0x0301)))
+            QVERIFY2(w.state.problems.first().contains(
+                         QStringLiteral("outside ASCII (here \"e\u0301\")")),
+                     qPrintable(w.state.problems.first()));
         else if (expected.isEmpty())
             QVERIFY2(w.state.problems.first().contains(QLatin1String("a b")),
                      qPrintable(w.state.problems.first()));

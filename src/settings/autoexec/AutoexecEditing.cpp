@@ -9,6 +9,7 @@
 #include "core/EmulatorFacts.h"
 #include "core/ProgramMessages.h"
 #include "core/TextCleanup.h"
+#include "core/TextCuts.h"
 #include "mounting/DriveCommandWords.h"
 #include "mounting/MountPaths.h"
 #include "mounting/MountPreview.h"
@@ -291,7 +292,7 @@ QStringList linesLeftOut(const QStringList &rows, const QString &home, const QSt
         if (!judged && mounting::cutByTheShell(lines.at(i), facts))
             refused.append(
                 {i,
-                 lines.at(i).left(60) + QChar(0x2026) + QStringLiteral(" (")
+                 core::leftWholeCharacters(lines.at(i), 60) + QChar(0x2026) + QStringLiteral(" (")
                      + QCoreApplication::translate(
                            "AutoexecEditing",
                            "DOSBox reads only the first %1 characters of a line, and would "
@@ -328,7 +329,7 @@ QString hiddenPathText(const QString &path)
                                        "letters: DOS finds no program in the folder it stands in. "
                                        "Type a plain blank in its place, or take the character "
                                        "out.")
-        .arg(path.left(60), core::codePointName(hidden));
+        .arg(core::leftWholeCharacters(path, 60), core::codePointName(hidden));
 }
 
 QString systemDriveOfRuns(const QString &letter, const GameSlot &game, const QStringList &rows,
