@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include <QTextBoundaryFinder>
+
 namespace core {
 
 namespace {
@@ -51,6 +53,60 @@ int controlByteOf(char16_t unit)
     return keptInLine(byte) ? byte : -1;
 }
 
+// The byte of the code page that shows `unit`, or -1.
+int byteOf(char16_t unit)
+{
+    if (unit < 0x80)
+        return unit;
+    const auto *found = std::find(kUpperHalf.cbegin(), kUpperHalf.cend(), unit);
+    return found == kUpperHalf.cend() ? -1 : 0x80 + int(found - kUpperHalf.cbegin());
+}
+
+// `text` in code page 437, a character the user sees at a time: `unitByte` gives the byte of a
+// character of one unit, or -1 for one the code page does not hold. A letter followed by its
+// marks (as a Mac writes "é") is the code page's letter where its composed form is one; whatever
+// else the code page lacks (an emoji of two halves, a letter with a mark it has no letter for) is
+// one question mark, as DOS shows one character in its place.
+template<typename UnitByte> QByteArray byCharacter(QStringView text, UnitByte unitByte)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    const auto put = [&bytes](int byte) { bytes += byte < 0 ? '?' : char(byte); };
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+            return !c.isSurrogate() && c.category() != QChar::Mark_NonSpacing
+                && c.category() != QChar::Mark_SpacingCombining
+                && c.category() != QChar::Mark_Enclosing && c.unicode() != 0x200D;
+        })) {
+        for (const QChar c : text)
+            put(unitByte(c.unicode()));
+        return bytes;
+    }
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text.data(), text.size());
+    qsizetype at = 0;
+    while (at < text.size()) {
+        qsizetype next = characters.toNextBoundary();
+        if (next <= at)
+            next = text.size();
+        const QStringView character = text.sliced(at, next - at);
+        const QString composed = character.size() == 1
+            ? QString()
+            : character.toString().normalized(QString::NormalizationForm_C);
+        if (character.size() == 1)
+            put(unitByte(character.front().unicode()));
+        else if (composed.size() == 1)
+            put(unitByte(composed.front().unicode()));
+        else if (std::all_of(character.cbegin(), character.cend(),
+                             [](QChar c) { return c.unicode() < 0x80; }))
+            // A line end of two bytes ("\r\n") is one character to the finder.
+            for (const QChar c : character)
+                put(unitByte(c.unicode()));
+        else
+            put(-1);
+        at = next;
+    }
+    return bytes;
+}
+
 } // namespace
 
 QString fromCodePage437Line(QByteArrayView bytes)
@@ -73,15 +129,11 @@ QString fromCodePage437Line(QByteArrayView bytes)
 
 QByteArray toCodePage437Line(QStringView text)
 {
-    QByteArray bytes = toCodePage437(text);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t unit = text.at(i).unicode();
+    return byCharacter(text, [](char16_t unit) {
         if (const int byte = controlByteOf(unit); byte >= 0)
-            bytes[i] = char(byte);
-        else if (unit < 0x20 || unit == 0x7F)
-            bytes[i] = '?';
-    }
-    return bytes;
+            return byte;
+        return unit < 0x20 || unit == 0x7F ? -1 : byteOf(unit);
+    });
 }
 
 QString withControlGlyphs(const QString &text)
@@ -134,18 +186,7 @@ QString fromCodePage437(QByteArrayView bytes)
 
 QByteArray toCodePage437(QStringView text)
 {
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    char *out = bytes.data();
-    for (const QChar c : text) {
-        const char16_t unit = c.unicode();
-        if (unit < 0x80) {
-            *out++ = char(unit);
-            continue;
-        }
-        const auto *found = std::find(kUpperHalf.cbegin(), kUpperHalf.cend(), unit);
-        *out++ = found == kUpperHalf.cend() ? '?' : char(0x80 + (found - kUpperHalf.cbegin()));
-    }
-    return bytes;
+    return byCharacter(text, byteOf);
 }
 
 } // namespace core

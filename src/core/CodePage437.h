@@ -11,9 +11,10 @@ namespace core {
 
 // `bytes` read as code page 437, every byte one character.
 QString fromCodePage437(QByteArrayView bytes);
-// `text` written in code page 437, one byte a character; a character the code page does not hold
-// becomes a question mark, as DOS itself shows what it cannot draw. fromCodePage437 gives the
-// text of every byte back.
+// `text` written in code page 437, one byte a character the user sees (a letter and its marks,
+// an emoji of two halves); a letter and its marks is the code page's letter where their composed
+// form is one, and a character the code page does not hold becomes one question mark, as DOS
+// itself shows what it cannot draw. fromCodePage437 gives the text of every byte back.
 QByteArray toCodePage437(QStringView text);
 
 // A DOS text as TYPE shows it: its control characters as the glyphs DOS draws for them ("\u2191"

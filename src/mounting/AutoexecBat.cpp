@@ -152,7 +152,9 @@ AutoexecBatResult exportAutoexecBat(const GameSlot &game, const QString &home)
     for (qsizetype i = 0; i <= last; ++i) {
         const QString line = core::toSingleLine(game.Autoexec[std::size_t(i)].toString());
         const QByteArray written = core::toCodePage437Line(line);
-        if (core::fromCodePage437Line(written) != line)
+        // A letter written decomposed (as a Mac writes it) is written as its composed letter and
+        // shows as typed.
+        if (core::fromCodePage437Line(written) != line.normalized(QString::NormalizationForm_C))
             changed
                 << QCoreApplication::translate("MountModul", "Line %1: %2").arg(i + 1).arg(line);
         bytes += written + "\r\n";

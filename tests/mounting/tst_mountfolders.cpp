@@ -406,6 +406,50 @@ private Q_SLOTS:
                  qPrintable(told));
     }
 
+    // The export writes a byte for each character the user sees: a letter written decomposed, as
+    // a Mac writes it, is the code page's letter and no change; an emoji, a letter with a mark the
+    // code page has no letter for, a joined emoji are one question mark each, as DOS shows them.
+    void autoexecLettersOfEveryKind_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("decomposed letter") << QStringLiteral(u"echo Cafe\u0301 U\u0308ber")
+                                           << QByteArray("echo Caf\x82 \x9a"
+                                                         "ber")
+                                           << false;
+        QTest::newRow("emoji") << QString::fromUtf8("echo \xF0\x9F\x98\x80!")
+                               << QByteArray("echo ?!") << true;
+        QTest::newRow("emoji and its tone")
+            << QString::fromUtf8("echo \xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD") << QByteArray("echo ?")
+            << true;
+        QTest::newRow("joined emoji")
+            << QString::fromUtf8("echo \xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9")
+            << QByteArray("echo ?") << true;
+        QTest::newRow("Extension B")
+            << QString::fromUtf8("echo \xF0\xA0\x80\x80") << QByteArray("echo ?") << true;
+        QTest::newRow("a mark of no letter of the code page")
+            << QStringLiteral(u"echo x\u0332") << QByteArray("echo ?") << true;
+        QTest::newRow("right to left with a point")
+            << QStringLiteral(u"echo \u05E9\u05B8\u05DC") << QByteArray("echo ??") << true;
+    }
+    void autoexecLettersOfEveryKind()
+    {
+        QFETCH(QString, line);
+        QFETCH(QByteArray, written);
+        QFETCH(bool, told);
+        mvtest::RecordingSink sink;
+        QTemporaryDir dir;
+        GameSlot game;
+        game.Drivepathes[1] = dir.path();
+        game.Autoexec[0] = line;
+        sink.answers = {0};
+        QCOMPARE(exportAutoexecBat(game), AutoexecBatResult::Done);
+        QCOMPARE(fileBytesOrMissing(dir.filePath(QStringLiteral("autoexec.bat"))),
+                 written + "\r\n");
+        QCOMPARE(sink.warnings.size(), told ? 1 : 0);
+    }
+
     // Control bytes (ESC of ANSI.SYS sequences, a tab, a bell, DEL) come back byte for byte: each
     // is kept as the glyph DOS draws for it, so the stored line stays one line of text; a glyph
     // of a line end or of Ctrl+Z typed into a line is written as a question mark, never as a
