@@ -87,7 +87,6 @@ RunGameWindow::RunGameWindow(const EmulatorFacts &facts, const NonListedValue &s
     m_parameterLabel->setObjectName(QStringLiteral("RunGameLabel3"));
     m_parameterLabel->setWordWrap(true);
     m_parameterField->setObjectName(QStringLiteral("Rungamefield1"));
-    m_parameterField->setMaxLength(kParameterLength);
     m_parameterHint->setObjectName(QStringLiteral("RunGameSubLabel0"));
     m_parameterHint->setWordWrap(true);
     QFont small = m_parameterHint->font();
@@ -132,7 +131,9 @@ RunGameWindow::RunGameWindow(const EmulatorFacts &facts, const NonListedValue &s
     connect(m_arrows, &ui::UpDownArrows::down, this,
             [this] { showFrameskip(m_working.frameskip - 1); });
     connect(m_browse, &QPushButton::clicked, this, &RunGameWindow::browse);
-    // A pasted line break or other control character has no place on a batch line.
+    // A pasted line break or other control character has no place on a batch line. The cleaning
+    // also keeps the field to its length, cutting where a whole character ends, as the field's
+    // own limit (QLineEdit::setMaxLength) would not.
     connect(m_parameterField, &QLineEdit::textEdited, this,
             [this] { ui::keepCleaned(m_parameterField, cleanParameter); });
     // The RAM disk belongs to slot 0 and its dialog keeps it there itself.

@@ -4,6 +4,7 @@
 // window, the keyboard-shortcuts window and the RAM-disk dialog.
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -384,6 +385,21 @@ private Q_SLOTS:
         browse(window, program(QStringLiteral("P"), QStringLiteral("P.BAT")));
         window->accept();
         QCOMPARE(App.Games[0].GameParamsText[0], QString(kParameterLength, u'x'));
+
+        // A paste cut at the length keeps whole characters: half an emoji would be stored in
+        // the games list as a character that is none.
+        for (const QString &last :
+             {QString::fromUtf8("\xF0\x9F\x98\x80"), QStringLiteral("e\u0301")}) {
+            window = openRunGameWindow(&parent);
+            field = child<QLineEdit>(window, QStringLiteral("Rungamefield1"));
+            field->clear();
+            QGuiApplication::clipboard()->setText(QString(kParameterLength - 1, u'y') + last
+                                                  + QStringLiteral(" /more"));
+            field->paste();
+            QCOMPARE(field->text(), QString(kParameterLength - 1, u'y'));
+            window->accept();
+            QCOMPARE(App.Games[0].GameParamsText[0], QString(kParameterLength - 1, u'y'));
+        }
     }
 
     void ramDiskButtonByVolume_data()
