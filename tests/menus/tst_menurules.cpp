@@ -491,6 +491,25 @@ private Q_SLOTS:
             QCOMPARE(c.toolTip, raw);
     }
 
+    // A caption too long for its item gives up the end of the name it holds, cut where a whole
+    // character ends.
+    void namedCaptionsKeepWholeCharacters_data()
+    {
+        QTest::addColumn<QString>("last");
+        QTest::newRow("emoji") << QString::fromUtf8("\xF0\x9F\x98\x80");
+        QTest::newRow("letter and mark") << QStringLiteral("e\u0301");
+    }
+    void namedCaptionsKeepWholeCharacters()
+    {
+        QFETCH(QString, last);
+        // Eight units before the name and 20 too many: the name keeps 111 units before its "…".
+        const QString name = QString(110, u'x') + last + QString(20, u'y');
+        const menus::Caption c = menus::plainCaption(QStringLiteral("Info on ") + name, name);
+        const QString shown = QString(110, u'x') + QChar(0x2026);
+        QCOMPARE(c.name, shown);
+        QCOMPARE(c.text, QStringLiteral("Info on ") + shown);
+    }
+
     void titlesByWidth_data()
     {
         QTest::addColumn<int>("width");
