@@ -16,6 +16,7 @@
 #include <QThreadPool>
 
 #include "core/App.h"
+#include "core/TextCuts.h"
 #include "core/WorkOnItsThread.h"
 #include "emulator/CommandLine.h"
 #include "emulator/RunOutputs.h"
@@ -155,10 +156,11 @@ QueryResult runQuery(const QString &executable, const QTemporaryDir &home,
                                                 home.isValid() ? home.path() : QString());
     // A sandbox that could not be made asked nothing: that is no answer of the program's.
     if (!sandbox.error.isEmpty())
-        return QueryResult::failedSandbox(sandbox.error.left(kMaxFailureLength));
-    if (!sandbox.notWritten.isEmpty())
         return QueryResult::failedSandbox(
-            sandbox.notWritten.split(u'\n').join(QStringLiteral(": ")).left(kMaxFailureLength));
+            core::leftWholeCharacters(sandbox.error, kMaxFailureLength));
+    if (!sandbox.notWritten.isEmpty())
+        return QueryResult::failedSandbox(core::leftWholeCharacters(
+            sandbox.notWritten.split(u'\n').join(QStringLiteral(": ")), kMaxFailureLength));
     // A file the system cannot run gives no answer: its helpers would run it as a shell script,
     // whose complaints are no version.
     if (!sandbox.cannotStart.isEmpty())
@@ -173,9 +175,9 @@ QueryResult runQuery(const QString &executable, const QTemporaryDir &home,
         // In a namespace the process started is bubblewrap, not the program: bubblewrap gone
         // since the start, or no longer runnable, asked nothing.
         if (sandbox.sandboxed && sandbox.mode == platform::SandboxMode::Namespace)
-            return QueryResult::failedSandbox(
-                (process.program() + QStringLiteral(": ") + process.errorString())
-                    .left(kMaxFailureLength));
+            return QueryResult::failedSandbox(core::leftWholeCharacters(
+                process.program() + QStringLiteral(": ") + process.errorString(),
+                kMaxFailureLength));
         return std::nullopt;
     }
     // A version answer is a few lines: a program that goes on printing is not read without bound.
@@ -205,7 +207,7 @@ QueryResult runQuery(const QString &executable, const QTemporaryDir &home,
         if (why.isEmpty() && process.exitCode() == platform::Sandbox::kFailedExitCode)
             why = platform::Sandbox::failureIn(printed);
         if (!why.isEmpty())
-            return QueryResult::failedSandbox(why.left(kMaxFailureLength));
+            return QueryResult::failedSandbox(core::leftWholeCharacters(why, kMaxFailureLength));
     }
     output += process.readAll();
     const QString text = QString::fromLocal8Bit(output.left(kMaxOutput)).trimmed();
