@@ -905,11 +905,12 @@ std::unique_ptr<QWidget> mainWindowFromLargerScreen()
 
 // One menu of the bar, opened over a game whose title holds "&" and runs long, with a run going
 // for it and a recent list, so that every inserted title shows.
-std::unique_ptr<QWidget> menuOfBar(int index)
+std::unique_ptr<QWidget> menuOfBar(int index,
+                                   const QString &title
+                                   = QStringLiteral("Tom & Jerry: The Long Chase Through Every "
+                                                    "Room of the House, Garden and Cellar"))
 {
     fillLibrary(false);
-    const QString title = QStringLiteral("Tom & Jerry: The Long Chase Through Every Room of the "
-                                         "House, Garden and Cellar");
     slotAt(14).GameTitle = title;
     App.CurrentSelList = core::LeftBarList::UsersGames;
     App.CurrentSelGame = 14;
@@ -1727,6 +1728,16 @@ const std::vector<Entry> &entries()
         {QStringLiteral("MenuBar1-ViewMenuitem"), [] { return menuOfBar(2); }},
         {QStringLiteral("MenuBar1-GenreMenuitem"), [] { return menuOfBar(3); }},
         {QStringLiteral("MenuBar1-GamesMenuitem"), [] { return menuOfBar(4); }},
+        // A title longer than an item's caption takes, its letters decomposed as a Mac writes
+        // them and an emoji where the caption cuts it: the caption gives up whole characters.
+        {QStringLiteral("MenuBar1-GamesMenuitem-letters"),
+         [] {
+             return menuOfBar(4,
+                              QStringLiteral("Truyền thuyết Lạc Long Quân, Âu Cơ: cuộc phiêu lưu "
+                                             "của trăm người con ở đất Việt! \U0001F409 Bản "
+                                             "đặc biệt")
+                                  .normalized(QString::NormalizationForm_D));
+         }},
         {QStringLiteral("MenuBar1-DrivesMenu"), [] { return menuOfBar(5); }},
         {QStringLiteral("MenuBar1-GraphicsMenu"), [] { return menuOfBar(6); }},
         {QStringLiteral("MenuBar1-DOSBoxMenu"), [] { return menuOfBar(7); }},

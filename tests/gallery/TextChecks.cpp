@@ -342,6 +342,11 @@ QList<ShownText> shownTexts(QWidget *window)
     QList<QWidget *> widgets = window->findChildren<QWidget *>();
     widgets.prepend(window);
     for (QWidget *widget : widgets) {
+        // A menu shown alone, as the entries of the bar's menus are.
+        if (auto *menu = qobject_cast<QMenu *>(widget); menu && widget == window) {
+            addMenu(texts, menu, menu->objectName(), 0);
+            continue;
+        }
         if (auto *bar = qobject_cast<QMenuBar *>(widget)) {
             for (QAction *action : bar->actions()) {
                 if (!action->isVisible())
@@ -408,10 +413,41 @@ QList<ShownText> shownTexts(QWidget *window)
     return texts;
 }
 
+namespace {
+
+// What a cut at a count of units leaves: half of a character of two (a lone surrogate), or a mark
+// whose letter was cut off (at the text's start or after the "…" of a shortened text).
+QString halfCharacterProblem(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const bool pairStart
+            = c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        if (pairStart) {
+            ++i;
+            continue;
+        }
+        if (c.isSurrogate())
+            return QStringLiteral("holds half a character (U+%1)")
+                .arg(QString::number(c.unicode(), 16).toUpper());
+        const bool mark = c.category() == QChar::Mark_NonSpacing
+            || c.category() == QChar::Mark_Enclosing
+            || c.category() == QChar::Mark_SpacingCombining;
+        if (mark && (i == 0 || text.at(i - 1) == QChar(0x2026)))
+            return QStringLiteral("holds a mark without its letter");
+    }
+    return {};
+}
+
+} // namespace
+
 QStringList wordProblems(const QList<ShownText> &texts)
 {
     QStringList problems;
     for (const ShownText &shown : texts) {
+        if (const QString half = halfCharacterProblem(shown.text); !half.isEmpty())
+            problems
+                << QStringLiteral("%1: \"%2\" %3").arg(shown.where, shown.text.left(160), half);
         // The spelling rules of the language the texts are in, beside those of every language.
         const QList<Rule> &ownRules = galleryTranslated() ? germanRules() : englishRules();
         if (galleryTranslated())

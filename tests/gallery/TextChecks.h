@@ -33,7 +33,8 @@ struct ShownText
 QList<ShownText> shownTexts(QWidget *window);
 
 // The words of another system and the spellings the program writes one other way in `texts`,
-// one line each.
+// and texts a cut left half a character in (half of an emoji, a mark without its letter), one
+// line each.
 QStringList wordProblems(const QList<ShownText> &texts);
 
 // The texts of a window that send the user to click a control by its name ("click 'OK'",

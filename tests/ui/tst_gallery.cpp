@@ -959,6 +959,15 @@ private Q_SLOTS:
                                                << "three dots";
         QTest::newRow("three dots in a field") << "field:REM Executing GUS driver..."
                                                << "";
+        // A text cut at a count of units, not where a character ends.
+        QTest::newRow("half an emoji in a label")
+            << QStringLiteral("Run \"Quest \U0001F600\"").chopped(2) << "half a character";
+        QTest::newRow("half an emoji in a field")
+            << QStringLiteral("field:ABCDEFGHIJ\U0001F600").chopped(1) << "half a character";
+        QTest::newRow("a mark after the cut")
+            << QStringLiteral("\u2026\u0301 the end") << "a mark without its letter";
+        QTest::newRow("whole emoji, marks and points")
+            << QStringLiteral("Quest \U0001F600 Cafe\u0301 \u05E9\u05B8\u05DC") << "";
 
         QTest::newRow("two blanks") << "Floppy  disk"
                                     << "two blanks";
