@@ -521,18 +521,24 @@ void TestAutoexecDosbox::parametersDosCannotHandOver()
 
 // DOSBox 0.74-3 reads 4094 bytes of a line of the batch file that takes the game's long lines, and
 // runs them: a longer line (a pasted text) would write into "c:\\LONG.TX". The run leaves it out
-// and says so; the line after it runs.
+// and says so; the line after it runs. DOSBox counts bytes: a line of emoji, four bytes each and
+// two UTF-16 units, runs whole up to 4094 bytes, and one of half as many units beyond is left out.
 void TestAutoexecDosbox::overlongLineIsLeftOut_data()
 {
     QTest::addColumn<int>("bytes");
+    QTest::addColumn<QString>("letter");
     QTest::addColumn<bool>("kept");
-    QTest::newRow("4094 bytes") << 4094 << true;
-    QTest::newRow("4095 bytes") << 4095 << false;
+    QTest::newRow("4094 bytes") << 4094 << "x" << true;
+    QTest::newRow("4095 bytes") << 4095 << "x" << false;
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QTest::newRow("4094 bytes of emoji") << 4094 << emoji << true;
+    QTest::newRow("4098 bytes of emoji") << 4098 << emoji << false;
 }
 
 void TestAutoexecDosbox::overlongLineIsLeftOut()
 {
     QFETCH(int, bytes);
+    QFETCH(QString, letter);
     QFETCH(bool, kept);
     const QString games = QDir::home().filePath(QStringLiteral("Long"));
     QVERIFY(QDir(games).removeRecursively());
@@ -540,8 +546,10 @@ void TestAutoexecDosbox::overlongLineIsLeftOut()
     QVERIFY(writeFile(games + QStringLiteral("/QUEST/QUEST.BAT"), questBat));
     GameSlot game = questGame(QStringLiteral("~/Long/QUEST"));
     const QString redirection = QStringLiteral(">> c:\\LONG.TXT");
-    game.Autoexec[1]
-        = QStringLiteral("echo ") + QString(bytes - 5 - redirection.size(), u'x') + redirection;
+    const qsizetype fill = bytes - 5 - redirection.size();
+    const qsizetype letterBytes = letter.toUtf8().size();
+    const QString letters = QString(fill % letterBytes, u'x') + letter.repeated(fill / letterBytes);
+    game.Autoexec[1] = QStringLiteral("echo ") + letters + redirection;
     QCOMPARE(game.Autoexec[1].toString().toUtf8().size(), bytes);
     game.Autoexec[2] = QStringLiteral("echo after> c:\\AFTER.TXT");
     setUpApp(game, m_dir->filePath(QStringLiteral("Configurations")));
@@ -551,6 +559,15 @@ void TestAutoexecDosbox::overlongLineIsLeftOut()
     VERIFY_GOOD_END(run);
 
     QCOMPARE(QFileInfo::exists(games + QStringLiteral("/LONG.TXT")), kept);
+    if (kept) {
+        QFile echoed(games + QStringLiteral("/LONG.TXT"));
+        QVERIFY(echoed.open(QIODevice::ReadOnly));
+        // The line ran as written, its letters byte for byte; DOSBox's ECHO writes no more than
+        // 2046 bytes of what it is given.
+        const QByteArray got = echoed.readAll();
+        QVERIFY2(got.size() >= 2000 && (letters.toUtf8() + "\r\n").startsWith(got),
+                 qPrintable(QString::fromLatin1(got.left(40).toHex())));
+    }
     QVERIFY(!QFileInfo::exists(games + QStringLiteral("/LONG.TX")));
     QCOMPARE(readText(games + QStringLiteral("/AFTER.TXT")), QStringLiteral("after\r\n"));
     QVERIFY(readText(games + QStringLiteral("/PARAMS.TXT")).contains(QLatin1String("own-lines")));
