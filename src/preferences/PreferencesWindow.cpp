@@ -16,6 +16,7 @@
 #include "core/App.h"
 #include "core/ButtonTexts.h"
 #include "core/MorvalinthTexts.h"
+#include "core/TextCleanup.h"
 #include "data/PreferencesFile.h"
 #include "emulator/EmulatorRun.h"
 #include "preferences/BaseDriveCPage.h"
@@ -314,8 +315,7 @@ void PreferencesWindow::widenToFitItsScreen()
 
 void PreferencesWindow::retranslate()
 {
-    const QString menuText = core::EditPreferencesText();
-    setWindowTitle(menuText.left(menuText.size() - 1));
+    setWindowTitle(core::titleOfOpenedWindow(core::EditPreferencesText()));
     m_actions[0]->setText(PrefsTabPathText());
     m_actions[1]->setText(QStringLiteral("DOSBox"));
     m_actions[2]->setText(QStringLiteral("Morvalinth"));

@@ -171,10 +171,14 @@ ResetSheetWording resetSheetWording(ResetQuestion question, const ResetQuestionI
     case ResetQuestion::Nullmodem:
         w.title = ResetSettingsTitle1() + QStringLiteral("Nullmodem") + titleSuffix(in.gameTitle);
         break;
-    case ResetQuestion::MountSize:
-        w.title
-            = ResetSettingsTitle1() + mounting::SizeText().chopped(1) + titleSuffix(in.gameTitle);
+    case ResetQuestion::MountSize: {
+        // The caption's colon goes; a caption written without one keeps its last letter.
+        QString name = mounting::SizeText().trimmed();
+        if (name.endsWith(u':'))
+            name.chop(1);
+        w.title = ResetSettingsTitle1() + name + titleSuffix(in.gameTitle);
         break;
+    }
     case ResetQuestion::SoundBlaster:
         // English names the card by its name alone; German says "card" too, in its own words.
         w.title = ResetSettingsTitle113()

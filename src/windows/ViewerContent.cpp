@@ -153,7 +153,8 @@ QString mountCommandsComment(qint64 slot)
     if (toolboxEntry(slot)) {
         QString note = core::replacePlaceholder(mounting::MountToolbSubtext(), u"#MntToolbAsDrv",
                                                 App.MountToolboxasdrive);
-        note.chop(1);
+        if (note.endsWith(u'.'))
+            note.chop(1);
         return u'#' + note + QStringLiteral(": ") + g.PathToGameFldr.toString();
     }
     if (slot >= core::kFirstUserGameSlot && g.DrivesMntType[1] == 1)

@@ -22,6 +22,7 @@
 
 #include "common/FileDialogs.h"
 #include "common/OffscreenScreen.h"
+#include "common/OneTranslation.h"
 #include "common/RecordingSink.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
@@ -680,6 +681,26 @@ private slots:
         for (const char *way : {"Cancel clicked", "Esc", "close button", "deleted"})
             QTest::addRow("%s", way) << QString::fromLatin1(way);
     }
+    // The window is titled by its menu item without the item's ellipsis, however the language
+    // writes the item: no letter of a caption without one is lost.
+    void titleIsTheMenuItemsCaption_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("ellipsis") << QStringLiteral("Einstellungen\u2026") << "Einstellungen";
+        QTest::newRow("three dots") << "Einstellungen..."
+                                    << "Einstellungen";
+        QTest::newRow("none") << "Einstellungen"
+                              << "Einstellungen";
+    }
+    void titleIsTheMenuItemsCaption()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, title);
+        const mvtest::OneTranslation language("Languages", "Preferences\u2026", caption);
+        QCOMPARE(PreferencesWindow().windowTitle(), title);
+    }
+
     void typedEmulatorPathGoesWithoutOk()
     {
         QFETCH(QString, way);

@@ -17,6 +17,7 @@
 #include <QStackedWidget>
 #include <QTest>
 
+#include "common/OneTranslation.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "data/GamesListWriter.h"
@@ -270,6 +271,28 @@ private Q_SLOTS:
         QCOMPARE(App.Games[kGame].ForceScaler, storedForced);
         if (!ok)
             QCOMPARE(data::composeGamesList(), before);
+    }
+
+    // The dialog is titled by its menu item without the item's ellipsis, however the language
+    // writes the item: no letter of a caption without one is lost.
+    void scalerTitleIsItsItemsCaption_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("ellipsis") << QStringLiteral("Skalierer festlegen\u2026")
+                                  << "Skalierer festlegen";
+        QTest::newRow("none") << "Skalierer festlegen"
+                              << "Skalierer festlegen";
+    }
+    void scalerTitleIsItsItemsCaption()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, title);
+        setUpGame();
+        const mvtest::OneTranslation language("Displaytexts", "Set scaler type\u2026", caption);
+        const ScalerDialog dialog(QStringLiteral("Sky Roads"), emulatorNamed("DbxApp"),
+                                  {QStringLiteral("hq2x"), false});
+        QCOMPARE(dialog.windowTitle(), title);
     }
 
     // The lists take the shared text size, a size outside the table as the smallest, and a row

@@ -13,6 +13,7 @@
 
 #include "common/Controls.h"
 #include "common/FactsFixtures.h"
+#include "common/OneTranslation.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
@@ -627,6 +628,26 @@ private Q_SLOTS:
         sheet->done(ok ? QDialog::Accepted : QDialog::Rejected);
         QCOMPARE(slotAt(kGame).tandysound, ok ? QStringLiteral("auto") : QStringLiteral("off"));
         QCOMPARE(slotAt(kGame).tandyrate, ok && rateAsWell ? 44100 : 8000);
+    }
+
+    // The dialog is titled by its sentence without the full stop, however the language writes
+    // the sentence: no letter of one without it is lost.
+    void rateDialogTitle_data()
+    {
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("full stop") << "Eine Abtastrate w\u00e4hlen."
+                                   << "Eine Abtastrate w\u00e4hlen";
+        QTest::newRow("none") << "Eine Abtastrate w\u00e4hlen"
+                              << "Eine Abtastrate w\u00e4hlen";
+    }
+    void rateDialogTitle()
+    {
+        QFETCH(QString, sentence);
+        QFETCH(QString, title);
+        const mvtest::OneTranslation language("Soundtexts", "Select a sample rate.", sentence);
+        const SampleRateDialog dialog(RateType::Mixer, "Keen", {32000, false}, dosbox074());
+        QCOMPARE(dialog.windowTitle(), title);
     }
 
     void rateDialogStoresOnOkOnly()

@@ -2,6 +2,7 @@
 
 #include <QtTest>
 
+#include "common/OneTranslation.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/AppSupportFolders.h"
@@ -260,6 +261,23 @@ private Q_SLOTS:
         QCOMPARE(w.boxShown, !box.isEmpty());
         QCOMPARE(w.boxCaption, box);
         QCOMPARE(w.cancelShown, cancel);
+    }
+
+    // The name of the size settings stands in the title without the caption's colon, however
+    // the language writes the caption: a caption without one keeps its last letter.
+    void mountSizeNameStaysWhole_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("colon") << "Size parameters:";
+        QTest::newRow("none") << "Size parameters";
+    }
+    void mountSizeNameStaysWhole()
+    {
+        QFETCH(QString, caption);
+        const mvtest::OneTranslation language("Drivestexts", "Size parameters:", caption);
+        QCOMPARE(startup::resetSheetWording(ResetQuestion::MountSize, titled("Doom")).title,
+                 QStringLiteral(
+                     "Do you want to reset the settings for Size parameters of the entry 'Doom'?"));
     }
 
     // Every question has its row above; a new one without wording would fall to the general text.

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "common/OneTranslation.h"
 #include "common/ProgramFixture.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
@@ -355,6 +356,28 @@ private slots:
         QVERIFY(windows::mountCommandsComment(14).isEmpty());
         QVERIFY(windows::mountCommandsComment(99).isEmpty());
         QVERIFY(!windows::mountCommandsText(99).ok);
+    }
+
+    // A Toolbox entry's comment line is its note without the sentence's full stop, however the
+    // language writes the note: one written without it keeps its last letter.
+    void toolboxCommentKeepsItsNoteWhole_data()
+    {
+        QTest::addColumn<QString>("note");
+        QTest::newRow("full stop") << "Mounts the Toolbox as #MntToolbAsDrv.";
+        QTest::newRow("none") << "Mounts the Toolbox as #MntToolbAsDrv";
+    }
+    void toolboxCommentKeepsItsNoteWhole()
+    {
+        QFETCH(QString, note);
+        resetAppForTesting();
+        App.Games.resize(std::size_t(core::kFirstToolboxSlot) + 1);
+        App.MountToolboxasdrive = QStringLiteral("T:");
+        slotAt(core::kFirstToolboxSlot).PathToGameFldr = QStringLiteral("/tb/Tool");
+        const mvtest::OneTranslation language(
+            "Drivestexts", "This will mount a Toolbox folder as drive #MntToolbAsDrv in DOSBox.",
+            note);
+        QCOMPARE(windows::mountCommandsComment(core::kFirstToolboxSlot),
+                 QStringLiteral("#Mounts the Toolbox as T:: /tb/Tool"));
     }
 };
 

@@ -17,6 +17,7 @@
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
 #include "core/StoreChoice.h"
+#include "core/TextCleanup.h"
 #include "core/TextSizes.h"
 #include "settings/display/DisplayTexts.h"
 #include "settings/keyboard/KeyboardOptionsSheet.h"
@@ -179,8 +180,7 @@ ScalerDialog::ScalerDialog(const QString &gameTitle, const EmulatorFacts &facts,
 
 void ScalerDialog::retranslate()
 {
-    QString title = SetscalertypeText();
-    title.chop(1);
+    const QString title = core::titleOfOpenedWindow(SetscalertypeText());
     setWindowTitle(title);
     // The lists stand under notes, not captions: they are read by what they set.
     for (QListWidget *list : m_lists) {

@@ -166,8 +166,10 @@ void SampleRateDialog::setLowestRate(qint64 lowest)
 
 void SampleRateDialog::retranslate()
 {
-    QString title = SndSelectSamplerateTitel();
-    title.chop(1);
+    // A title ends without the sentence's full stop.
+    QString title = SndSelectSamplerateTitel().trimmed();
+    if (title.endsWith(u'.'))
+        title.chop(1);
     setWindowTitle(title);
     QString description = m_type == RateType::Gus ? SndSampleDescrText1() : SndSampleDescrText11();
     description.replace(description.indexOf(QLatin1String("#GameTitle")), 10, m_gameTitle);
