@@ -76,8 +76,8 @@ QString fileIdDizIn(const QString &storedFolder, DizName which, const QString &h
 constexpr qint64 kMostBytesRead = qint64(16) << 20;
 
 // A line as the games list can keep it: cut where its UTF-8 would pass the longest line the
-// list's reader takes, and never between the two halves of a character.
-QString keptToListLength(QString line)
+// list's reader takes, and only where a whole character ends.
+QString keptToListLength(const QString &line)
 {
     return core::leftWholeCharacters(line, data::kLongestTextThatFits);
 }
