@@ -8,9 +8,18 @@ namespace core {
 
 namespace {
 
-// The boundaries are looked for in this many units on either side of the cut: a character the user
-// sees is far shorter, and a long text (the console's output) is not read whole for one cut.
+// In a text longer than this, the boundaries are looked for in kNearby units on either side of
+// the cut: a character the user sees is far shorter, and a long text (the console's output) is not
+// read whole for one cut.
+constexpr qsizetype kReadWhole = 1024;
 constexpr qsizetype kNearby = 64;
+
+// Whether a regional indicator (half of a flag, U+1F1E6 to U+1F1FF) ends at `end`.
+bool regionalIndicatorEndsAt(QStringView text, qsizetype end)
+{
+    return end >= 2 && text.at(end - 2).unicode() == 0xD83C && text.at(end - 1).unicode() >= 0xDDE6
+        && text.at(end - 1).unicode() <= 0xDDFF;
+}
 
 enum class Way { Before, After };
 
@@ -30,7 +39,15 @@ qsizetype characterBoundary(QStringView text, qsizetype at, Way way)
     at = std::clamp<qsizetype>(at, 0, text.size());
     if (at == 0 || at == text.size())
         return at;
-    const qsizetype from = std::max<qsizetype>(0, at - kNearby);
+    if (text.size() <= kReadWhole)
+        return boundaryIn(text, at, way);
+    // The stretch begins neither inside a pair of halves nor inside a run of regional indicators,
+    // which pair into flags counted from the run's start.
+    qsizetype from = std::max<qsizetype>(0, at - kNearby);
+    if (text.at(from).isLowSurrogate())
+        --from;
+    while (regionalIndicatorEndsAt(text, from))
+        from -= 2;
     const qsizetype to = std::min<qsizetype>(text.size(), at + kNearby);
     const qsizetype found = from + boundaryIn(text.sliced(from, to - from), at - from, way);
     // The window's own ends count as boundaries to the finder: a place found there, inside the

@@ -142,9 +142,13 @@ void TestTextCuts::longTextCutNearItsEnd()
     QCOMPARE(rightWholeCharacters(text, 6), kEmoji + "end");
     QCOMPARE(rightWholeCharacters(text, 7), kMarkedE + kEmoji + "end");
     // A letter of more marks than the nearby stretch looks at is not cut either.
-    const QString heavy = "a" + QString(300, QChar(0x0301)) + "b";
-    QCOMPARE(leftWholeCharacters(heavy, 200), "");
-    QCOMPARE(rightWholeCharacters(heavy, 200), "b");
+    const QString heavy = "a" + QString(1100, QChar(0x0301)) + "b";
+    QCOMPARE(leftWholeCharacters(heavy, 1000), "");
+    QCOMPARE(rightWholeCharacters(heavy, 1000), "b");
+    // Flags pair their halves from the start of their run, which may lie far before the cut.
+    const QString flags = QString(2000, u'x') + "y" + kFlag.repeated(40);
+    QCOMPARE(leftWholeCharacters(flags, 2001 + 4 * 30 + 2), flags.left(2001 + 4 * 30));
+    QCOMPARE(rightWholeCharacters(flags, 4 * 9 + 2), kFlag.repeated(9));
 }
 
 MV_TEST_MAIN(TestTextCuts)
