@@ -96,38 +96,98 @@ QString serialPortPath(const QString &name)
                                              : QDir::cleanPath(QStringLiteral("/dev/") + name);
 }
 
-// The file a port of DOSBox-X's "file" mode writes what DOS sends it into, named by its "file:"
-// option in `value`, the port's setting ("file file:/home/ann/com1.txt", the option quoted
-// whole where the name holds a blank): the name, and where the option stands. None for a port of
-// another mode, or one that names its file otherwise than by its full path (the emulator opens
-// such a name from the folder it was started in, and reads no "~" in it).
+// A word of a port's options where the option's setting `options` has it: the emulator splits the
+// options at blanks, and a word that begins with a double quote runs to the next one, which ends
+// it (a quote inside a word is a letter of it).
+struct OptionWord
+{
+    QString text;
+    qsizetype at = 0;
+    qsizetype length = 0;
+};
+
+QList<OptionWord> portOptionWords(const QString &options)
+{
+    QList<OptionWord> words;
+    qsizetype i = 0;
+    while (i < options.size()) {
+        if (options.at(i) == u' ') {
+            ++i;
+            continue;
+        }
+        const qsizetype start = i;
+        if (options.at(i) == u'"') {
+            const qsizetype end = options.indexOf(u'"', i + 1);
+            i = end < 0 ? options.size() : end + 1;
+            words.append({options.mid(start + 1, (end < 0 ? options.size() : end) - start - 1),
+                          start, i - start});
+            continue;
+        }
+        while (i < options.size() && options.at(i) != u' ')
+            ++i;
+        words.append({options.mid(start, i - start), start, i - start});
+    }
+    return words;
+}
+
+// The file a port of DOSBox-X's "file" mode writes what DOS sends it into, named by an option of
+// `value`, the setting `key` of the port ("file file:/home/ann/com1.txt", the option quoted whole
+// where the name holds a blank), read as the emulator of `family` reads the setting: the option,
+// the name, and where the option stands in `value`. A serial port names it by "file:"; a parallel
+// port by "dev:", else "file:", else "append:"; the emulator reads "~" at the start of a "file:"
+// or "append:" name as the home folder. None for a port of another mode, or one that names its
+// file from the folder the emulator was started in (a place of the run of its own).
 struct PortFile
 {
+    QString option;
     QString named;
     qsizetype at = 0;
     qsizetype length = 0;
 };
 
-std::optional<PortFile> portFileOf(const QString &value)
+std::optional<PortFile> portFileOf(const QString &key, const QString &value,
+                                   core::EmulatorFamily family)
 {
-    if (value.trimmed().section(QLatin1Char(' '), 0, 0).toLower() != QLatin1String("file"))
+    const QString read = core::settingValueAsRead(value, family);
+    const QList<OptionWord> words = portOptionWords(read);
+    if (words.isEmpty() || words.first().text.toLower() != QLatin1String("file"))
         return std::nullopt;
-    static const QRegularExpression option(
-        QStringLiteral("(?:^|\\s)(\"file:([^\"]+)\"|file:(\\S+))"),
-        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch found = option.match(value);
-    const QString named = found.captured(2).isEmpty() ? found.captured(3) : found.captured(2);
-    if (!found.hasMatch() || !QDir::isAbsolutePath(named))
-        return std::nullopt;
-    return PortFile {named, found.capturedStart(1), found.capturedLength(1)};
+    static const QStringList serialOptions {QStringLiteral("file:")};
+    static const QStringList parallelOptions {QStringLiteral("dev:"), QStringLiteral("file:"),
+                                              QStringLiteral("append:")};
+    const bool parallel = key.startsWith(QLatin1String("parallel"));
+    // Where the read value stands in the setting: after the blanks and a quote taken off.
+    const qsizetype readAt = value.indexOf(read);
+    for (const QString &option : parallel ? parallelOptions : serialOptions) {
+        const auto word = std::find_if(words.begin() + 1, words.end(), [&](const OptionWord &w) {
+            return w.text.startsWith(option, Qt::CaseInsensitive);
+        });
+        if (word == words.end())
+            continue;
+        const QString named = word->text.mid(option.size());
+        const bool fromHome = option != QLatin1String("dev:")
+            && (named == QLatin1String("~") || named.startsWith(QLatin1String("~/")));
+        if (!QDir::isAbsolutePath(named) && !fromHome)
+            return std::nullopt;
+        return PortFile {option, named, readAt + word->at, word->length};
+    }
+    return std::nullopt;
 }
 
-// The "file:" option of a port that names `path`, quoted whole where it holds a blank: the
-// emulator splits a port's options at blanks.
-QString portFileOption(const QString &path)
+// The path of the file a port names by `named`, "~" at its start the home folder: the name as
+// written, blanks at its end and all.
+QString portFilePath(const QString &named, const QString &home)
 {
-    const QString option = QStringLiteral("file:") + path;
-    return path.contains(QLatin1Char(' ')) ? u'"' + option + u'"' : option;
+    const bool fromHome = named == QLatin1String("~") || named.startsWith(QLatin1String("~/"));
+    return QDir::cleanPath(fromHome ? home + named.mid(1) : named);
+}
+
+// The option `option` of a port that names `path`, quoted whole where it holds a blank: the
+// emulator splits a port's options at blanks.
+QString portFileOption(const QString &option, const QString &path)
+{
+    const QString named = option + path;
+    return path.contains(QLatin1Char(' ')) ? u'"' + named + u'"' : named;
 }
 
 // What the emulator writes at the place a setting of a configuration file names: a folder of the
@@ -179,8 +239,8 @@ void readNamedPaths(const QString &confPath, const QString &home, RunReach &reac
             // DOSBox Staging 0.80 calls the mode "direct".
             const bool direct
                 = word == QLatin1String("directserial") || word == QLatin1String("direct");
-            if (const std::optional<PortFile> output = portFileOf(value))
-                reach.writableFiles << namedPath(output->named, folder, home, reach.family);
+            if (const std::optional<PortFile> output = portFileOf(key, value, reach.family))
+                reach.writableFiles << portFilePath(output->named, home);
             if (direct && named.hasMatch()) {
                 const QString device = serialPortPath(named.captured(1));
                 // The device is there as the kernel names it, for a place is never opened through
@@ -433,17 +493,22 @@ QByteArray confWithPlacesNamed(const QString &confPath, const RunReach &reach,
             settings = false;
         const qsizetype equals = line.indexOf(QLatin1Char('='));
         const QString key = equals > 0 ? line.left(equals).trimmed().toLower() : QString();
-        // A port's file is named where the run finds it, the rest of the port's setting as it is.
+        // A port's file is named where the run finds it, the rest of the port's setting as it is;
+        // one from the home folder is named in full, for the run's emulator has a home of its own.
         const std::optional<PortFile> output = settings && !line.startsWith(QLatin1Char('#'))
                 && (key.startsWith(QLatin1String("serial"))
                     || key.startsWith(QLatin1String("parallel")))
-            ? portFileOf(line.mid(equals + 1))
+            ? portFileOf(key, line.mid(equals + 1), reach.family)
             : std::nullopt;
         if (output) {
-            const QString path = namedPath(output->named, folder, reach.home, reach.family);
-            if (const QString now = movedPath(path, moved); !now.isEmpty()) {
+            const QString path = portFilePath(output->named, reach.home);
+            QString now = movedPath(path, moved);
+            if (now.isEmpty() && !QDir::isAbsolutePath(output->named))
+                now = path;
+            if (!now.isEmpty()) {
                 const QString value
-                    = line.mid(equals + 1).replace(output->at, output->length, portFileOption(now));
+                    = line.mid(equals + 1)
+                          .replace(output->at, output->length, portFileOption(output->option, now));
                 text += line.left(equals).toUtf8() + '=' + value.toUtf8() + '\n';
                 changed = true;
                 continue;

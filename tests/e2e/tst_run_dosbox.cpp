@@ -578,18 +578,41 @@ private Q_SLOTS:
     }
 
     // A port of DOSBox-X's "file" mode writes what DOS sends it into the file its settings name
-    // (its option quoted whole where the name holds a blank): a plain run, held in either mode or
-    // in none, leaves it there.
+    // (its option quoted whole where the name holds a blank, the setting in quotes, the name from
+    // the home folder, a parallel port's device or file appended to): a plain run, held in either
+    // mode or in none, leaves it there.
     void plainRunWritesThePortFilesTheUserSettingsName_data()
     {
         QTest::addColumn<platform::SandboxMode>("mode");
-        for (const auto &[name, mode] : mvtest::everyRunMode())
-            QTest::newRow(name) << mode;
+        QTest::addColumn<QByteArray>("serial"); // "@" stands for the home folder's path
+        QTest::addColumn<QByteArray>("parallel");
+        const struct
+        {
+            const char *row;
+            const char *serial;
+            const char *parallel;
+        } forms[] = {
+            {"quoted option", "file \"file:@/Port files/com1.txt\"",
+             "file file:@/Printer/lpt1.txt"},
+            {"from the home folder", "file \"file:~/Port files/com1.txt\"",
+             "file file:~/Printer/lpt1.txt"},
+            {"quoted settings", "'file \"file:~/Port files/com1.txt\"'",
+             "\"file append:~/Printer/lpt1.txt\""},
+            {"device", "file \"file:@/Port files/com1.txt\"",
+             "file file:~/Printer/other.txt dev:@/Printer/lpt1.txt"},
+        };
+        for (const auto &[name, mode] : mvtest::everyRunMode()) {
+            for (const auto &form : forms)
+                QTest::addRow("%s, %s", name, form.row)
+                    << mode << QByteArray(form.serial) << QByteArray(form.parallel);
+        }
     }
 
     void plainRunWritesThePortFilesTheUserSettingsName()
     {
         QFETCH(platform::SandboxMode, mode);
+        QFETCH(QByteArray, serial);
+        QFETCH(QByteArray, parallel);
         MV_REQUIRE_RUN_MODE(mode);
         MV_REQUIRE_FORK(mvtest::Fork::DosboxX);
         chooseEmulator(core::EmulatorVariant::DbxExec);
@@ -602,10 +625,10 @@ private Q_SLOTS:
             QVERIFY(QDir(folder).removeRecursively() && QDir().mkpath(folder));
         // The serial port's file is there already, the parallel port's not yet.
         QVERIFY(writeFile(ports + QStringLiteral("/com1.txt"), "earlier\n"));
+        const QByteArray home = QDir::homePath().toUtf8();
         QVERIFY(writeFile(settings,
-                          "[serial]\nserial1=file \"file:" + ports.toUtf8()
-                              + "/com1.txt\"\n[parallel]\nparallel1=file file:" + printer.toUtf8()
-                              + "/lpt1.txt\n"));
+                          "[serial]\nserial1=" + serial.replace('@', home)
+                              + "\n[parallel]\nparallel1=" + parallel.replace('@', home) + "\n"));
         const auto noSettings = qScopeGuard([&] { QFile::remove(settings); });
         CommandLine line = plainDosboxCommandLine();
         addCommand(line, QStringLiteral("echo SERIAL > COM1"));

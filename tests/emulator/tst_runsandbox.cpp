@@ -378,6 +378,102 @@ private Q_SLOTS:
                  "[dosbox]\ncaptures=" + reach.home.toUtf8() + "/caps\n");
     }
 
+    // The file a port of DOSBox-X's "file" mode writes into is the one the emulator opens (as
+    // DOSBox-X 2023.03.31 writes what DOS sends the port): the setting read as it reads quoted
+    // places, its options split at blanks, a word begun with a double quote running to the next;
+    // a serial port's "file:", a parallel port's "dev:", else "file:", else "append:"; "~" of the
+    // last two the home folder. A name from the folder the emulator starts in is no place of the
+    // settings; DOSBox 0.74-3 and Staging have no such mode.
+    void portFilesAreReadAsTheEmulatorReadsThem_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("setting"); // in its section; "~" is the home folder
+        QTest::addColumn<QString>("named"); // the file written, "~" the home folder; none: empty
+        const struct
+        {
+            const char *row;
+            const char *family;
+            const char *setting;
+            const char *named;
+        } cases[] = {
+            {"quoted whole", "DOSBox-X", "serial1=\"file file:/srv/com1.txt\"", "/srv/com1.txt"},
+            {"quoted whole in single quotes", "DOSBox-X", "serial1='file file:/srv/com1.txt'",
+             "/srv/com1.txt"},
+            {"a quoted option in a setting quoted whole", "DOSBox-X",
+             "serial1='file \"file:/srv/my ports/com1.txt\"'", "/srv/my ports/com1.txt"},
+            {"a quoted word holding an option", "DOSBox-X",
+             "serial1=file \"x file:/srv/d.txt\" file:/srv/c.txt", "/srv/c.txt"},
+            {"from the home folder", "DOSBox-X", "serial1=file file:~/com1.txt", "~/com1.txt"},
+            {"the option's name in capitals", "DOSBox-X", "serial1=file FILE:/srv/c.txt",
+             "/srv/c.txt"},
+            {"an unquoted blank ends the name", "DOSBox-X", "serial1=file file:/srv/my ports/c.txt",
+             "/srv/my"},
+            {"a quote inside the name", "DOSBox-X", "serial1=file file:\"/srv/my ports/c.txt\"",
+             ""},
+            {"signs of comments and settings in the name", "DOSBox-X",
+             "serial1=file file:/srv/c#1;2=3.txt", "/srv/c#1;2=3.txt"},
+            {"a blank inside the quotes", "DOSBox-X", "serial1=file \"file:/srv/c.txt \"",
+             "/srv/c.txt "},
+            {"an unclosed quote", "DOSBox-X", "serial1=file \"file:/srv/my c.txt", "/srv/my c.txt"},
+            {"a serial port appends to no file", "DOSBox-X", "serial1=file append:/srv/c.txt", ""},
+            {"from the start folder", "DOSBox-X", "serial1=file file:com1.txt", ""},
+            {"parallel, appended", "DOSBox-X", "parallel1=file append:/srv/lpt.txt",
+             "/srv/lpt.txt"},
+            {"parallel, the device before the file", "DOSBox-X",
+             "parallel1=file file:/srv/a.txt dev:/srv/b.txt", "/srv/b.txt"},
+            {"parallel, the file before the appended", "DOSBox-X",
+             "parallel1=file append:/srv/a.txt file:/srv/b.txt", "/srv/b.txt"},
+            {"parallel, appended from the home folder", "DOSBox-X",
+             "parallel1='file append:~/lpt.txt'", "~/lpt.txt"},
+            {"parallel, a device is named as written", "DOSBox-X", "parallel1=file dev:~/lpt.txt",
+             ""},
+            {"0.74-3 keeps the quotes", "DOSBox", "serial1=\"file file:/srv/com1.txt\"", ""},
+        };
+        for (const auto &c : cases)
+            QTest::newRow(c.row) << c.family << c.setting << c.named;
+    }
+
+    void portFilesAreReadAsTheEmulatorReadsThem()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, setting);
+        QFETCH(QString, named);
+        const QString conf = m_profile + QStringLiteral("/Ports.conf");
+        const QByteArray section
+            = setting.startsWith(QLatin1String("serial")) ? "[serial]\n" : "[parallel]\n";
+        QVERIFY(mvtest::writeFile(conf, section + setting.toUtf8() + "\n"));
+        emulator::CommandLine line;
+        line.program = QStringLiteral("/nonexistent/dosbox");
+        line.arguments = {QStringLiteral("-conf"), conf};
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("HOME"), m_home);
+        const QString runHome
+            = m_home + QStringLiteral("/homes/") + family + QStringLiteral("/run-1");
+        const emulator::RunReach reach = emulator::runReach(line, env, runHome);
+        const QString file = named.startsWith(u'~') ? reach.home + named.mid(1) : named;
+        QCOMPARE(reach.writableFiles, file.isEmpty() ? QStringList() : QStringList {file});
+    }
+
+    // The copy of the user's own settings a run reads in its home names a port's file from the
+    // home folder in full: the run's emulator has a home of its own.
+    void copiedSettingsNamePortFilesInFull()
+    {
+        const QString conf = m_profile + QStringLiteral("/dosbox-x.conf");
+        QVERIFY(mvtest::writeFile(conf,
+                                  "[serial]\nserial1=file file:~/com1.txt timeout:100\n"
+                                  "[parallel]\nparallel1='file \"append:~/my lpt.txt\"'\n"));
+        emulator::CommandLine line;
+        line.program = QStringLiteral("/nonexistent/dosbox-x");
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("HOME"), m_home);
+        const emulator::RunReach reach
+            = emulator::runReach(line, env, m_home + QStringLiteral("/homes/DOSBox-X/run-1"));
+        const QByteArray home = reach.home.toUtf8();
+        QCOMPARE(emulator::userSettingsCopy(conf, reach, {}),
+                 "[serial]\nserial1=file file:" + home + "/com1.txt timeout:100\n[parallel]\n"
+                     + "parallel1='file \"append:" + home + "/my lpt.txt\"'\n");
+    }
+
     // A game's run: its drives and profile folder to write, the system to read, the rest of the
     // home folder and the program's other files out of reach.
     void gameRun()
