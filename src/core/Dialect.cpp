@@ -92,7 +92,7 @@ QString settingValueAsRead(const QString &value, EmulatorFamily family)
         return read;
     const QChar first = read.front();
     if ((first == u'"' || first == u'\'') && read.back() == first)
-        return read.mid(1, read.size() - 2);
+        return read.mid(1, read.size() - 2).trimmed();
     return read;
 }
 

@@ -31,8 +31,8 @@ EmulatorFamily familyOf(const EmulatorFacts &facts);
 
 // The value of a setting of a configuration file (what follows "key=") as the emulator of `family`
 // reads it: without the blanks around it, and for DOSBox-X and Staging without one pair of like
-// quotes, single or double, around it ("'/home/ann/caps'" is /home/ann/caps). Plain DOSBox takes
-// no quote off: they are part of the value.
+// quotes, single or double, around it and the blanks inside them ("' /home/ann/caps '" is
+// /home/ann/caps). Plain DOSBox takes no quote off: they are part of the value.
 QString settingValueAsRead(const QString &value, EmulatorFamily family);
 
 // DOSBox Staging builds dated outside 2007 to 2023 take the newer value sets (PC-speaker models,

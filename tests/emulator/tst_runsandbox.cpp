@@ -328,6 +328,10 @@ private Q_SLOTS:
                                                  << "\"/srv/caps\"";
         QTest::newRow("Staging, single, padded") << "DOSBox Staging"
                                                  << "  '/srv/caps'  " << caps;
+        QTest::newRow("DOSBox-X, blanks inside the quotes") << "DOSBox-X"
+                                                            << "' /srv/caps '" << caps;
+        QTest::newRow("Staging, blanks inside the quotes") << "DOSBox Staging"
+                                                           << "\" /srv/caps \"" << caps;
         QTest::newRow("Staging, double") << "DOSBox Staging"
                                          << "\"/srv/caps\"" << caps;
         QTest::newRow("0.74-3, single") << "DOSBox"
