@@ -96,6 +96,11 @@ QString settingValueAsRead(const QString &value, EmulatorFamily family)
     return read;
 }
 
+QString folderAsSettingValue(const QString &folder)
+{
+    return folder.endsWith(u' ') ? folder + u'/' : folder;
+}
+
 int stagingRelease(const EmulatorFacts &facts)
 {
     if (familyOf(facts) != EmulatorFamily::Staging)

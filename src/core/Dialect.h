@@ -35,6 +35,10 @@ EmulatorFamily familyOf(const EmulatorFacts &facts);
 // /home/ann/caps). Plain DOSBox takes no quote off: they are part of the value.
 QString settingValueAsRead(const QString &value, EmulatorFamily family);
 
+// A folder's path written as a setting's value so that every emulator reads that folder: each takes
+// the blanks off the ends of a value, so one that ends in a blank is followed by a slash.
+QString folderAsSettingValue(const QString &folder);
+
 // DOSBox Staging builds dated outside 2007 to 2023 take the newer value sets (PC-speaker models,
 // the "crt-auto" shader). A build year that could not be read counts as outside: the version checks
 // store a year for every Staging build, and builds without one are current ones.

@@ -422,7 +422,9 @@ void writeDosbox(Context &c)
     const SlotText &captures = c.setting<ConfSetting::Captures>();
     if (!captures.isEmpty()) {
         c.repair<ConfSetting::Captures>(fixDoubleSlashes);
-        c.out.key(ConfSetting::Captures, platform::fullHostPath(captures.toString(), c.env.home));
+        c.out.key(
+            ConfSetting::Captures,
+            core::folderAsSettingValue(platform::fullHostPath(captures.toString(), c.env.home)));
     } else {
         c.out.key(ConfSetting::Captures, QStringLiteral("capture"));
     }

@@ -540,6 +540,8 @@ QByteArray confWithPlacesNamed(const QString &confPath, const RunReach &reach,
             text += raw;
             continue;
         }
+        if (writtenPlaceOf(key) == WrittenPlace::Folder || QFileInfo(now).isDir())
+            now = core::folderAsSettingValue(now);
         text += line.left(equals).toUtf8() + '=' + now.toUtf8() + '\n';
         changed = true;
     }

@@ -14,6 +14,7 @@
 #include "common/PlainDosbox.h"
 #include "common/RealDosbox.h"
 #include "common/RecordingSink.h"
+#include "common/SandboxSetups.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "emulator/ConfFixtures.h"
@@ -105,9 +106,28 @@ private slots:
         qputenv("SDL_AUDIODRIVER", "dummy");
     }
 
+    // The game's start parameters and the captures folder chosen for it (a blank and "ü" in its
+    // name, or a blank at its end, which DOSBox takes off the end of a setting) as DOS reads them,
+    // the run held in either mode or in none.
+    void parametersAndCapturesReachDosbox_data()
+    {
+        QTest::addColumn<platform::SandboxMode>("mode");
+        QTest::addColumn<QString>("folder"); // in the home folder
+        for (const auto &[name, mode] : mvtest::everyRunMode()) {
+            QTest::addRow("%s, a blank and a letter outside ASCII", name)
+                << mode << QStringLiteral("My Caps ü");
+            QTest::addRow("%s, a blank at the end", name) << mode << QStringLiteral("Caps ");
+        }
+    }
+
     void parametersAndCapturesReachDosbox()
     {
+        QFETCH(platform::SandboxMode, mode);
+        QFETCH(QString, folder);
         MV_REQUIRE_DOSBOX();
+        MV_REQUIRE_RUN_MODE(mode);
+        mvtest::holdRunsIn(mode);
+        const auto bestMode = qScopeGuard([] { mvtest::holdRunsIn(std::nullopt); });
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         mvtest::RecordingSink sink;
@@ -132,8 +152,7 @@ private slots:
         emit pasted->textEdited(pasted->text());
         params->findChild<QPushButton *>(QStringLiteral("GameParamBtn0"))->click();
 
-        // A captures folder of the user's own, with a blank and "ü" in its name.
-        const QString captures = QDir::home().filePath(QStringLiteral("My Caps ü"));
+        const QString captures = QDir::home().filePath(folder);
         QVERIFY(QDir().mkpath(captures));
         mvtest::FileDialogAnswers dialogs;
         dialogs.answer(captures);
@@ -141,7 +160,7 @@ private slots:
         capturesDialog->findChild<QRadioButton *>(QStringLiteral("CapturesRadioBtn1"))->click();
         capturesDialog->findChild<QPushButton *>(QStringLiteral("PushButton1"))->click();
         capturesDialog->findChild<QPushButton *>(QStringLiteral("CapturesBtn0"))->click();
-        QCOMPARE(App.Games[14].capturesfldr, QStringLiteral("~/My Caps ü"));
+        QCOMPARE(App.Games[14].capturesfldr, QStringLiteral("~/") + folder);
 
         QPointer<EmulatorRun> run
             = runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
@@ -156,7 +175,8 @@ private slots:
                                "[/last]", "[]", "[]"}));
         const QString written
             = QString::fromUtf8(mvtest::fileBytes(games + QStringLiteral("/QUEST/CAPTURES.TXT")));
-        QVERIFY2(mvtest::isRunsPlaceOf(written.trimmed(), captures), qPrintable(written));
+        QVERIFY2(mvtest::isRunsPlaceOf(QDir::cleanPath(written.trimmed()), captures),
+                 qPrintable(written));
 
         for (EmulatorRun *running : Runs::instance().running()) {
             running->quit(500);

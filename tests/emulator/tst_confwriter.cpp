@@ -669,6 +669,10 @@ void TestConfWriter::sectionGates_data()
     QTest::newRow("dosbox captures absolute")
         << wrap(74) << SlotChange([](GameSlot &s) { s.capturesfldr = QStringLiteral("/srv/c"); })
         << sameEnv << "dosbox" << QStringList {"captures=/srv/c"} << QStringList {};
+    // Every emulator takes the blanks off a value's end: a folder's blank is kept by a slash.
+    QTest::newRow("dosbox captures ending in a blank")
+        << wrap(74) << SlotChange([](GameSlot &s) { s.capturesfldr = QStringLiteral("/srv/c "); })
+        << sameEnv << "dosbox" << QStringList {"captures=/srv/c /"} << QStringList {};
     const auto cpu = [](const char *type, bool weitek) {
         return SlotChange([type, weitek](GameSlot &s) {
             s.CpuType = QString::fromLatin1(type);

@@ -367,11 +367,21 @@ private Q_SLOTS:
 
     // The copy of the user's own settings a run reads in its home names their places in full as
     // the emulator read them where they lie: DOSBox-X's quoted "~/caps" is the captures folder in
-    // the home.
+    // the home; a folder's blank at its end stays there.
+    void copiedSettingsNameQuotedPlacesInFull_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QByteArray>("copied"); // "~" is the home folder's path
+        QTest::newRow("quoted") << QByteArray("'~/caps'") << QByteArray("~/caps");
+        QTest::newRow("a blank at the end") << QByteArray("~/caps /") << QByteArray("~/caps /");
+    }
+
     void copiedSettingsNameQuotedPlacesInFull()
     {
+        QFETCH(QByteArray, value);
+        QFETCH(QByteArray, copied);
         const QString conf = m_profile + QStringLiteral("/dosbox-x.conf");
-        QVERIFY(mvtest::writeFile(conf, "[dosbox]\ncaptures='~/caps'\n"));
+        QVERIFY(mvtest::writeFile(conf, "[dosbox]\ncaptures=" + value + "\n"));
         emulator::CommandLine line;
         line.program = QStringLiteral("/nonexistent/dosbox-x");
         QProcessEnvironment env;
@@ -379,7 +389,7 @@ private Q_SLOTS:
         const emulator::RunReach reach
             = emulator::runReach(line, env, m_home + QStringLiteral("/homes/DOSBox-X/run-1"));
         QCOMPARE(emulator::userSettingsCopy(conf, reach, {}),
-                 "[dosbox]\ncaptures=" + reach.home.toUtf8() + "/caps\n");
+                 "[dosbox]\ncaptures=" + copied.replace('~', reach.home.toUtf8()) + "\n");
     }
 
     // The file a port of DOSBox-X's "file" mode writes into is the one the emulator opens (as
