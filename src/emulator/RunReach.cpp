@@ -48,12 +48,34 @@ QString environmentFolder(const QProcessEnvironment &environment, const char *na
     return QDir::isAbsolutePath(value) ? QDir::cleanPath(value) : fallback;
 }
 
-// A path a configuration file names, read by the emulator of `family`: "~" in the home folder, a
-// relative one beside the file, as DOSBox reads its path settings.
-QString namedPath(const QString &value, const QString &confFolder, const QString &home,
-                  core::EmulatorFamily family)
+// The place the setting `key` names by `value`, as the emulator of `family` reads it (`read`),
+// and what follows the place in the value (`after`): Staging takes a SoundFont's volume in per
+// cent off the end of its file's name, a last word of up to three characters that begins with a
+// number ("gm.sf2 50", "gm.sf2 50%"), measured on Staging 0.80.1.
+struct SettingPlace
 {
-    QString path = core::settingValueAsRead(value, family);
+    QString read;
+    QString after;
+};
+
+SettingPlace settingPlaceAsRead(const QString &key, const QString &value,
+                                core::EmulatorFamily family)
+{
+    const QString read = core::settingValueAsRead(value, family);
+    if (family != core::EmulatorFamily::Staging || key != QLatin1String("soundfont"))
+        return {read, {}};
+    const qsizetype blank = read.lastIndexOf(u' ');
+    const QString last = blank < 0 ? QString() : read.mid(blank + 1);
+    static const QRegularExpression volume(QStringLiteral("^[+-]?[0-9]"));
+    if (last.isEmpty() || last.size() > 3 || !volume.match(last).hasMatch())
+        return {read, {}};
+    return {read.left(blank).trimmed(), read.mid(blank)};
+}
+
+// A path a configuration file names, `path` as the emulator reads it: "~" in the home folder, a
+// relative one beside the file, as DOSBox reads its path settings.
+QString namedPath(QString path, const QString &confFolder, const QString &home)
+{
     if (path.isEmpty())
         return {};
     if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/")))
@@ -70,22 +92,21 @@ bool fromStartFolder(const QString &key)
     return key == QLatin1String("docpath");
 }
 
-// The path the setting `key` of a configuration file in `confFolder` names by `value`, for an
-// emulator started in `workingDirectory`.
-QString settingPath(const QString &key, const QString &value, const QString &confFolder,
-                    const QString &home, const QString &workingDirectory,
-                    core::EmulatorFamily family)
+// The path the setting `key` of a configuration file in `confFolder` names by `read`, its place
+// as the emulator reads it, for an emulator started in `workingDirectory`.
+QString settingPath(const QString &key, const QString &read, const QString &confFolder,
+                    const QString &home, const QString &workingDirectory)
 {
     const bool fromStart = fromStartFolder(key) && !workingDirectory.isEmpty();
-    return namedPath(value, fromStart ? workingDirectory : confFolder, home, family);
+    return namedPath(read, fromStart ? workingDirectory : confFolder, home);
 }
 
-// Whether a setting's value names a file by its full path ("/media/stick/gm.sf2", "~/gm.sf2"),
-// not by a word the emulator looks up among its own (a language's name, "default.sf2").
-bool namesFullPath(const QString &value, core::EmulatorFamily family)
+// Whether a setting's place as the emulator reads it names a file by its full path
+// ("/media/stick/gm.sf2", "~/gm.sf2"), not by a word the emulator looks up among its own (a
+// language's name, "default.sf2").
+bool namesFullPath(const QString &read)
 {
-    const QString path = core::settingValueAsRead(value, family);
-    return QDir::isAbsolutePath(path) || path.startsWith(QLatin1String("~/"));
+    return QDir::isAbsolutePath(read) || read.startsWith(QLatin1String("~/"));
 }
 
 // The port a direct serial port's "realport:<name>" opens, as the emulators name it: they put
@@ -257,8 +278,8 @@ void readNamedPaths(const QString &confPath, const QString &home, RunReach &reac
         }
         if (!mounting::settingNamesHostPath(key))
             continue;
-        const QString path
-            = settingPath(key, value, folder, home, reach.workingDirectory, reach.family);
+        const QString read = settingPlaceAsRead(key, value, reach.family).read;
+        const QString path = settingPath(key, read, folder, home, reach.workingDirectory);
         const WrittenPlace written = writtenPlaceOf(key);
         if (written == WrittenPlace::Folder) {
             reach.writable << path;
@@ -269,7 +290,7 @@ void readNamedPaths(const QString &confPath, const QString &home, RunReach &reac
             // no file.
             reach.readable << path;
             addLinkedPath(path, reach);
-        } else if (namesFullPath(value, reach.family)) {
+        } else if (namesFullPath(read)) {
             reach.missingFiles.append({line.left(equals).trimmed(), path});
         }
     }
@@ -520,14 +541,14 @@ QByteArray confWithPlacesNamed(const QString &confPath, const RunReach &reach,
             text += raw;
             continue;
         }
-        const QString value = line.mid(equals + 1).trimmed();
-        const QString path
-            = settingPath(key, value, folder, reach.home, reach.workingDirectory, reach.family);
+        const SettingPlace place
+            = settingPlaceAsRead(key, line.mid(equals + 1).trimmed(), reach.family);
+        const QString &read = place.read;
+        const QString path = settingPath(key, read, folder, reach.home, reach.workingDirectory);
         const bool written = writtenPlaceOf(key) != WrittenPlace::None;
         QString now = written ? movedPath(path, moved) : QString();
         // A copy lies in another folder than the file, but the emulator starts where it did: a
         // path from there is left as it is. One from the home folder is named in full.
-        const QString read = core::settingValueAsRead(value, reach.family);
         const bool fromHome = read == QLatin1String("~") || read.startsWith(QLatin1String("~/"));
         const bool relative = !QDir::isAbsolutePath(read) && (fromHome || !fromStartFolder(key));
         // Where no place of the run holds it, the emulator writes there itself: outside a sandbox.
@@ -542,7 +563,7 @@ QByteArray confWithPlacesNamed(const QString &confPath, const RunReach &reach,
         }
         if (writtenPlaceOf(key) == WrittenPlace::Folder || QFileInfo(now).isDir())
             now = core::folderAsSettingValue(now);
-        text += line.left(equals).toUtf8() + '=' + now.toUtf8() + '\n';
+        text += line.left(equals).toUtf8() + '=' + now.toUtf8() + place.after.toUtf8() + '\n';
         changed = true;
     }
     return changed || whole ? text : QByteArray();

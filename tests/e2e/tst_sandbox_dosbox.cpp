@@ -1358,15 +1358,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("setting");
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("after"); // what follows the file in the setting
         QTest::newRow("DOSBox 0.74-3, language")
             << Emulator::Dosbox << QStringLiteral("dosbox") << QStringLiteral("language")
-            << QStringLiteral("GERMAN.LNG");
+            << QStringLiteral("GERMAN.LNG") << QString();
         QTest::newRow("DOSBox-X, SoundFont")
             << Emulator::DosboxX << QStringLiteral("midi") << QStringLiteral("fluid.soundfont")
-            << QStringLiteral("gm.sf2");
+            << QStringLiteral("gm.sf2") << QString();
         QTest::newRow("DOSBox Staging, SoundFont")
             << Emulator::Staging << QStringLiteral("fluidsynth") << QStringLiteral("soundfont")
-            << QStringLiteral("gm.sf2");
+            << QStringLiteral("gm.sf2") << QString();
+        // Staging reads a volume in per cent after the file.
+        QTest::newRow("DOSBox Staging, SoundFont with its volume")
+            << Emulator::Staging << QStringLiteral("fluidsynth") << QStringLiteral("soundfont")
+            << QStringLiteral("gm.sf2") << QStringLiteral(" 50");
     }
 
     void namedFilesThatAreGoneAreTold()
@@ -1375,15 +1380,18 @@ private Q_SLOTS:
         QFETCH(QString, section);
         QFETCH(QString, setting);
         QFETCH(QString, name);
+        QFETCH(QString, after);
         requireEmulator(emulator);
         if (!modeOffered(SandboxMode::Namespace))
             QSKIP("bubblewrap cannot make a namespace here");
         makeFixture();
+        // The program has asked the emulator its version, as it does before a run.
+        QVERIFY(emulator::queryVersion(emulatorPath(emulator)).has_value());
         const QString file = m_stick->path() + u'/' + name;
         QVERIFY(mvtest::writeFile(file, "not what the emulator looks for\n"));
         const QString text
             = QStringLiteral("[%1]\n%2=%3\n%4[autoexec]\nexit\n")
-                  .arg(section, setting, file,
+                  .arg(section, setting, file + after,
                        section == QLatin1String("midi") ? QStringLiteral("mididevice=fluidsynth\n")
                                                         : QString());
         const QString gone = emulator::missingSettingFileText(setting, file);

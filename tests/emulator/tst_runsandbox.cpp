@@ -392,6 +392,49 @@ private Q_SLOTS:
                  "[dosbox]\ncaptures=" + copied.replace('~', reach.home.toUtf8()) + "\n");
     }
 
+    // Staging takes a SoundFont's volume off the end of the setting (a last word of up to three
+    // characters that begins with a number, as Staging 0.80.1 opens the file): the run is given
+    // the file, and its copy of the user's settings keeps the volume.
+    void soundFontVolumeIsNoPartOfTheFile_data()
+    {
+        QTest::addColumn<QString>("after"); // what follows the file in the setting
+        QTest::addColumn<bool>("volume"); // whether Staging reads it as the volume
+        QTest::newRow("per cent") << " 50" << true;
+        QTest::newRow("with the sign, after two blanks") << "  50%" << true;
+        QTest::newRow("below nothing") << " -5" << true;
+        QTest::newRow("four characters") << " 1000" << false;
+        QTest::newRow("no number") << " x50" << false;
+        QTest::newRow("after a tab") << "\t50" << false;
+    }
+
+    void soundFontVolumeIsNoPartOfTheFile()
+    {
+        QFETCH(QString, after);
+        QFETCH(bool, volume);
+        const QString font = m_home + QStringLiteral("/Fonts/gm.sf2");
+        QVERIFY(mvtest::writeFile(font, "RIFF"));
+        const QString conf = m_profile + QStringLiteral("/dosbox-staging.conf");
+        QVERIFY(mvtest::writeFile(
+            conf, "[fluidsynth]\nsoundfont=~/Fonts/gm.sf2" + after.toUtf8() + "\n"));
+        emulator::CommandLine line;
+        line.program = QStringLiteral("/nonexistent/dosbox");
+        line.arguments = {QStringLiteral("-conf"), conf};
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("HOME"), m_home);
+        const QString runHome = m_home + QStringLiteral("/homes/DOSBox Staging/run-1");
+        const emulator::RunReach reach = emulator::runReach(line, env, runHome);
+        QCOMPARE(reach.readable.contains(font), volume);
+        using Missing = QList<std::pair<QString, QString>>;
+        const Missing missing
+            = volume ? Missing() : Missing {{QStringLiteral("soundfont"), font + after}};
+        QCOMPARE(reach.missingFiles, missing);
+        const QByteArray copied
+            = "[fluidsynth]\nsoundfont=" + font.toUtf8() + ' ' + after.trimmed().toUtf8();
+        QCOMPARE(emulator::userSettingsCopy(conf, reach, {}),
+                 volume ? copied + "\n"
+                        : "[fluidsynth]\nsoundfont=~/Fonts/gm.sf2" + after.toUtf8() + "\n");
+    }
+
     // The file a port of DOSBox-X's "file" mode writes into is the one the emulator opens (as
     // DOSBox-X 2023.03.31 writes what DOS sends the port): the setting read as it reads quoted
     // places, its options split at blanks, a word begun with a double quote running to the next;
