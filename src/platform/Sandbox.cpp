@@ -203,10 +203,12 @@ QString windowMarkOf(const QProcess &process)
 void askProcessToQuit(QProcess &process)
 {
 #ifdef Q_OS_LINUX
-    const qint64 pid = process.processId();
-    const QList<qint64> programs = programsOf(process);
     if (quitsByWindows(process) && closeWindowsMarked(windowMarkOf(process)))
         return;
+    // Read once the window system has answered, which may take its time: bubblewrap may have
+    // started the program meanwhile, or the program ended or started one of its own.
+    const qint64 pid = process.processId();
+    const QList<qint64> programs = programsOf(process);
     // Nothing of the run's program to save yet: the run is ended before the program starts.
     // bubblewrap asked itself would end, but the namespace's first process, not yet bound to end
     // with it, would go on and start the program.

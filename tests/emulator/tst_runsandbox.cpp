@@ -8,13 +8,16 @@
 #include <array>
 #include <atomic>
 #include <csignal>
+#include <cstring>
 #include <thread>
 #include <vector>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -2761,6 +2764,88 @@ private Q_SLOTS:
         // Let go: a run ended already reads it no more.
         (void)::send(hold[1], "x", 1, MSG_NOSIGNAL);
         QVERIFY(process.waitForFinished(10000));
+        QCOMPARE(processesLeftNaming(token), 0);
+    }
+
+    // The run's programs are read once the windows have been asked, not before: a window system
+    // slow to answer (a busy display, one far away) gives bubblewrap the time to start the game's
+    // program meanwhile, which is then asked to quit as any program is. Before, the run was ended
+    // outright for a program the namespace had not started when the request began. Here the
+    // display is a socket of the test's that answers once the program runs, by hanging up.
+    void programsAreReadOnceTheWindowsHaveBeenAsked()
+    {
+        MV_REQUIRE_RUN_MODE(SandboxMode::Namespace);
+        const QString token = caseToken();
+        QProcess process;
+        QVERIFY(sleepInNamespace(process, token));
+        platform::setQuitRequest(process, platform::QuitRequest::CloseWindows);
+        QProcessEnvironment environment;
+        platform::giveWindowMark(process, environment);
+        int hold[2] = {-1, -1};
+        QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, hold), 0);
+        const int display = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const auto closed = qScopeGuard([&hold, display] {
+            for (const int fd : {hold[0], hold[1], display}) {
+                if (fd >= 0)
+                    ::close(fd);
+            }
+        });
+        // An X display of its own, in the system's abstract names, where libxcb looks first.
+        int number = 0;
+        for (number = 7000 + int(QCoreApplication::applicationPid() % 1000); number < 9000;
+             number += 1000) {
+            sockaddr_un address {};
+            address.sun_family = AF_UNIX;
+            const QByteArray name = QByteArray("/tmp/.X11-unix/X") + QByteArray::number(number);
+            std::memcpy(address.sun_path + 1, name.constData(), size_t(name.size()));
+            if (::bind(display, reinterpret_cast<sockaddr *>(&address),
+                       socklen_t(offsetof(sockaddr_un, sun_path) + 1 + name.size()))
+                == 0)
+                break;
+        }
+        QVERIFY(number < 9000);
+        QCOMPARE(::listen(display, 1), 0);
+        const QByteArray oldDisplay = qgetenv("DISPLAY");
+        const auto displayBack = qScopeGuard([&oldDisplay] { qputenv("DISPLAY", oldDisplay); });
+        qputenv("DISPLAY", ":" + QByteArray::number(number));
+
+        QCOMPARE(::fcntl(hold[0], F_SETFD, 0), 0);
+        process.setArguments(QStringList {QStringLiteral("--block-fd"), QString::number(hold[0])}
+                             + process.arguments());
+        process.start();
+        QVERIFY(process.waitForStarted(-1));
+        ::close(std::exchange(hold[0], -1));
+        const QString children
+            = QStringLiteral("/proc/%1/task/%1/children").arg(process.processId());
+        QTRY_VERIFY_WITH_TIMEOUT(!mvtest::fileBytes(children).trimmed().isEmpty(), 10000);
+
+        std::atomic<bool> programRan {false};
+        const platform::JoiningThread answer([&] {
+            pollfd waiting {display, POLLIN, 0};
+            if (::poll(&waiting, 1, 10000) != 1)
+                return;
+            const int client = ::accept4(display, nullptr, nullptr, SOCK_CLOEXEC);
+            // The program starts while the request waits for its answer.
+            (void)::send(hold[1], "x", 1, MSG_NOSIGNAL);
+            QDeadlineTimer deadline(10000);
+            while (!programRan && !deadline.hasExpired()) {
+                for (const qint64 pid : processesNaming(token)) {
+                    if (QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid)))
+                            .fileName()
+                        == QLatin1String("sleep"))
+                        programRan = true;
+                }
+                QThread::msleep(10);
+            }
+            if (client >= 0)
+                ::close(client);
+        });
+        platform::askProcessToQuit(process);
+        QVERIFY(programRan);
+        QVERIFY(process.waitForFinished(10000));
+        // Ended by the request, not killed: bubblewrap tells the signal its program ended by.
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 128 + SIGTERM);
         QCOMPARE(processesLeftNaming(token), 0);
     }
 
