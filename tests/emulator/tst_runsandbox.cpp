@@ -181,6 +181,31 @@ bool sleepInNamespace(QProcess &process, const QString &token)
         .ok();
 }
 
+// Starts `process`, made ready by sleepInNamespace, with bubblewrap's first process of the
+// namespace waiting before it starts the program until a byte comes on `release`, the end the
+// caller keeps and closes; false where it could not be.
+bool startHeldBeforeItsProgram(QProcess &process, int &release)
+{
+    int hold[2] = {-1, -1};
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, hold) != 0)
+        return false;
+    release = hold[1];
+    // bubblewrap inherits the end it reads; its first process reads it before it starts the
+    // program.
+    const bool inherited = ::fcntl(hold[0], F_SETFD, 0) == 0;
+    process.setArguments(QStringList {QStringLiteral("--block-fd"), QString::number(hold[0])}
+                         + process.arguments());
+    if (inherited)
+        process.start();
+    const bool started = inherited && process.waitForStarted(-1);
+    ::close(hold[0]);
+    const QString children = QStringLiteral("/proc/%1/task/%1/children").arg(process.processId());
+    const QDeadlineTimer deadline(10000);
+    while (started && mvtest::fileBytes(children).trimmed().isEmpty() && !deadline.hasExpired())
+        QThread::msleep(10);
+    return started && !mvtest::fileBytes(children).trimmed().isEmpty();
+}
+
 // Waits up to three seconds for the processes naming `token` to end, kills those left and tells
 // how many there were.
 qsizetype processesLeftNaming(const QString &token)
@@ -2740,29 +2765,16 @@ private Q_SLOTS:
         const QString token = caseToken();
         QProcess process;
         QVERIFY(sleepInNamespace(process, token));
-        int hold[2] = {-1, -1};
-        QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, hold), 0);
-        const auto closed = qScopeGuard([&hold] {
-            for (const int fd : hold) {
-                if (fd >= 0)
-                    ::close(fd);
-            }
+        int release = -1;
+        const auto closed = qScopeGuard([&release] {
+            if (release >= 0)
+                ::close(release);
         });
-        // bubblewrap inherits the end it reads; its first process reads it before it starts the
-        // program.
-        QCOMPARE(::fcntl(hold[0], F_SETFD, 0), 0);
-        process.setArguments(QStringList {QStringLiteral("--block-fd"), QString::number(hold[0])}
-                             + process.arguments());
-        process.start();
-        QVERIFY(process.waitForStarted(-1));
-        ::close(std::exchange(hold[0], -1));
-        const QString children
-            = QStringLiteral("/proc/%1/task/%1/children").arg(process.processId());
-        QTRY_VERIFY_WITH_TIMEOUT(!mvtest::fileBytes(children).trimmed().isEmpty(), 10000);
+        QVERIFY(startHeldBeforeItsProgram(process, release));
 
         platform::askProcessToQuit(process);
         // Let go: a run ended already reads it no more.
-        (void)::send(hold[1], "x", 1, MSG_NOSIGNAL);
+        (void)::send(release, "x", 1, MSG_NOSIGNAL);
         QVERIFY(process.waitForFinished(10000));
         QCOMPARE(processesLeftNaming(token), 0);
     }
@@ -2781,11 +2793,10 @@ private Q_SLOTS:
         platform::setQuitRequest(process, platform::QuitRequest::CloseWindows);
         QProcessEnvironment environment;
         platform::giveWindowMark(process, environment);
-        int hold[2] = {-1, -1};
-        QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, hold), 0);
+        int release = -1;
         const int display = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        const auto closed = qScopeGuard([&hold, display] {
-            for (const int fd : {hold[0], hold[1], display}) {
+        const auto closed = qScopeGuard([&release, display] {
+            for (const int fd : {release, display}) {
                 if (fd >= 0)
                     ::close(fd);
             }
@@ -2809,15 +2820,7 @@ private Q_SLOTS:
         const auto displayBack = qScopeGuard([&oldDisplay] { qputenv("DISPLAY", oldDisplay); });
         qputenv("DISPLAY", ":" + QByteArray::number(number));
 
-        QCOMPARE(::fcntl(hold[0], F_SETFD, 0), 0);
-        process.setArguments(QStringList {QStringLiteral("--block-fd"), QString::number(hold[0])}
-                             + process.arguments());
-        process.start();
-        QVERIFY(process.waitForStarted(-1));
-        ::close(std::exchange(hold[0], -1));
-        const QString children
-            = QStringLiteral("/proc/%1/task/%1/children").arg(process.processId());
-        QTRY_VERIFY_WITH_TIMEOUT(!mvtest::fileBytes(children).trimmed().isEmpty(), 10000);
+        QVERIFY(startHeldBeforeItsProgram(process, release));
 
         std::atomic<bool> programRan {false};
         const platform::JoiningThread answer([&] {
@@ -2826,7 +2829,7 @@ private Q_SLOTS:
                 return;
             const int client = ::accept4(display, nullptr, nullptr, SOCK_CLOEXEC);
             // The program starts while the request waits for its answer.
-            (void)::send(hold[1], "x", 1, MSG_NOSIGNAL);
+            (void)::send(release, "x", 1, MSG_NOSIGNAL);
             QDeadlineTimer deadline(10000);
             while (!programRan && !deadline.hasExpired()) {
                 for (const qint64 pid : processesNaming(token)) {
