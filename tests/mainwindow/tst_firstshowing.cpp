@@ -237,8 +237,7 @@ private slots:
         QVERIFY(!ended.picture.isNull());
         const Showing underWay = startAndLook(start, false, Reading::UnderWay);
         QVERIFY(!underWay.picture.isNull());
-        compareShowings(underWay, ended,
-                        QByteArrayView(QTest::currentDataTag()) == "German, largest text");
+        compareShowings(underWay, ended);
     }
 
 private:
@@ -263,17 +262,11 @@ private:
         bool m_translated = false;
     };
 
-    // `listsLaidOutLater`: the picture may show the lists of lists and genres as tall as they
-    // were one width of their column before, where the window was not drawn before it showed:
-    // their new heights are laid out just after the first drawing (with some fonts they come out
-    // alike). The picture is not compared there; the sizes and the rest are.
-    static void compareShowings(const Showing &seen, const Showing &expected,
-                                bool listsLaidOutLater = false)
+    static void compareShowings(const Showing &seen, const Showing &expected)
     {
         QCOMPARE(seen.size, expected.size);
         QCOMPARE(seen.least, expected.least);
-        if (!listsLaidOutLater)
-            QVERIFY2(seen.picture == expected.picture, "the first pictures differ");
+        QVERIFY2(seen.picture == expected.picture, "the first pictures differ");
         QCOMPARE(seen.leastAfter, expected.leastAfter);
         QCOMPARE(seen.sizeAfter, expected.sizeAfter);
         QCOMPARE(seen.tabOrder, expected.tabOrder);
