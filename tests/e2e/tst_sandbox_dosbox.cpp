@@ -1299,18 +1299,24 @@ private Q_SLOTS:
     }
 
     // A game's settings name its captures folder (the user's documents) in single quotes, which
-    // the forks take off: the run is given that folder, and what the emulator writes at the
-    // captures place it reads lands there.
+    // the forks take off with the blanks inside them: the run is given that folder, and what the
+    // emulator writes at the captures place it reads lands there.
     void singleQuotedCapturesReachTheirFolder_data()
     {
         QTest::addColumn<Emulator>("emulator");
-        QTest::newRow("DOSBox-X 2023.03.31") << Emulator::DosboxX;
-        QTest::newRow("DOSBox Staging 0.80.1") << Emulator::Staging;
+        QTest::addColumn<QString>("quoted"); // the value, "%1" the folder
+        QTest::newRow("DOSBox-X 2023.03.31") << Emulator::DosboxX << QStringLiteral("'%1'");
+        QTest::newRow("DOSBox Staging 0.80.1") << Emulator::Staging << QStringLiteral("'%1'");
+        QTest::newRow("DOSBox-X 2023.03.31, padded inside")
+            << Emulator::DosboxX << QStringLiteral("' %1 '");
+        QTest::newRow("DOSBox Staging 0.80.1, padded inside")
+            << Emulator::Staging << QStringLiteral("' %1 '");
     }
 
     void singleQuotedCapturesReachTheirFolder()
     {
         QFETCH(Emulator, emulator);
+        QFETCH(QString, quoted);
         requireEmulator(emulator);
         if (!modeOffered(SandboxMode::Namespace))
             QSKIP("bubblewrap cannot make a namespace here");
@@ -1321,11 +1327,11 @@ private Q_SLOTS:
         const QString driveC = QStringLiteral("mount c \"%1\"").arg(m_game);
         // DOS tells the captures place the emulator reads, then waits for the test to write
         // there as the emulator writes a capture.
-        const QString text = QStringLiteral("[dosbox]\ncaptures='%1'\n[autoexec]\n%2\nc:\n"
+        const QString text = QStringLiteral("[dosbox]\ncaptures=%1\n[autoexec]\n%2\nc:\n"
                                             "config -get dosbox captures > c:\\CAPS.TXT\n"
                                             ":wait\nrescan\nif not exist c:\\NEXT.BAT goto wait\n"
                                             "call c:\\NEXT.BAT\necho done> c:\\DONE.TXT\nexit\n")
-                                 .arg(documents, driveC);
+                                 .arg(quoted.arg(documents), driveC);
         bool stepPut = false;
         const auto nextStep = [&] {
             const QString place = QString::fromUtf8(written("CAPS.TXT")).trimmed();

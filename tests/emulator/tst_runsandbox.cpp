@@ -333,8 +333,8 @@ private Q_SLOTS:
 
     // The captures folder a game's settings name in quotes is the folder the run's emulator
     // reads there (as DOSBox 0.74-3, DOSBox-X and Staging answer "config -get"): the forks take
-    // one pair of like quotes off, plain DOSBox none, and a value they keep is a path beside the
-    // settings file.
+    // one pair of like quotes off and the blanks inside it, plain DOSBox none, and a value they
+    // keep is a path beside the settings file.
     void quotedPlacesAreReadAsTheEmulatorReadsThem_data()
     {
         QTest::addColumn<QString>("family");
@@ -360,6 +360,9 @@ private Q_SLOTS:
                                                             << "' /srv/caps '" << caps;
         QTest::newRow("Staging, blanks inside the quotes") << "DOSBox Staging"
                                                            << "\" /srv/caps \"" << caps;
+        QTest::newRow("0.74-3, padded inside") << "DOSBox"
+                                               << "' /srv/caps '"
+                                               << "' /srv/caps '";
         QTest::newRow("Staging, double") << "DOSBox Staging"
                                          << "\"/srv/caps\"" << caps;
         QTest::newRow("0.74-3, single") << "DOSBox"
