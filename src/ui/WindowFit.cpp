@@ -199,6 +199,17 @@ private:
         m_grownTo = resize.size();
     }
 
+    // Qt grew the window from `before` for its controls by itself: given back as they shrink, as
+    // what it grows to here is.
+    void noteGrownByQt(QSize before)
+    {
+        if (!m_onItsScreen || m_window->size() == before)
+            return;
+        if (!m_before.isValid())
+            m_before = before;
+        m_grownTo = m_window->size();
+    }
+
     void resizeTo(QSize size)
     {
         if (size == m_window->size() || sizedByWindowSystem(m_window))
@@ -220,11 +231,7 @@ private:
         // Qt's own layout may have grown the window for its controls as it is activated.
         const QSize before = m_window->size();
         layout->activate();
-        if (m_onItsScreen && m_window->size() != before) {
-            if (!m_before.isValid())
-                m_before = before;
-            m_grownTo = m_window->size();
-        }
+        noteGrownByQt(before);
         const QSize room = roomOnItsScreen(m_window);
         // A minimum the window sets itself later is its own too, kept under ours; the one Qt's
         // layout sets, its controls' least size, is not.
@@ -284,11 +291,7 @@ private:
         if (minimum != m_window->minimumSize()) {
             const QSize unraised = m_window->size();
             m_window->setMinimumSize(minimum);
-            if (m_onItsScreen && m_window->size() != unraised) {
-                if (!m_before.isValid())
-                    m_before = unraised;
-                m_grownTo = m_window->size();
-            }
+            noteGrownByQt(unraised);
         }
         m_set = m_window->minimumSize();
         int shownHeight = m_window->height();
