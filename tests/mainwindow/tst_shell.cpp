@@ -1723,6 +1723,47 @@ private slots:
         QVERIFY(program.quitByCloseButton());
     }
 
+    // The line between the games list and the pages stays where the user dragged it: a larger
+    // lists' text size widens the games list to the least width its titles take at it, and the
+    // smaller size coming back shares the window as the user did, not as the window opens.
+    void textSizeKeepsTheShareTheUserDragged()
+    {
+        ProgramFixture program;
+        QVERIFY(program.startWithTwoGames());
+        MainWindow &window = *program.window;
+        window.resize(1360, 740);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto settle = [] {
+            for (int round = 0; round < 12; ++round)
+                QCoreApplication::processEvents();
+            QTest::qWait(20);
+            QCoreApplication::processEvents();
+        };
+        settle();
+        QSplitter *splitter = window.splitter();
+        QSplitterHandle *handle = splitter->handle(1);
+        const int least = window.parts().games->minimumSizeHint().width();
+        const int by = least + 40 - splitter->sizes().at(0);
+        const QPoint middle = handle->rect().center();
+        QTest::mousePress(handle, Qt::LeftButton, {}, middle);
+        QTest::mouseMove(handle, middle + QPoint(by, 0));
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, middle + QPoint(by, 0));
+        settle();
+        const QList<int> dragged = splitter->sizes();
+        QVERIFY2(qAbs(dragged.at(0) - (least + 40)) <= 2,
+                 qPrintable(QString::number(dragged.at(0))));
+        window.applyListTextSize(36);
+        settle();
+        QVERIFY2(splitter->sizes().at(0) > dragged.at(0),
+                 qPrintable(QStringLiteral("%1 at the largest size").arg(splitter->sizes().at(0))));
+        window.applyListTextSize(12);
+        settle();
+        QCOMPARE(window.width(), 1360);
+        QCOMPARE(splitter->sizes(), dragged);
+        QVERIFY(program.quitByCloseButton());
+    }
+
     // A drop-down's list is the drop-down's, not one of the lists: it opens at the size of its
     // control whether or not it was opened before the lists' size changed. Before, one opened
     // once took the lists' size from then on (36 pt rows under a 9 pt control), one never opened
