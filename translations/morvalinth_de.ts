@@ -797,8 +797,8 @@
         <translation>Die Datei „%1“ konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>[The file is longer than 4 MB: only its beginning is shown.]</source>
-        <translation>[Die Datei ist größer als 4 MB: Nur ihr Anfang wird gezeigt.]</translation>
+        <source>[The file is longer than 4&#xa0;MB: only its beginning is shown.]</source>
+        <translation>[Die Datei ist größer als 4&#xa0;MB: Nur ihr Anfang wird gezeigt.]</translation>
     </message>
 </context>
 <context>
@@ -2450,8 +2450,8 @@
         <translation>%1 (abgelehnt: enthält keine Spur ihrer Art)</translation>
     </message>
     <message>
-        <source>%1 is larger than any cue sheet (more than 1 MiB): a run leaves it out.</source>
-        <translation>%1 ist größer als jede Cue-Datei (mehr als 1 MiB): Ein Start lässt sie aus.</translation>
+        <source>%1 is larger than any cue sheet (more than 1&#xa0;MiB): a run leaves it out.</source>
+        <translation>%1 ist größer als jede Cue-Datei (mehr als 1&#xa0;MiB): Ein Start lässt sie aus.</translation>
     </message>
     <message>
         <source>%1 (refused: its name is not UTF-8)</source>
@@ -3351,7 +3351,7 @@
     <message>
         <source>Override the size of the VGA BIOS (normally 32KB in compatible or 12KB in non-compatible).</source>
         <comment>VgaDbxBiosOvrrDescrText</comment>
-        <translation>Die Größe des VGA-BIOS vorgeben (normalerweise 32 KB im kompatiblen oder 12 KB im nicht kompatiblen Modus).</translation>
+        <translation>Die Größe des VGA-BIOS vorgeben (normalerweise 32&#xa0;KB im kompatiblen oder 12&#xa0;KB im nicht kompatiblen Modus).</translation>
     </message>
     <message>
         <source>Enable VGA resize delay</source>
@@ -6360,7 +6360,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Disk image size doesn&apos;t match the drive type. If it is smaller than 2880kB, it must be a floppy disk image, otherwise a hard disk image.</source>
         <comment>ShowTooBigMsgText</comment>
-        <translation>Die Größe des Abbilds passt nicht zum Laufwerkstyp. Ist es kleiner als 2.880 kB, muss es ein Diskettenabbild sein, sonst ein Festplattenabbild.</translation>
+        <translation>Die Größe des Abbilds passt nicht zum Laufwerkstyp. Ist es kleiner als 2.880&#xa0;kB, muss es ein Diskettenabbild sein, sonst ein Festplattenabbild.</translation>
     </message>
     <message>
         <source>The disk containing this DOS executable file, #GameExeFile seems not to be mounted yet. Be sure to mount the disk or disk image first.</source>
@@ -6669,8 +6669,8 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <translation>Die Cue-Datei „%1“ nennt keine Spur. Nennen Sie das Abbild der CD oder eine Cue-Datei mit ihren Spuren.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is larger than any cue sheet (more than 1 MiB), so it is not read as one. Name the CD&apos;s own cue sheet or image instead.</source>
-        <translation>„%1“ ist größer als jede Cue-Datei (mehr als 1 MiB) und wird darum nicht als eine gelesen. Nennen Sie stattdessen die eigene Cue-Datei oder das Abbild der CD.</translation>
+        <source>&quot;%1&quot; is larger than any cue sheet (more than 1&#xa0;MiB), so it is not read as one. Name the CD&apos;s own cue sheet or image instead.</source>
+        <translation>„%1“ ist größer als jede Cue-Datei (mehr als 1&#xa0;MiB) und wird darum nicht als eine gelesen. Nennen Sie stattdessen die eigene Cue-Datei oder das Abbild der CD.</translation>
     </message>
     <message>
         <source>the cue sheet &quot;%1&quot; names the track &quot;%2&quot;, which does not lie in the sheet&apos;s own folder. A CD&apos;s tracks must lie beside its cue sheet and be named there by their names alone.</source>
@@ -7808,16 +7808,16 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <translation>Der Emulator hat auf einem PC-98-Rechner nur den Sound Blaster 16; er erhält einen Sound Blaster 16.</translation>
     </message>
     <message>
-        <source>The emulator cannot run the chosen sound devices at a mixer rate of %1 Hz; it gets %2 Hz.</source>
-        <translation>Der Emulator kann die gewählten Soundgeräte nicht mit einer Mischpult-Abtastrate von %1 Hz betreiben; er erhält %2 Hz.</translation>
+        <source>The emulator cannot run the chosen sound devices at a mixer rate of %1&#xa0;Hz; it gets %2&#xa0;Hz.</source>
+        <translation>Der Emulator kann die gewählten Soundgeräte nicht mit einer Mischpult-Abtastrate von %1&#xa0;Hz betreiben; er erhält %2&#xa0;Hz.</translation>
     </message>
     <message>
         <source>Executing GUS driver...</source>
         <translation>GUS-Treiber wird gestartet...</translation>
     </message>
     <message>
-        <source>The emulator cannot run this game&apos;s sound devices below %1 Hz: their filters need a higher mixer rate.</source>
-        <translation>Der Emulator kann die Soundgeräte dieses Spiels nicht unter %1 Hz betreiben: Ihre Filter brauchen eine höhere Abtastrate des Mischpults.</translation>
+        <source>The emulator cannot run this game&apos;s sound devices below %1&#xa0;Hz: their filters need a higher mixer rate.</source>
+        <translation>Der Emulator kann die Soundgeräte dieses Spiels nicht unter %1&#xa0;Hz betreiben: Ihre Filter brauchen eine höhere Abtastrate des Mischpults.</translation>
     </message>
     <message>
         <source>Other</source>

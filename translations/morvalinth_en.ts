@@ -797,7 +797,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[The file is longer than 4 MB: only its beginning is shown.]</source>
+        <source>[The file is longer than 4&#xa0;MB: only its beginning is shown.]</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2450,7 +2450,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 is larger than any cue sheet (more than 1 MiB): a run leaves it out.</source>
+        <source>%1 is larger than any cue sheet (more than 1&#xa0;MiB): a run leaves it out.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6668,7 +6668,7 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is larger than any cue sheet (more than 1 MiB), so it is not read as one. Name the CD&apos;s own cue sheet or image instead.</source>
+        <source>&quot;%1&quot; is larger than any cue sheet (more than 1&#xa0;MiB), so it is not read as one. Name the CD&apos;s own cue sheet or image instead.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7807,7 +7807,7 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The emulator cannot run the chosen sound devices at a mixer rate of %1 Hz; it gets %2 Hz.</source>
+        <source>The emulator cannot run the chosen sound devices at a mixer rate of %1&#xa0;Hz; it gets %2&#xa0;Hz.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7815,7 +7815,7 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The emulator cannot run this game&apos;s sound devices below %1 Hz: their filters need a higher mixer rate.</source>
+        <source>The emulator cannot run this game&apos;s sound devices below %1&#xa0;Hz: their filters need a higher mixer rate.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -386,8 +386,8 @@ QStringList adaptationNotes(const GameSlot &stored, const EmulatorFacts &facts)
     if (shown.MixerRate != stored.MixerRate && shown.MixerRate == lowestMixerRate(shown, facts))
         notes << QCoreApplication::translate(
                      "Soundtexts",
-                     "The emulator cannot run the chosen sound devices at a mixer rate of %1 Hz; "
-                     "it gets %2 Hz.")
+                     "The emulator cannot run the chosen sound devices at a mixer rate of %1 Hz; "
+                     "it gets %2 Hz.")
                      .arg(stored.MixerRate)
                      .arg(shown.MixerRate);
     return notes;

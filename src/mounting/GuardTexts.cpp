@@ -271,7 +271,7 @@ QString faultReason(const QString &path, ImageFault fault, const CueTrack &track
     case ImageFault::SheetTooLarge:
         return QCoreApplication::translate("MountModul",
                                            "\"%1\" is larger than any cue sheet (more than "
-                                           "1 MiB), so it is not read as one. Name the CD's own "
+                                           "1 MiB), so it is not read as one. Name the CD's own "
                                            "cue sheet or image instead.")
             .arg(shown);
     case ImageFault::BadTrack:

@@ -109,7 +109,7 @@ ViewedText readTextForViewing(const QString &path, TextFallback fallback, qint64
 QString truncatedTextNote()
 {
     return QCoreApplication::translate(
-        "ContentViewers", "[The file is longer than 4 MB: only its beginning is shown.]");
+        "ContentViewers", "[The file is longer than 4 MB: only its beginning is shown.]");
 }
 
 QString viewerText(const ViewedText &viewed)

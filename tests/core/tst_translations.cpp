@@ -15,6 +15,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <memory>
@@ -92,6 +93,8 @@ private slots:
     void layoutListsInTheLanguagesOrder();
     void qtsCatalogueFollowsTheLanguage_data();
     void qtsCatalogueFollowsTheLanguage();
+    void numbersKeepTheirUnits_data();
+    void numbersKeepTheirUnits();
 };
 
 void TestTranslations::init()
@@ -591,6 +594,38 @@ void TestTranslations::qtsCatalogueFollowsTheLanguage()
         QVERIFY(!core::installQtTranslation(program.get(), QLocale(system), dataFolder()));
     }
     QCOMPARE(cancelText(), QStringLiteral("Cancel"));
+}
+
+// A number and its unit read as one ("512 MB", "%1 Hz"): every text of either catalogue that
+// gives a size or a rate holds a space that does not break between them, so that a wrapped line
+// (a note, a message box) never ends with the number alone.
+void TestTranslations::numbersKeepTheirUnits_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QString>("element");
+    QTest::newRow("English") << QStringLiteral("morvalinth_en.ts") << QStringLiteral("source");
+    QTest::newRow("German") << QStringLiteral("morvalinth_de.ts") << QStringLiteral("translation");
+}
+
+void TestTranslations::numbersKeepTheirUnits()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(QString, element);
+    QFile file(QStringLiteral(MV_SOURCE_DIR "/translations/") + catalogue);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    static const QRegularExpression parted(
+        QStringLiteral("(?:\\d|%\\d|%n) (?:[kKMGT]i?B|k?Hz)\\b"));
+    QStringList parting;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != element)
+            continue;
+        const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        if (text.contains(parted))
+            parting << text;
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY2(parting.isEmpty(), qPrintable(parting.join(u'\n')));
 }
 
 MV_TEST_MAIN(TestTranslations)

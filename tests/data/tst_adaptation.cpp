@@ -588,8 +588,8 @@ private Q_SLOTS:
         // clang-format off
         QTest::newRow("DOSBox-X base 300")     << "DbxApp"  << "2023.03.31" << "sb16" << "300" << qint64(44100) << "base address 300; it gets 220";
         QTest::newRow("0.74-3 base 300")       << "DOSBox"  << "74"         << "sb16" << "300" << qint64(44100) << "";
-        QTest::newRow("Staging SB1 at 8000")   << "Staging" << "80.1"       << "sb1"  << "220" << qint64(8000)  << "mixer rate of 8000 Hz; it gets 32000 Hz";
-        QTest::newRow("Staging SB Pro 11025")  << "Staging" << "80.1"       << "sbpro1" << "220" << qint64(11025) << "mixer rate of 11025 Hz; it gets 22050 Hz";
+        QTest::newRow("Staging SB1 at 8000")   << "Staging" << "80.1"       << "sb1"  << "220" << qint64(8000)  << "mixer rate of 8000\u00a0Hz; it gets 32000\u00a0Hz";
+        QTest::newRow("Staging SB Pro 11025")  << "Staging" << "80.1"       << "sbpro1" << "220" << qint64(11025) << "mixer rate of 11025\u00a0Hz; it gets 22050\u00a0Hz";
         QTest::newRow("Staging SB1 at 44100")  << "Staging" << "80.1"       << "sb1"  << "220" << qint64(44100) << "";
         QTest::newRow("0.74-3 SB1 at 8000")    << "DOSBox"  << "74"         << "sb1"  << "220" << qint64(8000)  << "";
         // clang-format on

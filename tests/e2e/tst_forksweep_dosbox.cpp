@@ -568,7 +568,8 @@ private slots:
                         wrong << run.code + QStringLiteral(": stopped or runs at ") + got.trimmed()
                                 + u' ' + run.output.right(300).simplified();
                     const bool adapted = floor != 8000;
-                    if (adapted != run.notice.contains(QLatin1String("mixer rate of 8000 Hz")))
+                    if (adapted
+                        != run.notice.contains(QStringLiteral("mixer rate of 8000\u00a0Hz")))
                         wrong << run.code + QStringLiteral(": told ") + run.notice;
                 } else if (!run.crashed) {
                     wrong << run.code + QStringLiteral(": runs below the table's floor");

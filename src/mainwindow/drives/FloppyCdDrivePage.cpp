@@ -564,7 +564,7 @@ void FloppyCdDrivePage::showCueTracks()
             if (mounting::readCueSheet(sheet).tooLarge) {
                 lines << QCoreApplication::translate("FloppyCdDrivePage",
                                                      "%1 is larger than any cue sheet (more than "
-                                                     "1 MiB): a run leaves it out.")
+                                                     "1 MiB): a run leaves it out.")
                              .arg(row->text());
                 continue;
             }

@@ -187,7 +187,7 @@ void SampleRateDialog::retranslate()
         m_lowestNote->setText(
             QCoreApplication::translate("Soundtexts",
                                         "The emulator cannot run this game's sound devices "
-                                        "below %1 Hz: their filters need a higher mixer rate.")
+                                        "below %1 Hz: their filters need a higher mixer rate.")
                 .arg(m_lowest));
 }
 
