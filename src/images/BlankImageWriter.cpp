@@ -332,11 +332,13 @@ QString spaceRefusal(const QString &folder, qint64 bytes)
     const QStorageInfo disk(folder);
     if (!disk.isValid() || disk.bytesAvailable() < 0 || disk.bytesAvailable() >= bytes)
         return {};
-    const QLocale locale;
+    // A size reads as one with its unit: a wrapped line never ends with the number alone.
+    const auto size = [locale = QLocale()](qint64 of) {
+        return locale.formattedDataSize(of).replace(u' ', QChar::Nbsp);
+    };
     QString sizes = imageDiskFullText();
-    sizes = core::replacePlaceholder(sizes, u"#Free",
-                                     locale.formattedDataSize(disk.bytesAvailable()));
-    sizes = core::replacePlaceholder(sizes, u"#Size", locale.formattedDataSize(bytes));
+    sizes = core::replacePlaceholder(sizes, u"#Free", size(disk.bytesAvailable()));
+    sizes = core::replacePlaceholder(sizes, u"#Size", size(bytes));
     // The system's own words for a full disk first, as the other writers give them.
     return qt_error_string(ENOSPC) + QStringLiteral(": ") + sizes;
 }

@@ -79,6 +79,7 @@ private Q_SLOTS:
     void hardDisks();
     void refusals_data();
     void refusals();
+    void fullDiskKeepsSizesWithTheirUnits();
     void typedSizes_data();
     void typedSizes();
     void batchLines_data();
@@ -267,6 +268,18 @@ void TestBlankImageWriter::refusals_data()
     QTest::newRow("64 sectors") << hardDisk({100, 16, 64}) << true;
     QTest::newRow("no cylinders") << hardDisk({0, 16, 63}) << true;
     QTest::newRow("floppy 1000 kB") << floppy(1000) << true;
+}
+
+// A disk with less room than the image needs is told with both sizes, each held together with
+// its unit: the refusal is shown in a message box, whose lines wrap.
+void TestBlankImageWriter::fullDiskKeepsSizesWithTheirUnits()
+{
+    const QString told = images::spaceRefusal(QDir::tempPath(), qint64(1) << 60);
+    QVERIFY(!told.isEmpty());
+    static const QRegularExpression parted(QStringLiteral("\\d [kKMGTPE]i?B\\b"));
+    static const QRegularExpression together(QStringLiteral("\\d\\x{00a0}[kKMGTPE]i?B\\b"));
+    QVERIFY2(!told.contains(parted), qPrintable(told));
+    QCOMPARE(told.count(together), 2);
 }
 
 void TestBlankImageWriter::refusals()
