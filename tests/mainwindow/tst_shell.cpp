@@ -175,6 +175,15 @@ PartsInSplitter partsOf(MainWindow &window)
             splitter->handle(1)->geometry(), window.pageHost()->geometry(), splitter->width()};
 }
 
+// Drags the splitter's handle `handle` across by `by` pixels, as the mouse does.
+void dragHandle(QSplitterHandle *handle, int by)
+{
+    const QPoint middle = handle->rect().center();
+    QTest::mousePress(handle, Qt::LeftButton, {}, middle);
+    QTest::mouseMove(handle, middle + QPoint(by, 0));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, middle + QPoint(by, 0));
+}
+
 // The window's parts after each step the user or the window takes, in a window laid out in
 // `direction`; empty when the window did not start.
 QList<PartsInSplitter> partsAfterEachStep(Qt::LayoutDirection direction)
@@ -197,12 +206,7 @@ QList<PartsInSplitter> partsAfterEachStep(Qt::LayoutDirection direction)
     splitter->setSizes({sizes.at(0) - 40, sizes.at(1) + 40});
     steps << partsOf(window);
     // The handle dragged 30 px into the games list.
-    QSplitterHandle *handle = splitter->handle(1);
-    const QPoint middle = handle->rect().center();
-    const QPoint intoTheList(direction == Qt::LeftToRight ? -30 : 30, 0);
-    QTest::mousePress(handle, Qt::LeftButton, {}, middle);
-    QTest::mouseMove(handle, middle + intoTheList);
-    QTest::mouseRelease(handle, Qt::LeftButton, {}, middle + intoTheList);
+    dragHandle(splitter->handle(1), direction == Qt::LeftToRight ? -30 : 30);
     steps << partsOf(window);
     // The window one pixel narrower: the games list gives it.
     window.resize(window.width() - 1, window.height());
@@ -1560,12 +1564,7 @@ private slots:
         auto *games = window.findChild<QAbstractItemView *>(QStringLiteral("GametitleLb"));
         auto *lists = window.findChild<QTreeWidget *>(QStringLiteral("ListboxArea"));
         QVERIFY(side && games && lists);
-        const auto drag = [handle](int by) {
-            const QPoint middle = handle->rect().center();
-            QTest::mousePress(handle, Qt::LeftButton, {}, middle);
-            QTest::mouseMove(handle, middle + QPoint(by, 0));
-            QTest::mouseRelease(handle, Qt::LeftButton, {}, middle + QPoint(by, 0));
-        };
+        const auto drag = [handle](int by) { dragHandle(handle, by); };
         const std::pair<const char *, std::function<void()>> steps[] = {
             {"opened", [] {}},
             // As a window brought over from a wider screen keeps its width.
@@ -1742,13 +1741,8 @@ private slots:
         };
         settle();
         QSplitter *splitter = window.splitter();
-        QSplitterHandle *handle = splitter->handle(1);
         const int least = window.parts().games->minimumSizeHint().width();
-        const int by = least + 40 - splitter->sizes().at(0);
-        const QPoint middle = handle->rect().center();
-        QTest::mousePress(handle, Qt::LeftButton, {}, middle);
-        QTest::mouseMove(handle, middle + QPoint(by, 0));
-        QTest::mouseRelease(handle, Qt::LeftButton, {}, middle + QPoint(by, 0));
+        dragHandle(splitter->handle(1), least + 40 - splitter->sizes().at(0));
         settle();
         const QList<int> dragged = splitter->sizes();
         QVERIFY2(qAbs(dragged.at(0) - (least + 40)) <= 2,
