@@ -21,6 +21,29 @@ bool regionalIndicatorEndsAt(QStringView text, qsizetype end)
         && text.at(end - 1).unicode() <= 0xDDFF;
 }
 
+// Whether the code point at `at` carries on the character before it, whatever comes before: a
+// mark, a joiner (U+200C, U+200D), the second half of a pair, an emoji's skin tone or tag. A
+// character of emoji joined by U+200D is one only to a finder that sees where its run of joins
+// began.
+bool carriesOn(QStringView text, qsizetype at)
+{
+    const QChar unit = text.at(at);
+    if (unit.isLowSurrogate())
+        return true;
+    char32_t c = unit.unicode();
+    if (unit.isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate())
+        c = QChar::surrogateToUcs4(unit, text.at(at + 1));
+    switch (QChar::category(c)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+        return true;
+    default:
+        return c == 0x200C || c == 0x200D || (c >= 0x1F3FB && c <= 0x1F3FF)
+            || (c >= 0xE0020 && c <= 0xE007F);
+    }
+}
+
 enum class Way { Before, After };
 
 qsizetype boundaryIn(QStringView text, qsizetype at, Way way)
@@ -41,14 +64,21 @@ qsizetype characterBoundary(QStringView text, qsizetype at, Way way)
         return at;
     if (text.size() <= kReadWhole)
         return boundaryIn(text, at, way);
-    // The stretch begins neither inside a pair of halves nor inside a run of regional indicators,
-    // which pair into flags counted from the run's start.
+    // The stretch begins neither inside a pair of halves, nor among the marks and joiners that
+    // carry on a character begun before it, nor inside a run of regional indicators, which pair
+    // into flags counted from the run's start; it ends between two code points.
     qsizetype from = std::max<qsizetype>(0, at - kNearby);
-    if (text.at(from).isLowSurrogate())
-        --from;
-    while (regionalIndicatorEndsAt(text, from))
-        from -= 2;
-    const qsizetype to = std::min<qsizetype>(text.size(), at + kNearby);
+    for (;;) {
+        if (from > 0 && carriesOn(text, from))
+            --from;
+        else if (regionalIndicatorEndsAt(text, from))
+            from -= 2;
+        else
+            break;
+    }
+    qsizetype to = std::min<qsizetype>(text.size(), at + kNearby);
+    if (to < text.size() && text.at(to).isLowSurrogate())
+        ++to;
     const qsizetype found = from + boundaryIn(text.sliced(from, to - from), at - from, way);
     // The window's own ends count as boundaries to the finder: a place found there, inside the
     // text, may lie inside a character of many marks, which only the whole text tells.

@@ -3,6 +3,8 @@
 #include "common/TestMain.h"
 #include "core/TextCuts.h"
 
+#include <QTextBoundaryFinder>
+
 using namespace core;
 
 namespace {
@@ -32,6 +34,8 @@ private slots:
     void characterHeld_data();
     void characterHeld();
     void longTextCutNearItsEnd();
+    void longTextCutAsWhole_data();
+    void longTextCutAsWhole();
 };
 
 void TestTextCuts::leftCut_data()
@@ -149,6 +153,36 @@ void TestTextCuts::longTextCutNearItsEnd()
     const QString flags = QString(2000, u'x') + "y" + kFlag.repeated(40);
     QCOMPARE(leftWholeCharacters(flags, 2001 + 4 * 30 + 2), flags.left(2001 + 4 * 30));
     QCOMPARE(rightWholeCharacters(flags, 4 * 9 + 2), kFlag.repeated(9));
+}
+
+void TestTextCuts::longTextCutAsWhole_data()
+{
+    QTest::addColumn<QString>("character");
+
+    const QString man = QString::fromUtf8("\xF0\x9F\x91\xA8");
+    const QString joiner = QStringLiteral("\u200D");
+    QTest::newRow("emoji joined past the nearby stretch") << (man + (joiner + man).repeated(50));
+    QTest::newRow("joined emoji with marks")
+        << (man + (QStringLiteral("\uFE0F") + joiner + man).repeated(40));
+    QTest::newRow("a letter of many marks") << ("a" + QString(300, QChar(0x0301)));
+    QTest::newRow("a run of flags") << kFlag.repeated(60);
+}
+
+void TestTextCuts::longTextCutAsWhole()
+{
+    // In a long text the boundaries are looked for near the cut; wherever the cut falls, they are
+    // the ones the whole text has.
+    QFETCH(QString, character);
+    const QString text = QString(2000, u'x') + character + "end";
+    QTextBoundaryFinder whole(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype at = 1990; at <= text.size(); ++at) {
+        whole.setPosition(at);
+        const qsizetype before = whole.isAtBoundary() ? at : whole.toPreviousBoundary();
+        whole.setPosition(at);
+        const qsizetype after = whole.isAtBoundary() ? at : whole.toNextBoundary();
+        QCOMPARE(characterStartAtOrBefore(text, at), before);
+        QCOMPARE(characterStartAtOrAfter(text, at), after);
+    }
 }
 
 MV_TEST_MAIN(TestTextCuts)
