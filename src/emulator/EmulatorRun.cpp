@@ -68,7 +68,7 @@ QString endOfOutput(const QString &output)
 {
     constexpr int kLines = 30;
     constexpr qsizetype kCharacters = 3000;
-    const QString text = output.right(4 * kCharacters).trimmed();
+    const QString text = core::rightWholeCharacters(output, 4 * kCharacters).trimmed();
     QStringList lines = text.split(QLatin1Char('\n'));
     lines = lines.mid(qMax(0, int(lines.size()) - kLines));
     // A terminal's escape sequences (a build that fell back to drawing in a terminal) and the

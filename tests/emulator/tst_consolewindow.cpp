@@ -475,8 +475,6 @@ private Q_SLOTS:
         }
     }
 
-    // DOSBox 0.74 ends with status 0 when it cannot start ("Exit to error: Can't init SDL ..."):
-    // the user is told, with DOSBox's line, and the console stays open to read it.
     // The end of an emulator's output a message shows begins with a whole character: not with
     // the second half of a pair nor with a mark whose letter was cut off.
     void endOfOutputBeginsWithAWholeCharacter_data()
@@ -494,8 +492,16 @@ private Q_SLOTS:
         const QString tail(3000 - character.size() + 1, u'y');
         const QString end = emulator::endOfOutput(QString(4000, u'x') + character + tail);
         QCOMPARE(end, QStringLiteral("\u2026") + tail);
+        // Where the terminal's escape sequences of the last lines are most of what is read, the
+        // first cut, before they are taken out, is the one the message keeps.
+        const QString escapes = QStringLiteral("\x1b[0m").repeated(2998) + QStringLiteral("end");
+        const QString blanks(12000 - escapes.size() - character.size() + 1, u' ');
+        QCOMPARE(emulator::endOfOutput(QString(4000, u'x') + character + blanks + escapes),
+                 QStringLiteral("end"));
     }
 
+    // DOSBox 0.74 ends with status 0 when it cannot start ("Exit to error: Can't init SDL ..."):
+    // the user is told, with DOSBox's line, and the console stays open to read it.
     void ownErrorAtStatusZeroIsTold()
     {
         App.AddTerminalLayer[0] = true;
