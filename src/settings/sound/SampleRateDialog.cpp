@@ -13,6 +13,7 @@
 
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "core/ProgramMessages.h"
 #include "settings/sound/SoundTexts.h"
 #include "startup/ResetQuestionTexts.h"
 #include "ui/DefaultsTarget.h"
@@ -171,12 +172,11 @@ void SampleRateDialog::retranslate()
     if (title.endsWith(u'.'))
         title.chop(1);
     setWindowTitle(title);
-    QString description = m_type == RateType::Gus ? SndSampleDescrText1() : SndSampleDescrText11();
-    description.replace(description.indexOf(QLatin1String("#GameTitle")), 10, m_gameTitle);
-    if (m_type == RateType::Gus)
-        description.replace(description.indexOf(QLatin1String("#GusText")), 8, rateName(m_type));
-    else
-        description.replace(description.indexOf(QLatin1String("#RateText")), 9, rateName(m_type));
+    const QString description = core::replacePlaceholder(
+        core::replacePlaceholder(m_type == RateType::Gus ? SndSampleDescrText1()
+                                                         : SndSampleDescrText11(),
+                                 u"#GameTitle", m_gameTitle),
+        m_type == RateType::Gus ? u"#GusText" : u"#RateText", rateName(m_type));
     m_description->setText(description);
     if (m_global) {
         m_globalNote->setText(PcSndRateSubtext());

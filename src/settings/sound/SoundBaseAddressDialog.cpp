@@ -8,6 +8,7 @@
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/MorvalinthTexts.h"
+#include "core/ProgramMessages.h"
 #include "platform/TextCompare.h"
 #include "settings/sound/SoundResourceChoices.h"
 #include "settings/sound/SoundTexts.h"
@@ -18,18 +19,6 @@
 #include "ui/SegmentedWidget.h"
 
 namespace settings {
-
-namespace {
-
-QString replaced(QString text, QLatin1String placeholder, const QString &value)
-{
-    const qsizetype at = text.indexOf(placeholder);
-    if (at >= 0)
-        text.replace(at, placeholder.size(), value);
-    return text;
-}
-
-} // namespace
 
 SoundBaseAddressDialog::SoundBaseAddressDialog(SoundCard card, const QString &gameTitle,
                                                const QString &stored, const EmulatorFacts &facts,
@@ -94,12 +83,12 @@ void SoundBaseAddressDialog::retranslate()
     setWindowTitle(SndSelectBaseAdressTitle());
     QString description;
     if (m_card == SoundCard::Gus) {
-        description = replaced(SndBaseDescrText1(), QLatin1String("#GameTitle"), m_gameTitle);
-        description
-            = replaced(description, QLatin1String("#GusText"), QStringLiteral("Gravis Ultrasound"));
+        description = core::replacePlaceholder(SndBaseDescrText1(), u"#GameTitle", m_gameTitle);
+        description = core::replacePlaceholder(description, u"#GusText",
+                                               QStringLiteral("Gravis Ultrasound"));
     } else {
-        description = replaced(SndBaseDescrText11(), QLatin1String("#GameTitle"), m_gameTitle);
-        description = replaced(description, QLatin1String("#SbBaseTbText"), SbBaseTbText());
+        description = core::replacePlaceholder(SndBaseDescrText11(), u"#GameTitle", m_gameTitle);
+        description = core::replacePlaceholder(description, u"#SbBaseTbText", SbBaseTbText());
     }
     m_description->setText(description);
     m_reset->setText(core::SetValuesToDefaultText() + QChar(0x2026));

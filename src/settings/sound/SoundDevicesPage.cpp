@@ -19,6 +19,7 @@
 #include "core/AppEvents.h"
 #include "core/ChoiceCaptions.h"
 #include "core/MorvalinthTexts.h"
+#include "core/ProgramMessages.h"
 #include "settings/sound/SampleRateDialog.h"
 #include "settings/sound/SoundTexts.h"
 #include "toolbox/ToolboxTexts.h"
@@ -48,14 +49,6 @@ startup::ResetQuestion resetQuestionOfToken(const QString &token)
     if (token == QLatin1String("OPL"))
         return startup::ResetQuestion::Opl;
     return startup::ResetQuestion::OtherSettings;
-}
-
-QString replaced(QString text, QLatin1String placeholder, const QString &value)
-{
-    const qsizetype at = text.indexOf(placeholder);
-    if (at >= 0)
-        text.replace(at, placeholder.size(), value);
-    return text;
 }
 
 template<class W> W *named(W *widget, const QString &name)
@@ -389,7 +382,7 @@ void SoundDevicesPage::fill()
     }
     m_pc98Why->setVisible(core::pc98OnDosboxX(g.machinetype.toString(), m_facts));
     m_sbLabels[1]->setText(
-        replaced(SndSetSndBlasterToText(), QLatin1String("#PrefsSndCard"), g.SndCard.toString()));
+        core::replacePlaceholder(SndSetSndBlasterToText(), u"#PrefsSndCard", g.SndCard.toString()));
     m_sbLabels[2]->setVisible(!tileOffered(CardTile::GameBlaster, m_facts));
     m_sbBoxes[0]->setChecked(g.SbMixer);
     const bool pro = proBoxOffered(g.SndCard.toString(), m_facts);
@@ -397,11 +390,11 @@ void SoundDevicesPage::fill()
     m_sbBoxes[1]->setEnabled(pro);
     m_sbBoxes[1]->setChecked(pro && isProVariant(g.SndCard.toString()));
     if (pro)
-        m_sbBoxes[1]->setText(replaced(SndBlasterUseProText(), QLatin1String("#SbPro"),
-                                       proModelName(g.SndCard.toString())));
+        m_sbBoxes[1]->setText(core::replacePlaceholder(SndBlasterUseProText(), u"#SbPro",
+                                                       proModelName(g.SndCard.toString())));
 
     m_gusLabels[0]->setText(
-        replaced(GusTitleText(), QLatin1String("#GameTitle"), g.GameTitle.toString()));
+        core::replacePlaceholder(GusTitleText(), u"#GameTitle", g.GameTitle.toString()));
     m_gus->setChecked(g.gus);
     // The adapted copy has no GUS where the machine has none: the box cannot give it one.
     const bool gusOnMachine = core::machineHasGus(g.machinetype.toString(), m_facts);
@@ -411,7 +404,7 @@ void SoundDevicesPage::fill()
         m_ultradir[i]->setChecked(gusLocation == i);
         m_ultradir[i]->setEnabled(gusLocationChoosable(shownSlot()));
     }
-    m_ultradir[1]->setText(replaced(GusUltradirLine2(), QLatin1String("T:"), toolboxLetter()));
+    m_ultradir[1]->setText(core::replacePlaceholder(GusUltradirLine2(), u"T:", toolboxLetter()));
     m_gusLabels[1]->setText(
         ultradirCurrent(gusLocation, g.Ultradir.toString(), App.MountToolboxasdrive));
     const QString gusNote = gusOnMachine
@@ -556,15 +549,15 @@ void SoundDevicesPage::retranslate()
     m_gusLabels[1]->setText(QStringLiteral("T:/ULTRASND"));
     m_tandyLabels[0]->setText(TandySndText());
     m_tandyLabels[1]->setText(TandySetToText());
-    m_tandyLabels[2]->setText(
-        replaced(TandySubtext(), QLatin1String("#GraphicsModeMachineText"),
-                 QCoreApplication::translate("GraphicsModul", "Graphics mode ('machine')",
-                                             "GraphicsModeMachineText")));
+    m_tandyLabels[2]->setText(core::replacePlaceholder(
+        TandySubtext(), u"#GraphicsModeMachineText",
+        QCoreApplication::translate("GraphicsModul", "Graphics mode ('machine')",
+                                    "GraphicsModeMachineText")));
     // Names the box by its caption, in the sheet the Mixer page opens for the rate.
-    m_tandyLabels[3]->setText(replaced(
-        replaced(PcSndGlobalrateSubtext(), QLatin1String("#SetGlobalRateCheckbText"),
-                 SetGlobalSndSubtext()),
-        QLatin1String("#TbSndMixerText"),
+    m_tandyLabels[3]->setText(core::replacePlaceholder(
+        core::replacePlaceholder(PcSndGlobalrateSubtext(), u"#SetGlobalRateCheckbText",
+                                 SetGlobalSndSubtext()),
+        u"#TbSndMixerText",
         core::TabPnlMixerText() + QStringLiteral(" > ") + MixerRateText() + QChar(0x2026)));
     m_otherLabels[0]->setText(DisneyTitleText());
     m_otherBoxes[0]->setText(DisneyText());
