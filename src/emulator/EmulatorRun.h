@@ -67,8 +67,9 @@ public:
     bool hasEnded() const { return m_state == State::Finished || m_state == State::FailedToStart; }
 
     // What the emulator has written so far, standard output and error together: its end, at
-    // least the last kMaxOutput characters and at most twice as many. An emulator caught in a
-    // loop prints without end; what lies before that tail is dropped, most of it unread.
+    // most twice kMaxOutput units, and once cut, the last kMaxOutput units from where a whole
+    // character begins. An emulator caught in a loop prints without end; what lies before that
+    // tail is dropped, most of it unread.
     QString output() const { return m_output; }
     static constexpr qsizetype kMaxOutput = 1 << 20;
     // How far the emulator has written in all, in characters (a piece skipped unread counts by
