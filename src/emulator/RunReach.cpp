@@ -246,7 +246,10 @@ void readNamedPaths(const QString &confPath, const QString &home, RunReach &reac
             continue;
         const QString key = line.left(equals).trimmed().toLower();
         const QString value = line.mid(equals + 1);
-        const QString word = value.trimmed().section(QLatin1Char(' '), 0, 0).toLower();
+        // The first word of the value as the emulator reads it, a pair of quotes around it taken
+        // off by DOSBox-X and Staging.
+        const QString read = core::settingValueAsRead(value, reach.family);
+        const QString word = read.section(QLatin1Char(' '), 0, 0).toLower();
         if ((key == QLatin1String("ipx") || key == QLatin1String("ne2000"))
             && word == QLatin1String("true")) {
             reach.network = true;
@@ -256,7 +259,7 @@ void readNamedPaths(const QString &confPath, const QString &home, RunReach &reac
             if (word == QLatin1String("modem") || word == QLatin1String("nullmodem"))
                 reach.network = true;
             static const QRegularExpression port(QStringLiteral("\\brealport:(\\S+)"));
-            const QRegularExpressionMatch named = port.match(value);
+            const QRegularExpressionMatch named = port.match(read);
             // DOSBox Staging 0.80 calls the mode "direct".
             const bool direct
                 = word == QLatin1String("directserial") || word == QLatin1String("direct");
@@ -278,8 +281,8 @@ void readNamedPaths(const QString &confPath, const QString &home, RunReach &reac
         }
         if (!mounting::settingNamesHostPath(key))
             continue;
-        const QString read = settingPlaceAsRead(key, value, reach.family).read;
-        const QString path = settingPath(key, read, folder, home, reach.workingDirectory);
+        const QString place = settingPlaceAsRead(key, value, reach.family).read;
+        const QString path = settingPath(key, place, folder, home, reach.workingDirectory);
         const WrittenPlace written = writtenPlaceOf(key);
         if (written == WrittenPlace::Folder) {
             reach.writable << path;
@@ -290,7 +293,7 @@ void readNamedPaths(const QString &confPath, const QString &home, RunReach &reac
             // no file.
             reach.readable << path;
             addLinkedPath(path, reach);
-        } else if (namesFullPath(read)) {
+        } else if (namesFullPath(place)) {
             reach.missingFiles.append({line.left(equals).trimmed(), path});
         }
     }

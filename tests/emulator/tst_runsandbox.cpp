@@ -542,6 +542,45 @@ private Q_SLOTS:
         QCOMPARE(reach.writableFiles, file.isEmpty() ? QStringList() : QStringList {file});
     }
 
+    // A setting quoted whole is read without its quotes by DOSBox-X and Staging for the network
+    // too: a modem, a null modem, IPX or the NE2000 so written needs the network; DOSBox 0.74-3
+    // keeps the quotes and knows no such value.
+    void quotedSettingsAskForTheNetwork_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<bool>("network");
+        QTest::newRow("null modem") << "DOSBox-X"
+                                    << "[serial]\nserial1='nullmodem port:5000'" << true;
+        QTest::newRow("modem") << "DOSBox Staging"
+                               << "[serial]\nserial2=\"modem listenport:23\"" << true;
+        QTest::newRow("IPX") << "DOSBox-X"
+                             << "[ipx]\nipx=\"true\"" << true;
+        QTest::newRow("NE2000") << "DOSBox-X"
+                                << "[ne2000]\nne2000=' true '" << true;
+        QTest::newRow("0.74-3 keeps the quotes") << "DOSBox"
+                                                 << "[ipx]\nipx=\"true\"" << false;
+        QTest::newRow("no network") << "DOSBox-X"
+                                    << "[serial]\nserial1='dummy'" << false;
+    }
+
+    void quotedSettingsAskForTheNetwork()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, setting);
+        QFETCH(bool, network);
+        const QString conf = m_profile + QStringLiteral("/Net.conf");
+        QVERIFY(mvtest::writeFile(conf, setting.toUtf8() + "\n"));
+        emulator::CommandLine line;
+        line.program = QStringLiteral("/nonexistent/dosbox");
+        line.arguments = {QStringLiteral("-conf"), conf};
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("HOME"), m_home);
+        const QString runHome
+            = m_home + QStringLiteral("/homes/") + family + QStringLiteral("/run-1");
+        QCOMPARE(emulator::runReach(line, env, runHome).network, network);
+    }
+
     // The copy of the user's own settings a run reads in its home names a port's file from the
     // home folder in full: the run's emulator has a home of its own.
     void copiedSettingsNamePortFilesInFull()
