@@ -296,6 +296,20 @@ private:
         return {};
     }
 
+    // What a run of the emulator of `family` (its settings folder's name, "DOSBox Staging") given
+    // the configuration file `conf` reaches.
+    emulator::RunReach reachOfSettings(const QString &family, const QString &conf) const
+    {
+        emulator::CommandLine line;
+        line.program = QStringLiteral("/nonexistent/dosbox");
+        line.arguments = {QStringLiteral("-conf"), conf};
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("HOME"), m_home);
+        // A run home of the family's settings folder, which names the family.
+        return emulator::runReach(
+            line, env, m_home + QStringLiteral("/homes/") + family + QStringLiteral("/run-1"));
+    }
+
     // A Staging run's home in `home` whose run took one capture for `captures`, which is emptied.
     static bool runHomeWithACapture(const QString &captures, QString &home)
     {
@@ -382,15 +396,7 @@ private Q_SLOTS:
         QFETCH(QString, named);
         const QString conf = m_profile + QStringLiteral("/Quoted.conf");
         QVERIFY(mvtest::writeFile(conf, "[dosbox]\ncaptures=" + value.toUtf8() + "\n"));
-        emulator::CommandLine line;
-        line.program = QStringLiteral("/nonexistent/dosbox");
-        line.arguments = {QStringLiteral("-conf"), conf};
-        QProcessEnvironment env;
-        env.insert(QStringLiteral("HOME"), m_home);
-        // A run home of the family's settings folder, which names the family.
-        const QString runHome
-            = m_home + QStringLiteral("/homes/") + family + QStringLiteral("/run-1");
-        const emulator::RunReach reach = emulator::runReach(line, env, runHome);
+        const emulator::RunReach reach = reachOfSettings(family, conf);
         const QString folder
             = QDir::isAbsolutePath(named) ? named : QDir::cleanPath(m_profile + u'/' + named);
         QCOMPARE(reach.writable, QStringList {folder});
@@ -447,13 +453,7 @@ private Q_SLOTS:
         const QString conf = m_profile + QStringLiteral("/dosbox-staging.conf");
         QVERIFY(mvtest::writeFile(
             conf, "[fluidsynth]\nsoundfont=~/Fonts/gm.sf2" + after.toUtf8() + "\n"));
-        emulator::CommandLine line;
-        line.program = QStringLiteral("/nonexistent/dosbox");
-        line.arguments = {QStringLiteral("-conf"), conf};
-        QProcessEnvironment env;
-        env.insert(QStringLiteral("HOME"), m_home);
-        const QString runHome = m_home + QStringLiteral("/homes/DOSBox Staging/run-1");
-        const emulator::RunReach reach = emulator::runReach(line, env, runHome);
+        const emulator::RunReach reach = reachOfSettings(QStringLiteral("DOSBox Staging"), conf);
         QCOMPARE(reach.readable.contains(font), volume);
         using Missing = QList<std::pair<QString, QString>>;
         const Missing missing
@@ -530,14 +530,7 @@ private Q_SLOTS:
         const QByteArray section
             = setting.startsWith(QLatin1String("serial")) ? "[serial]\n" : "[parallel]\n";
         QVERIFY(mvtest::writeFile(conf, section + setting.toUtf8() + "\n"));
-        emulator::CommandLine line;
-        line.program = QStringLiteral("/nonexistent/dosbox");
-        line.arguments = {QStringLiteral("-conf"), conf};
-        QProcessEnvironment env;
-        env.insert(QStringLiteral("HOME"), m_home);
-        const QString runHome
-            = m_home + QStringLiteral("/homes/") + family + QStringLiteral("/run-1");
-        const emulator::RunReach reach = emulator::runReach(line, env, runHome);
+        const emulator::RunReach reach = reachOfSettings(family, conf);
         const QString file = named.startsWith(u'~') ? reach.home + named.mid(1) : named;
         QCOMPARE(reach.writableFiles, file.isEmpty() ? QStringList() : QStringList {file});
     }
@@ -571,14 +564,7 @@ private Q_SLOTS:
         QFETCH(bool, network);
         const QString conf = m_profile + QStringLiteral("/Net.conf");
         QVERIFY(mvtest::writeFile(conf, setting.toUtf8() + "\n"));
-        emulator::CommandLine line;
-        line.program = QStringLiteral("/nonexistent/dosbox");
-        line.arguments = {QStringLiteral("-conf"), conf};
-        QProcessEnvironment env;
-        env.insert(QStringLiteral("HOME"), m_home);
-        const QString runHome
-            = m_home + QStringLiteral("/homes/") + family + QStringLiteral("/run-1");
-        QCOMPARE(emulator::runReach(line, env, runHome).network, network);
+        QCOMPARE(reachOfSettings(family, conf).network, network);
     }
 
     // The copy of the user's own settings a run reads in its home names a port's file from the
