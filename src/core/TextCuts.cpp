@@ -8,9 +8,10 @@ namespace core {
 
 namespace {
 
-// In a text longer than this, the boundaries are looked for in kNearby units on either side of
-// the cut: a character the user sees is far shorter, and a long text (the console's output) is not
-// read whole for one cut.
+// In a text longer than this, the boundaries are looked for in a stretch of about kNearby units on
+// either side of the cut: a character the user sees is far shorter, and a long text (the
+// console's output) is not read whole for one cut. Only a character longer than the stretch has
+// the whole text read.
 constexpr qsizetype kReadWhole = 1024;
 constexpr qsizetype kNearby = 64;
 
