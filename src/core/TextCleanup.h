@@ -42,9 +42,9 @@ QString toSingleLine(const QString &text);
 // the Unicode line or paragraph separator.
 bool hasControlCharacter(const QString &text);
 
-// A character by its Unicode number, "U+00A0": the name of one that shows nothing or looks like
-// another.
-QString codePointName(QChar c);
+// A character by its Unicode number, "U+00A0" (five or six digits beyond U+FFFF, "U+E0041"): the
+// name of one that shows nothing or looks like another.
+QString codePointName(char32_t c);
 
 // A name the disk gave (a file's or folder's name) as the program shows it, so that it shows what
 // it really is: the characters that write nothing yet turn the order of the text around them

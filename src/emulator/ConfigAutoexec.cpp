@@ -552,7 +552,7 @@ QStringList ownLinesOfRun(Context &c, const QStringList &ownLines)
         // A blank the user sees may be a character DOS reads as other letters (a pasted
         // non-breaking space): the command would fail or name another file. Told, not
         // rewritten, as the user's line is the user's.
-        if (const QChar hidden = mounting::hiddenCharacterOfLine(line); !hidden.isNull()) {
+        if (const char32_t hidden = mounting::hiddenCharacterOfLine(line); hidden != 0) {
             c.problems << QCoreApplication::translate(
                               "ConfigWriter",
                               "The line \"%1\" was left out of the run: it holds a character "

@@ -728,8 +728,7 @@ QString nullmodemValue(Context &c, std::size_t n)
             value += QStringLiteral(" server:") + server;
         // A pasted zero-width character or soft hyphen shows nothing, yet DOSBox looks up the
         // name with its bytes and connects nowhere. Told, not rewritten: the name is the user's.
-        if (const QChar hidden = mounting::hiddenCharacterOfLine(server);
-            !splits && !hidden.isNull())
+        if (const char32_t hidden = mounting::hiddenCharacterOfLine(server); !splits && hidden != 0)
             c.problems << QCoreApplication::translate(
                               "ConfigWriter",
                               "The server name \"%1\" of serial port %2 holds a character that "

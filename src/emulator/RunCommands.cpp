@@ -93,8 +93,8 @@ QString hiddenParametersText(const QString &program, const QString &parameters)
     // Quotes are the program's to read: it gets the character in them too.
     QString unquoted = parameters;
     unquoted.remove(QLatin1Char('"'));
-    const QChar hidden = mounting::hiddenCharacterOfLine(unquoted);
-    if (hidden.isNull())
+    const char32_t hidden = mounting::hiddenCharacterOfLine(unquoted);
+    if (hidden == 0)
         return {};
     return QCoreApplication::translate("RunCommands",
                                        "The parameters of \"%1\" hold a character that looks like "

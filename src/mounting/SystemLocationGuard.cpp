@@ -673,23 +673,30 @@ bool isDriveCommand(const QString &line)
     return false;
 }
 
-QChar hiddenCharacterOfLine(const QString &line)
+char32_t hiddenCharacterOfLine(const QString &line)
 {
     // Only a drive command names host paths; elsewhere a quoted name is a DOS name.
     const bool hostPaths = isDriveCommand(line);
     bool quoted = false;
-    for (const QChar c : line) {
-        const char16_t u = c.unicode();
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        char32_t u = line.at(i).unicode();
+        if (line.at(i).isHighSurrogate() && i + 1 < line.size()
+            && line.at(i + 1).isLowSurrogate()) {
+            u = QChar::surrogateToUcs4(line.at(i), line.at(i + 1));
+            ++i;
+        }
         if (u == u'"')
             quoted = !quoted;
         else if (!(quoted && hostPaths)
                  && (u == 0x00A0 || u == 0x00AD || u == 0x061C || u == 0x180E
                      || (u >= 0x2000 && u <= 0x200F) || (u >= 0x202A && u <= 0x202F)
                      || (u >= 0x205F && u <= 0x2064) || (u >= 0x2066 && u <= 0x206F) || u == 0x3000
-                     || u == 0xFEFF))
-            return c;
+                     || u == 0xFEFF
+                     // The tags and the variation selectors beyond the first 65536 characters.
+                     || (u >= 0xE0000 && u <= 0xE007F) || (u >= 0xE0100 && u <= 0xE01EF)))
+            return u;
     }
-    return {};
+    return 0;
 }
 
 bool secureModeRefuses(const QString &line)

@@ -60,10 +60,11 @@ bool isDriveCommand(const QString &line);
 
 // The first character of a game's own AUTOEXEC line, outside double quotes, that looks like a
 // blank or shows nothing where DOS reads other letters: a non-breaking or other wide space, a
-// soft hyphen, a zero-width character or a direction mark. The emulators hand DOS its UTF-8
-// bytes, so a command with it fails or names another file (all three emulators measured). Null
-// when there is none; the quoted host paths of a drive command may hold any of them.
-QChar hiddenCharacterOfLine(const QString &line);
+// soft hyphen, a zero-width character, a direction mark, a tag or a variation selector beyond
+// U+FFFF. The emulators hand DOS its UTF-8 bytes, so a command with it fails or names another
+// file (all three emulators measured). 0 when there is none; the quoted host paths of a drive
+// command may hold any of them.
+char32_t hiddenCharacterOfLine(const QString &line);
 
 // What of the host folders and disk images the drive commands `lines` name is not there, one text
 // for the user per path ("Drive C: the folder ... does not exist."). DOSBox would start on a

@@ -173,6 +173,7 @@ private slots:
     void parametersDosCannotHandOver();
     void overlongLineIsLeftOut_data();
     void overlongLineIsLeftOut();
+    void lineWithHiddenBlankIsLeftOut_data();
     void lineWithHiddenBlankIsLeftOut();
     void pathWithHiddenBlankIsTold_data();
     void pathWithHiddenBlankIsTold();
@@ -574,17 +575,27 @@ void TestAutoexecDosbox::overlongLineIsLeftOut()
     QCOMPARE(m_sink->messages.join('\n').contains(QLatin1String("was left out of the run")), !kept);
 }
 
-// A pasted non-breaking space looks like a blank, but DOSBox hands DOS its UTF-8 bytes: "echo"
-// with one after it was an illegal command, whose complaint went into NBSP.TXT. The run leaves
-// the line out and says so; the line after it runs.
+// A pasted non-breaking space looks like a blank and a tag character shows nothing, but DOSBox
+// hands DOS their UTF-8 bytes: "echo" with one after it was an illegal command, whose complaint
+// went into NBSP.TXT. The run leaves the line out and says so; the line after it runs.
+void TestAutoexecDosbox::lineWithHiddenBlankIsLeftOut_data()
+{
+    QTest::addColumn<QString>("hidden"); // the character between ECHO and its text
+    QTest::addColumn<QString>("told");
+    QTest::newRow("non-breaking space") << QStringLiteral(u"\u00A0") << "U+00A0";
+    QTest::newRow("tag space") << QStringLiteral(u"\U000E0020") << "U+E0020";
+}
+
 void TestAutoexecDosbox::lineWithHiddenBlankIsLeftOut()
 {
+    QFETCH(QString, hidden);
+    QFETCH(QString, told);
     const QString games = QDir::home().filePath(QStringLiteral("Hidden"));
     QVERIFY(QDir(games).removeRecursively());
     QVERIFY(QDir().mkpath(games + QStringLiteral("/QUEST")));
     QVERIFY(writeFile(games + QStringLiteral("/QUEST/QUEST.BAT"), questBat));
     GameSlot game = questGame(QStringLiteral("~/Hidden/QUEST"));
-    game.Autoexec[1] = QStringLiteral(u"echo\u00A0x> c:\\NBSP.TXT");
+    game.Autoexec[1] = QStringLiteral("echo") + hidden + QStringLiteral("x> c:\\NBSP.TXT");
     game.Autoexec[2] = QStringLiteral("echo after> c:\\AFTER.TXT");
     setUpApp(game, m_dir->filePath(QStringLiteral("Configurations")));
 
@@ -596,10 +607,9 @@ void TestAutoexecDosbox::lineWithHiddenBlankIsLeftOut()
              qPrintable(readText(games + QStringLiteral("/NBSP.TXT"))));
     QCOMPARE(readText(games + QStringLiteral("/AFTER.TXT")), QStringLiteral("after\r\n"));
     QVERIFY(readText(games + QStringLiteral("/PARAMS.TXT")).contains(QLatin1String("own-lines")));
-    const QString told = m_sink->messages.join('\n');
-    QVERIFY2(told.contains(QLatin1String("was left out of the run"))
-                 && told.contains(QLatin1String("U+00A0")),
-             qPrintable(told));
+    const QString messages = m_sink->messages.join('\n');
+    QVERIFY2(messages.contains(QLatin1String("was left out of the run")) && messages.contains(told),
+             qPrintable(messages));
 }
 
 // A pasted non-breaking space in the PATH text looks like a blank, but DOS gets its UTF-8 bytes: a

@@ -1782,6 +1782,13 @@ void TestAutoexec::hiddenCharacterLineIsLeftOutAndTold_data()
     QTest::newRow("inside quotes of a DOS name")
         << QStringLiteral(u"copy \"A\u00A0B.TXT\" C.TXT") << "U+00A0";
     QTest::newRow("ideographic space") << QStringLiteral(u"dir\u3000/w") << "U+3000";
+    // Beyond U+FFFF: a tag and a variation selector show nothing after a letter.
+    QTest::newRow("tag character after a name")
+        << QStringLiteral(u"KEEN.EXE\U000E0020 /x") << "U+E0020";
+    QTest::newRow("tag letter inside a name") << QStringLiteral(u"cd GA\U000E0041ME") << "U+E0041";
+    QTest::newRow("variation selector 17")
+        << QStringLiteral(u"del SAVE\U000E0100.DAT") << "U+E0100";
+    QTest::newRow("a letter beyond U+FFFF") << QStringLiteral(u"echo \U0001D400\U0001F600") << "";
     // Named by its first 60 units, cut where a whole character ends.
     QTest::newRow("long line, emoji at the cut") << QStringLiteral("echo ") + QString(54, u'x')
             + QString::fromUtf8("\xF0\x9F\x98\x80")

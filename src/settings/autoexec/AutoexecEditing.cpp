@@ -299,8 +299,8 @@ QStringList linesLeftOut(const QStringList &rows, const QString &home, const QSt
                            "run it cut off")
                            .arg(mounting::commandLineLimit(facts) - 1)
                      + u')'});
-        else if (const QChar hidden = mounting::hiddenCharacterOfLine(lines.at(i));
-                 !judged && !hidden.isNull())
+        else if (const char32_t hidden = mounting::hiddenCharacterOfLine(lines.at(i));
+                 !judged && hidden != 0)
             refused.append({i,
                             lines.at(i) + QStringLiteral(" (")
                                 + QCoreApplication::translate(
@@ -320,8 +320,8 @@ QStringList linesLeftOut(const QStringList &rows, const QString &home, const QSt
 
 QString hiddenPathText(const QString &path)
 {
-    const QChar hidden = mounting::hiddenCharacterOfLine(path);
-    if (hidden.isNull())
+    const char32_t hidden = mounting::hiddenCharacterOfLine(path);
+    if (hidden == 0)
         return {};
     return QCoreApplication::translate("AutoexecEditing",
                                        "The PATH text \"%1\" holds a character that looks like a "
