@@ -93,31 +93,35 @@ namespace {
 
 // The characters a shown name writes out: none of them draws anything, and each can make the
 // letters shown differ from the letters there (an override shows "txt.exe" as "exe.txt").
-bool hiddenInName(char16_t c)
+bool hiddenInName(char32_t c)
 {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || c == 0x180E || c == 0x200B
         || c == 0x200E || c == 0x200F || (c >= 0x2028 && c <= 0x202E)
-        || (c >= 0x2060 && c <= 0x2064) || (c >= 0x2066 && c <= 0x206F) || c == 0xFEFF;
+        || (c >= 0x2060 && c <= 0x2064) || (c >= 0x2066 && c <= 0x206F) || c == 0xFEFF
+        || (c >= 0xE0000 && c <= 0xE007F);
 }
 
 } // namespace
 
 QString shownName(const QString &name)
 {
-    if (std::none_of(name.cbegin(), name.cend(), [](QChar c) { return hiddenInName(c.unicode()); }))
+    // Most names hold no such character, nor anything beyond U+FFFF, and come back shared.
+    if (std::none_of(name.cbegin(), name.cend(),
+                     [](QChar c) { return c.isSurrogate() || hiddenInName(c.unicode()); }))
         return name;
     QString shown;
     shown.reserve(name.size() + 16);
-    for (const QChar c : name) {
-        const char16_t u = c.unicode();
-        if (!hiddenInName(u))
-            shown += c;
-        else if (u < 0x20)
-            shown += QChar(char16_t(0x2400 + u));
-        else if (u == 0x7F)
+    FlagTags flag;
+    for (const uint u : name.toUcs4()) {
+        const char32_t c = u;
+        if (flag.ofAFlag(c) || !hiddenInName(c))
+            shown += QString::fromUcs4(&c, 1);
+        else if (c < 0x20)
+            shown += QChar(char16_t(0x2400 + c));
+        else if (c == 0x7F)
             shown += QChar(char16_t(0x2421));
         else
-            shown += QStringLiteral("<U+%1>").arg(uint(u), 4, 16, QLatin1Char('0')).toUpper();
+            shown += codePointName(c).prepend(u'<').append(u'>');
     }
     return shown;
 }

@@ -46,14 +46,33 @@ bool hasControlCharacter(const QString &text);
 // name of one that shows nothing or looks like another.
 QString codePointName(char32_t c);
 
+// Reads a text's tags (U+E0020 to U+E007F, one character after another): after a black flag they
+// spell the region of its flag, up to the cancel tag, and are part of that emoji; any other tag
+// shows nothing.
+class FlagTags
+{
+public:
+    // Whether `c`, the next character of the text, is a tag of a region's flag.
+    bool ofAFlag(char32_t c)
+    {
+        const bool tag = m_open && c >= 0xE0020 && c <= 0xE007F;
+        m_open = (tag && c != 0xE007F) || c == 0x1F3F4;
+        return tag;
+    }
+
+private:
+    bool m_open = false;
+};
+
 // A name the disk gave (a file's or folder's name) as the program shows it, so that it shows what
 // it really is: the characters that write nothing yet turn the order of the text around them
 // (the bidirectional embeddings, overrides, isolates and marks) or hide between its letters
-// (zero-width blank, word joiner, byte-order mark) are written out as "<U+202E>", and control
-// characters as their pictures ("\u241B" for ESC) or, in C1, written out the same way. Without
-// such characters a name comes back as it was; the name on the disk is never changed, so what
-// opens a file keeps the name itself (the zero-width joiners that some scripts write their
-// words with stay).
+// (zero-width blank, word joiner, byte-order mark, a tag but those of a region's flag) are
+// written out as "<U+202E>", and control characters as their pictures ("\u241B" for ESC) or, in
+// C1, written out the same way. Without such characters a name comes back as it was (half a
+// character beyond U+FFFF, which no file name holds, shows as U+FFFD); the name on the disk is
+// never changed, so what opens a file keeps the name itself (the zero-width joiners that some
+// scripts write their words with stay).
 QString shownName(const QString &name);
 
 // A DOS text (a FILE_ID.DIZ, a readme) without its ANSI escape sequences: the ESC [ ... letter

@@ -202,6 +202,11 @@ void TestPathStrings::shownNames_data()
     row("joiners of scripts stay",
         QString::fromUtf16(u"\u0915\u094D\u200D\u0937 \U0001F469\u200D\U0001F4BB"),
         u"\u0915\u094D\u200D\u0937 \U0001F469\u200D\U0001F4BB");
+    row("tags beyond U+FFFF", QString::fromUtf16(u"README\U000E0041\U000E007F.TXT"),
+        u"README<U+E0041><U+E007F>.TXT");
+    row("a region's flag stays, a tag after it does not",
+        QString::fromUtf16(u"\U0001F3F4\U000E0067\U000E0062\U000E007F\U000E0041\U0001F600"),
+        u"\U0001F3F4\U000E0067\U000E0062\U000E007F<U+E0041>\U0001F600");
     row("letters and blanks stay", QString::fromUtf16(u"Spiel f\u00FCr \u05D0 \u00A0x"),
         u"Spiel f\u00FCr \u05D0 \u00A0x");
 }
