@@ -8,6 +8,7 @@
 #include "core/AppEvents.h"
 #include "core/GameSlot.h"
 #include "core/StoredPathForm.h"
+#include "core/TextCleanup.h"
 #include "core/TextCuts.h"
 #include "data/SlotRepairs.h"
 #include "emulator/RunCommands.h"
@@ -31,6 +32,21 @@ QString withoutEnding(const QString &name)
             return name.chopped(4);
     }
     return name;
+}
+
+// Whether the zero-width joiner at `at` joins two emoji into one ("family" of three people, a
+// profession): a symbol (with its variation selector or skin tone) before it, a symbol after it.
+// Elsewhere it shows nothing, and two names would look alike.
+bool joinsEmoji(const QList<uint> &points, qsizetype at)
+{
+    qsizetype before = at - 1;
+    while (before >= 0
+           && (points.at(before) == 0xFE0F
+               || (points.at(before) >= 0x1F3FB && points.at(before) <= 0x1F3FF)))
+        --before;
+    return before >= 0 && at + 1 < points.size()
+        && QChar::category(char32_t(points.at(before))) == QChar::Symbol_Other
+        && QChar::category(char32_t(points.at(at + 1))) == QChar::Symbol_Other;
 }
 
 } // namespace
@@ -64,12 +80,18 @@ QString shortNameCandidate(const GameSlot &game, qint64 slot, const QString &bas
     QString cleaned;
     cleaned.reserve(candidate.size());
     static const QString removed = QStringLiteral("-+ /\\.:;,'");
-    for (const QChar c : candidate) {
-        if (removed.contains(c) || c.category() == QChar::Other_Control
-            || c.category() == QChar::Other_Format || c == QChar::LineSeparator
-            || c == QChar::ParagraphSeparator)
+    const QList<uint> points = candidate.toUcs4();
+    core::FlagTags flag;
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        const char32_t c = points.at(i);
+        const QChar::Category category = QChar::category(c);
+        const bool kept = flag.ofAFlag(c) || (c == 0x200D && joinsEmoji(points, i));
+        if (!kept
+            && ((c < 0x10000 && removed.contains(QChar(char16_t(c))))
+                || category == QChar::Other_Control || category == QChar::Other_Format
+                || c == QChar::LineSeparator || c == QChar::ParagraphSeparator))
             continue;
-        cleaned.append(c);
+        cleaned.append(QString::fromUcs4(&c, 1));
     }
     cleaned = core::leftWholeCharactersInUtf8(cleaned, kMaxShortNameBytes);
     if (cleaned.isEmpty())

@@ -16,9 +16,11 @@ namespace entries {
 // The name a game in `slot` would get before it is made unique: a DOS folder of up to eight
 // characters, else a title of three or more, else the program without its ending ("OldGames" and
 // "DOSGames" folders, and the standard drive C folder `baseDriveCName`, give the program's name);
-// without the characters - + blank / \ . : ; , ' and control characters. A name left empty
-// becomes "Game" and the slot number. Long names are cut so that the folder name, its ".conf"
-// file and a deactivation mark fit a file name.
+// without the characters - + blank / \ . : ; , ', control characters and those that show nothing
+// (format characters, beyond U+FFFF too: the zero-width joiner stays between two emoji, which it
+// joins, and the tags of a region's flag after its black flag). A name left empty becomes "Game"
+// and the slot number. Long names are cut so that the folder name, its ".conf" file and a
+// deactivation mark fit a file name.
 QString shortNameCandidate(const GameSlot &game, qint64 slot, const QString &baseDriveCName);
 
 // The next name to try after `name` is taken: a last digit 1 to 8 counts up ("Doom1" to "Doom2"),

@@ -178,6 +178,42 @@ private slots:
                                        << "ドラゴン 2"
                                        << ""
                                        << "ドラゴン2";
+        // A joiner makes one emoji of two and stays; between letters, or as a tag beyond U+FFFF,
+        // a character that shows nothing would give a name looking like another game's.
+        const QString family = QStringLiteral(u"\U0001F468\u200D\U0001F469\u200D\U0001F467");
+        QTest::newRow("joined emoji")
+            << "" << family + QStringLiteral(" Quest") << "" << family + QStringLiteral("Quest");
+        QTest::newRow("joined emoji with a tone and a selector")
+            << ""
+            << QStringLiteral(
+                   u"\u2764\uFE0F\u200D\U0001F525 Hot\U0001F469\U0001F3FD\u200D\U0001F52C")
+            << ""
+            << QStringLiteral(
+                   u"\u2764\uFE0F\u200D\U0001F525Hot\U0001F469\U0001F3FD\u200D\U0001F52C");
+        QTest::newRow("joiner between letters") << "" << QStringLiteral(u"Do\u200Dom") << ""
+                                                << "Doom";
+        QTest::newRow("joiner at the end of an emoji")
+            << "" << QStringLiteral(u"Doom\U0001F600\u200D") << ""
+            << QStringLiteral(u"Doom\U0001F600");
+        const QString scotland = QStringLiteral(
+            u"\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F");
+        QTest::newRow("a region's flag")
+            << "" << scotland + QStringLiteral("Golf") << "" << scotland + QStringLiteral("Golf");
+        QTest::newRow("tags without a flag")
+            << "" << QStringLiteral(u"Doom\U000E0041\U000E007F") << ""
+            << "Doom";
+        QTest::newRow("tag after a region's flag ended")
+            << "" << scotland + QStringLiteral(u"\U000E0041Golf") << ""
+            << scotland + QStringLiteral("Golf");
+        QTest::newRow("bidirectional controls and a word joiner")
+            << "" << QStringLiteral(u"\u202EDoom\u202C\u2066II\u2069\u2060!") << ""
+            << "DoomII!";
+        QTest::newRow("byte-order mark, soft hyphen, C1 and NUL")
+            << "" << QStringLiteral(u"Do\uFEFFo\u00ADm\u0085") + QChar(0) + u'2' << ""
+            << "Doom2";
+        QTest::newRow("variation selector of an ideograph stays")
+            << "" << QStringLiteral(u"\u845B\U000E0100\u57CE") << ""
+            << QStringLiteral(u"\u845B\U000E0100\u57CE");
         // A list from a Mac holds its letters decomposed: the name made of them is the composed
         // one its twin typed on Linux gives.
         QTest::newRow("decomposed title") << "" << decomposed("Über 100% & (Rätsel)") << ""
