@@ -1,5 +1,7 @@
 #include "entries/AddGameFlow.h"
 
+#include <algorithm>
+
 #include <QList>
 
 namespace entries {
@@ -67,12 +69,13 @@ bool okEnabled(int page, const FlowContext &context)
 
 bool isUsableTitle(const QString &title)
 {
-    for (const QChar c : title) {
-        if (!c.isSpace() && c.category() != QChar::Other_Control
-            && c.category() != QChar::Other_Format)
-            return true;
-    }
-    return false;
+    // By whole characters: the tags beyond U+FFFF show nothing too.
+    const QList<uint> points = title.toUcs4();
+    return std::any_of(points.cbegin(), points.cend(), [](uint c) {
+        const QChar::Category category = QChar::category(char32_t(c));
+        return !QChar::isSpace(char32_t(c)) && category != QChar::Other_Control
+            && category != QChar::Other_Format;
+    });
 }
 
 } // namespace entries

@@ -66,7 +66,8 @@ bool okEnabled(int page, const FlowContext &context);
 // The pages the route of `source` walks through, in order.
 QList<int> routePages(GameSource source);
 
-// Whether a typed title may name a game: it holds a character that is neither blank nor a control.
+// Whether a typed title may name a game: it holds a character that is neither blank, nor a control,
+// nor one that shows nothing (a format character such as a tag or a joiner).
 bool isUsableTitle(const QString &title);
 
 } // namespace entries

@@ -22,6 +22,7 @@
 #include "core/TextCleanup.h"
 #include "core/TextCuts.h"
 #include "core/TextSizes.h"
+#include "entries/AddGameFlow.h"
 #include "gamefiles/DescriptionEdit.h"
 #include "gamefiles/FileIdDiz.h"
 #include "gamefiles/GameInfoTexts.h"
@@ -46,9 +47,11 @@ bool isGenre(qint64 genre)
     return genre >= 0 && genre < kGenreCount;
 }
 
+// The title rule the new game's window keeps: a title of blanks, zero-width characters or tags
+// would show as an empty row of the games list.
 bool hasVisibleCharacter(const QString &text)
 {
-    return !core::toSingleLine(text).trimmed().isEmpty();
+    return entries::isUsableTitle(text);
 }
 
 // A row shows at most this many characters of its line, more than any screen holds in one row

@@ -191,6 +191,9 @@ private slots:
         QTest::newRow("control characters only") << QString("\r\n\x01\x7f") << false;
         QTest::newRow("non-breaking and ideographic spaces")
             << QString::fromUtf8("\u00a0\u3000") << false;
+        QTest::newRow("tags and joiners only")
+            << QStringLiteral(u"\U000E0041\u200D\U000E007F\u2060") << false;
+        QTest::newRow("a letter beyond U+FFFF") << QStringLiteral(u"\U0001D400") << true;
         QTest::newRow("non-ASCII letters") << QString::fromUtf8("Räce ★") << true;
         QTest::newRow("300 characters") << QString(300, u'x') << true;
     }

@@ -37,6 +37,7 @@
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/GameSlot.h"
+#include "core/TextCleanup.h"
 #include "data/GameRecordLayout.h"
 #include "data/GamesListWriter.h"
 #include "emulator/RunCommands.h"
@@ -905,8 +906,14 @@ private Q_SLOTS:
         auto *field = child<QLineEdit>(dialog, "GameInfoField0");
         QPushButton *ok = button(dialog, "GameInfoBtn0");
         field->clear();
-        typeInto(field, QStringLiteral("   "));
-        QVERIFY(!ok->isEnabled());
+        // Blanks, or characters that show nothing, would leave the games list an empty row.
+        for (const QString &nothing :
+             {QStringLiteral("   "), QStringLiteral(u"\u200B\u2060"),
+              QStringLiteral(u"\U000E0041\U000E007F"), QStringLiteral(u"\u00A0\u3000")}) {
+            field->clear();
+            pasteInto(field, nothing);
+            QVERIFY2(!ok->isEnabled(), qPrintable(core::shownName(field->text())));
+        }
         field->clear();
         typeInto(field, QStringLiteral("Keen2"));
         QVERIFY(ok->isEnabled());
