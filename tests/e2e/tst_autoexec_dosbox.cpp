@@ -30,6 +30,7 @@
 #include "emulator/EmulatorRun.h"
 #include "emulator/Launcher.h"
 #include "emulator/RunGame.h"
+#include "entries/ProfileNames.h"
 #include "mounting/DosShortNames.h"
 #include "mounting/GuardTexts.h"
 #include "mounting/MountInputs.h"
@@ -175,6 +176,7 @@ private slots:
     void overlongLineIsLeftOut();
     void lineWithHiddenBlankIsLeftOut_data();
     void lineWithHiddenBlankIsLeftOut();
+    void profileOfAJoinedEmojiTitleRuns();
     void pathWithHiddenBlankIsTold_data();
     void pathWithHiddenBlankIsTold();
     void ownLineToAFat32HardDiskIsTold_data();
@@ -610,6 +612,34 @@ void TestAutoexecDosbox::lineWithHiddenBlankIsLeftOut()
     const QString messages = m_sink->messages.join('\n');
     QVERIFY2(messages.contains(QLatin1String("was left out of the run")) && messages.contains(told),
              qPrintable(messages));
+}
+
+// A title of joined emoji names the game's profile folder and configuration file with its joiner
+// kept, as the title shows it; DOSBox reads that file by its name and runs the game.
+void TestAutoexecDosbox::profileOfAJoinedEmojiTitleRuns()
+{
+    const QString games = QDir::home().filePath(QStringLiteral("Joined"));
+    QVERIFY(QDir(games).removeRecursively());
+    QVERIFY(QDir().mkpath(games + QStringLiteral("/QUEST")));
+    QVERIFY(writeFile(games + QStringLiteral("/QUEST/QUEST.BAT"), questBat));
+    GameSlot game = questGame(QStringLiteral("~/Joined/QUEST"));
+    const QString family = QStringLiteral(u"\U0001F468\u200D\U0001F469\u200D\U0001F467");
+    game.GameTitle = family + QStringLiteral(" Quest");
+    game.Gamefolder.clear();
+    game.ProfilShortname.clear();
+    game.capturesfldr.clear();
+    game.PathToMapper.clear();
+    setUpApp(game, m_dir->filePath(QStringLiteral("Configurations")));
+    QCOMPARE(entries::nameUnnamedProfiles(), QList<qint64> {14});
+    const QString name = App.Games[14].ProfilShortname.toString();
+    QCOMPARE(name, family + QStringLiteral("Quest"));
+
+    QPointer<EmulatorRun> run = runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
+    QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
+    VERIFY_GOOD_END(run);
+    QVERIFY(QFileInfo::exists(
+        QDir(App.PathToConfigurations).filePath(name + u'/' + name + QStringLiteral(".conf"))));
+    QVERIFY(readText(games + QStringLiteral("/PARAMS.TXT")).contains(QLatin1String("own-lines")));
 }
 
 // A pasted non-breaking space in the PATH text looks like a blank, but DOS gets its UTF-8 bytes: a
