@@ -801,6 +801,9 @@ private Q_SLOTS:
         // A pasted non-breaking space looks like a blank; DOS reads it as other letters.
         const QString nbsp = QStringLiteral(u"cd\u00A0GAME");
         QTest::newRow("a non-breaking space") << QStringList {"dir", nbsp} << QStringList {nbsp};
+        // A tag beyond U+FFFF shows nothing at all.
+        const QString tag = QStringLiteral(u"del SAVE\U000E0031.DAT");
+        QTest::newRow("a tag character") << QStringList {tag, "dir"} << QStringList {tag};
     }
 
     void okTellsTheLinesRunsLeaveOut()
