@@ -549,9 +549,11 @@ QList<RunOutput> runOutputs(const RunReach &reach)
                 return;
         }
         QString own = outputFolder(reach.settingsHome, outputs.size());
-        // A file keeps its name: the emulator may tell it by its ending.
+        // A file keeps its name, for the emulator may tell it by its ending; a double quote in
+        // it is "_": a port's option naming it in the home is quoted where the home's path holds
+        // a blank, and DOSBox-X ends a quoted word at the next quote.
         if (file)
-            own += u'/' + QFileInfo(real).fileName();
+            own += u'/' + QFileInfo(real).fileName().replace(u'"', u'_');
         outputs.append({real, own, file, file ? QJsonObject() : reach.afterPutInto.value(path),
                         path == real ? QString() : path});
     };

@@ -579,18 +579,20 @@ private Q_SLOTS:
 
     // A port of DOSBox-X's "file" mode writes what DOS sends it into the file its settings name
     // (its option quoted whole where the name holds a blank, the setting in quotes, the name from
-    // the home folder, a parallel port's device or file appended to): a plain run, held in either
-    // mode or in none, leaves it there.
+    // the home folder, a parallel port's device or file appended to, a double quote in the name):
+    // a plain run, held in either mode or in none, leaves it there.
     void plainRunWritesThePortFilesTheUserSettingsName_data()
     {
         QTest::addColumn<platform::SandboxMode>("mode");
         QTest::addColumn<QByteArray>("serial"); // "@" stands for the home folder's path
         QTest::addColumn<QByteArray>("parallel");
+        QTest::addColumn<QString>("printed"); // the parallel port's file in ~/Printer
         const struct
         {
             const char *row;
             const char *serial;
             const char *parallel;
+            const char *printed = "lpt1.txt";
         } forms[] = {
             {"quoted option", "file \"file:@/Port files/com1.txt\"",
              "file file:@/Printer/lpt1.txt"},
@@ -600,11 +602,14 @@ private Q_SLOTS:
              "\"file append:~/Printer/lpt1.txt\""},
             {"device", "file \"file:@/Port files/com1.txt\"",
              "file file:~/Printer/other.txt dev:@/Printer/lpt1.txt"},
+            {"quote in the name", "file \"file:@/Port files/com1.txt\"",
+             "file file:~/Printer/lpt\"1.txt", "lpt\"1.txt"},
         };
         for (const auto &[name, mode] : mvtest::everyRunMode()) {
             for (const auto &form : forms)
                 QTest::addRow("%s, %s", name, form.row)
-                    << mode << QByteArray(form.serial) << QByteArray(form.parallel);
+                    << mode << QByteArray(form.serial) << QByteArray(form.parallel)
+                    << QString::fromUtf8(form.printed);
         }
     }
 
@@ -613,6 +618,7 @@ private Q_SLOTS:
         QFETCH(platform::SandboxMode, mode);
         QFETCH(QByteArray, serial);
         QFETCH(QByteArray, parallel);
+        QFETCH(QString, printed);
         MV_REQUIRE_RUN_MODE(mode);
         MV_REQUIRE_FORK(mvtest::Fork::DosboxX);
         chooseEmulator(core::EmulatorVariant::DbxExec);
@@ -639,7 +645,7 @@ private Q_SLOTS:
         QVERIFY2(waitForEnd(run, kDosboxRunMs), qPrintable(run->output()));
         QVERIFY2(mvtest::fileBytes(ports + QStringLiteral("/com1.txt")).startsWith("SERIAL"),
                  qPrintable(run->output()));
-        QVERIFY2(mvtest::fileBytes(printer + QStringLiteral("/lpt1.txt")).startsWith("PARALLEL"),
+        QVERIFY2(mvtest::fileBytes(printer + u'/' + printed).startsWith("PARALLEL"),
                  qPrintable(run->output()));
         QVERIFY2(mvtest::runHomesLeft().isEmpty(), qPrintable(mvtest::runHomesLeft().join(u' ')));
     }

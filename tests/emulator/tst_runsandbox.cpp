@@ -567,6 +567,55 @@ private Q_SLOTS:
         QCOMPARE(reachOfSettings(family, conf).network, network);
     }
 
+    // The run's own copy of a file it writes keeps the file's name and ending, a double quote in
+    // it made "_": a port's option naming the copy is quoted where the run home's path holds a
+    // blank, and DOSBox-X ends a quoted word at the next quote.
+    void ownFilesBearNamesTheEmulatorReadsWhole_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("own");
+        const struct
+        {
+            const char *row;
+            const char *name;
+            const char *own;
+        } cases[] = {
+            {"plain", "lpt1.txt", "lpt1.txt"},
+            {"a quote inside", "lpt\"1.txt", "lpt_1.txt"},
+            {"quotes round the name", "\"lpt1\".txt", "_lpt1_.txt"},
+            {"other signs kept", "l'p#t 1~.txt", "l'p#t 1~.txt"},
+        };
+        for (const auto &c : cases)
+            QTest::newRow(c.row) << QString::fromUtf8(c.name) << QString::fromUtf8(c.own);
+    }
+
+    void ownFilesBearNamesTheEmulatorReadsWhole()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, own);
+        const QString printer = m_home + QStringLiteral("/Printer");
+        QVERIFY(QDir().mkpath(printer));
+        const QString conf = m_profile + QStringLiteral("/Ports.conf");
+        const QString option = QStringLiteral("file:") + printer + u'/' + name;
+        const QString quoted = name.contains(u' ') ? u'"' + option + u'"' : option;
+        QVERIFY(mvtest::writeFile(conf, "[parallel]\nparallel1=file " + quoted.toUtf8() + "\n"));
+        emulator::CommandLine line;
+        line.program = QStringLiteral("/nonexistent/dosbox-x");
+        line.arguments = {QStringLiteral("-conf"), conf};
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("HOME"), m_home);
+        const emulator::RunReach reach
+            = emulator::runReach(line, env, m_home + QStringLiteral("/homes/DOSBox-X/run-1"));
+        const QList<emulator::RunOutput> outputs = emulator::runOutputs(reach);
+        const auto output
+            = std::find_if(outputs.cbegin(), outputs.cend(), [&](const emulator::RunOutput &o) {
+                  return o.place == printer + u'/' + name;
+              });
+        QVERIFY2(output != outputs.cend(), qPrintable(reach.writableFiles.join(u' ')));
+        QVERIFY(output->file);
+        QCOMPARE(QFileInfo(output->own).fileName(), own);
+    }
+
     // The copy of the user's own settings a run reads in its home names a port's file from the
     // home folder in full: the run's emulator has a home of its own.
     void copiedSettingsNamePortFilesInFull()
