@@ -246,8 +246,8 @@ void readNamedPaths(const QString &confPath, const QString &home, RunReach &reac
             continue;
         const QString key = line.left(equals).trimmed().toLower();
         const QString value = line.mid(equals + 1);
-        // The first word of the value as the emulator reads it, a pair of quotes around it taken
-        // off by DOSBox-X and Staging.
+        // As the run's emulator reads the setting: the forks take quotes round it off
+        // ("'nullmodem server:10.0.0.2'", ipx="true").
         const QString read = core::settingValueAsRead(value, reach.family);
         const QString word = read.section(QLatin1Char(' '), 0, 0).toLower();
         if ((key == QLatin1String("ipx") || key == QLatin1String("ne2000"))

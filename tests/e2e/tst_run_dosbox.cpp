@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 
 #include "common/PlainDosbox.h"
@@ -646,6 +647,48 @@ private Q_SLOTS:
         QVERIFY2(mvtest::fileBytes(ports + QStringLiteral("/com1.txt")).startsWith("SERIAL"),
                  qPrintable(run->output()));
         QVERIFY2(mvtest::fileBytes(printer + u'/' + printed).startsWith("PARALLEL"),
+                 qPrintable(run->output()));
+        QVERIFY2(mvtest::runHomesLeft().isEmpty(), qPrintable(mvtest::runHomesLeft().join(u' ')));
+    }
+
+    // A null modem the user's settings name, the setting quoted whole, reaches its server: the
+    // run, held in either mode or in none, keeps the network.
+    void plainRunReachesTheNullModemsServer_data()
+    {
+        QTest::addColumn<platform::SandboxMode>("mode");
+        QTest::addColumn<QByteArray>("setting"); // "@" stands for the server's port
+        for (const auto &[name, mode] : mvtest::everyRunMode()) {
+            QTest::addRow("%s, single quotes", name)
+                << mode << QByteArray("'nullmodem server:127.0.0.1 port:@'");
+            QTest::addRow("%s, double quotes", name)
+                << mode << QByteArray("\"nullmodem server:127.0.0.1 port:@ \"");
+        }
+    }
+
+    void plainRunReachesTheNullModemsServer()
+    {
+        QFETCH(platform::SandboxMode, mode);
+        QFETCH(QByteArray, setting);
+        MV_REQUIRE_RUN_MODE(mode);
+        MV_REQUIRE_FORK(mvtest::Fork::DosboxX);
+        chooseEmulator(core::EmulatorVariant::DbxExec);
+        mvtest::holdRunsIn(mode);
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        const QString settings
+            = QDir::homePath() + QStringLiteral("/.config/dosbox-x/dosbox-x.conf");
+        QVERIFY(writeFile(settings,
+                          "[serial]\nserial1="
+                              + setting.replace('@', QByteArray::number(server.serverPort()))
+                              + "\n"));
+        const auto noSettings = qScopeGuard([&] { QFile::remove(settings); });
+        CommandLine line = plainDosboxCommandLine();
+        addCommand(line, QStringLiteral("echo MODEM > COM1"));
+        addCommand(line, QStringLiteral("exit"));
+        QPointer<EmulatorRun> run = startRun(line, 0);
+        QVERIFY(run);
+        QVERIFY2(waitForEnd(run, kDosboxRunMs), qPrintable(run->output()));
+        QVERIFY2(server.hasPendingConnections() || server.waitForNewConnection(1000),
                  qPrintable(run->output()));
         QVERIFY2(mvtest::runHomesLeft().isEmpty(), qPrintable(mvtest::runHomesLeft().join(u' ')));
     }

@@ -535,29 +535,41 @@ private Q_SLOTS:
         QCOMPARE(reach.writableFiles, file.isEmpty() ? QStringList() : QStringList {file});
     }
 
-    // A setting quoted whole is read without its quotes by DOSBox-X and Staging for the network
-    // too: a modem, a null modem, IPX or the NE2000 so written needs the network; DOSBox 0.74-3
-    // keeps the quotes and knows no such value.
-    void quotedSettingsAskForTheNetwork_data()
+    // A run keeps the network where its settings have the emulator reach it, read as the run's
+    // emulator reads them (measured: a null modem quoted whole connects on DOSBox-X 2023.03.31 and
+    // Staging 0.80.1, DOSBox-X's IPX quoted whole is on); plain DOSBox takes no quote off.
+    void networkIsReadAsTheEmulatorReadsIt_data()
     {
         QTest::addColumn<QString>("family");
-        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("setting"); // with its section
         QTest::addColumn<bool>("network");
-        QTest::newRow("null modem") << "DOSBox-X"
-                                    << "[serial]\nserial1='nullmodem port:5000'" << true;
-        QTest::newRow("modem") << "DOSBox Staging"
-                               << "[serial]\nserial2=\"modem listenport:23\"" << true;
-        QTest::newRow("IPX") << "DOSBox-X"
-                             << "[ipx]\nipx=\"true\"" << true;
-        QTest::newRow("NE2000") << "DOSBox-X"
-                                << "[ne2000]\nne2000=' true '" << true;
-        QTest::newRow("0.74-3 keeps the quotes") << "DOSBox"
-                                                 << "[ipx]\nipx=\"true\"" << false;
-        QTest::newRow("no network") << "DOSBox-X"
-                                    << "[serial]\nserial1='dummy'" << false;
+        const struct
+        {
+            const char *row;
+            const char *family;
+            const char *setting;
+            bool network;
+        } cases[] = {
+            {"null modem", "DOSBox-X", "[serial]\nserial1=nullmodem server:127.0.0.1", true},
+            {"null modem in single quotes", "DOSBox-X",
+             "[serial]\nserial1='nullmodem server:127.0.0.1 port:5000'", true},
+            {"null modem in double quotes", "DOSBox Staging",
+             "[serial]\nserial2=\"nullmodem port:5000\"", true},
+            {"modem in quotes", "DOSBox-X", "[serial]\nserial1=' modem listenport:23'", true},
+            {"IPX in quotes", "DOSBox-X", "[ipx]\nipx='true'", true},
+            {"NE2000 in quotes", "DOSBox-X", "[ne2000]\nne2000=\"true\"", true},
+            {"modem in double quotes", "DOSBox Staging", "[serial]\nserial2=\"modem listenport:23\"",
+             true},
+            {"NE2000 padded in quotes", "DOSBox-X", "[ne2000]\nne2000=' true '", true},
+            {"IPX off in quotes", "DOSBox-X", "[ipx]\nipx='false'", false},
+            {"a dummy port in quotes", "DOSBox-X", "[serial]\nserial1='dummy'", false},
+            {"0.74-3 keeps the quotes", "DOSBox", "[serial]\nserial1='nullmodem port:5000'", false},
+        };
+        for (const auto &c : cases)
+            QTest::newRow(c.row) << c.family << c.setting << c.network;
     }
 
-    void quotedSettingsAskForTheNetwork()
+    void networkIsReadAsTheEmulatorReadsIt()
     {
         QFETCH(QString, family);
         QFETCH(QString, setting);
