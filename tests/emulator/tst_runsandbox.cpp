@@ -611,13 +611,7 @@ private Q_SLOTS:
         const QString option = QStringLiteral("file:") + printer + u'/' + name;
         const QString quoted = name.contains(u' ') ? u'"' + option + u'"' : option;
         QVERIFY(mvtest::writeFile(conf, "[parallel]\nparallel1=file " + quoted.toUtf8() + "\n"));
-        emulator::CommandLine line;
-        line.program = QStringLiteral("/nonexistent/dosbox-x");
-        line.arguments = {QStringLiteral("-conf"), conf};
-        QProcessEnvironment env;
-        env.insert(QStringLiteral("HOME"), m_home);
-        const emulator::RunReach reach
-            = emulator::runReach(line, env, m_home + QStringLiteral("/homes/DOSBox-X/run-1"));
+        const emulator::RunReach reach = reachOfSettings(QStringLiteral("DOSBox-X"), conf);
         const QList<emulator::RunOutput> outputs = emulator::runOutputs(reach);
         const auto output
             = std::find_if(outputs.cbegin(), outputs.cend(), [&](const emulator::RunOutput &o) {
