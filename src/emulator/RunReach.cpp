@@ -72,13 +72,27 @@ SettingPlace settingPlaceAsRead(const QString &key, const QString &value,
     return {read.left(blank).trimmed(), read.mid(blank)};
 }
 
-// A path a configuration file names, `path` as the emulator reads it: "~" in the home folder, a
-// relative one beside the file, as DOSBox reads its path settings.
+// Whether "~" at the start of the place the setting `key` names is the home folder: DOSBox-X
+// takes its SoundFont's name as written, "~" a folder like any other (measured on 2023.03.31).
+bool homeSignIsHome(const QString &key)
+{
+    return key != QLatin1String("fluid.soundfont");
+}
+
+// Whether the place `read` of the setting `key` begins with "~" for the home folder.
+bool fromHomeFolder(const QString &key, const QString &read)
+{
+    return homeSignIsHome(key)
+        && (read == QLatin1String("~") || read.startsWith(QLatin1String("~/")));
+}
+
+// A path a configuration file names, `path` as the emulator reads it: "~" in the home folder
+// where `home` is given, a relative one beside the file, as DOSBox reads its path settings.
 QString namedPath(QString path, const QString &confFolder, const QString &home)
 {
     if (path.isEmpty())
         return {};
-    if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/")))
+    if (!home.isEmpty() && (path == QLatin1String("~") || path.startsWith(QLatin1String("~/"))))
         path = home + path.mid(1);
     if (!QDir::isAbsolutePath(path))
         path = confFolder + QLatin1Char('/') + path;
@@ -86,10 +100,10 @@ QString namedPath(QString path, const QString &confFolder, const QString &home)
 }
 
 // Whether a relative path of the setting `key` starts from the folder the emulator is started in,
-// not from the configuration file's: DOSBox-X's folder of printed pages.
+// not from the configuration file's: DOSBox-X's folder of printed pages and its SoundFont.
 bool fromStartFolder(const QString &key)
 {
-    return key == QLatin1String("docpath");
+    return key == QLatin1String("docpath") || key == QLatin1String("fluid.soundfont");
 }
 
 // The path the setting `key` of a configuration file in `confFolder` names by `read`, its place
@@ -98,15 +112,16 @@ QString settingPath(const QString &key, const QString &read, const QString &conf
                     const QString &home, const QString &workingDirectory)
 {
     const bool fromStart = fromStartFolder(key) && !workingDirectory.isEmpty();
-    return namedPath(read, fromStart ? workingDirectory : confFolder, home);
+    return namedPath(read, fromStart ? workingDirectory : confFolder,
+                     homeSignIsHome(key) ? home : QString());
 }
 
 // Whether a setting's place as the emulator reads it names a file by its full path
 // ("/media/stick/gm.sf2", "~/gm.sf2"), not by a word the emulator looks up among its own (a
 // language's name, "default.sf2").
-bool namesFullPath(const QString &read)
+bool namesFullPath(const QString &key, const QString &read)
 {
-    return QDir::isAbsolutePath(read) || read.startsWith(QLatin1String("~/"));
+    return QDir::isAbsolutePath(read) || (fromHomeFolder(key, read) && read != QLatin1String("~"));
 }
 
 // The port a direct serial port's "realport:<name>" opens, as the emulators name it: they put
@@ -293,7 +308,7 @@ void readNamedPaths(const QString &confPath, const QString &home, RunReach &reac
             // no file.
             reach.readable << path;
             addLinkedPath(path, reach);
-        } else if (namesFullPath(place)) {
+        } else if (namesFullPath(key, place)) {
             reach.missingFiles.append({line.left(equals).trimmed(), path});
         }
     }
@@ -552,7 +567,7 @@ QByteArray confWithPlacesNamed(const QString &confPath, const RunReach &reach,
         QString now = written ? movedPath(path, moved) : QString();
         // A copy lies in another folder than the file, but the emulator starts where it did: a
         // path from there is left as it is. One from the home folder is named in full.
-        const bool fromHome = read == QLatin1String("~") || read.startsWith(QLatin1String("~/"));
+        const bool fromHome = fromHomeFolder(key, read);
         const bool relative = !QDir::isAbsolutePath(read) && (fromHome || !fromStartFolder(key));
         // Where no place of the run holds it, the emulator writes there itself: outside a sandbox.
         if (now.isEmpty() && whole && written && !path.isEmpty() && relative)

@@ -753,6 +753,38 @@ private Q_SLOTS:
                  qPrintable(output));
     }
 
+    // DOSBox-X takes its SoundFont's name as written, "~" a folder like any other: a name from
+    // "~" of a file the home folder does not hold is no file of the home's told gone, and the run
+    // reads the name as the user wrote it.
+    void plainDosboxXRunTakesTheSoundFontAsWritten_data()
+    {
+        QTest::addColumn<platform::SandboxMode>("mode");
+        for (const auto &[name, mode] : mvtest::everyRunMode())
+            QTest::newRow(name) << mode;
+    }
+
+    void plainDosboxXRunTakesTheSoundFontAsWritten()
+    {
+        QFETCH(platform::SandboxMode, mode);
+        MV_REQUIRE_RUN_MODE(mode);
+        MV_REQUIRE_FORK(mvtest::Fork::DosboxX);
+        chooseEmulator(core::EmulatorVariant::DbxExec);
+        const QString home = QDir::homePath() + QStringLiteral("/Stick/gm.sf2");
+        QVERIFY(!QFileInfo::exists(home));
+        QString value;
+        QString output;
+        plainRunWithSettings(mode,
+                             {{QStringLiteral(".config/dosbox-x/dosbox-x.conf"),
+                               "[midi]\nmididevice=fluidsynth\nfluid.soundfont=~/Stick/gm.sf2\n"}},
+                             QStringLiteral("midi fluid.soundfont"), value, output);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(value, QStringLiteral("~/Stick/gm.sf2"));
+        QVERIFY2(!output.contains(
+                     emulator::missingSettingFileText(QStringLiteral("fluid.soundfont"), home)),
+                 qPrintable(output));
+    }
+
     // Beside the settings file of the emulator's version lie, as often, those of other versions
     // kept from an older release: the emulator reads its own alone, and so a plain run takes that
     // alone. A file another names is neither given to the run nor told as gone.

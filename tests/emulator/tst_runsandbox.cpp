@@ -297,12 +297,14 @@ private:
     }
 
     // What a run of the emulator of `family` (its settings folder's name, "DOSBox Staging") given
-    // the configuration file `conf` reaches.
-    emulator::RunReach reachOfSettings(const QString &family, const QString &conf) const
+    // the configuration file `conf`, started in `startFolder`, reaches.
+    emulator::RunReach reachOfSettings(const QString &family, const QString &conf,
+                                       const QString &startFolder = {}) const
     {
         emulator::CommandLine line;
         line.program = QStringLiteral("/nonexistent/dosbox");
         line.arguments = {QStringLiteral("-conf"), conf};
+        line.workingDirectory = startFolder;
         QProcessEnvironment env;
         env.insert(QStringLiteral("HOME"), m_home);
         // A run home of the family's settings folder, which names the family.
@@ -577,6 +579,53 @@ private Q_SLOTS:
         const QString conf = m_profile + QStringLiteral("/Net.conf");
         QVERIFY(mvtest::writeFile(conf, setting.toUtf8() + "\n"));
         QCOMPARE(reachOfSettings(family, conf).network, network);
+    }
+
+    // DOSBox-X reads its SoundFont's name as written from the folder it is started in, "~" a
+    // folder there like any other (measured on 2023.03.31): the run is given that file, none of
+    // the home folder nor beside the settings file, and the copy of the settings names it as
+    // written. A name of the home folder's that is not there is no file told gone.
+    void dosboxXSoundFontIsReadFromTheStartFolder_data()
+    {
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("given"); // below the start folder; none: empty
+        const struct
+        {
+            const char *row;
+            const char *named;
+            const char *given;
+        } cases[] = {
+            {"relative", "gm.sf2", "gm.sf2"},
+            {"in quotes with a blank", "' my gm.sf2 '", "my gm.sf2"},
+            {"a letter outside ASCII", "grün.sf2", "grün.sf2"},
+            {"a tilde is a folder", "~/gm.sf2", "~/gm.sf2"},
+            {"a tilde of nothing there", "~/gone.sf2", ""},
+        };
+        for (const auto &c : cases)
+            QTest::newRow(c.row) << QString::fromUtf8(c.named) << QString::fromUtf8(c.given);
+    }
+
+    void dosboxXSoundFontIsReadFromTheStartFolder()
+    {
+        QFETCH(QString, named);
+        QFETCH(QString, given);
+        const QString start = m_home + QStringLiteral("/Start");
+        for (const char *name : {"gm.sf2", "my gm.sf2", "grün.sf2", "~/gm.sf2"}) {
+            const QString there = QString::fromUtf8(name);
+            QVERIFY(mvtest::writeFile(start + u'/' + there, "font"));
+            // The same names beside the settings file and in the home folder.
+            QVERIFY(mvtest::writeFile(m_profile + u'/' + there, "font"));
+            QVERIFY(mvtest::writeFile(m_home + u'/' + QFileInfo(there).fileName(), "font"));
+        }
+        const QString conf = m_profile + QStringLiteral("/Font.conf");
+        const QByteArray text
+            = "[midi]\nmididevice=fluidsynth\nfluid.soundfont=" + named.toUtf8() + "\n";
+        QVERIFY(mvtest::writeFile(conf, text));
+        const emulator::RunReach reach = reachOfSettings(QStringLiteral("DOSBox-X"), conf, start);
+        QCOMPARE(reach.readable,
+                 given.isEmpty() ? QStringList() : QStringList {start + u'/' + given});
+        QVERIFY(reach.missingFiles.isEmpty());
+        QCOMPARE(emulator::userSettingsCopy(conf, reach, {}), text);
     }
 
     // The run's own copy of a file it writes keeps the file's name and ending, a double quote in
