@@ -2218,6 +2218,52 @@ private slots:
     // date as DOS reads it (which tells of a day put back into a shorter month, a change the day
     // list makes without the keyboard), a mixer channel the run does not get, the serial ports
     // Count finds (a read-only field, heard with its caption), and that Count found as many again.
+    // The date editor opened on its date page, the custom date chosen.
+    std::unique_ptr<settings::AutoexecEditorDialog> openDateEditor()
+    {
+        start(ShellPage::GameInfo);
+        App.LastPrefsTbVar[1] = 3;
+        auto editor = std::make_unique<settings::AutoexecEditorDialog>();
+        editor->showFor(kGame,
+                        mvtest::emulatorFacts(QStringLiteral("DbxApp"), 83,
+                                              QStringLiteral("DBox-X"), QStringLiteral("2023")));
+        editor->show();
+        QApplication::setActiveWindow(editor.get());
+        if (!QTest::qWaitForWindowExposed(editor.get()))
+            return nullptr;
+        if (auto *custom = child<QRadioButton>(editor.get(), "DosVerDateRadio1"))
+            custom->click();
+        return editor;
+    }
+
+    // A reader hears each list of the date by what it holds: the years' list was named "Day" and
+    // the days' "Year".
+    void dateListsAreNamedByWhatTheyHold_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("years") << QStringLiteral("ListboxDate0") << ui::YearText()
+                               << QString::number(settings::kFirstYear);
+        QTest::newRow("months") << QStringLiteral("ListboxDate1") << ui::MonthText() << QString();
+        QTest::newRow("days") << QStringLiteral("ListboxDate2") << ui::DayText()
+                              << QStringLiteral("1");
+    }
+    void dateListsAreNamedByWhatTheyHold()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, name);
+        QFETCH(QString, first);
+        const auto editor = openDateEditor();
+        QVERIFY(editor);
+        auto *shown = editor->findChild<QListWidget *>(list);
+        QVERIFY(shown && shown->count() > 0);
+        if (!first.isEmpty())
+            QCOMPARE(shown->item(0)->text(), first);
+        QTRY_VERIFY(shown->isVisible());
+        QCOMPARE(read(shown).name, name);
+    }
+
     void noteOfAChangeIsHeardWhereTheKeyboardStays_data()
     {
         QTest::addColumn<QString>("part");

@@ -408,9 +408,10 @@ QWidget *AutoexecEditorDialog::buildDatePage()
     for (int i = 0; i < 3; ++i) {
         m_dateLists[i] = new QListWidget(page);
         m_dateLists[i]->setObjectName(QStringLiteral("ListboxDate%1").arg(i));
-        m_dateLists[i]->setAccessibleName(i == 0       ? ui::DayText()
+        // The lists hold the years, the months and the days, in that order.
+        m_dateLists[i]->setAccessibleName(i == 0       ? ui::YearText()
                                               : i == 1 ? ui::MonthText()
-                                                       : ui::YearText());
+                                                       : ui::DayText());
         m_dateLists[i]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_dateLists[i]->setMinimumHeight(100);
         ui::keepRowsInSight(m_dateLists[i]);
