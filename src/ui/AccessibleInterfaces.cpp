@@ -772,7 +772,7 @@ void describeKeyboardByNote(QWidget *note)
             // ticked): it is known by itself then, not by a text it no longer shows.
             const bool givenByThis = given.isValid()
                 && focus->property(kNoteGivenBy).value<QPointer<QObject>>() == note;
-            if (!note->isVisible() || text.isEmpty()) {
+            if (!note->isVisible() || text.isEmpty() || !heardBesideTheKeyboard(note)) {
                 if (givenByThis)
                     giveOwnDescriptionBack(focus);
                 return;
@@ -796,13 +796,13 @@ void passOnWhatTheKeyboardDoes(QAccessibleEvent *event)
     if (auto *note = qobject_cast<QLabel *>(event->object()); note && event->child() < 0
         && (event->type() == QAccessible::NameChanged || event->type() == QAccessible::ObjectShow
             || event->type() == QAccessible::ObjectHide)
-        && heardBesideTheKeyboard(note))
+        && mayBeHeardBeside(note))
         describeKeyboardByNote(note);
     // A field filled where it was empty, or emptied, is told as text inserted or removed.
     if (auto *field = qobject_cast<QLineEdit *>(event->object()); field && field->isReadOnly()
         && (event->type() == QAccessible::TextUpdated || event->type() == QAccessible::TextInserted
             || event->type() == QAccessible::TextRemoved)
-        && heardBesideTheKeyboard(field))
+        && mayBeHeardBeside(field))
         describeKeyboardByNote(field);
     if (event->type() == QAccessible::TableModelChanged || heldBackAmidRowsChange(event))
         return;

@@ -31,9 +31,15 @@ bool saysWhyOff(const QLabel *line)
     return line->property(kWhyOffProperty).toBool();
 }
 
-void markAsHeardBeside(QWidget *note)
+void markAsHeardBeside(QWidget *note, bool heard)
 {
-    note->setProperty(kHeardBesideProperty, true);
+    note->setProperty(kHeardBesideProperty, heard);
+}
+
+bool mayBeHeardBeside(const QWidget *note)
+{
+    const auto *line = qobject_cast<const QLabel *>(note);
+    return (line && saysWhyOff(line)) || note->property(kHeardBesideProperty).isValid();
 }
 
 bool heardBesideTheKeyboard(const QWidget *note)

@@ -22,8 +22,13 @@ bool saysWhyOff(const QLabel *line);
 // Marks a note that comes or changes beside a control as the user changes it (the tracks of a
 // cue sheet ticked, the date as DOS reads it), or a read-only field a button fills (the count of
 // serial ports): a reader hears it where the keyboard stays, as a line saying why is heard. A
-// field is heard by its name and its text.
-void markAsHeardBeside(QWidget *note);
+// field is heard by its name and its text. A note whose changes mostly repeat what the control's
+// own step says (the date a list steps through) is marked heard only while it says more; the
+// description it gave goes back when it is no longer heard.
+void markAsHeardBeside(QWidget *note, bool heard = true);
+
+// Whether `note` was ever marked heard beside the keyboard, heard now or not.
+bool mayBeHeardBeside(const QWidget *note);
 
 // Whether a reader is told `note` where the keyboard stays: a line saying why, or one so marked.
 bool heardBesideTheKeyboard(const QWidget *note);

@@ -2264,6 +2264,73 @@ private slots:
         QCOMPARE(read(shown).name, name);
     }
 
+    // The date as DOS reads it describes the list the keyboard is on only where the step put the
+    // day back (the 31st into February): else a reader heard the whole note again after every
+    // year, month or day it stepped to, which the list's row had just said.
+    void dateNoteIsHeardOnlyWhereItSaysMore_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<bool>("heard");
+        QTest::newRow("a year on") << QStringLiteral("ListboxDate0") << 1992 << 1 << 14 << false;
+        QTest::newRow("a month on") << QStringLiteral("ListboxDate1") << 1992 << 1 << 14 << false;
+        QTest::newRow("a day on") << QStringLiteral("ListboxDate2") << 1992 << 1 << 14 << false;
+        QTest::newRow("the 31st into February")
+            << QStringLiteral("ListboxDate1") << 1992 << 1 << 31 << true;
+        QTest::newRow("29 February into 1993")
+            << QStringLiteral("ListboxDate0") << 1992 << 2 << 29 << true;
+    }
+    void dateNoteIsHeardOnlyWhereItSaysMore()
+    {
+        QFETCH(QString, list);
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(int, day);
+        QFETCH(bool, heard);
+        const auto editor = openDateEditor();
+        QVERIFY(editor);
+        auto *years = child<QListWidget>(editor.get(), "ListboxDate0");
+        auto *months = child<QListWidget>(editor.get(), "ListboxDate1");
+        auto *days = child<QListWidget>(editor.get(), "ListboxDate2");
+        auto *stepped = editor->findChild<QListWidget *>(list);
+        auto *note = child<QLabel>(editor.get(), "AutoeSubtext3");
+        QVERIFY(years && months && days && stepped && note);
+        years->setCurrentRow(year - settings::kFirstYear);
+        months->setCurrentRow(month - 1);
+        days->setCurrentRow(day - 1);
+        QTRY_VERIFY(stepped->isVisible() && stepped->isEnabled());
+        stepped->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(stepped->hasFocus());
+        const QString own = read(stepped).description;
+        const QString before = note->text();
+        QTest::qWait(200);
+        reader().takeEvents();
+        press(Qt::Key_Down);
+        QTRY_VERIFY(note->text() != before);
+        const QString path = ScreenReader::busPathOf(stepped);
+        QStringList described;
+        const auto tell = [&] {
+            for (const ReadEvent &event : reader().takeEvents()) {
+                if (event.type == QLatin1String("object:property-change:accessible-description")
+                    && event.id == path)
+                    described << event.description;
+            }
+            return !described.isEmpty();
+        };
+        // What is not told comes by now, or never.
+        if (!QTest::qWaitFor(tell, 1000))
+            tell();
+        if (heard) {
+            QCOMPARE(described, QStringList {note->text().simplified()});
+            QCOMPARE(read(stepped).description, note->text().simplified());
+        } else {
+            QVERIFY2(described.isEmpty(), qPrintable(described.join(u'\n')));
+            QCOMPARE(read(stepped).description, own);
+        }
+    }
+
     void noteOfAChangeIsHeardWhereTheKeyboardStays_data()
     {
         QTest::addColumn<QString>("part");
@@ -2309,7 +2376,12 @@ private slots:
             note = child<QLabel>(editor.get(), "AutoeSubtext3");
             QVERIFY(custom && months && note);
             custom->click();
-            step = months->currentRow() + 1 < months->count() ? Qt::Key_Down : Qt::Key_Up;
+            // January the 31st, a step to February puts the day back to its last.
+            auto *days = child<QListWidget>(editor.get(), "ListboxDate2");
+            QVERIFY(days);
+            months->setCurrentRow(0);
+            days->setCurrentRow(30);
+            step = Qt::Key_Down;
             control = months;
         } else if (part == QLatin1String("cue")) {
             QListWidget *images = nullptr;

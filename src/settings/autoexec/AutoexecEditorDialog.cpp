@@ -400,7 +400,7 @@ QWidget *AutoexecEditorDialog::buildDatePage()
     connect(m_dateRadios, &QButtonGroup::idClicked, this, [this] { showDateControls(); });
     m_dateNote = smallLabel(QStringLiteral("AutoeSubtext3"), page);
     m_dateNote->setContentsMargins(20, 0, 0, 0);
-    // It gives the date as DOS reads it, a day put back into a shorter month too.
+    // It gives the date as DOS reads it, a day put back into a shorter month too (chooseDate).
     ui::markAsHeardBeside(m_dateNote);
     layout->addWidget(m_dateNote);
 
@@ -811,6 +811,8 @@ void AutoexecEditorDialog::chooseDate(int list)
         correctedDay = dayAfterDayChoice(m_date.year, m_date.month, m_date.day, m_lastDaySelected);
     }
     showDaysOfMonth();
+    // The list just stepped says the rest: the note is heard only where the day was put back.
+    ui::markAsHeardBeside(m_dateNote, correctedDay != m_date.day);
     if (correctedDay != m_date.day || m_dateLists[2]->currentRow() != correctedDay - 1) {
         m_date.day = correctedDay;
         const QSignalBlocker blocker(m_dateLists[2]);
