@@ -128,22 +128,23 @@ QString shownText(const QWidget *widget)
 // A slider read as the window shows it: its value text is the text shown beside it ("63 MB"),
 // else what its position sets ("12 pt"), and the numbers of its value are those of its
 // positions' texts (ui/SliderValue.h). Qt's bridge passes the value interface's numbers only, so
-// the text goes with the description too, and a change of it is sent as a change of the
-// description, which a reader speaks for the focus. Its Increase and Decrease move it one position,
-// as Up and Down do (ui/ReaderEdits.h).
+// the text goes with the description too where it says more than that number ("63 MB", not
+// "151" beside a slider at 151, which a reader would hear twice at every step), and a change of
+// it is sent as a change of the description, which a reader speaks for the focus. Its Increase
+// and Decrease move it one position, as Up and Down do (ui/ReaderEdits.h).
 class SliderWithValueText : public QAccessibleWidget, public QAccessibleValueInterface
 {
 public:
     explicit SliderWithValueText(QAbstractSlider *slider)
         : QAccessibleWidget(slider, QAccessible::Slider)
     {
-        m_told = valueText();
+        m_told = valueDescribed();
         QObject::connect(slider, &QAbstractSlider::valueChanged, slider, [this, slider] {
             // After the slots that write the value line.
             QMetaObject::invokeMethod(
                 slider,
                 [this, slider] {
-                    const QString now = valueText();
+                    const QString now = valueDescribed();
                     if (now == m_told)
                         return;
                     m_told = now;
@@ -166,8 +167,10 @@ public:
         if (t == QAccessible::Value)
             return valueText();
         if (t == QAccessible::Description) {
-            const QString value = valueText();
+            const QString value = valueDescribed();
             const QString own = QAccessibleWidget::text(t);
+            if (value.isEmpty())
+                return own;
             if (own.isEmpty() || own == value)
                 return value;
             return own + QStringLiteral(", ") + value;
@@ -274,6 +277,13 @@ private:
         if (!sets.isEmpty())
             return sets;
         return QString::number(slider()->value());
+    }
+
+    // The value text where a reader does not hear it as the value's number already.
+    QString valueDescribed() const
+    {
+        const QString text = valueText();
+        return text == QString::number(currentValue().toDouble()) ? QString() : text;
     }
 
     QString m_told;
@@ -923,12 +933,6 @@ QString valueAsRead(QObject *control)
         return {};
     if (qobject_cast<QLabel *>(control))
         return face->text(QAccessible::Name).simplified();
-    // A slider's description is the text shown beside it ("16 MB").
-    if (qobject_cast<QAbstractSlider *>(control)) {
-        if (const QString shown = face->text(QAccessible::Description).simplified();
-            !shown.isEmpty())
-            return shown;
-    }
     if (const QString value = face->text(QAccessible::Value).simplified(); !value.isEmpty())
         return value;
     if (QAccessibleValueInterface *value = face->valueInterface())

@@ -604,8 +604,11 @@ private slots:
         QVERIFY(button && button->isVisible() && button->isEnabled() && control);
         const auto valueOf = [this, control] {
             const ReadObject shown = read(control);
-            // A slider is described by the text shown beside it; a field reads its own.
-            return qobject_cast<QAbstractSlider *>(control) ? shown.description : shown.text;
+            // A slider is described by the text shown beside it where that says more than its
+            // value's number; a field reads its own.
+            if (qobject_cast<QAbstractSlider *>(control))
+                return shown.description.isEmpty() ? shown.spokenValue() : shown.description;
+            return shown.text;
         };
         auto *other = button->parentWidget()->findChild<QToolButton *>(
             arrow.endsWith(QLatin1String("Up")) ? arrow.chopped(2) + QStringLiteral("Down")
@@ -2218,6 +2221,74 @@ private slots:
     // date as DOS reads it (which tells of a day put back into a shorter month, a change the day
     // list makes without the keyboard), a mixer channel the run does not get, the serial ports
     // Count finds (a read-only field, heard with its caption), and that Count found as many again.
+    // A step of a slider whose line beside shows only its number is heard once, as the change of
+    // its value: its description said the same number again after every step. Where the line says
+    // more ("32 MB" at a position of the memory slider), its description keeps it and follows it.
+    void sliderStepIsHeardOnce_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("slider");
+        QTest::addColumn<bool>("described");
+        QTest::newRow("mouse sensitivity")
+            << int(ShellPage::InputDevices) << QStringLiteral("MouseSlider0") << false;
+        QTest::newRow("mixer's left channel")
+            << int(ShellPage::Mixer) << QStringLiteral("MixerSlider0") << false;
+        QTest::newRow("memory size")
+            << int(ShellPage::Memory) << QStringLiteral("MemSlider") << true;
+    }
+    void sliderStepIsHeardOnce()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, slider);
+        QFETCH(bool, described);
+        const GameSlot kept = App.Games[kGame];
+        const auto putBack = qScopeGuard([&] { App.Games[kGame] = kept; });
+        start(ShellPage(page));
+        auto *stepped = window().findChild<QAbstractSlider *>(slider);
+        QVERIFY(stepped);
+        QTRY_VERIFY(stepped->isVisible() && stepped->isEnabled());
+        stepped->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(stepped->hasFocus());
+        if (stepped->value() == stepped->maximum())
+            stepped->setValue(stepped->minimum());
+        QTest::qWait(200);
+        reader().takeEvents();
+        const int before = stepped->value();
+        press(Qt::Key_Right);
+        QTRY_VERIFY(stepped->value() != before);
+        const QString path = ScreenReader::busPathOf(stepped);
+        QStringList values;
+        QStringList descriptions;
+        const auto tell = [&] {
+            for (const ReadEvent &event : reader().takeEvents()) {
+                if (event.id != path)
+                    continue;
+                if (event.type == QLatin1String("object:property-change:accessible-value"))
+                    values << event.type;
+                if (event.type == QLatin1String("object:property-change:accessible-description"))
+                    descriptions << event.description;
+            }
+            return !values.isEmpty() && (!described || !descriptions.isEmpty());
+        };
+        QVERIFY(QTest::qWaitFor(tell, 5000));
+        // What is not told comes by now, or never.
+        QTest::qWait(300);
+        tell();
+        QCOMPARE(values.size(), 1);
+        const ReadObject read = this->read(stepped);
+        QVERIFY2(read.value, qPrintable(read.said()));
+        const QString number = QString::number(*read.value);
+        if (described) {
+            QCOMPARE(descriptions.size(), 1);
+            QVERIFY2(descriptions.first() != number && descriptions.first().contains(number),
+                     qPrintable(descriptions.first()));
+            QCOMPARE(read.description, descriptions.first());
+        } else {
+            QVERIFY2(descriptions.isEmpty(), qPrintable(descriptions.join(u'\n')));
+            QVERIFY2(read.description != number, qPrintable(read.said()));
+        }
+    }
+
     // The date editor opened on its date page, the custom date chosen.
     std::unique_ptr<settings::AutoexecEditorDialog> openDateEditor()
     {

@@ -734,7 +734,10 @@ private:
                                   .arg(slider->value());
                 continue;
             }
-            if (!object.description.contains(shown))
+            // A line of just the number the value gives is heard as the value, and is not said
+            // again by the description.
+            const bool heardAsValue = object.value && shown == object.spokenValue();
+            if (!heardAsValue && !object.description.contains(shown))
                 problems << who
                         + QStringLiteral("described '%1' beside '%2'")
                               .arg(object.description, shown);
@@ -753,8 +756,9 @@ private:
 
     // Each slider moved by the keys a reader's user moves it with (the arrows, Page Up and Down,
     // Home and End): each move is sent as a change of its value and of its description, which
-    // then says what the window shows beside it, and the number a reader speaks for its value is
-    // the number shown. Each kind of window's slider once a run.
+    // then says what the window shows beside it (unless that is just the number a reader speaks
+    // for its value), and the number a reader speaks for its value is the number shown. Each kind
+    // of window's slider once a run.
     QStringList sliderKeysOf(QWidget *window)
     {
         QStringList problems;
@@ -799,7 +803,8 @@ private:
                                   .arg(read.description);
                 description = read.description;
                 const QString shown = shownBeside(slider, window);
-                if (!shown.isEmpty() && !read.description.contains(shown))
+                if (!shown.isEmpty() && shown != read.spokenValue()
+                    && !read.description.contains(shown))
                     problems << step
                             + QStringLiteral("described '%1' beside '%2'")
                                   .arg(read.description, shown);
