@@ -59,6 +59,7 @@
 #include "ui/AccessibleNames.h"
 #include "ui/FocusFrameStyle.h"
 #include "ui/FontsAhead.h"
+#include "ui/LaidOutBeforeDrawn.h"
 #include "ui/Pictures.h"
 #include "ui/WheelOverControls.h"
 
@@ -265,6 +266,7 @@ int runStartAndQuit(QApplication &app)
     ui::nameControlsByTheirCaptions();
     ui::useFocusFrameStyle();
     ui::letTheWheelScrollPastControls();
+    ui::layOutBeforeEachFirstDrawing();
     startup::installProgramHooks();
     data::letReadAheadReadRecords(App.KeyboardLayoutNames);
     QApplication::setWindowIcon(ui::programIcon());

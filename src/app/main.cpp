@@ -25,6 +25,7 @@
 #include "ui/FocusInSight.h"
 #include "ui/FolderWalkWindow.h"
 #include "ui/FontsAhead.h"
+#include "ui/LaidOutBeforeDrawn.h"
 #include "ui/MessageDialog.h"
 #include "ui/Pictures.h"
 #include "ui/RunOutputsWindow.h"
@@ -84,6 +85,8 @@ void installWhatEveryWindowShares()
     ui::keepTheFocusInSight();
     // The wheel scrolls a page on past the controls it meets, unless the user chose the control.
     ui::letTheWheelScrollPastControls();
+    // A window opens as it settles: what its showing asked to be laid out is, before it is drawn.
+    ui::layOutBeforeEachFirstDrawing();
 }
 
 // The windows that show how far a long job has come.

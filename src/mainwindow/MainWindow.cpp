@@ -23,7 +23,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QWindow>
 
 #include "core/App.h"
 #include "core/AppEvents.h"
@@ -73,52 +72,6 @@
 #include "windows/CopyToolboxSheet.h"
 
 namespace {
-
-// Until the window is first drawn, lays out what asks to be before each drawing. Laid out as it
-// shows, the window resizes its parts, and some of them then ask for other heights (a list whose
-// rows wrap at its new width); those are laid out in an event of their own, which would otherwise
-// come just after the first drawing, and the first picture would show the heights before.
-class LayOutBeforeFirstDrawing : public QObject
-{
-public:
-    explicit LayOutBeforeFirstDrawing(QWidget *window)
-        : QObject(window)
-        , m_window(window)
-    {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::Show:
-            // Drawn on an exposure of its window too, not only on a request of its own.
-            if (watched == m_window && m_window->windowHandle())
-                m_window->windowHandle()->installEventFilter(this);
-            break;
-        case QEvent::Expose:
-        case QEvent::UpdateRequest:
-            if (m_window->isVisible())
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            break;
-        case QEvent::Paint:
-            if (watched == m_window && m_window->isVisible()) {
-                m_window->removeEventFilter(this);
-                if (QWindow *handle = m_window->windowHandle())
-                    handle->removeEventFilter(this);
-                deleteLater();
-            }
-            break;
-        default:
-            break;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QWidget *m_window;
-};
 
 // The initial frames of the file viewer, the DOSBox shortcuts window and the console.
 struct Frame
@@ -322,7 +275,6 @@ MainWindow::MainWindow(QWidget *parent)
     // A larger text size of the lists widens them: the window grows with them as far as its
     // screen allows, and gives the room back at a smaller size.
     ui::keepTextsWholeOnItsScreen(this);
-    new LayOutBeforeFirstDrawing(this);
 
     auto *quit = new QAction(this);
     // The menu bar takes this action as its Quit item.

@@ -35,7 +35,9 @@
 #include <QLocale>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -266,6 +268,92 @@ std::unique_ptr<QWidget> buildShown(const Entry &entry)
         QCoreApplication::processEvents();
     }
     return inPageAreaWhereTooTall(std::move(window));
+}
+
+namespace {
+
+// Reads the window's picture from the screen once its first drawing has gone out, before any
+// event queued while it was drawn.
+class FirstDrawing : public QObject
+{
+public:
+    explicit FirstDrawing(QWidget *window)
+        : m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~FirstDrawing() override { qApp->removeEventFilter(this); }
+
+    QImage picture;
+
+    static QImage windowPicture(QWidget *window)
+    {
+        QScreen *screen = window->screen();
+        return screen ? screen->grabWindow(window->winId()).toImage() : QImage();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched == m_window && !m_drawn
+            && m_window->isVisible()) {
+            m_drawn = true;
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::HighEventPriority);
+        }
+        return false;
+    }
+
+    bool event(QEvent *event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        picture = windowPicture(m_window);
+        return true;
+    }
+
+private:
+    QWidget *m_window;
+    bool m_drawn = false;
+};
+
+} // namespace
+
+FirstFrames firstAndSettledFrames(const Entry &entry)
+{
+    std::unique_ptr<QWidget> window = entry.build();
+    // An entry shown in its state is shown again, as a window reopened.
+    if (window->isVisible()) {
+        window->hide();
+        QCoreApplication::processEvents();
+    }
+    FirstFrames frames;
+    {
+        FirstDrawing drawing(window.get());
+        window->show();
+        if (!QTest::qWaitFor([&drawing] { return !drawing.picture.isNull(); }))
+            return frames;
+        frames.first = drawing.picture;
+    }
+    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    window->repaint();
+    frames.settled = FirstDrawing::windowPicture(window.get());
+    // A busy bar moves as it should; what it covers is left out of both.
+    const qreal ratio = frames.first.devicePixelRatio();
+    for (const QProgressBar *bar : window->findChildren<QProgressBar *>()) {
+        if (!bar->isVisible() || bar->minimum() != bar->maximum())
+            continue;
+        const QRectF covered(QPointF(bar->mapTo(window.get(), QPoint(0, 0))) * ratio,
+                             QSizeF(bar->size()) * ratio);
+        for (QImage *picture : {&frames.first, &frames.settled}) {
+            // In the picture's own pixels.
+            picture->setDevicePixelRatio(1);
+            QPainter(picture).fillRect(covered, Qt::black);
+            picture->setDevicePixelRatio(ratio);
+        }
+    }
+    return frames;
 }
 
 // The margin the main window's page area keeps at its foot where it cuts a page.

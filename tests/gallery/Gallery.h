@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include <QImage>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -99,6 +100,16 @@ void setFontSize(int points);
 // A page of the main window too tall for the screen is shown in a page area, as the program has
 // it (inPageAreaWhereTooTall).
 std::unique_ptr<QWidget> buildShown(const Entry &entry);
+// The entry as the window system first gets it and as it stands once the events its showing
+// posted are done: the window's picture on its first drawing and after a wait, both read from
+// what went to the screen. A window whose first frame is not its settled one jumps as it opens.
+struct FirstFrames
+{
+    QImage first;
+    QImage settled;
+};
+FirstFrames firstAndSettledFrames(const Entry &entry);
+
 // `window`, or where it is a page of the main window taller than its screen's work area, a
 // scroll area as tall as the screen allows that holds it, shown.
 std::unique_ptr<QWidget> inPageAreaWhereTooTall(std::unique_ptr<QWidget> window);

@@ -24,6 +24,7 @@
 #include "ui/AccessibleNames.h"
 #include "ui/FocusFrameStyle.h"
 #include "ui/FocusInSight.h"
+#include "ui/LaidOutBeforeDrawn.h"
 #include "ui/WheelOverControls.h"
 
 int main(int argc, char **argv)
@@ -63,6 +64,7 @@ int main(int argc, char **argv)
     ui::useFocusFrameStyle();
     ui::keepTheFocusInSight();
     ui::letTheWheelScrollPastControls();
+    ui::layOutBeforeEachFirstDrawing();
     // In the style the check sees (MV_TEST_STYLE), under the program's own.
     if (const QString missing = mvtest::styleMissing(); !missing.isEmpty()) {
         qCritical("%s", qPrintable(missing));

@@ -23,6 +23,7 @@
 #include "data/GamesListReadAhead.h"
 #include "mainwindow/PageHostWidget.h"
 #include "platform/SpecialFolders.h"
+#include "ui/LaidOutBeforeDrawn.h"
 
 using mvtest::ProgramFixture;
 
@@ -203,6 +204,9 @@ class TestFirstShowing : public QObject
     Q_OBJECT
 
 private slots:
+    // As the program does for every window.
+    void initTestCase() { ui::layOutBeforeEachFirstDrawing(); }
+
     void cleanup() { QDir(platform::applicationSupportFolder()).removeRecursively(); }
 
     void laterPagesChangeNothingOfTheFirstShowing_data() { addStarts(); }

@@ -33,6 +33,8 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -75,6 +77,7 @@
 #include "ui/FocusFrameStyle.h"
 #include "ui/FocusInSight.h"
 #include "ui/FrameLines.h"
+#include "ui/LaidOutBeforeDrawn.h"
 #include "ui/ListHeaders.h"
 #include "ui/ListToolTips.h"
 #include "ui/MachineTile.h"
@@ -175,6 +178,7 @@ private Q_SLOTS:
         ui::useFocusFrameStyle();
         ui::keepTheFocusInSight();
         ui::letTheWheelScrollPastControls();
+        ui::layOutBeforeEachFirstDrawing();
         // The style a user chose (MV_TEST_STYLE for the gallery) stays under the program's own.
         const QString styleMissing = mvtest::styleMissing();
         QVERIFY2(styleMissing.isEmpty(), qPrintable(styleMissing));
@@ -228,6 +232,70 @@ private Q_SLOTS:
         const QStringList problems = problemsToMend(gallery::windowProblems(window.get()));
         window.reset();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // The first frame of every window is the one it settles on, at the standard text size of its
+    // lists and at the largest: a layout its showing asked for is done before it is drawn, not
+    // just after, where the user would see its parts jump as it opens.
+    void everyFirstFrameIsTheSettledOne_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<bool>("largest");
+        const auto &entries = gallery::entries();
+        for (int i = 0; i < int(entries.size()); ++i) {
+            for (int points : gallery::kFontSizes) {
+                for (bool largest : {false, true})
+                    QTest::addRow("%s %d pt%s", qPrintable(entries[std::size_t(i)].name), points,
+                                  largest ? ", largest text" : "")
+                        << i << points << largest;
+            }
+        }
+    }
+
+    void everyFirstFrameIsTheSettledOne()
+    {
+        QFETCH(int, entry);
+        QFETCH(int, points);
+        QFETCH(bool, largest);
+        resetAppForTesting();
+        if (largest)
+            App.ShTSize.fill(core::kTextSizes.back());
+        gallery::setFontSize(points);
+        const int flashTime = QApplication::cursorFlashTime();
+        // A blinking text cursor is no jump.
+        QApplication::setCursorFlashTime(0);
+        const auto flashBack
+            = qScopeGuard([flashTime] { QApplication::setCursorFlashTime(flashTime); });
+        const gallery::FirstFrames frames
+            = gallery::firstAndSettledFrames(gallery::entries()[std::size_t(entry)]);
+        QVERIFY2(!frames.first.isNull(), "the window was never drawn");
+        if (frames.first != frames.settled) {
+            const QString folder = qEnvironmentVariable("MV_FIRST_FRAMES_FOLDER");
+            if (!folder.isEmpty()) {
+                const QString name
+                    = QString::fromLatin1(QTest::currentDataTag())
+                          .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")),
+                                   QStringLiteral("_"));
+                frames.first.save(folder + u'/' + name + QStringLiteral("-first.png"));
+                frames.settled.save(folder + u'/' + name + QStringLiteral("-settled.png"));
+            }
+        }
+        QCOMPARE(frames.first.size(), frames.settled.size());
+        QRect changed;
+        for (int y = 0; y < frames.first.height(); ++y) {
+            for (int x = 0; x < frames.first.width(); ++x) {
+                if (frames.first.pixel(x, y) != frames.settled.pixel(x, y))
+                    changed |= QRect(x, y, 1, 1);
+            }
+        }
+        QVERIFY2(changed.isNull(),
+                 qPrintable(
+                     QStringLiteral("the first frame is not the one it settles on, in %1,%2 %3x%4")
+                         .arg(changed.x())
+                         .arg(changed.y())
+                         .arg(changed.width())
+                         .arg(changed.height())));
     }
 
     // Every window by keyboard and with a screen reader, at the standard font and at the largest:
