@@ -20,17 +20,13 @@
 #include "startup/ShutdownSequence.h"
 #include "startup/SingleInstance.h"
 #include "startup/StartupSequence.h"
-#include "ui/AccessibleNames.h"
-#include "ui/FocusFrameStyle.h"
-#include "ui/FocusInSight.h"
+#include "ui/EveryWindow.h"
 #include "ui/FolderWalkWindow.h"
 #include "ui/FontsAhead.h"
-#include "ui/LaidOutBeforeDrawn.h"
 #include "ui/MessageDialog.h"
 #include "ui/Pictures.h"
 #include "ui/RunOutputsWindow.h"
 #include "ui/VersionQueryWindow.h"
-#include "ui/WheelOverControls.h"
 
 namespace {
 
@@ -72,21 +68,6 @@ std::optional<int> answerCommandLine(int argc, char *argv[], bool &documentsGive
     }
     documentsGiven = !arguments.documents.isEmpty();
     return std::nullopt;
-}
-
-// What every window shares, for each window as it shows.
-void installWhatEveryWindowShares()
-{
-    // A screen reader names every control by the caption it is read by.
-    ui::nameControlsByTheirCaptions();
-    // The focus shows wherever it stands, on the default button too.
-    ui::useFocusFrameStyle();
-    // Tab into a page that scrolls brings the control it reaches into sight.
-    ui::keepTheFocusInSight();
-    // The wheel scrolls a page on past the controls it meets, unless the user chose the control.
-    ui::letTheWheelScrollPastControls();
-    // A window opens as it settles: what its showing asked to be laid out is, before it is drawn.
-    ui::layOutBeforeEachFirstDrawing();
 }
 
 // The windows that show how far a long job has come.
@@ -160,7 +141,7 @@ int main(int argc, char *argv[])
     // The quit sequence decides when the program ends, not the last window that closes.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    installWhatEveryWindowShares();
+    ui::installWhatEveryWindowShares();
 
     // The arguments as the system gave their bytes: a path that cannot be named again is told,
     // not opened as some other path.

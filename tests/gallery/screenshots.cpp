@@ -21,11 +21,7 @@
 #include "common/WholeRemoval.h"
 #include "core/App.h"
 #include "gallery/Gallery.h"
-#include "ui/AccessibleNames.h"
-#include "ui/FocusFrameStyle.h"
-#include "ui/FocusInSight.h"
-#include "ui/LaidOutBeforeDrawn.h"
-#include "ui/WheelOverControls.h"
+#include "ui/EveryWindow.h"
 
 int main(int argc, char **argv)
 {
@@ -60,11 +56,7 @@ int main(int argc, char **argv)
     // In the direction the check sees (MV_GALLERY_DIRECTION).
     gallery::useGalleryDirection();
     // As the program does.
-    ui::nameControlsByTheirCaptions();
-    ui::useFocusFrameStyle();
-    ui::keepTheFocusInSight();
-    ui::letTheWheelScrollPastControls();
-    ui::layOutBeforeEachFirstDrawing();
+    ui::installWhatEveryWindowShares();
     // In the style the check sees (MV_TEST_STYLE), under the program's own.
     if (const QString missing = mvtest::styleMissing(); !missing.isEmpty()) {
         qCritical("%s", qPrintable(missing));

@@ -37,9 +37,8 @@
 #include "mainwindow/ShellPageTable.h"
 #include "preferences/PreferencesWindow.h"
 #include "ui/AccessibleNames.h"
-#include "ui/FocusFrameStyle.h"
+#include "ui/EveryWindow.h"
 #include "ui/Mnemonics.h"
-#include "ui/WheelOverControls.h"
 
 using namespace mvtest;
 using mainwindow::ShellPage;
@@ -124,9 +123,7 @@ private slots:
     void initTestCase()
     {
         // As main() does.
-        ui::nameControlsByTheirCaptions();
-        ui::useFocusFrameStyle();
-        ui::letTheWheelScrollPastControls();
+        ui::installWhatEveryWindowShares();
         QVERIFY(m_program.startWithTwoGames());
     }
     void cleanupTestCase() { m_program.window.reset(); }

@@ -19,9 +19,7 @@
 #include "common/Wheel.h"
 #include "mainwindow/GamesListWidget.h"
 #include "mainwindow/ShellPageTable.h"
-#include "ui/AccessibleNames.h"
-#include "ui/FocusFrameStyle.h"
-#include "ui/WheelOverControls.h"
+#include "ui/EveryWindow.h"
 
 using namespace mvtest;
 using mainwindow::ShellPage;
@@ -119,9 +117,7 @@ private slots:
     void initTestCase()
     {
         // As main() does.
-        ui::nameControlsByTheirCaptions();
-        ui::useFocusFrameStyle();
-        ui::letTheWheelScrollPastControls();
+        ui::installWhatEveryWindowShares();
         m_font = QApplication::font();
         QVERIFY(m_program.startWithTwoGames());
     }

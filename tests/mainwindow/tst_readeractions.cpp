@@ -19,10 +19,8 @@
 #include "core/AppEvents.h"
 #include "mainwindow/PageHostWidget.h"
 #include "mainwindow/ShellPageTable.h"
-#include "ui/AccessibleNames.h"
-#include "ui/FocusFrameStyle.h"
+#include "ui/EveryWindow.h"
 #include "ui/GamePage.h"
-#include "ui/WheelOverControls.h"
 
 using namespace mvtest;
 using mainwindow::ShellPage;
@@ -137,9 +135,7 @@ private slots:
     void initTestCase()
     {
         MV_REQUIRE_ACCESSIBILITY_BUS(m_bus);
-        ui::nameControlsByTheirCaptions();
-        ui::useFocusFrameStyle();
-        ui::letTheWheelScrollPastControls();
+        ui::installWhatEveryWindowShares();
         QVERIFY(m_program.startWithTwoGames());
         m_reader = std::make_unique<ScreenReader>();
         QVERIFY(reader().ready());

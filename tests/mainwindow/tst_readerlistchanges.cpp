@@ -36,7 +36,7 @@
 #include "mainwindow/PageHostWidget.h"
 #include "mainwindow/WindowPartsActions.h"
 #include "settings/autoexec/AutoexecEditorDialog.h"
-#include "ui/AccessibleNames.h"
+#include "ui/EveryWindow.h"
 
 using namespace mvtest;
 using namespace mainwindow;
@@ -135,7 +135,7 @@ private slots:
     {
         MV_REQUIRE_ACCESSIBILITY_BUS(m_bus);
         // As main() does, before any window is made.
-        ui::nameControlsByTheirCaptions();
+        ui::installWhatEveryWindowShares();
         m_reader = std::make_unique<ScreenReader>();
         QVERIFY(m_reader->ready());
     }

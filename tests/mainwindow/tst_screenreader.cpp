@@ -75,8 +75,7 @@
 #include "settings/network/CountSerialPortsWindow.h"
 #include "settings/network/NetworkPage.h"
 #include "settings/network/NetworkTexts.h"
-#include "ui/AccessibleNames.h"
-#include "ui/FocusFrameStyle.h"
+#include "ui/EveryWindow.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/MachineTile.h"
 #include "ui/MessageDialog.h"
@@ -84,7 +83,6 @@
 #include "ui/SegmentedWidget.h"
 #include "ui/TextSizeControl.h"
 #include "ui/UpDownArrows.h"
-#include "ui/WheelOverControls.h"
 #include "windows/ContentViewerDialog.h"
 #include "windows/MountCommandsWindow.h"
 #include "windows/ShortcutsWindow.h"
@@ -414,9 +412,7 @@ private slots:
             QVERIFY(core::installQtTranslation(program, QLocale(language)));
         }
         // As main() does.
-        ui::nameControlsByTheirCaptions();
-        ui::useFocusFrameStyle();
-        ui::letTheWheelScrollPastControls();
+        ui::installWhatEveryWindowShares();
         QVERIFY(m_program.startWithTwoGames());
         m_reader = std::make_unique<ScreenReader>();
         QVERIFY(reader().ready());

@@ -17,9 +17,7 @@
 #include "common/XDesktop.h"
 #include "mainwindow/GamesListWidget.h"
 #include "mainwindow/ShellPageTable.h"
-#include "ui/AccessibleNames.h"
-#include "ui/FocusFrameStyle.h"
-#include "ui/WheelOverControls.h"
+#include "ui/EveryWindow.h"
 
 #ifdef MV_HAVE_XTEST
 #include <xcb/xtest.h>
@@ -77,9 +75,7 @@ private slots:
         QSKIP("built without XTest (Debian: apt-get install libxcb-xtest0-dev)");
 #endif
         // As main() does.
-        ui::nameControlsByTheirCaptions();
-        ui::useFocusFrameStyle();
-        ui::letTheWheelScrollPastControls();
+        ui::installWhatEveryWindowShares();
         // The texts of a large system font, so that the pages scroll in the window.
         QFont font = QApplication::font();
         font.setPointSizeF(font.pointSizeF() * 2);

@@ -70,14 +70,11 @@
 #include "gallery/TextChecks.h"
 #include "mainwindow/GamesListWidget.h"
 #include "mainwindow/MainWindow.h"
-#include "ui/AccessibleNames.h"
 #include "ui/ControlFit.h"
 #include "ui/DialogKeys.h"
 #include "ui/DosTextFont.h"
-#include "ui/FocusFrameStyle.h"
-#include "ui/FocusInSight.h"
+#include "ui/EveryWindow.h"
 #include "ui/FrameLines.h"
-#include "ui/LaidOutBeforeDrawn.h"
 #include "ui/ListHeaders.h"
 #include "ui/ListToolTips.h"
 #include "ui/MachineTile.h"
@@ -91,7 +88,6 @@
 #include "ui/TextSizeControl.h"
 #include "ui/TileButton.h"
 #include "ui/TileStrip.h"
-#include "ui/WheelOverControls.h"
 #include "ui/WhyOffLine.h"
 #include "ui/WindowFit.h"
 #include "ui/WindowPlacement.h"
@@ -174,11 +170,7 @@ private Q_SLOTS:
         m_font = QApplication::font();
         gallery::giveScreensAPanel();
         // As the program does.
-        ui::nameControlsByTheirCaptions();
-        ui::useFocusFrameStyle();
-        ui::keepTheFocusInSight();
-        ui::letTheWheelScrollPastControls();
-        ui::layOutBeforeEachFirstDrawing();
+        ui::installWhatEveryWindowShares();
         // The style a user chose (MV_TEST_STYLE for the gallery) stays under the program's own.
         const QString styleMissing = mvtest::styleMissing();
         QVERIFY2(styleMissing.isEmpty(), qPrintable(styleMissing));

@@ -66,10 +66,8 @@
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "gallery/Gallery.h"
-#include "ui/AccessibleNames.h"
-#include "ui/FocusFrameStyle.h"
+#include "ui/EveryWindow.h"
 #include "ui/TileButton.h"
-#include "ui/WheelOverControls.h"
 
 using namespace mvtest;
 
@@ -1717,9 +1715,7 @@ private slots:
         // In the direction the gallery is checked in (MV_GALLERY_DIRECTION).
         gallery::useGalleryDirection();
         // As the program does.
-        ui::nameControlsByTheirCaptions();
-        ui::useFocusFrameStyle();
-        ui::letTheWheelScrollPastControls();
+        ui::installWhatEveryWindowShares();
         QAccessible::installFactory(&plantedPadInterface);
         m_reader = std::make_unique<ScreenReader>();
         QVERIFY(m_reader->ready());
