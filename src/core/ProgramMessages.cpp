@@ -53,9 +53,10 @@ QString quotedName(const QString &name)
         .arg(name);
 }
 
-QString replacePlaceholder(const QString &text, QStringView placeholder, const QString &value)
+QString replacePlaceholder(const QString &text, QStringView placeholder, const QString &value,
+                           Qt::CaseSensitivity letterCase)
 {
-    const qsizetype at = text.indexOf(placeholder, 0, Qt::CaseInsensitive);
+    const qsizetype at = text.indexOf(placeholder, 0, letterCase);
     if (placeholder.isEmpty() || at < 0)
         return text;
     QString result = text;

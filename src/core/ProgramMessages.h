@@ -26,9 +26,11 @@ constexpr int formCount(qint64 count)
                                                            : int(count);
 }
 
-// Replaces the first occurrence of a "#Word" placeholder, ignoring letter case; the rest of the
+// Replaces the first occurrence of a placeholder ("#Word"), ignoring letter case unless
+// `letterCase` asks otherwise (a drive's "T:" must not match the "t:" of "Text:"); the rest of the
 // text, including further occurrences, stays as written.
-QString replacePlaceholder(const QString &text, QStringView placeholder, const QString &value);
+QString replacePlaceholder(const QString &text, QStringView placeholder, const QString &value,
+                           Qt::CaseSensitivity letterCase = Qt::CaseInsensitive);
 // `name` quoted as a sentence of the program's language quotes a name: 'Keen' in English,
 // „Keen“ in German.
 QString quotedName(const QString &name);

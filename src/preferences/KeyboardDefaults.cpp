@@ -1,4 +1,5 @@
 #include "preferences/KeyboardDefaults.h"
+#include "core/ProgramMessages.h"
 
 #include <algorithm>
 
@@ -201,12 +202,8 @@ bool setAllGamesKeyboard(const PreferencesValues &values, qint64 vv)
     markSlotsChanged(changed);
     const QString word = allGamesKeyboardWord(mode, values.kbdStandard);
     if (!word.isEmpty()) {
-        QString text = settings::SetKbdToDefaultOKText();
-        const QString placeholder = QStringLiteral("#kbdLayout");
-        const qsizetype at = text.indexOf(placeholder, 0, Qt::CaseInsensitive);
-        if (at >= 0)
-            text.replace(at, placeholder.size(), word);
-        core::showMessage(text);
+        core::showMessage(
+            core::replacePlaceholder(settings::SetKbdToDefaultOKText(), u"#kbdLayout", word));
     }
     return true;
 }

@@ -1,4 +1,5 @@
 #include "toolbox/ToolboxDriveDialog.h"
+#include "core/ProgramMessages.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -74,11 +75,8 @@ void ToolboxDriveDialog::retranslate()
     setWindowTitle(core::titleOfOpenedWindow(mounting::SetToolbDriveMenuitemText()));
     m_caption->setText(mounting::MountToolboxText());
     m_box->setAccessibleName(mounting::MountToolboxText());
-    QString note = mounting::MountToolbSubtext();
-    const qsizetype at = note.indexOf(QLatin1String("#MntToolbAsDrv"));
-    if (at >= 0)
-        note.replace(at, qsizetype(sizeof("#MntToolbAsDrv") - 1), m_letter);
-    m_note->setText(note);
+    m_note->setText(
+        core::replacePlaceholder(mounting::MountToolbSubtext(), u"#MntToolbAsDrv", m_letter));
     m_why->setText(mounting::MountToolbNoCopyText());
     buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
 }

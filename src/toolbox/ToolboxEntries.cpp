@@ -1,4 +1,5 @@
 #include "toolbox/ToolboxEntries.h"
+#include "core/ProgramMessages.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,11 +27,8 @@ QString emptyLine()
 
 QString svgaPatchThirdLine()
 {
-    QString text = ToolbGame6Text3();
-    const qsizetype at = text.indexOf(QLatin1String("#HelpSVGAPatchText"));
-    if (at >= 0)
-        text.replace(at, qsizetype(sizeof("#HelpSVGAPatchText") - 1), core::HelpSVGAPatchText());
-    return text;
+    return core::replacePlaceholder(ToolbGame6Text3(), u"#HelpSVGAPatchText",
+                                    core::HelpSVGAPatchText());
 }
 
 // The description of our information program, written for it.

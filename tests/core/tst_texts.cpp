@@ -146,31 +146,41 @@ void TestTexts::placeholders_data()
     QTest::addColumn<QString>("placeholder");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("caseSensitive");
 
     QTest::newRow("replaced") << "Run '#GameTitle'"
                               << "#GameTitle"
                               << "Doom"
-                              << "Run 'Doom'";
+                              << "Run 'Doom'" << false;
     QTest::newRow("letter case ignored") << "Run '#gametitle'"
                                          << "#GameTitle"
                                          << "Doom"
-                                         << "Run 'Doom'";
+                                         << "Run 'Doom'" << false;
     QTest::newRow("first occurrence only") << "#A and #A"
                                            << "#A"
                                            << "x"
-                                           << "x and #A";
+                                           << "x and #A" << false;
     QTest::newRow("absent placeholder stays") << "Run '#GameTitle'"
                                               << "#FldrName"
                                               << "x"
-                                              << "Run '#GameTitle'";
+                                              << "Run '#GameTitle'" << false;
     QTest::newRow("value holding the placeholder") << "#FldrName!"
                                                    << "#FldrName"
                                                    << "#FldrName"
-                                                   << "#FldrName!";
+                                                   << "#FldrName!" << false;
     QTest::newRow("empty value") << "Remove #GameTitle?"
                                  << "#GameTitle"
                                  << ""
-                                 << "Remove ?";
+                                 << "Remove ?" << false;
+    // A drive's letter is no "#Word": it keeps its case, and the "t:" of "Text:" is none of it.
+    QTest::newRow("letter case kept where asked") << "Text: T:/ULTRASND"
+                                                  << "T:"
+                                                  << "E:"
+                                                  << "Text: E:/ULTRASND" << true;
+    QTest::newRow("letter case kept, absent") << "Text: t:/ULTRASND"
+                                              << "T:"
+                                              << "E:"
+                                              << "Text: t:/ULTRASND" << true;
 }
 
 void TestTexts::placeholders()
@@ -179,7 +189,10 @@ void TestTexts::placeholders()
     QFETCH(QString, placeholder);
     QFETCH(QString, value);
     QFETCH(QString, expected);
-    QCOMPARE(replacePlaceholder(text, placeholder, value), expected);
+    QFETCH(bool, caseSensitive);
+    QCOMPARE(replacePlaceholder(text, placeholder, value,
+                                caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive),
+             expected);
 }
 
 void TestTexts::tokensIgnoreLetterCase()

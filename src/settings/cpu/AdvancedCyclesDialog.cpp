@@ -1,4 +1,5 @@
 #include "settings/cpu/AdvancedCyclesDialog.h"
+#include "core/ProgramMessages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -157,11 +158,8 @@ void AdvancedCyclesDialog::readValue(AdvancedCycles &value) const
 
 void AdvancedCyclesDialog::retranslate()
 {
-    QString title = AdvancedCPUTitleText();
-    const qsizetype at = title.indexOf(QLatin1String("#GameTitle"));
-    if (at >= 0)
-        title.replace(at, 10, m_gameTitle);
-    setWindowTitle(ui::windowTitleAsWritten(title));
+    setWindowTitle(ui::windowTitleAsWritten(
+        core::replacePlaceholder(AdvancedCPUTitleText(), u"#GameTitle", m_gameTitle)));
     m_texts[0]->setText(SetAdvancedDescrText());
     m_texts[1]->setText(QStringLiteral("Cycles=") + m_mode);
     m_subtexts[0]->setText(SetAdvancedRealsubtext());

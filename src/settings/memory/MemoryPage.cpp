@@ -1,4 +1,5 @@
 #include "settings/memory/MemoryPage.h"
+#include "core/ProgramMessages.h"
 
 #include <vector>
 
@@ -270,13 +271,12 @@ void MemoryPage::retranslate()
 void MemoryPage::refresh()
 {
     const qint64 slot = shownSlot();
-    QString heading = MemAllocatedTitleText();
-    const qsizetype at = heading.indexOf(QLatin1String("#GameTitle"));
-    if (at >= 0 && hasSlot(slot))
-        heading.replace(at, 10, slotAt(slot).GameTitle.toString());
-    m_labels[0]->setText(heading);
-    if (!hasSlot(slot))
+    if (!hasSlot(slot)) {
+        m_labels[0]->setText(MemAllocatedTitleText());
         return;
+    }
+    m_labels[0]->setText(core::replacePlaceholder(MemAllocatedTitleText(), u"#GameTitle",
+                                                  slotAt(slot).GameTitle.toString()));
 
     // What the configuration file gets: the page shows no value the emulator would not take.
     const GameSlot shown = core::settingsForConfigFile(core::adaptedSettings(slotAt(slot), m_facts),

@@ -1,4 +1,5 @@
 #include "settings/memory/MemsizeSheet.h"
+#include "core/ProgramMessages.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -131,11 +132,8 @@ void MemsizeSheet::readValue(MemsizeChoice &value) const
 void MemsizeSheet::retranslate()
 {
     setWindowTitle(MemSizeWindowTitle());
-    QString heading = MemAllocatedTitleText();
-    const qsizetype at = heading.indexOf(QLatin1String("#GameTitle"));
-    if (at >= 0)
-        heading.replace(at, 10, m_gameTitle);
-    m_heading->setText(heading);
+    m_heading->setText(
+        core::replacePlaceholder(MemAllocatedTitleText(), u"#GameTitle", m_gameTitle));
     m_caption->setText(MemAllocatedText());
     // Room for the widest amount in the language shown, whose unit may be longer than "MB".
     ui::showAsSliderValue(m_sizeText, memsizeText(1024));

@@ -1,4 +1,5 @@
 #include "settings/sound/SoundDevicesPage.h"
+#include "core/ProgramMessages.h"
 
 #include <algorithm>
 
@@ -404,7 +405,8 @@ void SoundDevicesPage::fill()
         m_ultradir[i]->setChecked(gusLocation == i);
         m_ultradir[i]->setEnabled(gusLocationChoosable(shownSlot()));
     }
-    m_ultradir[1]->setText(core::replacePlaceholder(GusUltradirLine2(), u"T:", toolboxLetter()));
+    m_ultradir[1]->setText(
+        core::replacePlaceholder(GusUltradirLine2(), u"T:", toolboxLetter(), Qt::CaseSensitive));
     m_gusLabels[1]->setText(
         ultradirCurrent(gusLocation, g.Ultradir.toString(), App.MountToolboxasdrive));
     const QString gusNote = gusOnMachine
