@@ -1756,13 +1756,14 @@ void TestFixes::startupSteps_data()
     QTest::addColumn<QString>("routine");
     QTest::addColumn<qint64>("step");
 
-    QTest::newRow("Fourteen") << "Fourteen" << qint64(106);
-    QTest::newRow("FixMaxValMethod") << "FixMaxValMethod" << qint64(92);
-    QTest::newRow("FixCapturesFldr") << "FixCapturesFldr" << qint64(109);
-    QTest::newRow("CheckPathtoGameMethod") << "CheckPathtoGameMethod" << qint64(51);
-    QTest::newRow("SetPathToMorvalinthMethod") << "SetPathToMorvalinthMethod" << qint64(80);
-    QTest::newRow("FixMachineMethod") << "FixMachineMethod" << qint64(110);
-    QTest::newRow("FixMidiMethod") << "FixMidiMethod" << qint64(93);
+    QTest::newRow("repairToolboxEntries") << "repairToolboxEntries" << qint64(106);
+    QTest::newRow("repairOutOfRangeValues") << "repairOutOfRangeValues" << qint64(92);
+    QTest::newRow("repairOutOfRangeValuesAndCapturesFolders")
+        << "repairOutOfRangeValuesAndCapturesFolders" << qint64(109);
+    QTest::newRow("clearFalsePaths") << "clearFalsePaths" << qint64(51);
+    QTest::newRow("recordProgramFolder") << "recordProgramFolder" << qint64(80);
+    QTest::newRow("keepStoredMachineTypes") << "keepStoredMachineTypes" << qint64(110);
+    QTest::newRow("repairMidiValues") << "repairMidiValues" << qint64(93);
 }
 
 void TestFixes::startupSteps()
@@ -1771,17 +1772,18 @@ void TestFixes::startupSteps()
     QFETCH(qint64, step);
 
     const QHash<QString, std::function<void()>> routines {
-        {"Fourteen", [] { repairToolboxEntries(toolboxTexts()); }},
-        {"FixMaxValMethod", [] { repairOutOfRangeValues(); }},
-        {"FixCapturesFldr", [] { repairOutOfRangeValuesAndCapturesFolders(); }},
-        {"CheckPathtoGameMethod",
+        {"repairToolboxEntries", [] { repairToolboxEntries(toolboxTexts()); }},
+        {"repairOutOfRangeValues", [] { repairOutOfRangeValues(); }},
+        {"repairOutOfRangeValuesAndCapturesFolders",
+         [] { repairOutOfRangeValuesAndCapturesFolders(); }},
+        {"clearFalsePaths",
          [] {
              QString opened;
              clearFalsePaths(opened);
          }},
-        {"SetPathToMorvalinthMethod", [] { recordProgramFolder(); }},
-        {"FixMachineMethod", [] { keepStoredMachineTypes(); }},
-        {"FixMidiMethod", [] { repairMidiValues(); }},
+        {"recordProgramFolder", [] { recordProgramFolder(); }},
+        {"keepStoredMachineTypes", [] { keepStoredMachineTypes(); }},
+        {"repairMidiValues", [] { repairMidiValues(); }},
     };
     App.DasProgrammStartet = true;
     routines.value(routine)();
