@@ -850,7 +850,7 @@ mainwindow::TickInputs MainWindow::tickInputs() const
 
 void MainWindow::applyListTools(const mainwindow::TickDecisions &decisions)
 {
-    m_parts.games->setInfoButtonOfUse(m_pages->shownPage() != mainwindow::ShellPage::GameInfo);
+    m_parts.games->setInfoButtonOfUse(decisions.infoButtonOfUse);
     if (QAbstractButton *info = tool("GmsinfoBtn0"))
         info->setEnabled(decisions.infoButtonEnabled);
     if (QAbstractButton *gameInfo = tool("GmsinfoBtn2")) {

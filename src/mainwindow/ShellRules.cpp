@@ -120,8 +120,9 @@ TickDecisions tickDecisions(const TickInputs &inputs)
 
     // The "i" button shows the game info page: of no use while that page is shown, and none
     // while the list offers no game to show (the toolbar's own game info item is off then too).
+    result.infoButtonOfUse = !onGameInfo;
     result.infoButtonEnabled
-        = !onGameInfo && toolbarEnabling(App.CurrentSelList, inputs.shown).infoButton;
+        = result.infoButtonOfUse && toolbarEnabling(App.CurrentSelList, inputs.shown).infoButton;
     result.gameInfoButtonShown = onGameInfo && list == UsersGamesList;
 
     result.removeButtonEnabled = inputs.removeButtonEnabled;

@@ -99,7 +99,10 @@ struct TickInputs
 
 struct TickDecisions
 {
-    // The "i" button under the games list (GmsinfoBtn0).
+    // Whether the "i" button under the games list (GmsinfoBtn0) is of use: not while the game
+    // info page it shows is shown.
+    bool infoButtonOfUse = false;
+    // The "i" button itself: of use, and the list offers a game to show.
     bool infoButtonEnabled = false;
     // The wide button at the foot of the game info area (GmsinfoBtn2): enabled and visible, or
     // disabled and hidden.

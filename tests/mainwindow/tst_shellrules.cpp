@@ -273,6 +273,8 @@ void TestShellRules::infoButtonsFollowThePageShown()
     App.CurrentToolbarStr = page;
     showListNamed(list);
     const TickDecisions result = tickDecisions({{rows, true}});
+    // Of use wherever its page is not shown, whether the list offers a game or not.
+    QCOMPARE(result.infoButtonOfUse, page != QLatin1String("Gameinfo"));
     QCOMPARE(result.infoButtonEnabled, infoEnabled);
     QCOMPARE(result.gameInfoButtonShown, gameInfoShown);
 }
