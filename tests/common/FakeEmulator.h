@@ -4,11 +4,15 @@
 
 #include <memory>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "core/App.h"
+#include "data/Defaults.h"
 
 namespace mvtest {
 
@@ -35,6 +39,28 @@ inline std::unique_ptr<QProcess> startFakeEmulator(int sleepMs, bool ignoreTerm 
         process->waitForFinished(-1);
     }
     return process;
+}
+
+// The program set up to run at the stand-in as at DOSBox 0.74: its support folder inside `dir`,
+// 20 games in 30 slots, the standard profile at its standard settings; the stand-in records what
+// it was started with in `record`. False where the configurations folder cannot be made.
+inline bool runAtFakeEmulator(const QTemporaryDir &dir, const QString &record)
+{
+    qputenv("MV_FAKE_RECORD", record.toLocal8Bit());
+    App.PathToAppSupport = dir.filePath(QStringLiteral("support"));
+    App.PathToConfigurations = App.PathToAppSupport + QStringLiteral("/Configurations");
+    if (!QDir().mkpath(App.PathToConfigurations))
+        return false;
+    App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
+    App.PathToDosbox = QStringLiteral(MV_FAKE_EMULATOR);
+    App.DosbVersionLatest = 74;
+    App.dosboxversion[1] = QStringLiteral("74");
+    App.vv = 0;
+    App.Games.resize(30);
+    App.NumberOfGames = 20;
+    data::applyStandardSettings(0);
+    App.Games[0].KbdLayoutlistindex = 0;
+    return true;
 }
 
 } // namespace mvtest

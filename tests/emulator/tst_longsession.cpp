@@ -12,6 +12,7 @@
 #include <csignal>
 #include <utility>
 
+#include "common/FakeEmulator.h"
 #include "common/MarkedProcesses.h"
 #include "common/ProcessCounts.h"
 #include "common/RecordingSink.h"
@@ -226,19 +227,7 @@ private Q_SLOTS:
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         m_record = m_dir->filePath(QStringLiteral("record.json"));
-        qputenv("MV_FAKE_RECORD", m_record.toLocal8Bit());
-        App.PathToAppSupport = m_dir->filePath(QStringLiteral("support"));
-        App.PathToConfigurations = App.PathToAppSupport + QStringLiteral("/Configurations");
-        QVERIFY(QDir().mkpath(App.PathToConfigurations));
-        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
-        App.PathToDosbox = QStringLiteral(MV_FAKE_EMULATOR);
-        App.DosbVersionLatest = 74;
-        App.dosboxversion[1] = QStringLiteral("74");
-        App.vv = 0;
-        App.Games.resize(30);
-        App.NumberOfGames = 20;
-        data::applyStandardSettings(0);
-        App.Games[0].KbdLayoutlistindex = 0;
+        QVERIFY(mvtest::runAtFakeEmulator(*m_dir, m_record));
         m_sink.reset();
         m_sink = std::make_unique<mvtest::RecordingSink>();
     }

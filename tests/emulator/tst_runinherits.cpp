@@ -20,13 +20,13 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include "common/FakeEmulator.h"
 #include "common/RecordingSink.h"
 #include "common/RunWaits.h"
 #include "common/SandboxSetups.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
-#include "data/Defaults.h"
 #include "emulator/AuxiliaryRuns.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
@@ -142,20 +142,8 @@ private Q_SLOTS:
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         m_record = m_dir->filePath(QStringLiteral("record.json"));
-        qputenv("MV_FAKE_RECORD", m_record.toLocal8Bit());
         qputenv("MV_FAKE_OUTPUT", "DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.");
-        App.PathToAppSupport = m_dir->filePath(QStringLiteral("support"));
-        App.PathToConfigurations = App.PathToAppSupport + QStringLiteral("/Configurations");
-        QVERIFY(QDir().mkpath(App.PathToConfigurations));
-        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
-        App.PathToDosbox = QStringLiteral(MV_FAKE_EMULATOR);
-        App.DosbVersionLatest = 74;
-        App.dosboxversion[1] = QStringLiteral("74");
-        App.vv = 0;
-        App.Games.resize(30);
-        App.NumberOfGames = 20;
-        data::applyStandardSettings(0);
-        App.Games[0].KbdLayoutlistindex = 0;
+        QVERIFY(mvtest::runAtFakeEmulator(*m_dir, m_record));
         m_sink = std::make_unique<mvtest::RecordingSink>();
     }
 
