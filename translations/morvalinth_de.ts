@@ -8499,52 +8499,52 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <translation>Pfad zu den Spielen wird repariert</translation>
     </message>
     <message>
-        <source>Set Display default vaues</source>
+        <source>Set Display default values</source>
         <comment>MvStartVorgang60Text</comment>
         <translation>Standardwerte der Anzeige werden gesetzt</translation>
     </message>
     <message>
-        <source>Set drive default vaues</source>
+        <source>Set drive default values</source>
         <comment>MvStartVorgang61Text</comment>
         <translation>Standardwerte der Laufwerke werden gesetzt</translation>
     </message>
     <message>
-        <source>Set drive cylinder default vaues</source>
+        <source>Set drive cylinder default values</source>
         <comment>MvStartVorgang62Text</comment>
         <translation>Standardwerte der Laufwerkszylinder werden gesetzt</translation>
     </message>
     <message>
-        <source>Set CPU default vaues</source>
+        <source>Set CPU default values</source>
         <comment>MvStartVorgang63Text</comment>
         <translation>Standardwerte der CPU werden gesetzt</translation>
     </message>
     <message>
-        <source>Set Memory default vaues</source>
+        <source>Set Memory default values</source>
         <comment>MvStartVorgang64Text</comment>
         <translation>Standardwerte des Speichers werden gesetzt</translation>
     </message>
     <message>
-        <source>Set Sound default vaues</source>
+        <source>Set Sound default values</source>
         <comment>MvStartVorgang65Text</comment>
         <translation>Standardwerte des Sounds werden gesetzt</translation>
     </message>
     <message>
-        <source>Set MIDI default vaues</source>
+        <source>Set MIDI default values</source>
         <comment>MvStartVorgang66Text</comment>
         <translation>Standardwerte von MIDI werden gesetzt</translation>
     </message>
     <message>
-        <source>Set Input Devices default vaues</source>
+        <source>Set Input Devices default values</source>
         <comment>MvStartVorgang67Text</comment>
         <translation>Standardwerte der Eingabegeräte werden gesetzt</translation>
     </message>
     <message>
-        <source>Set Network default vaues</source>
+        <source>Set Network default values</source>
         <comment>MvStartVorgang68Text</comment>
         <translation>Standardwerte des Netzwerks werden gesetzt</translation>
     </message>
     <message>
-        <source>Set other default vaues</source>
+        <source>Set other default values</source>
         <comment>MvStartVorgang69Text</comment>
         <translation>Weitere Standardwerte werden gesetzt</translation>
     </message>
@@ -8579,7 +8579,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <translation>Höchstwert des Mischpults wird geprüft</translation>
     </message>
     <message>
-        <source>Checking MIDI vaues</source>
+        <source>Checking MIDI values</source>
         <comment>MvStartVorgang93Text</comment>
         <translation>MIDI-Werte werden geprüft</translation>
     </message>

@@ -8498,52 +8498,52 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set Display default vaues</source>
+        <source>Set Display default values</source>
         <comment>MvStartVorgang60Text</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set drive default vaues</source>
+        <source>Set drive default values</source>
         <comment>MvStartVorgang61Text</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set drive cylinder default vaues</source>
+        <source>Set drive cylinder default values</source>
         <comment>MvStartVorgang62Text</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set CPU default vaues</source>
+        <source>Set CPU default values</source>
         <comment>MvStartVorgang63Text</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set Memory default vaues</source>
+        <source>Set Memory default values</source>
         <comment>MvStartVorgang64Text</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set Sound default vaues</source>
+        <source>Set Sound default values</source>
         <comment>MvStartVorgang65Text</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set MIDI default vaues</source>
+        <source>Set MIDI default values</source>
         <comment>MvStartVorgang66Text</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set Input Devices default vaues</source>
+        <source>Set Input Devices default values</source>
         <comment>MvStartVorgang67Text</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set Network default vaues</source>
+        <source>Set Network default values</source>
         <comment>MvStartVorgang68Text</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set other default vaues</source>
+        <source>Set other default values</source>
         <comment>MvStartVorgang69Text</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -8578,7 +8578,7 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Checking MIDI vaues</source>
+        <source>Checking MIDI values</source>
         <comment>MvStartVorgang93Text</comment>
         <translation type="unfinished"></translation>
     </message>

@@ -24,23 +24,23 @@ QString MvStartVorgang30Text() { return QCoreApplication::translate("Startvorgan
 QString MvStartVorgang40Text() { return QCoreApplication::translate("StartvorgangModul", "Looking for DOS settings", "MvStartVorgang40Text"); }
 QString MvStartVorgang50Text() { return QCoreApplication::translate("StartvorgangModul", "Attempt to read DOS settings", "MvStartVorgang50Text"); }
 QString MvStartVorgang51Text() { return QCoreApplication::translate("StartvorgangModul", "Fix path to games", "MvStartVorgang51Text"); }
-QString MvStartVorgang60Text() { return QCoreApplication::translate("StartvorgangModul", "Set Display default vaues", "MvStartVorgang60Text"); }
-QString MvStartVorgang61Text() { return QCoreApplication::translate("StartvorgangModul", "Set drive default vaues", "MvStartVorgang61Text"); }
-QString MvStartVorgang62Text() { return QCoreApplication::translate("StartvorgangModul", "Set drive cylinder default vaues", "MvStartVorgang62Text"); }
-QString MvStartVorgang63Text() { return QCoreApplication::translate("StartvorgangModul", "Set CPU default vaues", "MvStartVorgang63Text"); }
-QString MvStartVorgang64Text() { return QCoreApplication::translate("StartvorgangModul", "Set Memory default vaues", "MvStartVorgang64Text"); }
-QString MvStartVorgang65Text() { return QCoreApplication::translate("StartvorgangModul", "Set Sound default vaues", "MvStartVorgang65Text"); }
-QString MvStartVorgang66Text() { return QCoreApplication::translate("StartvorgangModul", "Set MIDI default vaues", "MvStartVorgang66Text"); }
-QString MvStartVorgang67Text() { return QCoreApplication::translate("StartvorgangModul", "Set Input Devices default vaues", "MvStartVorgang67Text"); }
-QString MvStartVorgang68Text() { return QCoreApplication::translate("StartvorgangModul", "Set Network default vaues", "MvStartVorgang68Text"); }
-QString MvStartVorgang69Text() { return QCoreApplication::translate("StartvorgangModul", "Set other default vaues", "MvStartVorgang69Text"); }
+QString MvStartVorgang60Text() { return QCoreApplication::translate("StartvorgangModul", "Set Display default values", "MvStartVorgang60Text"); }
+QString MvStartVorgang61Text() { return QCoreApplication::translate("StartvorgangModul", "Set drive default values", "MvStartVorgang61Text"); }
+QString MvStartVorgang62Text() { return QCoreApplication::translate("StartvorgangModul", "Set drive cylinder default values", "MvStartVorgang62Text"); }
+QString MvStartVorgang63Text() { return QCoreApplication::translate("StartvorgangModul", "Set CPU default values", "MvStartVorgang63Text"); }
+QString MvStartVorgang64Text() { return QCoreApplication::translate("StartvorgangModul", "Set Memory default values", "MvStartVorgang64Text"); }
+QString MvStartVorgang65Text() { return QCoreApplication::translate("StartvorgangModul", "Set Sound default values", "MvStartVorgang65Text"); }
+QString MvStartVorgang66Text() { return QCoreApplication::translate("StartvorgangModul", "Set MIDI default values", "MvStartVorgang66Text"); }
+QString MvStartVorgang67Text() { return QCoreApplication::translate("StartvorgangModul", "Set Input Devices default values", "MvStartVorgang67Text"); }
+QString MvStartVorgang68Text() { return QCoreApplication::translate("StartvorgangModul", "Set Network default values", "MvStartVorgang68Text"); }
+QString MvStartVorgang69Text() { return QCoreApplication::translate("StartvorgangModul", "Set other default values", "MvStartVorgang69Text"); }
 QString MvStartVorgang70Text() { return QCoreApplication::translate("StartvorgangModul", "Checking base drive C: name", "MvStartVorgang70Text"); }
 QString MvStartVorgang71Text() { return QCoreApplication::translate("StartvorgangModul", "Counting and removing too many slashes from paths", "MvStartVorgang71Text"); }
 QString MvStartVorgang80Text() { return QCoreApplication::translate("StartvorgangModul", "Read path to Morvalinth application", "MvStartVorgang80Text"); }
 QString MvStartVorgang90Text() { return QCoreApplication::translate("StartvorgangModul", "Check for toolbox app settings", "MvStartVorgang90Text"); }
 QString MvStartVorgang91Text() { return QCoreApplication::translate("StartvorgangModul", "Attempt to read toolbox application settings", "MvStartVorgang91Text"); }
 QString MvStartVorgang92Text() { return QCoreApplication::translate("StartvorgangModul", "Checking Mixer maximal value", "MvStartVorgang92Text"); }
-QString MvStartVorgang93Text() { return QCoreApplication::translate("StartvorgangModul", "Checking MIDI vaues", "MvStartVorgang93Text"); }
+QString MvStartVorgang93Text() { return QCoreApplication::translate("StartvorgangModul", "Checking MIDI values", "MvStartVorgang93Text"); }
 QString MvStartVorgang100Text() { return QCoreApplication::translate("StartvorgangModul", "Check for toolbox games settings", "MvStartVorgang100Text"); }
 QString MvStartVorgang101Text() { return QCoreApplication::translate("StartvorgangModul", "Set toolbox games settings", "MvStartVorgang101Text"); }
 QString MvStartVorgang103Text() { return QCoreApplication::translate("StartvorgangModul", "Attempt to read toolbox games settings", "MvStartVorgang103Text"); }

@@ -1803,7 +1803,7 @@ void TestFixes::startupStepTexts()
     const auto &texts = MvStartVorgangStr();
     QCOMPARE(qint64(texts.size()), qint64(142));
     QCOMPARE(texts[0], QStringLiteral("Special folders check"));
-    QCOMPARE(texts[60], QStringLiteral("Set Display default vaues"));
+    QCOMPARE(texts[60], QStringLiteral("Set Display default values"));
     QCOMPARE(texts[71], QStringLiteral("Counting and removing too many slashes from paths"));
     QCOMPARE(texts[111], QStringLiteral("Checking DOS keyboard settings"));
     QCOMPARE(texts[124], QStringLiteral("Checking serial ports"));
@@ -1816,7 +1816,7 @@ void TestFixes::startupStepTexts()
     QCOMPARE(texts[102], QStringLiteral("Checking Mixer maximal value"));
     QCOMPARE(texts[108], QStringLiteral("Checking Mixer maximal value"));
     QCOMPARE(texts[104], QStringLiteral("Set Games List array"));
-    QCOMPARE(texts[107], QStringLiteral("Checking MIDI vaues"));
+    QCOMPARE(texts[107], QStringLiteral("Checking MIDI values"));
     QCOMPARE(texts[131], QStringLiteral("Setting Mouse Sensitivity"));
     QCOMPARE(MvStartVorgangTitleText(), QStringLiteral("Morvalinth startup process"));
 
