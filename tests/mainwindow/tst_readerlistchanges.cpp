@@ -94,6 +94,40 @@ bool tellsOfAnObject(const ReadEvent &event)
         || event.type == QLatin1String("focus:") || isRename(event);
 }
 
+// The dialogs whose lists of lines have "+" and "-" buttons: how to open each, its list, and its
+// button named by `autoexecButton` or `descriptionButton`.
+void lineDialogRows(const char *autoexecButton, const char *descriptionButton)
+{
+    QTest::addColumn<OpenDialog>("open");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("buttonName");
+    QTest::newRow("autoexec lines") << OpenDialog([](QWidget *over, qint64 slot) -> QDialog * {
+        return settings::AutoexecEditorDialog::openFor(over, slot, EmulatorFacts::fromApp());
+    }) << "AutoeListbox" << autoexecButton;
+    QTest::newRow("description rows") << OpenDialog([](QWidget *over, qint64 slot) -> QDialog * {
+        return gamefiles::GameInfoDialog::openFor(over, slot, 1);
+    }) << "GameDescrListbox" << descriptionButton;
+}
+
+// The lines "one", "two" and "three" in the game's autoexec and description.
+void giveThreeLines(GameSlot &game)
+{
+    const char *lines[] = {"one", "two", "three"};
+    for (int i = 0; i < 3; ++i) {
+        game.Autoexec[std::size_t(i)] = QString::fromLatin1(lines[i]);
+        game.GameDescription[std::size_t(i)] = QString::fromLatin1(lines[i]);
+    }
+}
+
+// Hears on until the reader is told the line "three" of `current` is chosen; whether it was.
+bool toldOfLineThree(ScreenReader &reader, QList<ReadEvent> &events, const ReadObject &current)
+{
+    return hearUntil(reader, events, [&current](const ReadEvent &event) {
+        return event.type == QLatin1String("object:state-changed:selected") && event.detail1 == 1
+            && event.id == current.id && event.name == u"three";
+    });
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Keyboard)
@@ -360,30 +394,14 @@ private slots:
     // reader is told of that line, never of the one that went.
     void lineRemovedTellsTheLineNowCurrent_data()
     {
-        QTest::addColumn<OpenDialog>("open");
-        QTest::addColumn<QString>("list");
-        QTest::addColumn<QString>("remove");
-        QTest::newRow("autoexec lines") << OpenDialog([](QWidget *over, qint64 slot) -> QDialog * {
-            return settings::AutoexecEditorDialog::openFor(over, slot, EmulatorFacts::fromApp());
-        }) << "AutoeListbox"
-                                        << "AddLineBtn1";
-        QTest::newRow("description rows")
-            << OpenDialog([](QWidget *over, qint64 slot) -> QDialog * {
-                   return gamefiles::GameInfoDialog::openFor(over, slot, 1);
-               })
-            << "GameDescrListbox"
-            << "DescrEditBtn1";
+        lineDialogRows("AddLineBtn1", "DescrEditBtn1");
     }
     void lineRemovedTellsTheLineNowCurrent()
     {
         QFETCH(OpenDialog, open);
         QFETCH(QString, list);
-        QFETCH(QString, remove);
-        const char *lines[] = {"one", "two", "three"};
-        for (int i = 0; i < 3; ++i) {
-            slotAt(kFirst).Autoexec[std::size_t(i)] = QString::fromLatin1(lines[i]);
-            slotAt(kFirst).GameDescription[std::size_t(i)] = QString::fromLatin1(lines[i]);
-        }
+        QFETCH(QString, buttonName);
+        giveThreeLines(slotAt(kFirst));
         const QPointer<QDialog> dialog = open(m_column.get(), kFirst);
         QVERIFY(dialog);
         const auto closing = qScopeGuard([&dialog] {
@@ -393,7 +411,7 @@ private slots:
         QApplication::setActiveWindow(dialog);
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         auto *rows = dialog->findChild<QListWidget *>(list);
-        auto *button = dialog->findChild<QPushButton *>(remove);
+        auto *button = dialog->findChild<QPushButton *>(buttonName);
         QVERIFY(rows && button && rows->count() >= 3);
         rows->setCurrentRow(1);
         button->setFocus(Qt::OtherFocusReason);
@@ -407,10 +425,7 @@ private slots:
         QCOMPARE(rows->currentItem() ? rows->currentItem()->text() : QString(),
                  QStringLiteral("three"));
         const ReadObject current = reader().cellAt(rows, rows->currentRow(), 0);
-        const bool told = hearUntil(reader(), events, [&current](const ReadEvent &event) {
-            return event.type == QLatin1String("object:state-changed:selected")
-                && event.detail1 == 1 && event.id == current.id && event.name == u"three";
-        });
+        const bool told = toldOfLineThree(reader(), events, current);
         const QString heard = saidAll(events);
         for (const ReadEvent &event : events) {
             if (!tellsOfAnObject(event) || !(event.role.isEmpty() || cells.contains(event.id)))
@@ -424,30 +439,14 @@ private slots:
     // line that is current after it, never of the one that went.
     void lineLeftEmptyTellsTheLineNowCurrent_data()
     {
-        QTest::addColumn<OpenDialog>("open");
-        QTest::addColumn<QString>("list");
-        QTest::addColumn<QString>("add");
-        QTest::newRow("autoexec lines") << OpenDialog([](QWidget *over, qint64 slot) -> QDialog * {
-            return settings::AutoexecEditorDialog::openFor(over, slot, EmulatorFacts::fromApp());
-        }) << "AutoeListbox"
-                                        << "AddLineBtn0";
-        QTest::newRow("description rows")
-            << OpenDialog([](QWidget *over, qint64 slot) -> QDialog * {
-                   return gamefiles::GameInfoDialog::openFor(over, slot, 1);
-               })
-            << "GameDescrListbox"
-            << "DescrEditBtn0";
+        lineDialogRows("AddLineBtn0", "DescrEditBtn0");
     }
     void lineLeftEmptyTellsTheLineNowCurrent()
     {
         QFETCH(OpenDialog, open);
         QFETCH(QString, list);
-        QFETCH(QString, add);
-        const char *lines[] = {"one", "two", "three"};
-        for (int i = 0; i < 3; ++i) {
-            slotAt(kFirst).Autoexec[std::size_t(i)] = QString::fromLatin1(lines[i]);
-            slotAt(kFirst).GameDescription[std::size_t(i)] = QString::fromLatin1(lines[i]);
-        }
+        QFETCH(QString, buttonName);
+        giveThreeLines(slotAt(kFirst));
         const QPointer<QDialog> dialog = open(m_column.get(), kFirst);
         QVERIFY(dialog);
         const auto closing = qScopeGuard([&dialog] {
@@ -457,7 +456,7 @@ private slots:
         QApplication::setActiveWindow(dialog);
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         auto *rows = dialog->findChild<QListWidget *>(list);
-        auto *button = dialog->findChild<QPushButton *>(add);
+        auto *button = dialog->findChild<QPushButton *>(buttonName);
         QVERIFY(rows && button && rows->count() == 3);
         rows->setFocus(Qt::OtherFocusReason);
         button->click();
@@ -472,10 +471,7 @@ private slots:
         QCOMPARE(rows->currentItem() ? rows->currentItem()->text() : QString(),
                  QStringLiteral("three"));
         const ReadObject current = reader().cellAt(rows, rows->currentRow(), 0);
-        const bool told = hearUntil(reader(), events, [&current](const ReadEvent &event) {
-            return event.type == QLatin1String("object:state-changed:selected")
-                && event.detail1 == 1 && event.id == current.id && event.name == u"three";
-        });
+        const bool told = toldOfLineThree(reader(), events, current);
         const QString heard = saidAll(events);
         for (const ReadEvent &event : events) {
             if (tellsOfAnObject(event))
