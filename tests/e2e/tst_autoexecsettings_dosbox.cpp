@@ -37,12 +37,6 @@ Q_DECLARE_METATYPE(EmulatorFacts)
 
 namespace {
 
-QString readText(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
-}
-
 // A DOS program that only ends, standing in for the GUS driver.
 const QByteArray endingProgram("\xB8\x00\x4C\xCD\x21", 5);
 
@@ -197,7 +191,7 @@ private Q_SLOTS:
             = runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
         QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
         VERIFY_GOOD_END(run);
-        const QString version = readText(gameFolder() + QStringLiteral("/VER.TXT"));
+        const QString version = mvtest::dosFileText(gameFolder() + QStringLiteral("/VER.TXT"));
         QVERIFY2(version.contains(QStringLiteral("Reported DOS version 5.00")),
                  qPrintable(version));
     }
@@ -230,12 +224,12 @@ private Q_SLOTS:
             = runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
         QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
         VERIFY_GOOD_END(run);
-        const QString conf
-            = readText(m_dir->filePath(QStringLiteral("Configurations/Quest/Quest.conf")));
-        QVERIFY2(
-            readText(gameFolder() + QStringLiteral("/RAN.TXT")).contains(QStringLiteral("ran")),
-            qPrintable(conf.mid(conf.indexOf(QStringLiteral("[autoexec]")))
-                       + m_sink->messages.join('\n')));
+        const QString conf = mvtest::dosFileText(
+            m_dir->filePath(QStringLiteral("Configurations/Quest/Quest.conf")));
+        QVERIFY2(mvtest::dosFileText(gameFolder() + QStringLiteral("/RAN.TXT"))
+                     .contains(QStringLiteral("ran")),
+                 qPrintable(conf.mid(conf.indexOf(QStringLiteral("[autoexec]")))
+                            + m_sink->messages.join('\n')));
         QCOMPARE(conf.contains(QStringLiteral("ultramid.exe")), driverOnC);
         QCOMPARE(m_sink->messages.join('\n').contains(QStringLiteral("ULTRAMID.EXE")), !driverOnC);
         // Nothing the program writes of its own into the file is outside ASCII.
@@ -409,7 +403,7 @@ private Q_SLOTS:
         QVERIFY(mvtest::writeFile(file, conf.text.toUtf8()));
         const QString output
             = runFork(emulator, options + QStringList {"-conf", file}, m_dir->path(), host, lcAll);
-        const QString date = readText(gameFolder() + QStringLiteral("/DATE.TXT"));
+        const QString date = mvtest::dosFileText(gameFolder() + QStringLiteral("/DATE.TXT"));
         QVERIFY2(date.contains(shown), qPrintable(date + QLatin1Char('\n') + conf.text + output));
     }
 };

@@ -15,6 +15,7 @@
 #include "common/RealDosbox.h"
 #include "common/RecordingSink.h"
 #include "common/SandboxSetups.h"
+#include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "emulator/ConfFixtures.h"
@@ -30,18 +31,6 @@
 using namespace emulator;
 
 namespace {
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QString readText(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
 
 // The game reports its parameters one per line, so that a blank inside one shows.
 const QByteArray questBat = "@echo off\r\n"
@@ -135,7 +124,7 @@ private slots:
         Runs::instance().clear();
         const QString games = QDir::home().filePath(QStringLiteral("Games"));
         QVERIFY(QDir().mkpath(games + QStringLiteral("/QUEST")));
-        QVERIFY(writeFile(games + QStringLiteral("/QUEST/QUEST.BAT"), questBat));
+        QVERIFY(mvtest::writeFile(games + QStringLiteral("/QUEST/QUEST.BAT"), questBat));
         setUpApp(dir.filePath(QStringLiteral("Configurations")), QStringLiteral("CAPTURES.TXT"));
 
         QWidget window;
@@ -169,7 +158,7 @@ private slots:
         QVERIFY2(run->endedWell(), qPrintable(run->output()));
         QVERIFY2(mvtest::dosboxComplaints(run->output()).isEmpty(), qPrintable(run->output()));
 
-        const QString reported = readText(games + QStringLiteral("/PARAMS.TXT"));
+        const QString reported = mvtest::fileText(games + QStringLiteral("/PARAMS.TXT"));
         QCOMPARE(reported.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts),
                  (QStringList {"[/first]", "[two]", "[words]", "[100%]", "[pas]", "[ted]",
                                "[/last]", "[]", "[]"}));

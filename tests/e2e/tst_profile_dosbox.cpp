@@ -8,6 +8,7 @@
 #include "common/PlainDosbox.h"
 #include "common/RealDosbox.h"
 #include "common/RecordingSink.h"
+#include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "emulator/ConfFixtures.h"
@@ -24,12 +25,6 @@
 using namespace emulator;
 
 namespace {
-
-QString readText(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
 
 // "section.key" (lower case) to value, outside [autoexec].
 QString confValue(const QString &text, const QString &wanted)
@@ -141,7 +136,7 @@ private slots:
         QVERIFY2(mvtest::dosboxComplaints(run->output()).isEmpty(), qPrintable(run->output()));
         QVERIFY(QFileInfo::exists(games + QStringLiteral("/RIDDLE/RAN.TXT")));
 
-        const QString conf = readText(confPath);
+        const QString conf = mvtest::fileText(confPath);
         QCOMPARE(confValue(conf, QStringLiteral("dosbox.captures")), profile);
 
         // DOSBox reports the captures path it took, byte for byte.
@@ -159,7 +154,8 @@ private slots:
                                 profile);
         QVERIFY2(check.started && check.finished, qPrintable(check.output));
         QVERIFY2(mvtest::dosboxComplaints(check.output).isEmpty(), qPrintable(check.output));
-        QCOMPARE(confValue(readText(reportPath), QStringLiteral("dosbox.captures")), profile);
+        QCOMPARE(confValue(mvtest::fileText(reportPath), QStringLiteral("dosbox.captures")),
+                 profile);
     }
 };
 
