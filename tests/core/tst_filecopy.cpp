@@ -8,6 +8,7 @@
 
 #include <sys/stat.h>
 
+#include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/FileCopy.h"
 
@@ -35,12 +36,6 @@ void put(const QString &path, const QByteArray &bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 void TestFileCopy::copiesAndReplacesWhole()
@@ -55,13 +50,13 @@ void TestFileCopy::copiesAndReplacesWhole()
     put(from, bytes);
     put(to, QByteArray(300'000, 'x'));
     QVERIFY(copyFileSafely(from, to).ok());
-    QCOMPARE(bytesOf(to), bytes);
-    QCOMPARE(bytesOf(from), bytes);
+    QCOMPARE(mvtest::fileBytes(to), bytes);
+    QCOMPARE(mvtest::fileBytes(from), bytes);
 
     put(from, QByteArray());
     QVERIFY(copyFileSafely(from, to).ok());
     QVERIFY(QFile::exists(to));
-    QCOMPARE(bytesOf(to), QByteArray());
+    QCOMPARE(mvtest::fileBytes(to), QByteArray());
 }
 
 void TestFileCopy::failuresLeaveTheTargetAsItWas_data()
@@ -93,7 +88,7 @@ void TestFileCopy::failuresLeaveTheTargetAsItWas()
         = copyFileSafely(dir.filePath(from), dir.filePath(to), maxBytes);
     QCOMPARE(int(result.status), status);
     QVERIFY(!result.errorText.isEmpty());
-    QCOMPARE(bytesOf(dir.filePath(QStringLiteral("target"))), QByteArray("old bytes"));
+    QCOMPARE(mvtest::fileBytes(dir.filePath(QStringLiteral("target"))), QByteArray("old bytes"));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("nowhere"))));
 }
 

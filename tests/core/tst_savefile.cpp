@@ -13,22 +13,13 @@
 #include <unistd.h>
 
 #include "common/FileSizeLimit.h"
+#include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/SaveFile.h"
 
 using core::SaveFile;
 using core::SaveResult;
 using mvtest::FileSizeLimit;
-
-namespace {
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-} // namespace
 
 class TestSaveFile : public QObject
 {
@@ -83,7 +74,7 @@ void TestSaveFile::refusedBytesKeepTheOldFile()
     QCOMPARE(result.path, path);
     QCOMPARE(result.reason, qt_error_string(EFBIG));
     QVERIFY(result.detail().startsWith(QDir::toNativeSeparators(path) + u'\n'));
-    QCOMPARE(bytesOf(path), QByteArray("the old file\n"));
+    QCOMPARE(mvtest::fileBytesOrMissing(path), QByteArray("the old file\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList {"Mv 8 Prefs.txt"});
 }
 
@@ -95,7 +86,7 @@ void TestSaveFile::unchangedFileIsLeftAlone()
     QCOMPARE(SaveFile::saveChanged(path, "one\n").status, SaveResult::Status::Unchanged);
     QVERIFY(SaveFile::saveChanged(path, "one\n").ok());
     QCOMPARE(SaveFile::saveChanged(path, "two\n").status, SaveResult::Status::Saved);
-    QCOMPARE(bytesOf(path), QByteArray("two\n"));
+    QCOMPARE(mvtest::fileBytesOrMissing(path), QByteArray("two\n"));
 }
 
 void TestSaveFile::failuresNameTheReason()
@@ -137,7 +128,7 @@ void TestSaveFile::nothingWrittenIsNoSave()
     QVERIFY(file.write("x"));
     QVERIFY(!file.result().ok());
     QCOMPARE(file.commit().status, SaveResult::Status::Saved);
-    QCOMPARE(bytesOf(path), QByteArray("x"));
+    QCOMPARE(mvtest::fileBytesOrMissing(path), QByteArray("x"));
 }
 
 void TestSaveFile::leftOverFiles_data()
@@ -197,7 +188,7 @@ void TestSaveFile::aSaveCutShortLeavesOnlyItsOwnMark()
     }
     int status = 0;
     QCOMPARE(waitpid(child, &status, 0), child);
-    QCOMPARE(bytesOf(path), QByteArray("old"));
+    QCOMPARE(mvtest::fileBytesOrMissing(path), QByteArray("old"));
     QStringList others = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
     others.removeOne(QStringLiteral("Keen.conf"));
     if (!nameless)
@@ -217,7 +208,7 @@ void TestSaveFile::aSaveCutShortLeavesOnlyItsOwnMark()
                      || SaveFile::leftOverFiles(dir.path()).contains(dir.filePath(name)),
                  qPrintable(name));
     QVERIFY(file.commit().ok());
-    QCOMPARE(bytesOf(path), QByteArray("new"));
+    QCOMPARE(mvtest::fileBytesOrMissing(path), QByteArray("new"));
     QStringList after = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
     for (const QString &other : std::as_const(others))
         after.removeOne(other);
@@ -238,7 +229,7 @@ void TestSaveFile::longestNamesAreSavedAgain()
             const SaveResult again = SaveFile::save(path, "new");
             SaveFile::useNamelessFilesForTesting(true);
             QVERIFY2(again.ok(), qPrintable(again.detail()));
-            QCOMPARE(bytesOf(path), QByteArray("new"));
+            QCOMPARE(mvtest::fileBytesOrMissing(path), QByteArray("new"));
         }
         const QString leftOver = SaveFile::newFileNameOf(path);
         QVERIFY(QFile::encodeName(QFileInfo(leftOver).fileName()).size() <= 255);
@@ -331,7 +322,7 @@ void TestSaveFile::savesKeepWhatTheFileWas()
         QVERIFY(QFile::link(QStringLiteral("../Elsewhere/Keen.conf"),
                             dir.filePath(QStringLiteral("Deep/Real/Keen.conf"))));
         path = dir.filePath(QStringLiteral("Linked/Keen.conf"));
-        QCOMPARE(bytesOf(path), QByteArray("old"));
+        QCOMPARE(mvtest::fileBytesOrMissing(path), QByteArray("old"));
     } else if (kind.contains(QLatin1String("link"))) {
         if (kind != QLatin1String("dangling link")) {
             QVERIFY(SaveFile::save(target, "old").ok());
@@ -362,18 +353,18 @@ void TestSaveFile::savesKeepWhatTheFileWas()
         QCOMPARE(result.status, SaveResult::Status::OpenFailed);
         QVERIFY(!result.reason.isEmpty());
         if (kind == QLatin1String("read-only"))
-            QCOMPARE(bytesOf(path), QByteArray("old"));
+            QCOMPARE(mvtest::fileBytesOrMissing(path), QByteArray("old"));
         QVERIFY(SaveFile::leftOverFiles(dir.path()).isEmpty());
         return;
     }
     QVERIFY2(result.ok(), qPrintable(result.detail()));
-    QCOMPARE(bytesOf(written), QByteArray("new"));
+    QCOMPARE(mvtest::fileBytesOrMissing(written), QByteArray("new"));
     QCOMPARE(modeOf(written), expectedMode);
     if (written != path)
         QVERIFY(QFileInfo(path).isSymLink());
-    QCOMPARE(bytesOf(path), QByteArray("new"));
+    QCOMPARE(mvtest::fileBytesOrMissing(path), QByteArray("new"));
     if (kind == QLatin1String("link climbing from a linked folder"))
-        QCOMPARE(bytesOf(target), QByteArray("another"));
+        QCOMPARE(mvtest::fileBytesOrMissing(target), QByteArray("another"));
     QVERIFY(SaveFile::leftOverFiles(dir.path()).isEmpty());
     QVERIFY(SaveFile::leftOverFiles(dir.filePath(QStringLiteral("Elsewhere"))).isEmpty());
     QVERIFY(SaveFile::leftOverFiles(QFileInfo(written).absolutePath()).isEmpty());

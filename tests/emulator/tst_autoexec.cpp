@@ -122,12 +122,6 @@ Written write(const AutoexecCase &setup, const EmulatorFacts &emulator = conftes
     return w;
 }
 
-QString readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
 bool makeFolder(const QString &path)
 {
     return QDir().mkpath(path);
@@ -382,7 +376,7 @@ void TestAutoexec::golden()
         QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write(text.toUtf8());
     }
-    const QString expected = readFile(path);
+    const QString expected = mvtest::fileText(path);
     QVERIFY2(!expected.isEmpty(), qPrintable(path));
     QCOMPARE(text, expected);
 }
@@ -1645,10 +1639,10 @@ void TestAutoexec::writerWritesBatchFileBesideConfiguration()
     const ConfWriteResult result = writeConfiguration(flags);
     QVERIFY2(result.ok(), qPrintable(result.errorText));
     const QString folder = dir.filePath(QStringLiteral("Configurations/Quest"));
-    const QString conf = readFile(folder + QStringLiteral("/Quest.conf"));
+    const QString conf = mvtest::fileText(folder + QStringLiteral("/Quest.conf"));
     QVERIFY(conf.contains(QStringLiteral("z:\\mount.com x \"") + folder + QStringLiteral("\"\n")));
     QVERIFY(conf.contains(QStringLiteral("call x:\\MVAUTOEX.BAT\n")));
-    const QString batch = readFile(folder + QStringLiteral("/MVAUTOEX.BAT"));
+    const QString batch = mvtest::fileText(folder + QStringLiteral("/MVAUTOEX.BAT"));
     QVERIFY(batch.startsWith(QStringLiteral("echo 0 ")));
     QCOMPARE(batch.count(QStringLiteral("\r\n")), 31);
 }

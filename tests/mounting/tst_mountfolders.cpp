@@ -24,16 +24,6 @@ using namespace mounting;
 
 using mvtest::fileBytesOrMissing;
 
-namespace {
-
-bool makeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-} // namespace
-
 class TestMountFolders : public QObject
 {
     Q_OBJECT
@@ -343,8 +333,9 @@ private Q_SLOTS:
         for (int i = 0; i < 12; ++i)
             game.Autoexec[static_cast<std::size_t>(i)] = QStringLiteral("old %1").arg(i);
         game.Autoexec[30] = QStringLiteral("old 30");
-        QVERIFY(makeFile(dir.filePath(QStringLiteral("AUTOEXEC.BAT")),
-                         "@echo off\r\nkeyb gr\r\n\r\nset\tBLASTER=A220\r\ncd GAME\r\n\x1a junk"));
+        QVERIFY(mvtest::writeFile(
+            dir.filePath(QStringLiteral("AUTOEXEC.BAT")),
+            "@echo off\r\nkeyb gr\r\n\r\nset\tBLASTER=A220\r\ncd GAME\r\n\x1a junk"));
         QCOMPARE(importAutoexecBat(game), AutoexecBatResult::Done);
         QCOMPARE(game.Autoexec[0], QStringLiteral("@echo off"));
         QCOMPARE(game.Autoexec[1], QStringLiteral("keyb gr"));
@@ -369,7 +360,7 @@ private Q_SLOTS:
                                "cd \\SPIELE\\\x9A"
                                "BER\r\n");
         const QString file = dir.filePath(QStringLiteral("AUTOEXEC.BAT"));
-        QVERIFY(makeFile(file, bytes));
+        QVERIFY(mvtest::writeFile(file, bytes));
         GameSlot game;
         game.Drivepathes[1] = dir.path();
         QCOMPARE(importAutoexecBat(game), AutoexecBatResult::Done);
@@ -465,7 +456,7 @@ private Q_SLOTS:
         }
         bytes += "\x7f\r\n";
         const QString file = dir.filePath(QStringLiteral("AUTOEXEC.BAT"));
-        QVERIFY(makeFile(file, bytes));
+        QVERIFY(mvtest::writeFile(file, bytes));
         GameSlot game;
         game.Drivepathes[1] = dir.path();
         QCOMPARE(importAutoexecBat(game), AutoexecBatResult::Done);
@@ -496,7 +487,7 @@ private Q_SLOTS:
         QByteArray bytes;
         for (int i = 0; i < 40; ++i)
             bytes += "echo " + QByteArray::number(i) + "\n";
-        QVERIFY(makeFile(dir.filePath(QStringLiteral("autoexec.bat")), bytes));
+        QVERIFY(mvtest::writeFile(dir.filePath(QStringLiteral("autoexec.bat")), bytes));
         GameSlot game;
         game.Drivepathes[1] = dir.path();
         QCOMPARE(importAutoexecBat(game), AutoexecBatResult::Done);
@@ -598,7 +589,7 @@ private Q_SLOTS:
         mvtest::RecordingSink sink;
         QTemporaryDir dir;
         const QString upper = dir.filePath(QStringLiteral("AUTOEXEC.BAT"));
-        QVERIFY(makeFile(upper, "old\r\n"));
+        QVERIFY(mvtest::writeFile(upper, "old\r\n"));
         GameSlot game;
         game.Drivepathes[1] = dir.path();
         game.Autoexec[0] = QStringLiteral("new");

@@ -14,16 +14,10 @@ Q_DECLARE_METATYPE(platform::ExecRefusal)
 
 namespace {
 
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // A small program of this computer, to be changed into the cases.
 QByteArray ownProgram()
 {
-    return bytesOf(QStandardPaths::findExecutable(QStringLiteral("true")));
+    return mvtest::fileBytes(QStandardPaths::findExecutable(QStringLiteral("true")));
 }
 
 // The program with the machine its header names changed to one this computer does not run.

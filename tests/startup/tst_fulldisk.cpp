@@ -69,12 +69,6 @@ void unmount(const QString &path)
     QProcess::execute(QStringLiteral("umount"), {path});
 }
 
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 // Takes every byte the file system still has.
 void fillUp(const QString &folder)
 {
@@ -382,7 +376,7 @@ void TestFullDisk::everyWriterKeepsTheOldFile()
         }
     }
     QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join(u'\n')));
-    const QByteArray before = bytesOf(w.file);
+    const QByteArray before = mvtest::fileBytesOrMissing(w.file);
     QVERIFY2(before.size() > 0, qPrintable(w.file));
     m_sink->answers.clear();
 
@@ -391,7 +385,7 @@ void TestFullDisk::everyWriterKeepsTheOldFile()
     const QString reason = disk == int(Disk::Full) ? reasonOf(Disk::Full) : w.readOnlyReport;
 
     const QString report = w.save();
-    QCOMPARE(bytesOf(w.file), before);
+    QCOMPARE(mvtest::fileBytesOrMissing(w.file), before);
     QCOMPARE(leftovers(w.file), QStringList());
     QVERIFY2(report.contains(reason), qPrintable(report));
     if (w.reportsToUser) {
@@ -528,7 +522,7 @@ void TestFullDisk::burstOfChangesIsWrittenOnce()
     QVERIFY(saved.first().first().value<QList<startup::SaveFailure>>().isEmpty());
     QVERIFY(App.GamesHasBeenSaved);
     QVERIFY(inodeOf(gamesListFile()) != before);
-    QVERIFY(bytesOf(gamesListFile()).contains(expected.toUtf8()));
+    QVERIFY(mvtest::fileBytesOrMissing(gamesListFile()).contains(expected.toUtf8()));
     // A burst longer than the longest wait would have been saved part-way: it was not.
     QVERIFY(burstMs < kWaits.longestMilliseconds);
     QVERIFY(m_sink->messages.isEmpty());
@@ -554,7 +548,7 @@ void TestFullDisk::backgroundSaveFailureIsToldOnce()
     QVERIFY(save.saveNow().isEmpty());
     save.finishWriting();
     QVERIFY(App.GamesHasBeenSaved);
-    const QByteArray before = bytesOf(gamesListFile());
+    const QByteArray before = mvtest::fileBytesOrMissing(gamesListFile());
     const qint64 slot = core::kFirstUserGameSlot;
 
     QVERIFY(spoilDataDisk(Disk(disk)));
@@ -566,7 +560,7 @@ void TestFullDisk::backgroundSaveFailureIsToldOnce()
     QVERIFY2(told.contains(QDir::toNativeSeparators(gamesListFile())), qPrintable(told));
     QVERIFY2(told.contains(reason), qPrintable(told));
     QVERIFY(!App.GamesHasBeenSaved);
-    QCOMPARE(bytesOf(gamesListFile()), before);
+    QCOMPARE(mvtest::fileBytesOrMissing(gamesListFile()), before);
     QCOMPARE(leftovers(gamesListFile()), QStringList());
 
     // More changes and retries while the disk stays as it is: nothing more is said.
@@ -585,7 +579,7 @@ void TestFullDisk::backgroundSaveFailureIsToldOnce()
     QVERIFY(!quit.failures.isEmpty());
     QCOMPARE(m_sink->questions.size(), 1);
     QVERIFY(m_sink->questions.constFirst().contains(QDir::toNativeSeparators(gamesListFile())));
-    QCOMPARE(bytesOf(gamesListFile()), before);
+    QCOMPARE(mvtest::fileBytesOrMissing(gamesListFile()), before);
 
     // Room again: the changes reach the disk, without another word.
     if (disk == int(Disk::Full)) {
@@ -597,7 +591,7 @@ void TestFullDisk::backgroundSaveFailureIsToldOnce()
     if (!byRetry)
         editSlot(slot, [](GameSlot &g) { g.GameDescription[1] = QStringLiteral("by id"); });
     QTRY_VERIFY_WITH_TIMEOUT(App.GamesHasBeenSaved, 10000);
-    const QByteArray after = bytesOf(gamesListFile());
+    const QByteArray after = mvtest::fileBytesOrMissing(gamesListFile());
     QVERIFY(after.contains("Keen 4: Goodbye Galaxy"));
     QVERIFY(after.contains("Episode 4"));
     QCOMPARE(m_sink->messages.size(), 1);
@@ -616,7 +610,7 @@ void TestFullDisk::standardProfileChangeIsWrittenSoon()
     startup::AutoSave save(kWaits);
     QVERIFY(save.saveNow().isEmpty());
     save.finishWriting();
-    const QByteArray before = bytesOf(data::dosbPrefs80Path());
+    const QByteArray before = mvtest::fileBytesOrMissing(data::dosbPrefs80Path());
     QVERIFY(before != "<missing>");
     const qint64 frameskip = slotAt(0).frameskip;
 
@@ -630,7 +624,7 @@ void TestFullDisk::standardProfileChangeIsWrittenSoon()
     ok->click();
     QCOMPARE(slotAt(0).frameskip, frameskip + 2);
 
-    QTRY_VERIFY_WITH_TIMEOUT(bytesOf(data::dosbPrefs80Path()) != before, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(mvtest::fileBytesOrMissing(data::dosbPrefs80Path()) != before, 10000);
     // What is on the disk is the profile the user chose.
     slotAt(0).frameskip = frameskip;
     QCOMPARE(data::readStandardSettings().status, data::SettingsFileStatus::Done);
@@ -718,7 +712,7 @@ void TestFullDisk::cancelledQuitLeavesTheSavesAsTheyWere()
 
     if (!diskFull) {
         QTRY_VERIFY_WITH_TIMEOUT(App.GamesHasBeenSaved, 5000);
-        QVERIFY(bytesOf(gamesListFile()).contains(typed.toUtf8()));
+        QVERIFY(mvtest::fileBytesOrMissing(gamesListFile()).contains(typed.toUtf8()));
     } else if (!quitWrote) {
         QTRY_COMPARE_WITH_TIMEOUT(m_sink->messages.size(), 1, 5000);
         QVERIFY(m_sink->messages.constFirst().startsWith(startup::AutoSave::failureText()));
@@ -754,7 +748,7 @@ void TestFullDisk::restoreWaitsForTheListOnItsWay()
     QTest::qWait(3 * kWaits.quietMilliseconds);
     QCOMPARE(slotAt(slot).GameTitle, QStringLiteral("Kept in the copy"));
     QVERIFY(App.GamesHasBeenSaved);
-    const QByteArray onDisk = bytesOf(gamesListFile());
+    const QByteArray onDisk = mvtest::fileBytesOrMissing(gamesListFile());
     QVERIFY(onDisk.contains("Kept in the copy"));
     QVERIFY(!onDisk.contains("Changed after the copy"));
 }
@@ -889,7 +883,7 @@ void TestFullDisk::listNotKeptAsideSaysWhy()
         QCOMPARE(windows::saveGamesListCopy(), windows::CopySaveStatus::Saved);
     } else if (replacing == u"list changed on disk") {
         // Another program's list, in a file of its own.
-        QByteArray other = bytesOf(list);
+        QByteArray other = mvtest::fileBytesOrMissing(list);
         other.replace("Keen 14", "Other 14");
         QVERIFY(QFile::remove(list));
         QVERIFY(core::SaveFile::save(list, other).ok());
@@ -897,14 +891,14 @@ void TestFullDisk::listNotKeptAsideSaysWhy()
     } else if (replacing == u"damaged settings") {
         data::savePreferences();
         file = data::prefs80Path();
-        QByteArray damaged = bytesOf(file);
+        QByteArray damaged = mvtest::fileBytesOrMissing(file);
         damaged.truncate(damaged.size() / 2);
         QVERIFY(core::SaveFile::save(file, damaged).ok());
     } else {
         QCOMPARE(windows::saveGamesListCopy(), windows::CopySaveStatus::Saved);
         QVERIFY(core::SaveFile::save(list, "2\nfifteen\n").ok());
     }
-    const QByteArray before = bytesOf(file);
+    const QByteArray before = mvtest::fileBytesOrMissing(file);
     m_sink->messages.clear();
 
     QVERIFY(spoilDataDisk(Disk(disk)));
@@ -934,7 +928,7 @@ void TestFullDisk::listNotKeptAsideSaysWhy()
         QVERIFY(App.NumberOfGames > core::kFirstUserGameSlot);
         QVERIFY(m_sink->messages.join(u'\n').contains(startup::copyShownNotSavedText()));
     }
-    QCOMPARE(bytesOf(file), before);
+    QCOMPARE(mvtest::fileBytesOrMissing(file), before);
     const QString told = m_sink->messages.join(u'\n');
     if (replacing != u"restore") {
         QVERIFY2(told.contains(QDir::toNativeSeparators(file)), qPrintable(told));

@@ -38,12 +38,6 @@ using mvtest::writeFile;
 
 namespace {
 
-QByteArray content(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 const QByteArray kShippedProgram = "@echo off\r\necho new\r\n";
 
 } // namespace
@@ -103,8 +97,8 @@ private Q_SLOTS:
         QVERIFY2(install.exitCode() == 0, install.readAll().constData());
         const QString installed = shippedToolboxFolder(prefix + QStringLiteral("/bin"));
         QCOMPARE(installed, prefix + QStringLiteral("/share/morvalinth/Toolbox"));
-        QCOMPARE(content(installed + QStringLiteral("/DB-INFO.BAT")),
-                 content(QStringLiteral(MV_SOURCE_DIR "/resources/toolbox/DB-INFO.BAT")));
+        QCOMPARE(mvtest::fileBytes(installed + QStringLiteral("/DB-INFO.BAT")),
+                 mvtest::fileBytes(QStringLiteral(MV_SOURCE_DIR "/resources/toolbox/DB-INFO.BAT")));
     }
 
     void checkingTellsTheWindows()
@@ -130,8 +124,9 @@ private Q_SLOTS:
         const windows::ToolboxCopyResult report = windows::copyToolboxFiles(m_shipped, m_copy);
         QVERIFY2(report.complete(), qPrintable(report.failed.join('\n')));
         QCOMPARE(report.copied, qint64(3));
-        QCOMPARE(content(m_copy + QStringLiteral("/DB-INFO.BAT")), kShippedProgram);
-        QCOMPARE(content(m_copy + QStringLiteral("/SUB/NOTE.TXT")), QByteArray("note\r\n"));
+        QCOMPARE(mvtest::fileBytes(m_copy + QStringLiteral("/DB-INFO.BAT")), kShippedProgram);
+        QCOMPARE(mvtest::fileBytes(m_copy + QStringLiteral("/SUB/NOTE.TXT")),
+                 QByteArray("note\r\n"));
         QCOMPARE(windows::toolboxCopyReport(report), kCopiedReport);
         App.PathToAppSupport = m_dir->filePath(QStringLiteral("support"));
         App.Games.resize(20);
@@ -168,7 +163,8 @@ private Q_SLOTS:
         takeToolboxCopy();
         QCOMPARE(platform::fullHostPath(App.PathToToolbox[1]), QDir::cleanPath(m_copy));
         QVERIFY(App.Toolboxispresent[1]);
-        QCOMPARE(content(m_copy + QStringLiteral("/SUB/NOTE.TXT")), QByteArray("note\r\n"));
+        QCOMPARE(mvtest::fileBytes(m_copy + QStringLiteral("/SUB/NOTE.TXT")),
+                 QByteArray("note\r\n"));
     }
 
     // Each look follows the disk both ways: a copy (or the shipped folder) found before and
@@ -223,8 +219,9 @@ private Q_SLOTS:
         const windows::ToolboxCopyResult report = windows::copyToolboxFiles(m_shipped, m_copy);
         QVERIFY(report.complete());
         QCOMPARE(report.copied, qint64(2));
-        QCOMPARE(content(m_copy + QStringLiteral("/README.TXT")), QByteArray("mine"));
-        QCOMPARE(content(m_copy + QStringLiteral("/AIRLIFT/AIRLIFT.EXE")), QByteArray("game"));
+        QCOMPARE(mvtest::fileBytes(m_copy + QStringLiteral("/README.TXT")), QByteArray("mine"));
+        QCOMPARE(mvtest::fileBytes(m_copy + QStringLiteral("/AIRLIFT/AIRLIFT.EXE")),
+                 QByteArray("game"));
     }
 
     void whatCannotBeCopiedIsReported()
@@ -351,7 +348,7 @@ private Q_SLOTS:
         const QString old = m_copy + QStringLiteral("/db-info.bat");
         QVERIFY(writeFile(old, "old"));
         QVERIFY(applyInformationProgramAnswer(confirmed, boxTicked, m_shipped, m_copy));
-        QCOMPARE(content(old), confirmed ? kShippedProgram : QByteArray("old"));
+        QCOMPARE(mvtest::fileBytes(old), confirmed ? kShippedProgram : QByteArray("old"));
         // The copy's own file is replaced, no second one put beside it.
         QCOMPARE(QDir(m_copy).entryList(QDir::Files).size(), 1);
         QCOMPARE(App.DontAskTolbrekDate, boxTicked);
@@ -377,10 +374,10 @@ private Q_SLOTS:
                 kDiskTakes, [&] { applyInformationProgramAnswer(true, false, m_shipped, m_copy); }),
             "the copy was not cut");
         QCOMPARE(core::SaveFile::leftOverFiles(m_copy).size(), 1);
-        QCOMPARE(content(old), QByteArray("old"));
+        QCOMPARE(mvtest::fileBytes(old), QByteArray("old"));
 
         QVERIFY(applyInformationProgramAnswer(true, false, m_shipped, m_copy));
-        QCOMPARE(content(old), newer);
+        QCOMPARE(mvtest::fileBytes(old), newer);
         QCOMPARE(QDir(m_copy).entryList(QDir::Files | QDir::Hidden), QStringList {"DB-INFO.BAT"});
     }
 
@@ -391,7 +388,7 @@ private Q_SLOTS:
         const QString old = m_copy + QStringLiteral("/DB-INFO.BAT");
         QVERIFY(writeFile(old + QStringLiteral("/KEEP.TXT"), "old"));
         QVERIFY(!applyInformationProgramAnswer(true, false, m_shipped, m_copy));
-        QCOMPARE(content(old + QStringLiteral("/KEEP.TXT")), QByteArray("old"));
+        QCOMPARE(mvtest::fileBytes(old + QStringLiteral("/KEEP.TXT")), QByteArray("old"));
     }
 
     void aboutText()
