@@ -19,6 +19,8 @@
 #include "gamefiles/GameFolderFiles.h"
 #include "mounting/ImageScan.h"
 
+#include "BenchMain.h"
+
 namespace {
 
 constexpr int kDataFiles = 100000;
@@ -90,10 +92,5 @@ int main(int argc, char **argv)
     qputenv("HOME", home.path().toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchlib::runBenchmarks(argc, argv);
 }

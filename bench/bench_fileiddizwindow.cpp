@@ -13,6 +13,8 @@
 
 #include "gamefiles/GameInfoDialog.h"
 
+#include "BenchMain.h"
+
 namespace {
 
 void BM_ReadLongFileIdDiz(benchmark::State &state)
@@ -64,10 +66,5 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchlib::runBenchmarks(argc, argv);
 }

@@ -66,6 +66,7 @@
 
 #include "BenchGoals.h"
 #include "BenchLibrary.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -472,10 +473,7 @@ int main(int argc, char **argv)
     if (argc == 3
         && (qstrcmp(argv[1], "--peak-read") == 0 || qstrcmp(argv[1], "--peak-write") == 0))
         return runPeakChild(argv[1], QString::fromLocal8Bit(argv[2]));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (const int refused = benchlib::runBenchmarks(argc, argv))
+        return refused;
     return goalMissed() ? 1 : 0;
 }

@@ -38,6 +38,8 @@
 
 #include "common/ScreenReader.h"
 
+#include "BenchMain.h"
+
 namespace {
 
 constexpr qint64 kGames = 10000;
@@ -349,10 +351,5 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark("BM_FavouritesSwitchRead", BM_FavouritesSwitchRead)
             ->Unit(benchmark::kMillisecond);
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchlib::runBenchmarks(argc, argv);
 }

@@ -28,6 +28,8 @@
 #include "platform/Sandbox.h"
 #include "startup/StartupSequence.h"
 
+#include "BenchMain.h"
+
 namespace {
 
 QString emulatorStandIn()
@@ -156,10 +158,5 @@ int main(int argc, char **argv)
     qputenv("XDG_CONFIG_HOME", QByteArray());
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchlib::runBenchmarks(argc, argv);
 }

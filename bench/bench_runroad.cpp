@@ -31,6 +31,8 @@
 #include "mounting/SelectedGameInputs.h"
 #include "startup/StartupSequence.h"
 
+#include "BenchMain.h"
+
 namespace {
 
 constexpr qint64 kGames = 10000;
@@ -185,10 +187,5 @@ int main(int argc, char **argv)
     qputenv("XDG_DATA_HOME", QByteArray());
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchlib::runBenchmarks(argc, argv);
 }

@@ -65,6 +65,7 @@
 
 #include "BenchGoals.h"
 #include "BenchLibrary.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -379,10 +380,7 @@ int main(int argc, char **argv)
         platform::setOptionKeyForTesting(false);
         return runFirstRead();
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (const int refused = benchlib::runBenchmarks(argc, argv))
+        return refused;
     return goalMissed() ? 1 : 0;
 }

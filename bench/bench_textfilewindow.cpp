@@ -10,6 +10,8 @@
 
 #include "windows/TextFileWindow.h"
 
+#include "BenchMain.h"
+
 namespace {
 
 void BM_ShowLongReadme(benchmark::State &state)
@@ -51,10 +53,5 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchlib::runBenchmarks(argc, argv);
 }
