@@ -33,6 +33,12 @@ inline QString &homePath()
     return path;
 }
 
+// The path `relative` names inside that home.
+inline QString inHome(const QString &relative)
+{
+    return homePath() + QLatin1Char('/') + relative;
+}
+
 // The system's requests to end a program as a program a terminal runs in its foreground finds
 // them: the program keeps a hang-up or an interrupt ignored as its starter left it (nohup, a
 // script's background job), and the tests that raise them would find nothing to catch them.

@@ -50,11 +50,6 @@ using emulator::EmulatorRun;
 
 namespace {
 
-QString inHome(const QString &relative)
-{
-    return homePath() + QLatin1Char('/') + relative;
-}
-
 // Every file and folder under the home folder with its size and a hash of its bytes.
 QStringList homeListing()
 {

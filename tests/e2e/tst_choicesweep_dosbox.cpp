@@ -75,11 +75,6 @@ namespace {
 
 constexpr qint64 kGame = core::kFirstUserGameSlot;
 
-QString inHome(const QString &relative)
-{
-    return QDir::homePath() + u'/' + relative;
-}
-
 // The emulators by the name a row gives them.
 QString programOf(const QString &emulator)
 {

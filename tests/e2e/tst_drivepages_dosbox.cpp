@@ -47,11 +47,6 @@ using namespace mvtest;
 
 namespace {
 
-QString inHome(const QString &relative)
-{
-    return QDir::homePath() + QLatin1Char('/') + relative;
-}
-
 template<class Control> Control *control(QWidget *page, const QString &name)
 {
     auto *found = page->findChild<Control *>(name);

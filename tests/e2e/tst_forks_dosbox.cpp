@@ -86,11 +86,6 @@ bool sameLayout(const QString &a, const QString &b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-QString inHome(const QString &relative)
-{
-    return homePath() + QLatin1Char('/') + relative;
-}
-
 // What the fork says of `conf` and which of its keys it lacks: the configuration is run once more
 // with the fork's settings written out first in [autoexec]. Empty when the fork takes it all.
 QStringList forkFindings(Fork fork, const QString &conf)

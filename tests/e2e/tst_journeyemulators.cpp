@@ -57,11 +57,6 @@ namespace {
 
 constexpr int kDosboxRunMs = 60000;
 
-QString inHome(const QString &relative)
-{
-    return homePath() + QLatin1Char('/') + relative;
-}
-
 // The window as the user meets it: nothing cut off or outside its parent, every control named.
 QString cutOff(QWidget *window)
 {

@@ -75,11 +75,6 @@ namespace {
 
 constexpr int kDosboxRunMs = 60000;
 
-QString inHome(const QString &relative)
-{
-    return homePath() + QLatin1Char('/') + relative;
-}
-
 // Members a start derives anew (kept in memory only), and stored members every list read
 // brings to their usable form: the cycles slider ends at 3 at the least, an empty RAM-disk letter
 // is "R", a game without a saved former drive-C path takes its drive C folder as that path.

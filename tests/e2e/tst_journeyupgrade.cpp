@@ -48,11 +48,6 @@ constexpr int kDosboxRunMs = 60000;
 const QByteArray kShippedInformation = "@echo off\r\nrem the information program shipped now\r\n";
 const QByteArray kOlderInformation = "@echo off\r\nrem an older information program\r\n";
 
-QString inHome(const QString &relative)
-{
-    return homePath() + QLatin1Char('/') + relative;
-}
-
 // The ":" form in which the old systems stored the absolute folder `path`.
 QByteArray colonForm(const QString &path)
 {

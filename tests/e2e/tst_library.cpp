@@ -39,16 +39,6 @@ using emulator::EmulatorRun;
 
 namespace {
 
-QString home()
-{
-    return QDir::homePath();
-}
-
-QString inHome(const QString &relative)
-{
-    return home() + QLatin1Char('/') + relative;
-}
-
 // What a run left behind once it ended.
 struct RunResult
 {

@@ -48,11 +48,6 @@ namespace {
 
 constexpr int kDosboxRunMs = 30000;
 
-QString inHome(const QString &relative)
-{
-    return homePath() + QLatin1Char('/') + relative;
-}
-
 // One game of the library: its title, profile, folder below the home folder and publisher.
 struct FixtureGame
 {

@@ -55,11 +55,6 @@ using namespace mainwindow;
 
 namespace {
 
-QString inHome(const QString &path)
-{
-    return mvtest::homePath() + QLatin1Char('/') + path;
-}
-
 // Every file under the home folder with its size.
 QStringList homeListing()
 {
@@ -164,21 +159,22 @@ private slots:
         setNewGameWizard({});
         installAddGamesWizard();
 
-        QDir(inHome(QStringLiteral("Games"))).removeRecursively();
-        mvtest::writeFile(inHome(QStringLiteral("Games/ROCKET/PLAY.BAT")), "@echo off\r\n");
-        mvtest::writeFile(inHome(QStringLiteral("Games/ROCKET/FILE_ID.DIZ")),
+        QDir(mvtest::inHome(QStringLiteral("Games"))).removeRecursively();
+        mvtest::writeFile(mvtest::inHome(QStringLiteral("Games/ROCKET/PLAY.BAT")), "@echo off\r\n");
+        mvtest::writeFile(mvtest::inHome(QStringLiteral("Games/ROCKET/FILE_ID.DIZ")),
                           "Rocket Race\r\nA fast game\r\n");
-        mvtest::writeFile(inHome(QStringLiteral("Games/OTHER/GO.EXE")), "MZ");
-        mvtest::writeFile(inHome(QStringLiteral("Games/OTHER/README.TXT")), "text");
-        QVERIFY(QDir().mkpath(inHome(QStringLiteral("Games/disks"))));
-        QVERIFY(mvtest::makeFat12Floppy(inHome(QStringLiteral("Games/disks/disk1.img")),
+        mvtest::writeFile(mvtest::inHome(QStringLiteral("Games/OTHER/GO.EXE")), "MZ");
+        mvtest::writeFile(mvtest::inHome(QStringLiteral("Games/OTHER/README.TXT")), "text");
+        QVERIFY(QDir().mkpath(mvtest::inHome(QStringLiteral("Games/disks"))));
+        QVERIFY(mvtest::makeFat12Floppy(mvtest::inHome(QStringLiteral("Games/disks/disk1.img")),
                                         {{"A.TXT", "a\r\n"}}));
-        QVERIFY(mvtest::makeIso9660(inHome(QStringLiteral("Games/disks/game.iso")),
+        QVERIFY(mvtest::makeIso9660(mvtest::inHome(QStringLiteral("Games/disks/game.iso")),
                                     {{"E.TXT", "e\r\n"}}));
-        QVERIFY(mvtest::makeFat16HardDisk(inHome(QStringLiteral("Games/disks/hd.img")), {}));
+        QVERIFY(
+            mvtest::makeFat16HardDisk(mvtest::inHome(QStringLiteral("Games/disks/hd.img")), {}));
         // A ".." after it leads out of the folder it leads to, as the system reads a path.
-        QVERIFY(QFile::link(inHome(QStringLiteral("Games/OTHER")),
-                            inHome(QStringLiteral("Games/disks/TO_OTHER"))));
+        QVERIFY(QFile::link(mvtest::inHome(QStringLiteral("Games/OTHER")),
+                            mvtest::inHome(QStringLiteral("Games/disks/TO_OTHER"))));
 
         m_window = std::make_unique<QSplitter>();
         m_window->addWidget(new QWidget);
@@ -257,7 +253,8 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("taken");
         QTest::newRow("in the home folder") << "~/Games/ROCKET" << true;
-        QTest::newRow("in full, with a slash at its end") << inHome("Games/ROCKET/") << true;
+        QTest::newRow("in full, with a slash at its end")
+            << mvtest::inHome("Games/ROCKET/") << true;
         QTest::newRow("back out of a link") << "~/Games/disks/TO_OTHER/../ROCKET" << true;
         QTest::newRow("not there") << "~/Games/NOWHERE" << false;
         QTest::newRow("a file") << "~/Games/OTHER/GO.EXE" << false;
@@ -268,7 +265,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(bool, taken);
-        QDir().mkpath(inHome(QStringLiteral("Games/RO\"CKET")));
+        QDir().mkpath(mvtest::inHome(QStringLiteral("Games/RO\"CKET")));
         openWizard();
         next();
         QCOMPARE(wizard()->currentId(), 2);
@@ -289,7 +286,8 @@ private slots:
         QCOMPARE(wizard()->currentId(), 6);
         QCOMPARE(field(QStringLiteral("TextField6")), QStringLiteral("ROCKET"));
         back();
-        QCOMPARE(field(QStringLiteral("TextField20")), inHome(QStringLiteral("Games/ROCKET")));
+        QCOMPARE(field(QStringLiteral("TextField20")),
+                 mvtest::inHome(QStringLiteral("Games/ROCKET")));
         next();
         const qint64 slot = wizard()->slot();
         ok();
@@ -314,7 +312,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, title);
-        QDir().mkpath(inHome(QStringLiteral("Games/") + name));
+        QDir().mkpath(mvtest::inHome(QStringLiteral("Games/") + name));
         openWizard();
         next();
         auto *folder = control<QLineEdit>(QStringLiteral("TextField20"));
@@ -470,7 +468,7 @@ private slots:
         }
         QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join(u'\n')));
         QCOMPARE(name, takenName);
-        QCOMPARE(edit->text(), inHome(shown.isEmpty() ? typed.mid(2) : shown));
+        QCOMPARE(edit->text(), mvtest::inHome(shown.isEmpty() ? typed.mid(2) : shown));
         next();
         QVERIFY(wizard()->currentId() != page);
         QVERIFY(m_sink->messages.isEmpty());
@@ -490,8 +488,8 @@ private slots:
     void routes()
     {
         QFETCH(int, route);
-        const QString rocket = inHome(QStringLiteral("Games/ROCKET"));
-        const QString disks = inHome(QStringLiteral("Games/disks"));
+        const QString rocket = mvtest::inHome(QStringLiteral("Games/ROCKET"));
+        const QString disks = mvtest::inHome(QStringLiteral("Games/disks"));
         openWizard();
         const qint64 slot = wizard()->slot();
         QCOMPARE(slot, 14);
@@ -652,10 +650,10 @@ private slots:
                 openWizard();
                 const qint64 slot = wizard()->slot();
                 press(QStringLiteral("PgPnl0Radio%1").arg(source));
-                m_folders = QStringList(8, inHome(QStringLiteral("Games/ROCKET")));
-                m_files = {inHome(QStringLiteral("Games/disks/disk1.img")),
-                           inHome(QStringLiteral("Games/disks/game.iso")),
-                           inHome(QStringLiteral("Games/disks/hd.img"))};
+                m_folders = QStringList(8, mvtest::inHome(QStringLiteral("Games/ROCKET")));
+                m_files = {mvtest::inHome(QStringLiteral("Games/disks/disk1.img")),
+                           mvtest::inHome(QStringLiteral("Games/disks/game.iso")),
+                           mvtest::inHome(QStringLiteral("Games/disks/hd.img"))};
                 for (int step = 0; step < steps && wizard()->currentId() != 6; ++step) {
                     const int page = wizard()->currentId();
                     const QString browse = page == 1 ? QStringLiteral("BrowseFldrButton0")
@@ -664,7 +662,7 @@ private slots:
                         : page == 5                  ? QStringLiteral("BrowseImgButton2")
                                                      : QString();
                     if (page == 5)
-                        m_files = {inHome(QStringLiteral("Games/disks/hd.img"))};
+                        m_files = {mvtest::inHome(QStringLiteral("Games/disks/hd.img"))};
                     if (!browse.isEmpty())
                         press(browse);
                     next();
@@ -711,7 +709,7 @@ private slots:
     {
         QFETCH(bool, dropped);
         QFETCH(bool, byEscape);
-        const QString program = inHome(QStringLiteral("Games/ROCKET/PLAY.BAT"));
+        const QString program = mvtest::inHome(QStringLiteral("Games/ROCKET/PLAY.BAT"));
         App.GamesHasBeenSaved = true;
         int announced = 0;
         const QMetaObject::Connection counting = connect(
@@ -765,7 +763,7 @@ private slots:
         QCOMPARE(storedCount(), before);
         if (accepted) {
             next();
-            m_folders << inHome(QStringLiteral("Games/OTHER"));
+            m_folders << mvtest::inHome(QStringLiteral("Games/OTHER"));
             press(QStringLiteral("BrowseFldrButton1"));
             next();
             ok();
@@ -783,7 +781,7 @@ private slots:
     {
         openWizard();
         next();
-        m_folders << inHome(QStringLiteral("Games/OTHER"));
+        m_folders << mvtest::inHome(QStringLiteral("Games/OTHER"));
         press(QStringLiteral("BrowseFldrButton1"));
         next();
         QCOMPARE(field(QStringLiteral("TextField6")), QStringLiteral("OTHER"));
@@ -824,7 +822,7 @@ private slots:
         openWizard();
         const qint64 slot = wizard()->slot();
         next();
-        m_folders << inHome(QStringLiteral("Games/OTHER"));
+        m_folders << mvtest::inHome(QStringLiteral("Games/OTHER"));
         press(QStringLiteral("BrowseFldrButton1"));
         next();
         typeTitle(typed);
@@ -864,13 +862,13 @@ private slots:
     // Refused choices keep the page's earlier answer, and the message says why.
     void refusalsKeepTheAnswer()
     {
-        const QString rocket = inHome(QStringLiteral("Games/ROCKET"));
+        const QString rocket = mvtest::inHome(QStringLiteral("Games/ROCKET"));
         openWizard();
         next();
         m_folders << rocket;
         press(QStringLiteral("BrowseFldrButton1"));
-        QDir().mkpath(inHome(QStringLiteral("Games/Tools.app")));
-        m_folders << inHome(QStringLiteral("Games/Tools.app"));
+        QDir().mkpath(mvtest::inHome(QStringLiteral("Games/Tools.app")));
+        m_folders << mvtest::inHome(QStringLiteral("Games/Tools.app"));
         press(QStringLiteral("BrowseFldrButton1"));
         QCOMPARE(m_sink->messages.size(), 1);
         QCOMPARE(field(QStringLiteral("TextField20")), rocket);
@@ -881,7 +879,7 @@ private slots:
         press(QStringLiteral("PgPnl2Radio1"));
         m_files << rocket + QStringLiteral("/PLAY.BAT");
         press(QStringLiteral("BrowseAppBtn"));
-        m_files << inHome(QStringLiteral("Games/OTHER/README.TXT"));
+        m_files << mvtest::inHome(QStringLiteral("Games/OTHER/README.TXT"));
         press(QStringLiteral("BrowseAppBtn"));
         QCOMPARE(m_sink->messages.size(), 2);
         QCOMPARE(field(QStringLiteral("TextField21")), rocket + QStringLiteral("/PLAY.BAT"));
@@ -889,13 +887,14 @@ private slots:
 
         press(QStringLiteral("PgPnl0Radio3"));
         next();
-        m_files << inHome(QStringLiteral("Games/disks/hd.img"));
+        m_files << mvtest::inHome(QStringLiteral("Games/disks/hd.img"));
         press(QStringLiteral("BrowseImgButton2"));
         // A floppy-sized ".img" is no hard disk.
-        m_files << inHome(QStringLiteral("Games/disks/disk1.img"));
+        m_files << mvtest::inHome(QStringLiteral("Games/disks/disk1.img"));
         press(QStringLiteral("BrowseImgButton2"));
         QCOMPARE(m_sink->messages.size(), 3);
-        QCOMPARE(field(QStringLiteral("TextField5")), inHome(QStringLiteral("Games/disks/hd.img")));
+        QCOMPARE(field(QStringLiteral("TextField5")),
+                 mvtest::inHome(QStringLiteral("Games/disks/hd.img")));
         QTest::keyClick(wizard(), Qt::Key_Escape);
         QTRY_VERIFY(!wizard());
     }
@@ -906,13 +905,13 @@ private slots:
         openWizard();
         press(QStringLiteral("PgPnl0Radio0"));
         next();
-        m_folders << inHome(QStringLiteral("Games/OTHER"));
+        m_folders << mvtest::inHome(QStringLiteral("Games/OTHER"));
         press(QStringLiteral("BrowseFldrButton0"));
         back();
         press(QStringLiteral("PgPnl0Radio1"));
         next();
         QCOMPARE(wizard()->currentId(), 2);
-        m_folders << inHome(QStringLiteral("Games/ROCKET"));
+        m_folders << mvtest::inHome(QStringLiteral("Games/ROCKET"));
         press(QStringLiteral("BrowseFldrButton1"));
         next();
         const qint64 slot = wizard()->slot();
@@ -926,7 +925,7 @@ private slots:
     // choice.
     void droppedProgram()
     {
-        const QString program = inHome(QStringLiteral("Games/ROCKET/PLAY.BAT"));
+        const QString program = mvtest::inHome(QStringLiteral("Games/ROCKET/PLAY.BAT"));
         const qint64 slot = reserveNewGameSlot();
         QCOMPARE(slot, 14);
         slotAt(slot).Drivepathes[1] = program;

@@ -68,11 +68,6 @@ constexpr qint64 kUserGame = core::kFirstUserGameSlot;
 constexpr qint64 kTwinGame = core::kFirstUserGameSlot + 1;
 constexpr qint64 kIncludedGame = core::kFirstIncludedSlot;
 
-QString inHome(const QString &path)
-{
-    return mvtest::homePath() + QLatin1Char('/') + path;
-}
-
 void setUpGames()
 {
     resetAppForTesting();
@@ -156,7 +151,7 @@ private Q_SLOTS:
     // The readmes of a folder in the folder's own order, a subfolder named like one among them.
     void readmeDiscovery()
     {
-        const QString folder = inHome(QStringLiteral("readmes"));
+        const QString folder = mvtest::inHome(QStringLiteral("readmes"));
         for (const char *name : {"README", "readme.txt", "Manual.PDF", "setup.exe", "._README.TXT",
                                  "WHATSNEW.TXT", "WhatsNew", "README.md", "notes.me", "LISEZMOI",
                                  "Léame", "Readme-Deutsch", "txt", "zz.doc", "aa.nfo"})
@@ -177,8 +172,8 @@ private Q_SLOTS:
     // is reported with the file and the reason, and nothing is opened.
     void readmesOpenFromTheirFolder()
     {
-        mvtest::writeFile(inHome("game/README"), "hello");
-        QDir().mkpath(inHome("game/DOCS.TXT"));
+        mvtest::writeFile(mvtest::inHome("game/README"), "hello");
+        QDir().mkpath(mvtest::inHome("game/DOCS.TXT"));
         QStringList opened;
         platform::setOpenHandlerForTesting([&opened](const QString &path) {
             opened << path;
@@ -186,17 +181,18 @@ private Q_SLOTS:
         });
         mvtest::RecordingSink sink;
         QVERIFY(openReadme(QStringLiteral("~/game"), QStringLiteral("README")));
-        QCOMPARE(opened, QStringList {inHome("game/README")});
+        QCOMPARE(opened, QStringList {mvtest::inHome("game/README")});
         for (const char *name : {"GONE.TXT", "DOCS.TXT"}) {
-            QVERIFY(!openReadme(inHome("game"), QString::fromLatin1(name), true));
+            QVERIFY(!openReadme(mvtest::inHome("game"), QString::fromLatin1(name), true));
             QCOMPARE(opened.size(), 1);
-            QVERIFY(
-                sink.messages.constLast().contains(inHome("game/") + QString::fromLatin1(name)));
+            QVERIFY(sink.messages.constLast().contains(mvtest::inHome("game/")
+                                                       + QString::fromLatin1(name)));
         }
         QVERIFY(!sink.messages.constLast().contains(QLatin1String("author")));
         // The name it could not open is named as the program shows names.
-        QVERIFY(!openReadme(inHome("game"), QString::fromUtf16(u"GONE\u202Etxt.exe"), true));
-        QVERIFY2(sink.messages.constLast().contains(inHome("game/")
+        QVERIFY(
+            !openReadme(mvtest::inHome("game"), QString::fromUtf16(u"GONE\u202Etxt.exe"), true));
+        QVERIFY2(sink.messages.constLast().contains(mvtest::inHome("game/")
                                                     + QString::fromUtf16(u"GONE<U+202E>txt.exe")),
                  qPrintable(sink.messages.constLast()));
     }
@@ -237,7 +233,8 @@ private Q_SLOTS:
         QTest::newRow("home form") << capturesShortForm(profile) + "/" << true;
         QTest::newRow("empty") << "" << false;
         QTest::newRow("another profile") << entries::profileFolderPath("Game15") << false;
-        QTest::newRow("named like the default") << inHome("Library/Application Support/x") << false;
+        QTest::newRow("named like the default")
+            << mvtest::inHome("Library/Application Support/x") << false;
         QTest::newRow("own folder") << "~/Caps" << false;
     }
     void capturesDefaultTest()
@@ -330,16 +327,16 @@ private Q_SLOTS:
     // DOS wrote FILE_ID.DIZ in code page 437: its frames and accents survive; UTF-8 stays UTF-8.
     void fileIdDizCodePages()
     {
-        mvtest::writeFile(inHome("diz/FILE_ID.DIZ"),
+        mvtest::writeFile(mvtest::inHome("diz/FILE_ID.DIZ"),
                           "\xC9\xCD\xBB Caf\x82\r\n\xBA \x9B \xBA\r\nUTF-8 caf\xC3\xA9\r\n");
-        QCOMPARE(readFileIdDiz(inHome("diz/FILE_ID.DIZ")),
+        QCOMPARE(readFileIdDiz(mvtest::inHome("diz/FILE_ID.DIZ")),
                  (QStringList {QStringLiteral("╔═╗ Café"), QStringLiteral("║ ¢ ║"),
                                QStringLiteral("UTF-8 café")}));
         QByteArray binary(1024 * 1024, '\0');
         for (int i = 0; i < binary.size(); ++i)
             binary[i] = char(i * 7);
-        mvtest::writeFile(inHome("bin/FILE_ID.DIZ"), binary);
-        QVERIFY(readFileIdDiz(inHome("bin/FILE_ID.DIZ")).size() <= 31);
+        mvtest::writeFile(mvtest::inHome("bin/FILE_ID.DIZ"), binary);
+        QVERIFY(readFileIdDiz(mvtest::inHome("bin/FILE_ID.DIZ")).size() <= 31);
     }
 
     // A FILE_ID.DIZ drawn for a mailbox: its ANSI colours are no words of the description, and
@@ -366,8 +363,8 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, lines);
-        mvtest::writeFile(inHome("ansi/FILE_ID.DIZ"), bytes);
-        QCOMPARE(readFileIdDiz(inHome("ansi/FILE_ID.DIZ")), lines);
+        mvtest::writeFile(mvtest::inHome("ansi/FILE_ID.DIZ"), bytes);
+        QCOMPARE(readFileIdDiz(mvtest::inHome("ansi/FILE_ID.DIZ")), lines);
     }
 
     // A line far longer than the games list keeps is cut to what it keeps, whatever its length,
@@ -397,8 +394,8 @@ private Q_SLOTS:
                            "A GAME\r\n";
         bytes += unit.repeated(length);
         bytes += "\rsecond\n\nlast";
-        mvtest::writeFile(inHome("long/FILE_ID.DIZ"), bytes);
-        const QStringList lines = readFileIdDiz(inHome("long/FILE_ID.DIZ"));
+        mvtest::writeFile(mvtest::inHome("long/FILE_ID.DIZ"), bytes);
+        const QStringList lines = readFileIdDiz(mvtest::inHome("long/FILE_ID.DIZ"));
         QCOMPARE(lines.size(), 5);
         QCOMPARE(lines.at(0), QStringLiteral("A GAME"));
         const qsizetype fits = std::min(length * character.size(), data::kLongestTextThatFits);
@@ -412,7 +409,7 @@ private Q_SLOTS:
     // not read at all.
     void fileIdDizReadsNoFurtherThanADescription()
     {
-        const QString path = inHome("huge/FILE_ID.DIZ");
+        const QString path = mvtest::inHome("huge/FILE_ID.DIZ");
         mvtest::writeFile(path, "A GAME\r\n");
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite));
@@ -426,7 +423,7 @@ private Q_SLOTS:
 
     void iconFiles()
     {
-        const QString folder = inHome("icons");
+        const QString folder = mvtest::inHome("icons");
         for (const char *name : {"A.ICO", "b.ico", "._x.ico", "garbage.ico", "readme.txt"})
             mvtest::writeFile(folder + "/" + QString::fromLatin1(name), "not a picture");
         QDir().mkpath(folder + "/y.ico");
@@ -452,7 +449,7 @@ private Q_SLOTS:
         const QLocale before;
         const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
         QLocale::setDefault(language);
-        const QString folder = inHome("alphabet");
+        const QString folder = mvtest::inHome("alphabet");
         for (const char *name : {"Zork.ico", "Äpfel.ico", "apfel.ICO", "b.ico"})
             mvtest::writeFile(folder + "/" + QString::fromUtf8(name), "not a picture");
         slotAt(kUserGame).PathToGameFldr = QStringLiteral("~/alphabet");
@@ -718,7 +715,7 @@ private Q_SLOTS:
         QByteArray text = "\xC9\xCD\xBB Keen \xBA\r\n";
         for (int i = 1; i < 5; ++i)
             text += "line " + QByteArray::number(i) + "\r\n";
-        mvtest::writeFile(inHome("keen/FILE_ID.DIZ"), text);
+        mvtest::writeFile(mvtest::inHome("keen/FILE_ID.DIZ"), text);
         slotAt(kUserGame).Drivepathes[1] = QStringLiteral("~/keen");
         for (int i = 2; i < 10; ++i)
             slotAt(kUserGame).GameDescription[std::size_t(i)] = QStringLiteral("old %1").arg(i);
@@ -774,7 +771,8 @@ private Q_SLOTS:
     void longDescriptionLineIsKeptWhole()
     {
         const QByteArray longLine(400000, 'x');
-        mvtest::writeFile(inHome("long/FILE_ID.DIZ"), "A GAME\r\n" + longLine + "\r\nend\r\n");
+        mvtest::writeFile(mvtest::inHome("long/FILE_ID.DIZ"),
+                          "A GAME\r\n" + longLine + "\r\nend\r\n");
         slotAt(kUserGame).Drivepathes[1] = QStringLiteral("~/long");
         QWidget window;
         GameInfoDialog *dialog = GameInfoDialog::openFor(&window, kUserGame, 1);
@@ -854,7 +852,7 @@ private Q_SLOTS:
         for (QString file : files) {
             const bool emptyFirst = file.endsWith(u':');
             file.remove(u':');
-            QVERIFY(mvtest::writeFile(inHome(root + "/" + file),
+            QVERIFY(mvtest::writeFile(mvtest::inHome(root + "/" + file),
                                       emptyFirst ? "\r\nsecond\r\n" : "first\r\nsecond\r\n"));
         }
         GameSlot &g = slotAt(kTwinGame);
@@ -878,7 +876,7 @@ private Q_SLOTS:
     // and reads it.
     void fileIdDizInGameFolder()
     {
-        mvtest::writeFile(inHome("dig/FILE_ID.DIZ"), "The Dig\r\nAn adventure\r\n");
+        mvtest::writeFile(mvtest::inHome("dig/FILE_ID.DIZ"), "The Dig\r\nAn adventure\r\n");
         slotAt(kTwinGame).PathToGameFldr = QStringLiteral("~/dig");
         QWidget window;
         GameInfoDialog *dialog = GameInfoDialog::openFor(&window, kTwinGame, 1);
@@ -1079,8 +1077,8 @@ private Q_SLOTS:
 
         // Browse: a folder holding a control character is refused, one with a blank and "ü" is
         // taken in its short form.
-        const QString refused = inHome("bad\tname");
-        const QString answer = inHome("My Caps ü");
+        const QString refused = mvtest::inHome("bad\tname");
+        const QString answer = mvtest::inHome("My Caps ü");
         QDir().mkpath(refused);
         QDir().mkpath(answer);
         mvtest::FileDialogAnswers dialogs;
@@ -1132,7 +1130,7 @@ private Q_SLOTS:
 
     void iconDialog()
     {
-        const QString folder = inHome("icons2");
+        const QString folder = mvtest::inHome("icons2");
         for (const char *name : {"A.ICO", "b.ico", "._x.ico", "garbage.ico"})
             mvtest::writeFile(folder + "/" + QString::fromLatin1(name), "not a picture");
         QDir().mkpath(folder + "/y.ico");
@@ -1184,7 +1182,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, stem);
         QFETCH(QString, shown);
-        const QString folder = inHome("hidden");
+        const QString folder = mvtest::inHome("hidden");
         QDir(folder).removeRecursively();
         for (const QString &suffix :
              {QStringLiteral(".ico"), QStringLiteral(".EXE"), QStringLiteral(".TXT")})
@@ -1257,7 +1255,7 @@ private Q_SLOTS:
         QFETCH(QString, title);
         QFETCH(QStringList, iconsTold);
         QFETCH(QStringList, sheetTold);
-        const QString folder = inHome("archive");
+        const QString folder = mvtest::inHome("archive");
         QDir(folder).removeRecursively();
         mvtest::writeFile(folder + QStringLiteral("/GAME.ICO"), "not a picture");
         mvtest::writeFile(folder + QStringLiteral("/GAME.EXE"), "x");
@@ -1311,7 +1309,7 @@ private Q_SLOTS:
     // A folder of names Qt lists tells nothing more.
     void namesNotListedOnlyWhereThere()
     {
-        const QString folder = inHome("plain");
+        const QString folder = mvtest::inHome("plain");
         QDir(folder).removeRecursively();
         mvtest::writeFile(folder + QStringLiteral("/GAME.ICO"), "not a picture");
         mvtest::writeFile(folder + QStringLiteral("/GAME.EXE"), "x");
@@ -1339,7 +1337,7 @@ private Q_SLOTS:
     // one enlarged or shrunk.
     void iconDialogTakesTheSharpestSize()
     {
-        const QString folder = inHome("sizes");
+        const QString folder = mvtest::inHome("sizes");
         QDir().mkpath(folder);
         const QList<int> sides {8, 16, 24, 32, 48, 64, 128};
         mvtest::writeFile(folder + "/game.ico", mvtest::sizesIcoFile(sides));
@@ -1364,8 +1362,8 @@ private Q_SLOTS:
 
     void iconDialogListsDriveCFolder()
     {
-        const QString gameFolder = inHome("icongame");
-        const QString driveC = inHome("icondrivec");
+        const QString gameFolder = mvtest::inHome("icongame");
+        const QString driveC = mvtest::inHome("icondrivec");
         mvtest::writeFile(gameFolder + "/old.ico", "not a picture");
         mvtest::writeFile(driveC + "/c.ico", "not a picture");
         GameSlot &g = slotAt(kUserGame);
@@ -1411,7 +1409,7 @@ private Q_SLOTS:
         QFETCH(QStringList, stems);
         QFETCH(QString, stored);
         QFETCH(QString, kept);
-        const QString folder = inHome("twins");
+        const QString folder = mvtest::inHome("twins");
         QDir(folder).removeRecursively();
         const auto exe = [](const QString &stem) { return stem + QStringLiteral(".exe"); };
         const auto ico = [](const QString &stem) { return stem + QStringLiteral(".ico"); };
@@ -1454,7 +1452,7 @@ private Q_SLOTS:
     // an entry whose program is fixed, the parameters of its own slot, the readme routes.
     void toolboxEntrySheet()
     {
-        const QString folder = inHome("tb");
+        const QString folder = mvtest::inHome("tb");
         for (const char *name : {"GAME.EXE", "SETUP.BAT", "README.TXT", "manual.pdf"})
             mvtest::writeFile(folder + "/" + QString::fromLatin1(name), "x");
         GameSlot &g = slotAt(kIncludedGame);
@@ -1603,7 +1601,7 @@ private Q_SLOTS:
     // words changing with the time of each press.
     void toolboxEntrySheetLooksAgain()
     {
-        const QString folder = inHome("tblook");
+        const QString folder = mvtest::inHome("tblook");
         QDir(folder).removeRecursively();
         for (const char *name : {"GAME.EXE", "README.TXT"})
             mvtest::writeFile(folder + "/" + QString::fromLatin1(name), "x");
@@ -1645,7 +1643,7 @@ private Q_SLOTS:
     // picture, its row still there.
     void manyAndHugeIcons()
     {
-        const QString folder = inHome("many");
+        const QString folder = mvtest::inHome("many");
         QDir().mkpath(folder);
         for (int i = 0; i < 5000; ++i)
             mvtest::writeFile(folder + QStringLiteral("/i%1.ico").arg(i, 4, 10, QLatin1Char('0')),
