@@ -1,5 +1,4 @@
 #include "settings/sound/SoundDevicesPage.h"
-#include "core/ProgramMessages.h"
 
 #include <algorithm>
 
