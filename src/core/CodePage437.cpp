@@ -184,9 +184,4 @@ QString fromCodePage437(QByteArrayView bytes)
     return text;
 }
 
-QByteArray toCodePage437(QStringView text)
-{
-    return byCharacter(text, byteOf);
-}
-
 } // namespace core

@@ -11,11 +11,6 @@ namespace core {
 
 // `bytes` read as code page 437, every byte one character.
 QString fromCodePage437(QByteArrayView bytes);
-// `text` written in code page 437, one byte a character the user sees (a letter and its marks,
-// an emoji of two halves); a letter and its marks is the code page's letter where their composed
-// form is one, and a character the code page does not hold becomes one question mark, as DOS
-// itself shows what it cannot draw. fromCodePage437 gives the text of every byte back.
-QByteArray toCodePage437(QStringView text);
 
 // A DOS text as TYPE shows it: its control characters as the glyphs DOS draws for them ("\u2191"
 // for 0x18, "\u2302" for DEL), NUL as a blank; tab and the line ends stay, as they lay the text
@@ -26,7 +21,10 @@ QString withControlGlyphs(const QString &text);
 // control bytes 0x01 to 0x1F and 0x7F as the glyphs DOS draws for them ("\u2190" for ESC, which
 // starts the ANSI.SYS sequences), so that the line stays one line of plain text and
 // toCodePage437Line gives back every byte. Line feed, carriage return and Ctrl+Z never stand in a
-// line: their glyphs are written as question marks. A NUL byte is left out.
+// line: their glyphs are written as question marks. A NUL byte is left out. toCodePage437Line
+// writes a byte for each character the user sees: a letter and its marks as the code page's
+// letter where their composed form is one, anything else the code page lacks (an emoji of two
+// halves) as one question mark, as DOS itself shows what it cannot draw.
 QString fromCodePage437Line(QByteArrayView bytes);
 QByteArray toCodePage437Line(QStringView text);
 // The same line with the glyphs of the control bytes turned back into those control characters,
