@@ -2679,6 +2679,84 @@ private slots:
         QCOMPARE(read(drawn).name, QCoreApplication::translate("MessageDialog", qPrintable(sign)));
     }
 
+    // A drop-down stepped to its next row is named once, by that row: the game folder's level
+    // on drive C was filled again after each pick, and a reader heard the caption, the first
+    // row and the pick over again.
+    void dropDownStepIsHeardOnce_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::newRow("drive C folder level") << QStringLiteral("level");
+        QTest::newRow("code page") << QStringLiteral("code page");
+        QTest::newRow("cycles of protected mode") << QStringLiteral("advanced cpu");
+    }
+    void dropDownStepIsHeardOnce()
+    {
+        QFETCH(QString, part);
+        const GameSlot kept = App.Games[kGame];
+        const auto putBack = qScopeGuard([&] { App.Games[kGame] = kept; });
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        std::unique_ptr<QWidget> sheet;
+        QComboBox *stepped = nullptr;
+        if (part == QLatin1String("level")) {
+            const QString game = folder.filePath(QStringLiteral("GAMES/KEEN"));
+            QVERIFY(QDir().mkpath(game));
+            QFile program(game + QStringLiteral("/KEEN.EXE"));
+            QVERIFY(program.open(QIODevice::WriteOnly));
+            program.close();
+            GameSlot &slot = App.Games[kGame];
+            slot.DrivesMntType[1] = 1;
+            slot.MntFldrOrFileAsDriveC = 0;
+            slot.PathToGameFldr = game;
+            slot.Drivepathes[1] = game;
+            slot.GameExefile = QStringLiteral("KEEN.EXE");
+            slot.Mntnumber = 0;
+            start(ShellPage::HardDisk);
+            window().pageHost()->showSlot(kGame);
+            QWidget *page = window().pageHost()->currentPage();
+            QVERIFY(page);
+            stepped = child<QComboBox>(page, "DriveC_Popup");
+        } else if (part == QLatin1String("code page")) {
+            start(ShellPage::Keyboard);
+            sheet = std::make_unique<settings::CodePageSheet>(
+                App.Games[kGame], mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74));
+            stepped = child<QComboBox>(sheet.get(), "KbdPopupMenu");
+        } else {
+            start(ShellPage::GameInfo);
+            GameSlot cycles = App.Games[kGame];
+            cycles.CpuCyclType = QStringLiteral("auto");
+            sheet = std::make_unique<settings::AdvancedCyclesDialog>(cycles,
+                                                                     EmulatorFacts::fromApp());
+            stepped = child<QComboBox>(sheet.get(), "PopupMenu10");
+        }
+        if (sheet) {
+            sheet->show();
+            QApplication::setActiveWindow(sheet.get());
+            QVERIFY(QTest::qWaitForWindowExposed(sheet.get()));
+        }
+        QVERIFY(stepped);
+        QTRY_VERIFY(stepped->isVisible() && stepped->isEnabled() && stepped->count() > 1);
+        stepped->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(stepped->hasFocus());
+        if (stepped->currentIndex() == stepped->count() - 1)
+            stepped->setCurrentIndex(0);
+        QTest::qWait(200);
+        reader().takeEvents();
+        const int before = stepped->currentIndex();
+        press(Qt::Key_Down);
+        QTRY_VERIFY(stepped->currentIndex() != before);
+        // What is not told comes by now, or never.
+        QTest::qWait(300);
+        const QString path = ScreenReader::busPathOf(stepped);
+        QStringList named;
+        for (const ReadEvent &event : reader().takeEvents()) {
+            if (event.id == path
+                && event.type == QLatin1String("object:property-change:accessible-name"))
+                named << event.data;
+        }
+        QCOMPARE(named, QStringList {stepped->currentText()});
+    }
+
     // Each tile of the main window's tool bar shows its page by its Toggle, as the Preferences
     // tiles do, and the Toggle of the tile already checked keeps its page, as Space on it does.
     // Last: the pages it shows stay made for the rest of the run.

@@ -688,16 +688,26 @@ void HardDiskDrivePage::fillUsersDriveC(const GameSlot &game)
 
     {
         const QSignalBlocker quiet(m_levels);
-        m_levels->clear();
-        const QStringList rows
+        const QStringList offered
             = hasSlot(shownSlot()) ? driveCLevelRows(game, App.BaseDrivecName) : QStringList {};
-        for (qsizetype i = 0; i < rows.size(); ++i)
-            m_levels->addItem(rows[i], qint64(i));
+        QList<std::pair<QString, qint64>> rows;
+        for (qsizetype i = 0; i < offered.size(); ++i)
+            rows.append({offered[i], qint64(i)});
         // A stored level the folder no longer offers is shown as it is and kept until the user
         // picks one.
         const qint64 level = game.Mntnumber;
-        if (level < 0 || level >= rows.size())
-            m_levels->addItem(QString::number(level), level);
+        if (level < 0 || level >= offered.size())
+            rows.append({QString::number(level), level});
+        // The same rows again (the user just picked one) are kept: each row cleared and added
+        // anew names the drop-down again to a reader, which heard the pick once already.
+        QList<std::pair<QString, qint64>> shown;
+        for (int row = 0; row < m_levels->count(); ++row)
+            shown.append({m_levels->itemText(row), m_levels->itemData(row).toLongLong()});
+        if (shown != rows) {
+            m_levels->clear();
+            for (const auto &[text, data] : rows)
+                m_levels->addItem(text, data);
+        }
         m_levels->setCurrentIndex(m_levels->findData(level));
     }
     m_levels->setEnabled(state.levelRow);
