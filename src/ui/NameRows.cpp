@@ -27,6 +27,17 @@ QString nameOfRow(const QComboBox *list, int row)
     return name.isValid() ? name.toString() : list->itemText(row);
 }
 
+bool holdsRowsOf(const QComboBox *list, const QStringList &names)
+{
+    if (list->count() != names.size())
+        return false;
+    for (int row = 0; row < list->count(); ++row) {
+        if (nameOfRow(list, row) != names[row])
+            return false;
+    }
+    return true;
+}
+
 QListWidgetItem *addNameItem(QListWidget *list, const QString &name)
 {
     auto *item = new QListWidgetItem(core::shownName(name), list);

@@ -27,6 +27,11 @@ void addNameRows(QComboBox *list, const QStringList &names);
 // The name itself of `row` (its text for a row another routine added); empty for no row.
 QString nameOfRow(const QComboBox *list, int row);
 
+// Whether `list` holds just the rows of `names`, in that order. A drop-down filled again with the
+// rows it holds is best kept as it is: each row cleared and added anew names it again to a
+// screen reader, which heard the user's pick once already.
+bool holdsRowsOf(const QComboBox *list, const QStringList &names);
+
 // The same for the rows of a list: a new row for the file `name`, and the name itself of a row.
 QListWidgetItem *addNameItem(QListWidget *list, const QString &name);
 QString nameOfItem(const QListWidgetItem *item);

@@ -2686,6 +2686,8 @@ private slots:
     {
         QTest::addColumn<QString>("part");
         QTest::newRow("drive C folder level") << QStringLiteral("level");
+        QTest::newRow("drive C program") << QStringLiteral("program");
+        QTest::newRow("CD-ROM drive number") << QStringLiteral("cd number");
         QTest::newRow("code page") << QStringLiteral("code page");
         QTest::newRow("cycles of protected mode") << QStringLiteral("advanced cpu");
     }
@@ -2698,12 +2700,13 @@ private slots:
         QVERIFY(folder.isValid());
         std::unique_ptr<QWidget> sheet;
         QComboBox *stepped = nullptr;
-        if (part == QLatin1String("level")) {
+        if (part == QLatin1String("level") || part == QLatin1String("program")) {
             const QString game = folder.filePath(QStringLiteral("GAMES/KEEN"));
             QVERIFY(QDir().mkpath(game));
-            QFile program(game + QStringLiteral("/KEEN.EXE"));
-            QVERIFY(program.open(QIODevice::WriteOnly));
-            program.close();
+            for (const char *name : {"/KEEN.EXE", "/SETUP.EXE"}) {
+                QFile program(game + QLatin1String(name));
+                QVERIFY(program.open(QIODevice::WriteOnly));
+            }
             GameSlot &slot = App.Games[kGame];
             slot.DrivesMntType[1] = 1;
             slot.MntFldrOrFileAsDriveC = 0;
@@ -2715,7 +2718,19 @@ private slots:
             window().pageHost()->showSlot(kGame);
             QWidget *page = window().pageHost()->currentPage();
             QVERIFY(page);
-            stepped = child<QComboBox>(page, "DriveC_Popup");
+            stepped = part == QLatin1String("level") ? child<QComboBox>(page, "DriveC_Popup")
+                                                     : child<QComboBox>(page, "GameExePopup");
+        } else if (part == QLatin1String("cd number")) {
+            GameSlot &slot = App.Games[kGame];
+            slot.DrivesMntType[3] = 1;
+            slot.Drivepathes[3] = folder.path();
+            slot.UsecdNmbr[0] = 0;
+            slot.cdlowlevel[0] = true;
+            start(ShellPage::CdRom);
+            window().pageHost()->showSlot(kGame);
+            QWidget *page = window().pageHost()->currentPage();
+            QVERIFY(page);
+            stepped = child<QComboBox>(page, "DrvFldrCDPopup");
         } else if (part == QLatin1String("code page")) {
             start(ShellPage::Keyboard);
             sheet = std::make_unique<settings::CodePageSheet>(

@@ -688,25 +688,23 @@ void HardDiskDrivePage::fillUsersDriveC(const GameSlot &game)
 
     {
         const QSignalBlocker quiet(m_levels);
-        const QStringList offered
+        QStringList rows
             = hasSlot(shownSlot()) ? driveCLevelRows(game, App.BaseDrivecName) : QStringList {};
-        QList<std::pair<QString, qint64>> rows;
-        for (qsizetype i = 0; i < offered.size(); ++i)
-            rows.append({offered[i], qint64(i)});
+        const qsizetype offered = rows.size();
         // A stored level the folder no longer offers is shown as it is and kept until the user
         // picks one.
         const qint64 level = game.Mntnumber;
-        if (level < 0 || level >= offered.size())
-            rows.append({QString::number(level), level});
-        // The same rows again (the user just picked one) are kept: each row cleared and added
-        // anew names the drop-down again to a reader, which heard the pick once already.
-        QList<std::pair<QString, qint64>> shown;
-        for (int row = 0; row < m_levels->count(); ++row)
-            shown.append({m_levels->itemText(row), m_levels->itemData(row).toLongLong()});
-        if (shown != rows) {
+        if (level < 0 || level >= offered)
+            rows << QString::number(level);
+        const bool kept = ui::holdsRowsOf(m_levels, rows);
+        if (!kept)
             m_levels->clear();
-            for (const auto &[text, data] : rows)
-                m_levels->addItem(text, data);
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const qint64 data = i < offered ? qint64(i) : level;
+            if (kept)
+                m_levels->setItemData(int(i), data);
+            else
+                m_levels->addItem(rows[i], data);
         }
         m_levels->setCurrentIndex(m_levels->findData(level));
     }
@@ -764,8 +762,10 @@ void HardDiskDrivePage::fillFileRows(const GameSlot &game, bool builtIn)
     };
     {
         const QSignalBlocker quiet(m_programs);
-        m_programs->clear();
-        ui::addNameRows(m_programs, programs);
+        if (!ui::holdsRowsOf(m_programs, programs)) {
+            m_programs->clear();
+            ui::addNameRows(m_programs, programs);
+        }
         int index = int(platform::indexOfFileName(programs, game.GameExefile.toString()));
         if (builtIn) {
             // The program can be chosen while the stored one is there.
