@@ -187,10 +187,19 @@ public:
     {
         if (name.isEmpty())
             return false;
+        // Qt puts its socket in place of one that is there. One another copy answers on stays
+        // that copy's: a copy that could not take the lock (its data folder on a full disk) runs
+        // on without it, and listens there all the same. One nobody answers on is a crashed
+        // copy's.
+        QLocalSocket answering;
+        answering.connectToServer(name);
+        if (answering.waitForConnected(1000)) {
+            answering.abort();
+            return false;
+        }
         m_server->setSocketOptions(QLocalServer::UserAccessOption);
         if (m_server->listen(name))
             return true;
-        // Only one copy runs (the lock file says so): a socket still there is a crashed copy's.
         QLocalServer::removeServer(name);
         return m_server->listen(name);
     }

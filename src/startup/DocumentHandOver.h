@@ -69,8 +69,9 @@ public:
     explicit DocumentReceiver(QObject *parent = nullptr);
     ~DocumentReceiver() override;
     // Starts listening for the copy that uses `dataFolder`; a socket left by a copy that crashed
-    // is taken over. The listening begins on its thread: the start goes on meanwhile, and a second
-    // start tries again until it listens. The outcome tells false when it cannot listen.
+    // is taken over, one another copy answers on is left to it. The listening begins on its thread:
+    // the start goes on meanwhile, and a second start tries again until it listens. The outcome
+    // tells false when it cannot listen.
     std::future<bool> listen(const QString &dataFolder);
 
     // Documents received from now on wait until release(): the copy is not ready for them yet.

@@ -7,6 +7,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTest>
 #include <QThread>
@@ -26,7 +28,12 @@
 #include "platform/SpecialFolders.h"
 #include "startup/DocumentHandOver.h"
 
+#include <algorithm>
 #include <csignal>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 class TestDocumentHandOver : public QObject
 {
@@ -103,6 +110,51 @@ private Q_SLOTS:
             mvtest::waitForEnd(run, 5000);
         documents::setDocumentDialogs({});
         documents::clearDocuments();
+    }
+
+    // The socket of a copy that crashed is taken over; one another copy still answers on (a copy
+    // that runs without the data folder's lock, which a full disk keeps it from writing) stays
+    // that copy's, and so do the documents sent there.
+    void onlyASocketNobodyAnswersOnIsTakenOver_data()
+    {
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("left by a crash") << false;
+        QTest::newRow("another copy answers") << true;
+    }
+
+    void onlyASocketNobodyAnswersOnIsTakenOver()
+    {
+        QFETCH(bool, answered);
+        QTemporaryDir data;
+        QVERIFY(data.isValid());
+        const QString name = startup::handOverServerName(data.path());
+        QVERIFY(!name.isEmpty());
+        QLocalServer other;
+        if (answered) {
+            QVERIFY(other.listen(name));
+        } else {
+            // A socket bound and never closed by its program, as a crash leaves it.
+            const int left = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            QVERIFY(left >= 0);
+            sockaddr_un address {};
+            address.sun_family = AF_UNIX;
+            const QByteArray path = QFile::encodeName(name);
+            QVERIFY(path.size() < qsizetype(sizeof(address.sun_path)));
+            std::copy(path.begin(), path.end(), address.sun_path);
+            QCOMPARE(::bind(left, reinterpret_cast<const sockaddr *>(&address), sizeof(address)),
+                     0);
+            ::close(left);
+        }
+
+        startup::DocumentReceiver receiver;
+        QCOMPARE(receiver.listen(data.path()).get(), !answered);
+        if (!answered)
+            return;
+        // The hand-over still reaches the other copy.
+        QLocalSocket sender;
+        sender.connectToServer(name);
+        QVERIFY(sender.waitForConnected(3000));
+        QVERIFY(other.waitForNewConnection(3000));
     }
 
     void copiesStartedTogetherLoseNoDocument_data()
