@@ -34,6 +34,8 @@ namespace {
 // The lines that tell where a run's outputs went, kept on its process when it has ended.
 constexpr char kOutputsTold[] = "mvOutputsTold";
 constexpr char kOutputsPut[] = "mvOutputsPut";
+// Set on the process of a run whose outputs are folders of its home.
+constexpr char kOwnOutputs[] = "mvOwnOutputs";
 
 // Version queries start from worker threads.
 std::atomic<bool> g_refuseStarts {false};
@@ -421,6 +423,7 @@ SandboxStart sandboxProcess(QProcess &process, const CommandLine &line,
     // over the user's whole one.
     if (!prepareRunOutputs(reach.settingsHome, outputs, &start.notWritten))
         return start;
+    process.setProperty(kOwnOutputs, !outputs.isEmpty());
     const QList<ProfileCopy> copies = profileCopies(reach);
     if (start.mode == platform::SandboxMode::Namespace)
         startInNamespace(process, reach, places, copies, further, start);
@@ -451,6 +454,11 @@ QString longestRunPathOf(const QString &folder, const QString &fileName, platfor
 QStringList outputsToldOf(const QProcess &process)
 {
     return process.property(kOutputsTold).toStringList();
+}
+
+bool writesIntoItsOwnOutputs(const QProcess &process)
+{
+    return process.property(kOwnOutputs).toBool();
 }
 
 QList<PutFile> outputsPutOf(const QProcess &process)

@@ -80,6 +80,10 @@ QStringList outputsToldOf(const QProcess &process);
 // sandbox).
 QList<PutFile> outputsPutOf(const QProcess &process);
 
+// Whether the run of `process` writes what it makes besides its drives into folders of its own
+// home (a held run): then nothing reaches the user's folders but what outputsPutOf() names.
+bool writesIntoItsOwnOutputs(const QProcess &process);
+
 // Whether `output` of a run that ended with `exitCode` tells that bubblewrap could not make the
 // namespace (a bind that failed, user namespaces refused); the reason, or empty.
 QString namespaceFailureIn(int exitCode, const QString &output);

@@ -103,14 +103,20 @@ void checkImageAfterRun(QProcess *process, const ImageRequest &request,
         [process, target = *target, folder = request.folder, asked = request.NameOfTheFile,
          batch = request.AddBatfile, maker = emulator.name, limit = imgMakePathLimit(emulator)] {
             QString name = asked;
+            bool put = false;
             for (const emulator::PutFile &file : emulator::outputsPutOf(*process)) {
                 if (file.written == imageFileName(asked)
-                    && emulator::realRunPath(file.place) == emulator::realRunPath(folder))
+                    && emulator::realRunPath(file.place) == emulator::realRunPath(folder)) {
                     name = file.given;
+                    put = true;
+                }
             }
+            // A run that writes into folders of its own makes no image in the folder but the one
+            // its end put there: a file of the name that came there otherwise is not the run's.
+            const bool ofTheRun = put || !emulator::writesIntoItsOwnOutputs(*process);
             const QString path = imagePathFor(folder, name);
             const QFileInfo image(path);
-            if (!image.isFile() || image.size() != imageBytes(target)) {
+            if (!ofTheRun || !image.isFile() || image.size() != imageBytes(target)) {
                 // What the run wrote could not be put into the folder: it is kept in the run's
                 // home for the next try, as the delivery's own words say, not "made no image".
                 const QStringList told = emulator::outputsToldOf(*process);

@@ -2,6 +2,8 @@
 // came, the defaults of every opening, the help box only for emulators with IMGMAKE, the folder
 // chosen in the folder dialog, an existing file (replaced, or Cancel back to the name), bad names,
 // and DOSBox-X's IMGMAKE run with its exact argument list on the fake emulator.
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QJsonArray>
@@ -24,11 +26,13 @@
 #include "common/FileDialogs.h"
 #include "common/OffscreenScreen.h"
 #include "common/RecordingSink.h"
+#include "common/SandboxSetups.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "common/WindowReports.h"
 #include "core/App.h"
 #include "core/ProgramMessages.h"
+#include "images/BlankImageWriter.h"
 #include "images/ImageMakerWizard.h"
 #include "images/ImageTexts.h"
 #include "platform/Sandbox.h"
@@ -171,6 +175,7 @@ private Q_SLOTS:
     void badNames();
     void batchFileDosCannotName();
     void dosboxXImgMake();
+    void imageTheRunDidNotPutIsNotItsOwn();
     void diskTooFullForTheImage();
     void oneSizeOnItsScreen_data();
     void oneSizeOnItsScreen();
@@ -568,6 +573,70 @@ void TestImageMakerWizard::dosboxXImgMake()
     QTRY_COMPARE(recordedArguments(record),
                  (QStringList {"-nopromptfolder", "-c", "cls", "-c", "IMGMAKE -?"}));
     qunsetenv("MV_FAKE_RECORD");
+}
+
+// A held run writes IMGMAKE's image into a folder of its own, and the image reaches the chosen
+// folder only as the run's outputs are put there. A file of the image's name that came there
+// otherwise while the run went on (another program's, or one the user made meanwhile) is not the
+// run's: the run made no image, and no batch file is written beside that file.
+void TestImageMakerWizard::imageTheRunDidNotPutIsNotItsOwn()
+{
+    // In the namespace the image's path is short; the kernel ruleset's run names it in its home,
+    // too long for IMGMAKE below the test's temporary folder. Both wait for the outputs alike.
+    MV_REQUIRE_RUN_MODE(platform::SandboxMode::Namespace);
+    mvtest::holdRunsIn(platform::SandboxMode::Namespace);
+    const auto sandboxBack = qScopeGuard([] {
+        mvtest::holdRunsIn(std::nullopt);
+        qunsetenv("MV_FAKE_RECORD");
+        qunsetenv("MV_FAKE_SLEEP_MS");
+        qunsetenv("MV_FAKE_OUTPUT");
+    });
+    const QString record = m_dir->filePath(QStringLiteral("record.json"));
+    qputenv("MV_FAKE_RECORD", record.toLocal8Bit());
+    qputenv("MV_FAKE_SLEEP_MS", "1500");
+    qputenv("MV_FAKE_OUTPUT",
+            "DOSBox-X version 2022.08.0 SDL2, copyright 2011-2022 The DOSBox-X "
+            "Team.");
+    App.CurrentDOSbName = core::EmulatorVariant::DbxExec;
+    App.DosbMbStr = core::BuildTag::DosboxX;
+    App.dbCreationdate = QStringLiteral("2021");
+    App.PathToDbx = QStringLiteral(MV_FAKE_EMULATOR);
+
+    // The 8 GB preset without a file system, with its batch file.
+    ImageMakerWizard *w = open();
+    press(w, "NextBtn1");
+    press(w, "NextBtn1");
+    child<QComboBox>(w, QStringLiteral("HddSizePopupmenuDbx1"))->setCurrentIndex(1);
+    child<QComboBox>(w, QStringLiteral("HddSizePopupmenuDbx3"))->setCurrentIndex(3);
+    child<QCheckBox>(w, QStringLiteral("NoFs_Cb1"))->click();
+    press(w, "NextBtn1");
+    child<QCheckBox>(w, QStringLiteral("ImgMakeCb0"))->click();
+    child<QLineEdit>(w, QStringLiteral("TextField3"))->setText(QStringLiteral("Meanwhile"));
+    press(w, "ImgMakeOkBtn0");
+    // The image run has started once its IMGMAKE line is recorded.
+    QTRY_VERIFY2_WITH_TIMEOUT(recordedArguments(record).size() == 3,
+                              qPrintable(m_sink->messages.join(u'\n')), 15000);
+
+    const QString folder = m_dir->filePath(QStringLiteral("images"));
+    const QString image = imagePathFor(folder, QStringLiteral("Meanwhile"));
+    BlankImageLayout layout;
+    layout.geometry = {1023, 255, 63};
+    layout.fileSystem = false;
+    {
+        QFile other(image);
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        QVERIFY(other.resize(imageBytes(layout)));
+    }
+    const QString madeNone = emulatorMadeNoImageText().section(u'#', 0, 0);
+    const auto toldNoImage = [&] {
+        return std::any_of(m_sink->warnings.begin(), m_sink->warnings.end(),
+                           [&](const QString &warning) {
+                               return warning.startsWith(QStringLiteral("DOSBox-X") + madeNone);
+                           });
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(toldNoImage(), qPrintable(m_sink->messages.join(u'\n')), 15000);
+    QVERIFY(!QFileInfo::exists(batchPathFor(folder, QStringLiteral("Meanwhile"))));
+    QCOMPARE(QFileInfo(image).size(), imageBytes(layout));
 }
 
 // A disk with a few kilobytes left takes the first sectors of a 2.88 MB floppy, and a sparse file
