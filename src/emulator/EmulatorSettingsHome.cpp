@@ -126,10 +126,13 @@ void letGoOfLock(const QString &runHome, bool keepMark = false)
         ::close(heldLocks().take(runHome));
 }
 
-// Whether `runHome` is one the program left: its lock is there and no program holds it (one
-// that ended before it could remove the home), or its outputs' note marks it (one whose outputs
-// wait). A folder of that name with neither mark is none of the program's.
-bool leftBehind(const QString &runHome)
+// Takes the mark of `runHome` when it is one the program left: its lock is there and no program
+// holds it (one that ended before it could remove the home), or its outputs' note marks it (one
+// whose outputs wait). A folder of that name with neither mark is none of the program's. The lock
+// is then held, as a home of the program's own is, until removeRunSettingsHome(): another start
+// meanwhile (one that could not take the data folder's lock either) finds the home in use, and
+// does not put its outputs in their places a second time beside this one.
+bool takeLeftBehind(const QString &runHome)
 {
     {
         const QMutexLocker locker(&heldLock());
@@ -140,7 +143,7 @@ bool leftBehind(const QString &runHome)
     const int fd = ::open(QFile::encodeName(lockOf(runHome)).constData(),
                           O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0)
-        return errno == ENOENT && outputsWait(runHome);
+        return errno == ENOENT && outputsWait(runHome) && holdLockOf(runHome);
     // The mark is a plain file of this account; a folder or another account's file of that
     // name is none, and neither is the folder beside it.
     struct stat mark
@@ -152,9 +155,13 @@ bool leftBehind(const QString &runHome)
     }
     // Taken here, the lock is another open of the file: it fails while anyone holds it, this
     // program included.
-    const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-    ::close(fd);
-    return free;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    const QMutexLocker locker(&heldLock());
+    heldLocks().insert(runHome, fd);
+    return true;
 }
 
 // Removes the homes in `familyHome` that no program holds, their outputs put in their places first.
@@ -163,7 +170,9 @@ void removeLeftHomesIn(const QString &familyHome)
     const QDir family(familyHome);
     for (const QFileInfo &old : family.entryInfoList({kRunHomePrefix + QLatin1Char('*')},
                                                      QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (old.isSymLink() || !leftBehind(old.absoluteFilePath()))
+        // The filter takes names in any letter case; the program makes its homes in one.
+        if (old.isSymLink() || !old.fileName().startsWith(kRunHomePrefix)
+            || !takeLeftBehind(old.absoluteFilePath()))
             continue;
         deliverRunOutputs(old.absoluteFilePath());
         removeRunSettingsHome(old.absoluteFilePath());

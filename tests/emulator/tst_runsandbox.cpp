@@ -14,6 +14,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -1926,6 +1927,57 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(own));
         emulator::removeRunSettingsHome(own);
         QVERIFY(mvtest::runHomesLeft().isEmpty());
+    }
+
+    // A start that puts a left home's outputs in their places holds the home's mark meanwhile, as
+    // a program holds its own runs' homes: another start at that moment (a copy that could not
+    // take the data folder's lock either) finds the home in use and does not put the same
+    // captures there a second time.
+    void leftHomeIsHeldWhileItsOutputsArePut_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("marked by its lock") << true;
+        QTest::newRow("marked by its note") << false;
+    }
+
+    void leftHomeIsHeldWhileItsOutputsArePut()
+    {
+        QFETCH(bool, locked);
+        const QString own = emulator::makeRunSettingsHome(
+            emulator::emulatorSettingsHome(core::EmulatorVariant::Staging));
+        QVERIFY(!own.isEmpty());
+        const auto removeOwn = qScopeGuard([&own] { emulator::removeRunSettingsHome(own); });
+        const QString left = QFileInfo(own).absolutePath() + QStringLiteral("/run-beingput");
+        const QString lock = left + QStringLiteral(".lock");
+        const QString captures = m_home + QStringLiteral("/HeldCaptures");
+        QVERIFY(QDir(captures).removeRecursively() && QDir().mkpath(captures));
+        QVERIFY(QDir().mkpath(left + QStringLiteral("/.outputs/0")));
+        if (locked)
+            QVERIFY(mvtest::writeFile(lock, ""));
+        QVERIFY(emulator::prepareRunOutputs(
+            left, {{captures, left + QStringLiteral("/.outputs/0"), false}}));
+        QVERIFY(mvtest::writeFile(left + QStringLiteral("/.outputs/0/game_000.png"), "capture"));
+
+        // What another program's start finds while this one puts the capture in its place: a
+        // home without a lock that its note marks, or a lock it can take, is one it would take.
+        bool paused = false;
+        bool takenByAnother = false;
+        emulator::setDeliveryPauseForTesting([&] {
+            paused = true;
+            const int fd = ::open(QFile::encodeName(lock).constData(), O_RDONLY | O_CLOEXEC);
+            takenByAnother = fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+            if (fd >= 0)
+                ::close(fd);
+        });
+        const auto noPause = qScopeGuard([] { emulator::setDeliveryPauseForTesting({}); });
+        emulator::removeLeftRunHomes();
+
+        QVERIFY(paused);
+        QVERIFY2(!takenByAnother, "another start could take the home while it was put");
+        QCOMPARE(mvtest::fileBytesOrMissing(captures + QStringLiteral("/game_000.png")), "capture");
+        QVERIFY(!QFileInfo::exists(left));
+        QVERIFY(!QFileInfo::exists(lock));
+        QVERIFY(!QFileInfo::exists(emulator::runOutputsNote(left)));
     }
 
     // Where the data folder is reached through a link (a home's .local/share on another disk),
