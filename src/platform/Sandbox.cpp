@@ -158,10 +158,28 @@ QString executableOf(qint64 pid)
     return QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid));
 }
 
-// The programs that `process` runs, which are asked to quit: the ones inside its namespace, or
-// the process itself. None while bubblewrap still makes the namespace: below it there is nothing
-// yet, or only processes of its own (the namespace's first process, which no signal from outside
-// reaches that it does not handle, or a copy of it on its way to the program).
+// Below `pid`, the processes that are none of bubblewrap's own (`keeper`, its executable), each
+// the first of its branch, into `programs`; bubblewrap's own that start nothing into `waiting`.
+void programsBelow(qint64 pid, const QString &keeper, QList<qint64> &programs,
+                   QList<qint64> &waiting, int depth = 0)
+{
+    const QList<qint64> children = childrenOf(pid);
+    if (children.isEmpty())
+        waiting << pid;
+    for (const qint64 child : children) {
+        if (executableOf(child) != keeper)
+            programs << child;
+        else if (depth < 8)
+            programsBelow(child, keeper, programs, waiting, depth + 1);
+    }
+}
+
+// The programs that `process` runs, which are asked to quit: the ones bubblewrap runs inside its
+// namespace, not what they started themselves (a helper of the emulator's, which the emulator
+// ends as it quits), or the process itself. None while bubblewrap still makes the namespace:
+// below it there is nothing yet, or only processes of its own (the namespace's first process,
+// which no signal from outside reaches that it does not handle, or a copy of it on its way to the
+// program).
 QList<qint64> programsOf(const QProcess &process)
 {
     const qint64 pid = process.processId();
@@ -169,13 +187,15 @@ QList<qint64> programsOf(const QProcess &process)
         return {};
     if (process.program() != SandboxDetection::ofThisComputer().namespaceTool())
         return {pid};
-    const QList<qint64> inside = leavesBelow(pid);
     const QString keeper = executableOf(pid);
-    if (keeper.isEmpty())
+    if (keeper.isEmpty()) {
+        const QList<qint64> inside = leavesBelow(pid);
         return inside.isEmpty() ? QList<qint64> {pid} : inside;
-    const bool started = std::none_of(inside.begin(), inside.end(),
-                                      [&keeper](qint64 p) { return executableOf(p) == keeper; });
-    return started ? inside : QList<qint64>();
+    }
+    QList<qint64> programs;
+    QList<qint64> waiting;
+    programsBelow(pid, keeper, programs, waiting);
+    return waiting.isEmpty() ? programs : QList<qint64>();
 }
 #endif
 

@@ -2,6 +2,8 @@
 // emulator, which records its arguments and working folder. Also what happens when a run cannot
 // start, ends with an error, or meets a run that is still going.
 
+#include <algorithm>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -1731,6 +1733,49 @@ private Q_SLOTS:
             QTRY_COMPARE(mvtest::markedProcessesAlive(), 0);
             QCOMPARE(mvtest::runHomesLeft(), QStringList());
         }
+    }
+
+    // Asked to quit, the emulator itself hears it, in every mode, also while a helper it started
+    // runs beside it: in the namespace the program bubblewrap runs is asked, not what it started,
+    // which would leave the emulator to the kill at the end of the wait.
+    void emulatorWithAHelperIsAskedToQuitItself_data()
+    {
+        QTest::addColumn<std::optional<platform::SandboxMode>>("mode");
+        for (const auto &[name, mode] : mvtest::everyRunMode())
+            QTest::newRow(name) << std::optional(mode);
+    }
+
+    void emulatorWithAHelperIsAskedToQuitItself()
+    {
+        QFETCH(std::optional<platform::SandboxMode>, mode);
+        MV_REQUIRE_RUN_MODE(mode);
+        mvtest::holdRunsIn(mode);
+        const auto back = qScopeGuard([] {
+            mvtest::holdRunsIn(std::nullopt);
+            qunsetenv("MV_FAKE_CHILD_MS");
+            qunsetenv("MV_FAKE_SLEEP_MS");
+        });
+        mvtest::markProcesses();
+        qputenv("MV_FAKE_CHILD_MS", "60000");
+        qputenv("MV_FAKE_SLEEP_MS", "60000");
+        EmulatorRun *run = runPlainDosbox();
+        QVERIFY(run);
+        // The stand-in and the helper it forked, whatever holds them.
+        const auto emulators = [] {
+            const QList<pid_t> marked = mvtest::markedProcesses();
+            return std::count_if(marked.begin(), marked.end(), [](pid_t pid) {
+                return mvtest::fileBytesOrMissing(QStringLiteral("/proc/%1/comm").arg(pid))
+                    == "fake_emulator\n";
+            });
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(emulators(), 2, 10000);
+        // No kill comes within the test's wait: the run ends by the request alone.
+        run->quit(60000);
+        const bool ended = waitForEnd(run);
+        if (!ended)
+            mvtest::endMarkedProcesses();
+        QVERIFY2(ended, "the emulator did not hear the request to quit");
+        QTRY_COMPARE(mvtest::markedProcessesAlive(), 0);
     }
 
     void aRunningRunIsKept()
