@@ -8,6 +8,7 @@
 
 #include <QHashFunctions>
 #include <QMutex>
+#include <QStringDecoder>
 
 namespace {
 
@@ -194,8 +195,21 @@ int SlotText::compare(QAnyStringView other, Qt::CaseSensitivity cs) const
                           QStringView> || std::is_same_v<decltype(view), QLatin1StringView>)
             return QStringView(text).compare(view, cs);
         else
-            return QStringView(text).compare(QString::fromUtf8(view.data(), view.size()), cs);
+            return QStringView(text).compare(
+                textOfUtf8(
+                    QByteArrayView(reinterpret_cast<const char *>(view.data()), view.size())),
+                cs);
     });
+}
+
+QString SlotText::textOfUtf8(QByteArrayView utf8)
+{
+    if (!utf8.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(utf8);
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless
+                               | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(utf8);
 }
 
 qsizetype SlotText::countUtf16Units() const noexcept

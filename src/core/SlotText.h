@@ -113,6 +113,10 @@ public:
         return true;
     }
 
+    // UTF-8 bytes as a QString. A byte order mark at the start is a character of the value there,
+    // where QString::fromUtf8 would take it for a file's mark and drop it.
+    static QString textOfUtf8(QByteArrayView utf8);
+
     // Bytes that are UTF-8 already, copied as they are; null bytes give a null text.
     static SlotText fromUtf8(QByteArrayView utf8)
     {
@@ -149,7 +153,7 @@ public:
             platform::readAhead(first);
     }
 
-    QString toString() const { return QString::fromUtf8(bytes()); }
+    QString toString() const { return textOfUtf8(bytes()); }
     explicit operator QString() const { return toString(); }
 
     bool isEmpty() const noexcept { return utf8().isEmpty(); }

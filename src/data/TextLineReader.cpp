@@ -197,7 +197,10 @@ QString TextLineReader::decode(QByteArrayView line)
     }
     if (ascii)
         return QString::fromLatin1(line);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // The file's own byte order mark is skipped before its first line; one at the start of a
+    // line is the value's.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = utf8.decode(line);
     if (utf8.hasError())
         return QString::fromLatin1(line);

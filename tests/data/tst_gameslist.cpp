@@ -1730,6 +1730,11 @@ void TestGamesList::recurringTextsReadBackAsWritten_data()
                         QStringLiteral("abcdefghijklmno\u00e9"),
                         QStringLiteral("\u65e5\u672c\u8a9e folder"),
                         QStringLiteral("abcdefgh")};
+    // A byte order mark is the file's only before its first line: at the start of a value it is
+    // the value's, as a text pasted from a file with one brings it.
+    QTest::newRow("byte order mark at the start")
+        << QStringList {QStringLiteral(u"\uFEFFDoom"), QStringLiteral(u"\uFEFF\uFEFFtwo marks"),
+                        QStringLiteral(u"\uFEFF\u00e9t\u00e9"), QStringLiteral(u"mid\uFEFFdle")};
 }
 
 void TestGamesList::recurringTextsReadBackAsWritten()
