@@ -8,6 +8,7 @@
 #include "core/ProgramMessages.h"
 #include "core/TextCleanup.h"
 #include "core/TextCuts.h"
+#include "mounting/MountPaths.h"
 #include "mounting/MountPoint.h"
 #include "mounting/MountTexts.h"
 #include "platform/PathForms.h"
@@ -16,9 +17,10 @@ namespace mounting {
 
 QString labelFromFolderName(const QString &name)
 {
-    QString label = core::leftWholeCharacters(name, 11);
+    QString label = core::leftWholeCharacters(name, kLabelLength);
     label.remove(QLatin1Char(' '));
-    return label.toUpper();
+    // A capital can be longer than its letter ("ß" gives "SS"): a label holds 11 all the same.
+    return core::leftWholeCharacters(label.toUpper(), kLabelLength);
 }
 
 QString unmountablePathReason(const QString &path)

@@ -43,7 +43,7 @@ void storeDriveCFolder(GameSlot &game, const FolderChoice &choice, bool levelToG
                        const QString &baseDriveCName, const QString &home = {});
 
 // The volume label drive C takes from its folder's name: the first eleven characters, blanks
-// removed, in upper case.
+// removed, in upper case, and no more than eleven of those.
 QString labelFromFolderName(const QString &name);
 
 // Why DOSBox cannot take this host path in a mount command (a double quote, a line break or

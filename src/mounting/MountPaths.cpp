@@ -240,7 +240,7 @@ QString dosLabel(const QString &label)
     for (const QChar ch : label.mid(from)) {
         if (ch.unicode() >= 0x20 && ch.unicode() < 0x7f && ch != QLatin1Char('"'))
             clean += ch;
-        if (clean.size() == 11)
+        if (clean.size() == kLabelLength)
             break;
     }
     return clean;

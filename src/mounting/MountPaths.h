@@ -85,6 +85,9 @@ bool refusesSomeHardDisks(const EmulatorFacts &emulator);
 // The emulator mounts empty floppy and CD-ROM drives ("IMGMOUNT 0 empty ...").
 bool emptyDrivesAllowed(const EmulatorFacts &emulator);
 
+// The most characters a DOS volume label holds.
+inline constexpr int kLabelLength = 11;
+
 // A volume label as DOS can hold it, as it is entered: at most 11 characters of printable ASCII,
 // no double quote, no "-" (or blank) in front, which DOSBox would read as an option.
 QString dosLabel(const QString &label);

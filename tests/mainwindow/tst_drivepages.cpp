@@ -2054,6 +2054,10 @@ private Q_SLOTS:
             << ten + QStringLiteral("\u05E9\u05B8") << "ABCDEFGHIJ" << ten;
         QTest::newRow("whole at eleven") << ten + QStringLiteral("\u00e9") << "ABCDEFGHIJ\u00c9"
                                          << ten + QStringLiteral("\u00e9");
+        // The capitals of "\u00df" are two letters: a label holds eleven all the same.
+        QTest::newRow("capitals longer than the letter")
+            << QStringLiteral("Gro\u00dfstadtspiel") << "GROSSSTADTS"
+            << QStringLiteral("Gro\u00dfstadtsp");
     }
     void labelsKeepWholeCharacters()
     {

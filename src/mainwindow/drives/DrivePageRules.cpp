@@ -15,7 +15,6 @@ namespace {
 
 constexpr qint64 kFirstIncludedSlot = 6;
 constexpr qint64 kFirstUsersSlot = 14;
-constexpr int kLabelLength = 11;
 
 } // namespace
 
@@ -208,7 +207,7 @@ QString typedLabel(const QString &text)
 {
     QString line = core::toSingleLine(text);
     line.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
-    return core::leftWholeCharacters(line, kLabelLength);
+    return core::leftWholeCharacters(line, mounting::kLabelLength);
 }
 
 QStringList pageImageNames(const QString &storedFolder, int drive, const QString &home)
