@@ -83,7 +83,7 @@ QString cleanParameter(const QString &text)
         else if (!c.isNonCharacter() && c.category() != QChar::Other_Control)
             clean += c;
     }
-    return core::leftWholeCharacters(clean, kParameterLength);
+    return core::leftWholeCharactersInUtf8(clean, kParameterLength);
 }
 
 bool hasDosProgramExtension(const QString &fileName)

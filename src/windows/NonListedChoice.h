@@ -24,8 +24,9 @@ struct NonListedValue
     bool operator==(const NonListedValue &) const = default;
 };
 
-// DOS takes at most this many characters of start parameters behind a program's name: what it
-// hands the program holds the blank before them too.
+// DOS takes at most this many bytes of start parameters behind a program's name: what it hands
+// the program holds the blank before them too. A character beyond ASCII reaches it as its UTF-8
+// bytes.
 inline constexpr int kParameterLength = int(emulator::kCommandTailBytes) - 1;
 
 // The working value at opening: the program of slot 0, its first start parameter, and the
@@ -38,7 +39,7 @@ NonListedValue storedNonListedValue(const EmulatorFacts &facts);
 void storeNonListedValue(const NonListedValue &value);
 
 // Start parameters as they may stand on one batch line: no line breaks or other control
-// characters, at most kParameterLength characters.
+// characters, at most kParameterLength bytes in UTF-8.
 QString cleanParameter(const QString &text);
 
 // Whether a file name ends in ".bat", ".com" or ".exe", in any letter case.

@@ -130,6 +130,9 @@ private Q_SLOTS:
             << QString(kParameterLength - 1, u'x');
         QTest::newRow("cut between a letter and its mark") << QString(kParameterLength - 1, u'x')
                 + QStringLiteral("e\u0301") << QString(kParameterLength - 1, u'x');
+        // DOS gets the UTF-8 bytes of a letter beyond ASCII: "\u00e9" takes two of them.
+        QTest::newRow("accented letters count their bytes")
+            << QString(100, u'\u00e9') << QString(kParameterLength / 2, u'\u00e9');
     }
     void cleanParameter()
     {
@@ -143,6 +146,7 @@ private Q_SLOTS:
     void longestParameterReachesTheProgram()
     {
         QCOMPARE(1 + windows::cleanParameter(QString(300, u'x')).toUtf8().size(), 126);
+        QVERIFY(1 + windows::cleanParameter(QString(300, u'\u00e9')).toUtf8().size() <= 126);
     }
 
     void firstBrowseFolder_data()
