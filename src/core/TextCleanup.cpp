@@ -186,12 +186,17 @@ QString titleOfOpenedWindow(const QString &caption)
             ++i;
         title += caption.at(i);
     }
-    title = title.trimmed();
-    if (title.endsWith(QChar(0x2026)))
-        title.chop(1);
-    else if (title.endsWith(QLatin1String("...")))
-        title.chop(3);
-    return title.trimmed();
+    return withoutClosingEllipsis(title);
+}
+
+QString withoutClosingEllipsis(const QString &caption)
+{
+    QString text = caption.trimmed();
+    if (text.endsWith(QChar(0x2026)))
+        text.chop(1);
+    else if (text.endsWith(QLatin1String("...")))
+        text.chop(3);
+    return text.trimmed();
 }
 
 namespace {

@@ -95,6 +95,10 @@ QString escapeAccessKeys(const QString &value);
 // window, which has no place in the window's own title.
 QString titleOfOpenedWindow(const QString &caption);
 
+// A caption without the final "…" (or "...", as a translation may write it) that says its item
+// opens a window, and without the blanks around it.
+QString withoutClosingEllipsis(const QString &caption);
+
 // One of the program's own texts as DOS shows it: plain ASCII. Typographic quotes, dashes, the
 // ellipsis and odd blanks become their ASCII forms, accented letters lose their accents, and
 // whatever has no ASCII form becomes "?"; DOS would show their UTF-8 bytes as garbage.

@@ -32,6 +32,7 @@
 #include "core/AppEvents.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
+#include "core/TextCleanup.h"
 #include "emulator/RunGame.h"
 #include "gamefiles/GameInfoTexts.h"
 #include "mainwindow/AppSupportPage.h"
@@ -1105,11 +1106,8 @@ void GamesListWidget::retranslate()
     m_remove->setToolTip(ui::RemoveGameEntryText());
     // The tool tips of the info and remove buttons name the chosen game, and none while none is
     // chosen; their names stay short, whatever the title (the remove button's is its first tool
-    // tip without the "…", so that no tool tip renames it).
-    QString removeName = ui::RemoveGameEntryText();
-    if (removeName.endsWith(QChar(0x2026)))
-        removeName.chop(1);
-    m_remove->setAccessibleName(removeName);
+    // tip without its closing ellipsis, so that no tool tip renames it).
+    m_remove->setAccessibleName(core::withoutClosingEllipsis(ui::RemoveGameEntryText()));
     m_info->setAccessibleName(core::TabPnlGameinfoText());
     m_appSupportText->setAccessibleName(ui::DescriptionText());
     fitListsToRows();

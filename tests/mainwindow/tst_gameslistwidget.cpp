@@ -32,6 +32,7 @@
 
 #include "common/Controls.h"
 #include "common/LetterForms.h"
+#include "common/OneTranslation.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
@@ -589,6 +590,30 @@ private slots:
         QVERIFY(info->toolTip().contains(slotAt(15).GameTitle.toString()));
         emit m_parts.games->noGameSelected();
         QVERIFY(info->toolTip().isEmpty());
+    }
+
+    // The remove button is named by its tool tip without the mark that it opens a window, in
+    // whichever form the language writes the mark.
+    void removeButtonNameWithoutTheEllipsis_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("ellipsis") << QStringLiteral(u"Eintrag l\u00f6schen\u2026")
+                                  << QStringLiteral(u"Eintrag l\u00f6schen");
+        QTest::newRow("three points") << QStringLiteral(u"Eintrag l\u00f6schen...")
+                                      << QStringLiteral(u"Eintrag l\u00f6schen");
+        QTest::newRow("none") << QStringLiteral(u"Eintrag l\u00f6schen")
+                              << QStringLiteral(u"Eintrag l\u00f6schen");
+    }
+    void removeButtonNameWithoutTheEllipsis()
+    {
+        QFETCH(QString, caption);
+        const mvtest::OneTranslation language("Keyboard", "Remove game entry\u2026", caption);
+        // The widgets hear of the language as the application passes the change on.
+        QCoreApplication::processEvents();
+        auto *remove = find<QToolButton>("RemoveGmsBtn");
+        QCOMPARE(remove->toolTip(), caption);
+        QTEST(remove->accessibleName(), "name");
     }
 
     // A title that looks like markup shows as written wherever a tool tip shows it: over its cut
