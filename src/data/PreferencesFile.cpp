@@ -205,10 +205,7 @@ SettingsFileResult readPrefs(const char *subprogram, const QString &path,
     App.ReadingPrefs = true;
     SettingsFileResult result
         = readSettingsFile(path, prefsLayoutFor(layout), QLatin1String(subprogram));
-    if (result.revision <= kPrefs80Revision
-        && (result.status == SettingsFileStatus::Done
-            || result.status == SettingsFileStatus::Truncated
-            || result.status == SettingsFileStatus::Damaged))
+    if (result.revision <= kPrefs80Revision && result.tookValues())
         core::checkToolboxDriveLetter();
     App.ReadingPrefs = false;
     return result;

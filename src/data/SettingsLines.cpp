@@ -274,6 +274,12 @@ SettingsFileResult writeSettingsFile(const QString &path, qint64 revision,
     return result;
 }
 
+bool SettingsFileResult::tookValues() const
+{
+    return status == SettingsFileStatus::Done || status == SettingsFileStatus::Truncated
+        || status == SettingsFileStatus::Damaged;
+}
+
 bool SettingsFileResult::readOnlyInPart() const
 {
     return status == SettingsFileStatus::Truncated || status == SettingsFileStatus::Damaged

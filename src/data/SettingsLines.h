@@ -55,6 +55,9 @@ struct SettingsFileResult
     // Every number line that held no number (counted from 1); reading went on after them.
     QList<qint64> badNumberLines;
 
+    // Values of a reading were taken from the file: all of them, or those before it ended or
+    // before its damage.
+    bool tookValues() const;
     // Not every value of the file could be taken from it.
     bool readOnlyInPart() const;
 

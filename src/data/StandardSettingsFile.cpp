@@ -213,8 +213,7 @@ SettingsFileResult readProfile(Format format, const QString &path)
     App.ReadingPrefs = true;
     const SettingsFileResult result = readProfileFile(format, path, SettingsReading::Keep);
     App.ReadingPrefs = false;
-    if (result.status == SettingsFileStatus::Done || result.status == SettingsFileStatus::Truncated
-        || result.status == SettingsFileStatus::Damaged)
+    if (result.tookValues())
         emit AppEvents::instance().slotChanged(core::kStandardProfileSlot);
     return result;
 }
