@@ -225,11 +225,6 @@ bool DriveSizeDialog::offersDefaults(bool) const
     return true;
 }
 
-QString DriveSizeDialog::defaultsItemTitle(bool) const
-{
-    return {};
-}
-
 QString DriveSizeDialog::defaultsQuestion(bool) const
 {
     // The sheet's own reset question asks: one question.

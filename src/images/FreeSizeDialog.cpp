@@ -254,11 +254,6 @@ bool FreeSizeDialog::offersDefaults(bool) const
     return true;
 }
 
-QString FreeSizeDialog::defaultsItemTitle(bool) const
-{
-    return {};
-}
-
 QString FreeSizeDialog::defaultsQuestion(bool) const
 {
     // The sheet's own reset question asks: one question.

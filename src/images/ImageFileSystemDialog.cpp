@@ -185,11 +185,6 @@ bool ImageFileSystemDialog::offersDefaults(bool) const
     return true;
 }
 
-QString ImageFileSystemDialog::defaultsItemTitle(bool) const
-{
-    return {};
-}
-
 QString ImageFileSystemDialog::defaultsQuestion(bool) const
 {
     // The first rows come back at once: nothing is stored before OK.

@@ -20,8 +20,12 @@ public:
     virtual ~DefaultsTarget() = default;
     // Whether the reset is offered now (`alt`: the Alt key is held).
     virtual bool offersDefaults(bool alt) const = 0;
-    // The menu item's title; empty keeps "Set values to default".
-    virtual QString defaultsItemTitle(bool alt) const = 0;
+    // The menu item's title; empty keeps "Set values to default", as most targets do.
+    virtual QString defaultsItemTitle(bool alt) const
+    {
+        Q_UNUSED(alt);
+        return {};
+    }
     // The question asked before the reset; empty resets without asking.
     virtual QString defaultsQuestion(bool alt) const = 0;
     // Puts the values back: a page through editSlot, a sheet in its working values.

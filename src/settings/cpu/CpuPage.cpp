@@ -357,11 +357,6 @@ bool CpuPage::offersDefaults(bool) const
     return hasSlot(shownSlot());
 }
 
-QString CpuPage::defaultsItemTitle(bool) const
-{
-    return {};
-}
-
 QString CpuPage::defaultsQuestion(bool) const
 {
     return startup::resetQuestionText(startup::ResetQuestion::OtherSettings);

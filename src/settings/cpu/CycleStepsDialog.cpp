@@ -163,11 +163,6 @@ bool CycleStepsDialog::offersDefaults(bool) const
     return true;
 }
 
-QString CycleStepsDialog::defaultsItemTitle(bool) const
-{
-    return {};
-}
-
 QString CycleStepsDialog::defaultsQuestion(bool) const
 {
     // The sheet's own reset question asks: one question.

@@ -561,11 +561,6 @@ bool DisplayPage::offersDefaults(bool) const
     return !App.DasProgrammStartet && hasSlot(shownSlot());
 }
 
-QString DisplayPage::defaultsItemTitle(bool) const
-{
-    return {};
-}
-
 QString DisplayPage::defaultsQuestion(bool) const
 {
     return startup::resetQuestionText(startup::ResetQuestion::OtherSettings);

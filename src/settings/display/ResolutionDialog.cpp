@@ -334,11 +334,6 @@ bool ResolutionDialog::offersDefaults(bool) const
     return true;
 }
 
-QString ResolutionDialog::defaultsItemTitle(bool) const
-{
-    return {};
-}
-
 QString ResolutionDialog::defaultsQuestion(bool) const
 {
     // The sheet's own reset question asks: one question.

@@ -354,11 +354,6 @@ bool ScalerDialog::offersDefaults(bool) const
     return true;
 }
 
-QString ScalerDialog::defaultsItemTitle(bool) const
-{
-    return {};
-}
-
 QString ScalerDialog::defaultsQuestion(bool) const
 {
     // The sheet's own reset question asks: one question.

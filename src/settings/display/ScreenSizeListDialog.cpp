@@ -176,11 +176,6 @@ bool ScreenSizeListDialog::offersDefaults(bool) const
     return true;
 }
 
-QString ScreenSizeListDialog::defaultsItemTitle(bool) const
-{
-    return {};
-}
-
 QString ScreenSizeListDialog::defaultsQuestion(bool) const
 {
     // The sheet's own reset question asks: one question.

@@ -506,11 +506,6 @@ bool InputDevicesPage::offersDefaults(bool) const
     return hasSlot(shownSlot());
 }
 
-QString InputDevicesPage::defaultsItemTitle(bool) const
-{
-    return {};
-}
-
 QString InputDevicesPage::defaultsQuestion(bool) const
 {
     return startup::resetQuestionText(startup::ResetQuestion::OtherSettings);

@@ -364,11 +364,6 @@ bool MemoryPage::offersDefaults(bool) const
     return !App.DasProgrammStartet && hasSlot(shownSlot());
 }
 
-QString MemoryPage::defaultsItemTitle(bool) const
-{
-    return {};
-}
-
 QString MemoryPage::defaultsQuestion(bool) const
 {
     return startup::resetQuestionText(startup::ResetQuestion::Memory);

@@ -32,7 +32,6 @@ class MemoryPage : public ui::GamePage, public ui::DefaultsTarget
 public:
     // The Edit menu's "Set values to default" on this page.
     bool offersDefaults(bool alt) const override;
-    QString defaultsItemTitle(bool alt) const override;
     QString defaultsQuestion(bool alt) const override;
     void resetToDefaults(bool alt) override;
 

@@ -154,11 +154,6 @@ bool MemsizeSheet::offersDefaults(bool) const
     return true;
 }
 
-QString MemsizeSheet::defaultsItemTitle(bool) const
-{
-    return {};
-}
-
 QString MemsizeSheet::defaultsQuestion(bool) const
 {
     // The sheet's own reset question asks: one question.

@@ -43,7 +43,6 @@ public:
 
     // The Edit menu's "Set values to default" (and its shortcut) while the sheet is open.
     bool offersDefaults(bool alt) const override;
-    QString defaultsItemTitle(bool alt) const override;
     QString defaultsQuestion(bool alt) const override;
     void resetToDefaults(bool alt) override;
 

@@ -226,11 +226,6 @@ bool MidiPage::offersDefaults(bool) const
     return hasSlot(shownSlot());
 }
 
-QString MidiPage::defaultsItemTitle(bool) const
-{
-    return {};
-}
-
 QString MidiPage::defaultsQuestion(bool) const
 {
     return startup::resetQuestionText(startup::ResetQuestion::MidiDevice);

@@ -308,11 +308,6 @@ bool MixerPage::offersDefaults(bool) const
     return hasSlot(shownSlot());
 }
 
-QString MixerPage::defaultsItemTitle(bool) const
-{
-    return {};
-}
-
 QString MixerPage::defaultsQuestion(bool) const
 {
     // The page's own reset sheet asks, with its box: one question.
