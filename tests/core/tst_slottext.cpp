@@ -54,6 +54,9 @@ private Q_SLOTS:
         QTest::newRow("four-byte character") << u"Music \U0001D11E"_qs << u"music \U0001D11E"_qs;
         QTest::newRow("Greek") << u"\u0391\u03b8\u03ae\u03bd\u03b1"_qs
                                << u"\u03b1\u0398\u0389\u039d\u0391"_qs;
+        // A byte order mark that starts a text is a character of it, not a file's mark.
+        QTest::newRow("byte order mark at the start") << u"\uFEFFDoom"_qs << "Doom";
+        QTest::newRow("against a byte order mark at the start") << "Doom" << u"\uFEFFDoom"_qs;
     }
     void answersAsItsString()
     {
