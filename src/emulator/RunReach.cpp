@@ -51,7 +51,9 @@ QString environmentFolder(const QProcessEnvironment &environment, const char *na
 // The place the setting `key` names by `value`, as the emulator of `family` reads it (`read`),
 // and what follows the place in the value (`after`): Staging takes a SoundFont's volume in per
 // cent off the end of its file's name, a last word of up to three characters that begins with a
-// number ("gm.sf2 50", "gm.sf2 50%"), measured on Staging 0.80.1.
+// number ("gm.sf2 50", "gm.sf2 50%"), measured on Staging 0.80.1; DOSBox-X cuts its MIDI
+// configuration at a "delaysysex" in it, and the blanks before that ("gm.sf2 delaysysex",
+// "gm.sf2 delaysysexx"; a word in capitals is part of the name), measured on 2023.03.31.
 struct SettingPlace
 {
     QString read;
@@ -62,6 +64,11 @@ SettingPlace settingPlaceAsRead(const QString &key, const QString &value,
                                 core::EmulatorFamily family)
 {
     const QString read = core::settingValueAsRead(value, family);
+    if (family == core::EmulatorFamily::DOSBoxX && key == QLatin1String("midiconfig")) {
+        const qsizetype delay = read.indexOf(QLatin1String("delaysysex"));
+        const QString named = delay < 0 ? read : read.left(delay).trimmed();
+        return {named, read.mid(named.size())};
+    }
     if (family != core::EmulatorFamily::Staging || key != QLatin1String("soundfont"))
         return {read, {}};
     const qsizetype blank = read.lastIndexOf(u' ');
@@ -100,20 +107,26 @@ QString namedPath(QString path, const QString &confFolder, const QString &home)
 }
 
 // Whether a relative path of the setting `key` starts from the folder the emulator is started in,
-// not from the configuration file's: DOSBox-X's folder of printed pages and its SoundFont.
+// not from the configuration file's: DOSBox-X's folders of printed pages and of the printer's
+// fonts, and its SoundFonts (measured on 2023.03.31).
 bool fromStartFolder(const QString &key)
 {
-    return key == QLatin1String("docpath") || key == QLatin1String("fluid.soundfont");
+    return key == QLatin1String("docpath") || key == QLatin1String("fontpath")
+        || key == QLatin1String("fluid.soundfont") || key == QLatin1String("midiconfig");
 }
 
 // The path the setting `key` of a configuration file in `confFolder` names by `read`, its place
-// as the emulator reads it, for an emulator started in `workingDirectory`.
+// as the emulator reads it, for an emulator started in `workingDirectory`. None for a relative
+// path from the start folder of a run started in no folder of its user's: the emulator looks for
+// it in whatever folder it was left in, never beside the configuration file.
 QString settingPath(const QString &key, const QString &read, const QString &confFolder,
                     const QString &home, const QString &workingDirectory)
 {
-    const bool fromStart = fromStartFolder(key) && !workingDirectory.isEmpty();
-    return namedPath(read, fromStart ? workingDirectory : confFolder,
-                     homeSignIsHome(key) ? home : QString());
+    const QString homeSign = homeSignIsHome(key) ? home : QString();
+    if (fromStartFolder(key) && workingDirectory.isEmpty() && !QDir::isAbsolutePath(read)
+        && !fromHomeFolder(key, read))
+        return {};
+    return namedPath(read, fromStartFolder(key) ? workingDirectory : confFolder, homeSign);
 }
 
 // Whether a setting's place as the emulator reads it names a file by its full path
@@ -242,6 +255,41 @@ WrittenPlace writtenPlaceOf(const QString &key)
     return WrittenPlace::None;
 }
 
+// DOSBox-X's MIDI device as the configuration file `confPath` sets it: the first word of its
+// "mididevice" as the fork reads it, in small letters; empty where it sets none, or the run's
+// emulator is another.
+QString dosboxXMidiDevice(const QString &confPath, const RunReach &reach)
+{
+    QFile file(confPath);
+    if (reach.family != core::EmulatorFamily::DOSBoxX || !file.open(QIODevice::ReadOnly))
+        return {};
+    QString device;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine(64 * 1024)).trimmed();
+        if (line.compare(QLatin1String("[autoexec]"), Qt::CaseInsensitive) == 0)
+            break;
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals > 0 && !line.startsWith(QLatin1Char('#'))
+            && line.left(equals).trimmed().compare(QLatin1String("mididevice"), Qt::CaseInsensitive)
+                == 0)
+            device = core::settingValueAsRead(line.mid(equals + 1), reach.family)
+                         .section(QLatin1Char(' '), 0, 0)
+                         .toLower();
+    }
+    return device;
+}
+
+// Whether the setting `key` names a file or folder of the computer for the run's emulator, by
+// the one list of such settings the guard of the game's lines reads too; and the SoundFont
+// DOSBox-X's own synthesiser plays with (`midiDevice` "synth"), which its MIDI configuration
+// names. Another device takes the configuration for a port, a device or an address.
+bool namesPlace(const QString &key, const QString &midiDevice)
+{
+    if (key == QLatin1String("midiconfig"))
+        return midiDevice == QLatin1String("synth");
+    return mounting::settingNamesHostPath(key);
+}
+
 // The settings of a configuration file that name a file or folder of the computer, by the one
 // list of such settings the guard of the game's lines reads too. Only the sections before
 // [autoexec] are read: the game's own lines stand in [autoexec], last in the file.
@@ -252,6 +300,7 @@ void readNamedPaths(const QString &confPath, const QString &home, RunReach &reac
         return;
     const QString folder = QFileInfo(confPath).absolutePath();
     static const QRegularExpression portKey(QStringLiteral("^(serial|parallel)[1-9]$"));
+    const QString midiDevice = dosboxXMidiDevice(confPath, reach);
     while (!file.atEnd()) {
         const QString line = QString::fromUtf8(file.readLine(64 * 1024)).trimmed();
         if (line.compare(QLatin1String("[autoexec]"), Qt::CaseInsensitive) == 0)
@@ -294,10 +343,13 @@ void readNamedPaths(const QString &confPath, const QString &home, RunReach &reac
             }
             continue;
         }
-        if (!mounting::settingNamesHostPath(key))
+        if (!namesPlace(key, midiDevice))
             continue;
         const QString place = settingPlaceAsRead(key, value, reach.family).read;
         const QString path = settingPath(key, place, folder, home, reach.workingDirectory);
+        // A SoundFont is a file: a folder named there is none of the run's.
+        if (path.isEmpty() || (key == QLatin1String("midiconfig") && QFileInfo(path).isDir()))
+            continue;
         const WrittenPlace written = writtenPlaceOf(key);
         if (written == WrittenPlace::Folder) {
             reach.writable << path;
@@ -522,6 +574,7 @@ QByteArray confWithPlacesNamed(const QString &confPath, const RunReach &reach,
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QString folder = QFileInfo(confPath).absolutePath();
+    const QString midiDevice = dosboxXMidiDevice(confPath, reach);
     QByteArray text;
     bool changed = false;
     bool settings = true;
@@ -554,7 +607,7 @@ QByteArray confWithPlacesNamed(const QString &confPath, const RunReach &reach,
             }
         }
         if (!settings || key.isEmpty() || line.startsWith(QLatin1Char('#'))
-            || !mounting::settingNamesHostPath(key) || key.startsWith(QLatin1String("serial"))
+            || !namesPlace(key, midiDevice) || key.startsWith(QLatin1String("serial"))
             || key.startsWith(QLatin1String("parallel"))) {
             text += raw;
             continue;
@@ -563,17 +616,24 @@ QByteArray confWithPlacesNamed(const QString &confPath, const RunReach &reach,
             = settingPlaceAsRead(key, line.mid(equals + 1).trimmed(), reach.family);
         const QString &read = place.read;
         const QString path = settingPath(key, read, folder, reach.home, reach.workingDirectory);
+        if (key == QLatin1String("midiconfig") && QFileInfo(path).isDir()) {
+            text += raw;
+            continue;
+        }
         const bool written = writtenPlaceOf(key) != WrittenPlace::None;
         QString now = written ? movedPath(path, moved) : QString();
         // A copy lies in another folder than the file, but the emulator starts where it did: a
-        // path from there is left as it is. One from the home folder is named in full.
+        // folder it writes from there is left as it is. One from the home folder is named in
+        // full, and so is a file it reads from there: a held run not given the folder it is
+        // started in starts in one of its own, which holds none of it.
         const bool fromHome = fromHomeFolder(key, read);
         const bool relative = !QDir::isAbsolutePath(read) && (fromHome || !fromStartFolder(key));
         // Where no place of the run holds it, the emulator writes there itself: outside a sandbox.
         if (now.isEmpty() && whole && written && !path.isEmpty() && relative)
             now = path;
         // A word (a language's name, a shader of the emulator's own) names no file.
-        if (now.isEmpty() && relative && QFileInfo::exists(path))
+        const bool readFromStart = !written && !QDir::isAbsolutePath(read);
+        if (now.isEmpty() && (relative || readFromStart) && QFileInfo::exists(path))
             now = path;
         if (now.isEmpty()) {
             text += raw;

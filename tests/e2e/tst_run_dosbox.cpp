@@ -785,6 +785,56 @@ private Q_SLOTS:
                  qPrintable(output));
     }
 
+    // DOSBox-X reads its SoundFonts and the folder of its printer's fonts from the folder it is
+    // started in, the home folder for a plain run; held, the run starts in a folder of its own,
+    // and its copy of the user's settings names them in full, as the files the run is given.
+    void plainDosboxXRunNamesStartFolderPlacesInFull_data()
+    {
+        QTest::addColumn<platform::SandboxMode>("mode");
+        QTest::addColumn<QString>("setting"); // the section and the setting
+        QTest::addColumn<bool>("folder"); // whether the place is a folder
+        QTest::addColumn<QString>("before"); // the section's lines before the setting
+        for (const auto &[name, mode] : mvtest::everyRunMode()) {
+            QTest::addRow("SoundFont, %s", name)
+                << mode << QStringLiteral("midi/fluid.soundfont") << false << QString();
+            QTest::addRow("printer's fonts, %s", name)
+                << mode << QStringLiteral("printer/fontpath") << true << QString();
+            QTest::addRow("own synthesiser's SoundFont, %s", name)
+                << mode << QStringLiteral("midi/midiconfig") << false
+                << QStringLiteral("mididevice=synth\n");
+        }
+    }
+
+    void plainDosboxXRunNamesStartFolderPlacesInFull()
+    {
+        QFETCH(platform::SandboxMode, mode);
+        QFETCH(QString, setting);
+        QFETCH(bool, folder);
+        QFETCH(QString, before);
+        MV_REQUIRE_RUN_MODE(mode);
+        MV_REQUIRE_FORK(mvtest::Fork::DosboxX);
+        chooseEmulator(core::EmulatorVariant::DbxExec);
+        const QString name = folder ? QStringLiteral("Printer Fonts") : QStringLiteral("gm.sf2");
+        const QString place = QDir::homePath() + u'/' + name;
+        const auto gone = qScopeGuard([&place] {
+            QFile::remove(place);
+            QDir(place).removeRecursively();
+        });
+        QVERIFY(folder ? QDir().mkpath(place) : mvtest::writeFile(place, "font"));
+        const QString section = setting.section(u'/', 0, 0);
+        const QString key = setting.section(u'/', 1);
+        QString value;
+        QString output;
+        plainRunWithSettings(
+            mode,
+            {{QStringLiteral(".config/dosbox-x/dosbox-x.conf"),
+              QStringLiteral("[%1]\n%2%3=%4\n").arg(section, before, key, name).toUtf8()}},
+            section + u' ' + key, value, output);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(value, place);
+    }
+
     // Beside the settings file of the emulator's version lie, as often, those of other versions
     // kept from an older release: the emulator reads its own alone, and so a plain run takes that
     // alone. A file another names is neither given to the run nor told as gone.

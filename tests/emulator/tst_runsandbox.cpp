@@ -584,8 +584,9 @@ private Q_SLOTS:
 
     // DOSBox-X reads its SoundFont's name as written from the folder it is started in, "~" a
     // folder there like any other (measured on 2023.03.31): the run is given that file, none of
-    // the home folder nor beside the settings file, and the copy of the settings names it as
-    // written. A name of the home folder's that is not there is no file told gone.
+    // the home folder nor beside the settings file, and the copy of the settings names it in
+    // full, for a held run not given its start folder starts in one of its own. A name of the
+    // home folder's that is not there is no file told gone, and the copy keeps it as written.
     void dosboxXSoundFontIsReadFromTheStartFolder_data()
     {
         QTest::addColumn<QString>("named");
@@ -626,7 +627,162 @@ private Q_SLOTS:
         QCOMPARE(reach.readable,
                  given.isEmpty() ? QStringList() : QStringList {start + u'/' + given});
         QVERIFY(reach.missingFiles.isEmpty());
-        QCOMPARE(emulator::userSettingsCopy(conf, reach, {}), text);
+        QCOMPARE(emulator::userSettingsCopy(conf, reach, {}),
+                 given.isEmpty() ? text
+                                 : "[midi]\nmididevice=fluidsynth\nfluid.soundfont="
+                         + (start + u'/' + given).toUtf8() + "\n");
+    }
+
+    // DOSBox-X reads the folder of its printer's fonts as it reads that of its printed pages and
+    // its SoundFont: a relative one from the folder it is started in, "~" the home folder
+    // (measured on 2023.03.31 by the fonts it opens to print a page). A run started in no folder
+    // of the user's (a job of the program's own) finds a relative one in no place of the user's:
+    // it is given none, not the one beside the settings file, none is told gone, and the copy of
+    // the settings keeps it as written.
+    void startFolderPlacesAreReadAsDosboxXReadsThem_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<bool>("started"); // whether the run starts in a folder of the user's
+        QTest::addColumn<QString>("given"); // "start/..." or "home/..."; none: empty
+        const struct
+        {
+            const char *row;
+            const char *setting;
+            bool started;
+            const char *given;
+        } cases[] = {
+            {"fonts from the start folder", "[printer]\nfontpath=myfonts", true, "start/myfonts"},
+            {"fonts in quotes", "[printer]\nfontpath=' myfonts '", true, "start/myfonts"},
+            {"fonts from the home folder", "[printer]\nfontpath=~/myfonts", true, "home/myfonts"},
+            {"fonts, started nowhere", "[printer]\nfontpath=myfonts", false, ""},
+            {"fonts from the home folder, started nowhere", "[printer]\nfontpath=~/myfonts", false,
+             "home/myfonts"},
+            {"pages, started nowhere", "[printer]\ndocpath=pages", false, ""},
+            {"pages", "[printer]\ndocpath=pages", true, "start/pages"},
+            {"SoundFont, started nowhere", "[midi]\nfluid.soundfont=gm.sf2", false, ""},
+        };
+        for (const auto &c : cases)
+            QTest::newRow(c.row) << c.setting << c.started << c.given;
+    }
+
+    void startFolderPlacesAreReadAsDosboxXReadsThem()
+    {
+        QFETCH(QString, setting);
+        QFETCH(bool, started);
+        QFETCH(QString, given);
+        const QString start = m_home + QStringLiteral("/Start");
+        // Each name in the start folder, beside the settings file and in the home folder.
+        for (const QString &folder : {start, m_profile, m_home}) {
+            QVERIFY(QDir().mkpath(folder + QStringLiteral("/myfonts")));
+            QVERIFY(QDir().mkpath(folder + QStringLiteral("/pages")));
+            QVERIFY(mvtest::writeFile(folder + QStringLiteral("/gm.sf2"), "font"));
+        }
+        const QString conf = m_profile + QStringLiteral("/Printer.conf");
+        const QByteArray text = setting.toUtf8() + "\n";
+        QVERIFY(mvtest::writeFile(conf, text));
+        const emulator::RunReach reach
+            = reachOfSettings(QStringLiteral("DOSBox-X"), conf, started ? start : QString());
+        QString place = given;
+        place.replace(QLatin1String("start/"), start + u'/')
+            .replace(QLatin1String("home/"), m_home + u'/');
+        QCOMPARE(reach.readable + reach.writable,
+                 place.isEmpty() ? QStringList() : QStringList {place});
+        QVERIFY(reach.missingFiles.isEmpty());
+        // The copy of the settings names a place the emulator reads in full, for a held run not
+        // given its start folder starts in one of its own; the folder of printed pages is a
+        // place the run writes, named where it finds it.
+        const qsizetype equals = setting.indexOf(u'=');
+        const QString copied = place.isEmpty() || setting.contains(QLatin1String("docpath"))
+            ? setting
+            : setting.left(equals + 1) + place;
+        QCOMPARE(emulator::userSettingsCopy(conf, reach, {}), copied.toUtf8() + "\n");
+    }
+
+    // DOSBox-X's own synthesiser ("mididevice=synth") plays with the SoundFont its MIDI
+    // configuration names, from the folder it is started in as its other SoundFont, with
+    // "~" the home folder, cut at a "delaysysex" (measured on 2023.03.31): the run is given that
+    // file, one named in full that is not there is told gone, and the copy of the settings names
+    // it in full. Every other device, and every other emulator, takes the configuration for a
+    // port, a device or an address, none of them a file of the run's.
+    void midiConfigSoundFontIsReadAsDosboxXReadsIt_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("settings"); // of [midi]
+        QTest::addColumn<QString>("given"); // "start/..." or "home/..."; none: empty
+        QTest::addColumn<QString>("copied"); // the configuration in the copy; as written: empty
+        const struct
+        {
+            const char *row;
+            const char *family;
+            const char *settings;
+            const char *given;
+            const char *copied;
+        } cases[] = {
+            {"from the start folder", "DOSBox-X", "mididevice=synth\nmidiconfig=gm.sf2",
+             "start/gm.sf2", "start/gm.sf2"},
+            {"with the delay", "DOSBox-X",
+             "mididevice=synth delaysysex\nmidiconfig=gm.sf2  delaysysex", "start/gm.sf2",
+             "start/gm.sf2  delaysysex"},
+            {"cut inside a word", "DOSBox-X", "mididevice=synth\nmidiconfig=gm.sf2 delaysysexx",
+             "start/gm.sf2", "start/gm.sf2 delaysysexx"},
+            {"the delay in capitals is a name", "DOSBox-X",
+             "mididevice=synth\nmidiconfig=gm.sf2 DELAYSYSEX", "start/gm.sf2 DELAYSYSEX",
+             "start/gm.sf2 DELAYSYSEX"},
+            {"from the home folder", "DOSBox-X", "mididevice=synth\nmidiconfig=~/gm.sf2",
+             "home/gm.sf2", "home/gm.sf2"},
+            {"in quotes with a blank", "DOSBox-X", "mididevice=synth\nmidiconfig=' my gm.sf2 '",
+             "start/my gm.sf2", "start/my gm.sf2"},
+            {"the device after it", "DOSBox-X", "midiconfig=gm.sf2\nmididevice='synth'",
+             "start/gm.sf2", "start/gm.sf2"},
+            {"a folder is no SoundFont", "DOSBox-X", "mididevice=synth\nmidiconfig=~", "", ""},
+            {"an OSS device's", "DOSBox-X", "mididevice=oss\nmidiconfig=gm.sf2", "", ""},
+            {"an ALSA port", "DOSBox-X", "mididevice=alsa\nmidiconfig=gm.sf2", "", ""},
+            {"Staging's port", "DOSBox Staging", "mididevice=oss\nmidiconfig=gm.sf2", "", ""},
+            {"0.74-3's port", "DOSBox", "mididevice=synth\nmidiconfig=gm.sf2", "", ""},
+        };
+        for (const auto &c : cases)
+            QTest::newRow(c.row) << c.family << c.settings << c.given << c.copied;
+    }
+
+    void midiConfigSoundFontIsReadAsDosboxXReadsIt()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, settings);
+        QFETCH(QString, given);
+        QFETCH(QString, copied);
+        const QString start = m_home + QStringLiteral("/Start");
+        // Each name in the start folder, beside the settings file and in the home folder.
+        for (const QString &folder : {start, m_profile, m_home}) {
+            for (const char *name : {"gm.sf2", "my gm.sf2", "gm.sf2 DELAYSYSEX"})
+                QVERIFY(mvtest::writeFile(folder + u'/' + QLatin1String(name), "font"));
+        }
+        const QString conf = m_profile + QStringLiteral("/Midi.conf");
+        const QByteArray text = "[midi]\n" + settings.toUtf8() + "\n";
+        QVERIFY(mvtest::writeFile(conf, text));
+        const emulator::RunReach reach = reachOfSettings(family, conf, start);
+        const auto placed = [&](QString named) {
+            return named.replace(QLatin1String("start/"), start + u'/')
+                .replace(QLatin1String("home/"), m_home + u'/');
+        };
+        QCOMPARE(reach.readable, given.isEmpty() ? QStringList() : QStringList {placed(given)});
+        QVERIFY(reach.missingFiles.isEmpty());
+        QVERIFY(!reach.network);
+        QString expected = QString::fromUtf8(text);
+        if (!copied.isEmpty()) {
+            static const QRegularExpression config(QStringLiteral("midiconfig=[^\n]*"));
+            expected.replace(config, QStringLiteral("midiconfig=") + placed(copied));
+        }
+        QCOMPARE(QString::fromUtf8(emulator::userSettingsCopy(conf, reach, {})), expected);
+
+        // One named in full that is not there is told gone.
+        QVERIFY(mvtest::writeFile(conf,
+                                  "[midi]\nmididevice=synth\nmidiconfig=" + m_home.toUtf8()
+                                      + "/Stick/gm.sf2 delaysysex\n"));
+        using Missing = QList<std::pair<QString, QString>>;
+        const Missing told = family == QLatin1String("DOSBox-X")
+            ? Missing {{QStringLiteral("midiconfig"), m_home + QStringLiteral("/Stick/gm.sf2")}}
+            : Missing();
+        QCOMPARE(reachOfSettings(family, conf, start).missingFiles, told);
     }
 
     // The run's own copy of a file it writes keeps the file's name and ending, a double quote in
