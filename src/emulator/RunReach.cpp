@@ -255,6 +255,23 @@ WrittenPlace writtenPlaceOf(const QString &key)
     return WrittenPlace::None;
 }
 
+// Whether the run's emulator takes a language by its name alone: DOSBox Staging from 0.80 on
+// reads the first two letters of its language setting as the language and opens only its own
+// translations by it (measured on 0.80.1: "/home/ann/de.lng" is the language "/h", "deutsch" is
+// "de"), never a file the setting names. Known by the version the executable answered.
+bool takesOnlyOwnLanguages(const RunReach &reach)
+{
+    if (reach.family != core::EmulatorFamily::Staging)
+        return false;
+    const std::optional<VersionAnswer> answer = keptVersionAnswer(reach.program);
+    if (!answer || answer->family != VersionAnswer::Family::Staging)
+        return false;
+    const QStringList numbers = answer->version.split(u'.');
+    bool read = false;
+    const int major = numbers.value(0).toInt(&read);
+    return read && (major > 0 || numbers.value(1).toInt() >= 80);
+}
+
 // DOSBox-X's MIDI device as the configuration file `confPath` sets it: the first word of its
 // "mididevice" as the fork reads it, in small letters; empty where it sets none, or the run's
 // emulator is another.
@@ -283,11 +300,12 @@ QString dosboxXMidiDevice(const QString &confPath, const RunReach &reach)
 // the one list of such settings the guard of the game's lines reads too; and the SoundFont
 // DOSBox-X's own synthesiser plays with (`midiDevice` "synth"), which its MIDI configuration
 // names. Another device takes the configuration for a port, a device or an address.
-bool namesPlace(const QString &key, const QString &midiDevice)
+bool namesPlace(const QString &key, const RunReach &reach, const QString &midiDevice)
 {
     if (key == QLatin1String("midiconfig"))
         return midiDevice == QLatin1String("synth");
-    return mounting::settingNamesHostPath(key);
+    return mounting::settingNamesHostPath(key)
+        && (key != QLatin1String("language") || !takesOnlyOwnLanguages(reach));
 }
 
 // The settings of a configuration file that name a file or folder of the computer, by the one
@@ -343,7 +361,7 @@ void readNamedPaths(const QString &confPath, const QString &home, RunReach &reac
             }
             continue;
         }
-        if (!namesPlace(key, midiDevice))
+        if (!namesPlace(key, reach, midiDevice))
             continue;
         const QString place = settingPlaceAsRead(key, value, reach.family).read;
         const QString path = settingPath(key, place, folder, home, reach.workingDirectory);
@@ -607,7 +625,7 @@ QByteArray confWithPlacesNamed(const QString &confPath, const RunReach &reach,
             }
         }
         if (!settings || key.isEmpty() || line.startsWith(QLatin1Char('#'))
-            || !namesPlace(key, midiDevice) || key.startsWith(QLatin1String("serial"))
+            || !namesPlace(key, reach, midiDevice) || key.startsWith(QLatin1String("serial"))
             || key.startsWith(QLatin1String("parallel"))) {
             text += raw;
             continue;

@@ -835,6 +835,38 @@ private Q_SLOTS:
         QCOMPARE(value, place);
     }
 
+    // DOSBox Staging 0.80 takes its language setting for a language's name and opens its own
+    // translations alone: a language file the user's settings name on a stick that is not there
+    // is not told gone, for the run would not read it were it there.
+    void plainStagingRunTellsNoLanguageFileGone_data()
+    {
+        QTest::addColumn<platform::SandboxMode>("mode");
+        for (const auto &[name, mode] : mvtest::everyRunMode())
+            QTest::newRow(name) << mode;
+    }
+
+    void plainStagingRunTellsNoLanguageFileGone()
+    {
+        QFETCH(platform::SandboxMode, mode);
+        MV_REQUIRE_RUN_MODE(mode);
+        MV_REQUIRE_FORK(mvtest::Fork::Staging);
+        chooseEmulator(core::EmulatorVariant::Staging);
+        const QString gone = QDir::homePath() + QStringLiteral("/Stick/de.lng");
+        QVERIFY(!QFileInfo::exists(gone));
+        QString value;
+        QString output;
+        plainRunWithSettings(mode,
+                             {{QStringLiteral(".config/dosbox/dosbox-staging.conf"),
+                               "[dosbox]\nlanguage=" + gone.toUtf8() + "\n[dos]\nver=5.1\n"}},
+                             QStringLiteral("dos ver"), value, output);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(value, QStringLiteral("5.1"));
+        QVERIFY2(
+            !output.contains(emulator::missingSettingFileText(QStringLiteral("language"), gone)),
+            qPrintable(output));
+    }
+
     // Beside the settings file of the emulator's version lie, as often, those of other versions
     // kept from an older release: the emulator reads its own alone, and so a plain run takes that
     // alone. A file another names is neither given to the run nor told as gone.

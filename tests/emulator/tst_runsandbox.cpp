@@ -43,6 +43,7 @@
 #include "emulator/RunReach.h"
 #include "emulator/RunSandbox.h"
 #include "emulator/SandboxTexts.h"
+#include "emulator/VersionAnswers.h"
 #include "platform/JoiningThread.h"
 #include "platform/PathForms.h"
 #include "platform/Sandbox.h"
@@ -300,10 +301,11 @@ private:
     // What a run of the emulator of `family` (its settings folder's name, "DOSBox Staging") given
     // the configuration file `conf`, started in `startFolder`, reaches.
     emulator::RunReach reachOfSettings(const QString &family, const QString &conf,
-                                       const QString &startFolder = {}) const
+                                       const QString &startFolder = {},
+                                       const QString &program = {}) const
     {
         emulator::CommandLine line;
-        line.program = QStringLiteral("/nonexistent/dosbox");
+        line.program = program.isEmpty() ? QStringLiteral("/nonexistent/dosbox") : program;
         line.arguments = {QStringLiteral("-conf"), conf};
         line.workingDirectory = startFolder;
         QProcessEnvironment env;
@@ -783,6 +785,72 @@ private Q_SLOTS:
             ? Missing {{QStringLiteral("midiconfig"), m_home + QStringLiteral("/Stick/gm.sf2")}}
             : Missing();
         QCOMPARE(reachOfSettings(family, conf, start).missingFiles, told);
+    }
+
+    // DOSBox Staging 0.80 takes its language setting for a language's name, its first two
+    // letters, and opens its own translations alone (measured on 0.80.1: "/home/ann/de.lng" is
+    // the language "/h"): its run is given no file the setting names, none is told gone, and the
+    // copy of the settings keeps the setting as written. DOSBox-X and DOSBox 0.74-3 open the file,
+    // and so does a Staging that has not answered its version, as the program has always read it.
+    void stagingLanguageNamesNoFile_data()
+    {
+        QTest::addColumn<QString>("answer"); // the executable's version answer; none: empty
+        QTest::addColumn<QString>("family"); // its settings folder's name
+        QTest::addColumn<QString>("file"); // in the home folder, "gone.lng" is not there
+        QTest::addColumn<bool>("read"); // whether the emulator opens the file
+        const struct
+        {
+            const char *row;
+            const char *answer;
+            const char *family;
+            const char *file;
+            bool read;
+        } cases[] = {
+            {"Staging 0.80.1", "dosbox-staging, version 0.80.1", "DOSBox Staging", "de.lng", false},
+            {"Staging 0.80.1, a file not there", "dosbox-staging, version 0.80.1", "DOSBox Staging",
+             "gone.lng", false},
+            {"Staging 0.82", "DOSBox Staging version 0.82.0", "DOSBox Staging", "de.lng", false},
+            {"Staging 0.79", "dosbox-staging, version 0.79.1", "DOSBox Staging", "de.lng", true},
+            {"Staging of no answer", "", "DOSBox Staging", "de.lng", true},
+            {"DOSBox-X", "DOSBox-X version 2023.03.31 SDL2, copyright 2011-2023 The DOSBox-X Team.",
+             "DOSBox-X", "de.lng", true},
+            {"DOSBox-X, a file not there",
+             "DOSBox-X version 2023.03.31 SDL2, copyright 2011-2023 The DOSBox-X Team.", "DOSBox-X",
+             "gone.lng", true},
+            {"0.74-3", "DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.", "DOSBox",
+             "de.lng", true},
+        };
+        for (const auto &c : cases)
+            QTest::newRow(c.row) << c.answer << c.family << c.file << c.read;
+    }
+
+    void stagingLanguageNamesNoFile()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, family);
+        QFETCH(QString, file);
+        QFETCH(bool, read);
+        QVERIFY(mvtest::writeFile(m_home + QStringLiteral("/Lang/de.lng"), "lng"));
+        // An executable whose answer is kept, as the program keeps each emulator's.
+        const QString program = m_home + QStringLiteral("/bin/") + family;
+        QVERIFY(mvtest::writeFile(program, "#!"));
+        const QFileInfo info(program);
+        emulator::keepVersionOutput(
+            info.absoluteFilePath(), info.lastModified(), info.size(),
+            {answer.isEmpty() ? std::nullopt : std::optional<QString>(answer), true});
+        const QString conf = m_profile + QStringLiteral("/Lang.conf");
+        const QByteArray text = "[dosbox]\nlanguage=~/Lang/" + file.toUtf8() + "\n";
+        QVERIFY(mvtest::writeFile(conf, text));
+        const emulator::RunReach reach = reachOfSettings(family, conf, {}, program);
+        const QString path = m_home + QStringLiteral("/Lang/") + file;
+        const bool there = QFileInfo::exists(path);
+        QCOMPARE(reach.readable, read && there ? QStringList {path} : QStringList());
+        using Missing = QList<std::pair<QString, QString>>;
+        const Missing told
+            = read && !there ? Missing {{QStringLiteral("language"), path}} : Missing();
+        QCOMPARE(reach.missingFiles, told);
+        if (!read)
+            QCOMPARE(emulator::userSettingsCopy(conf, reach, {}), text);
     }
 
     // The run's own copy of a file it writes keeps the file's name and ending, a double quote in
