@@ -319,6 +319,10 @@ void readNamedPaths(const QString &confPath, const QString &home, RunReach &reac
     const QString folder = QFileInfo(confPath).absolutePath();
     static const QRegularExpression portKey(QStringLiteral("^(serial|parallel)[1-9]$"));
     const QString midiDevice = dosboxXMidiDevice(confPath, reach);
+    // DOSBox-X's TiMidity device plays through a TiMidity server it connects to, at the address
+    // its MIDI configuration names (127.0.0.1:7777 where it names none; measured on 2023.03.31).
+    if (midiDevice == QLatin1String("timidity"))
+        reach.network = true;
     while (!file.atEnd()) {
         const QString line = QString::fromUtf8(file.readLine(64 * 1024)).trimmed();
         if (line.compare(QLatin1String("[autoexec]"), Qt::CaseInsensitive) == 0)

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 #include "common/PlainDosbox.h"
@@ -690,6 +691,50 @@ private Q_SLOTS:
         QVERIFY2(waitForEnd(run, kDosboxRunMs), qPrintable(run->output()));
         QVERIFY2(server.hasPendingConnections() || server.waitForNewConnection(1000),
                  qPrintable(run->output()));
+        QVERIFY2(mvtest::runHomesLeft().isEmpty(), qPrintable(mvtest::runHomesLeft().join(u' ')));
+    }
+
+    // DOSBox-X's TiMidity device plays through the TiMidity server at the address its MIDI
+    // configuration names: the run, held in either mode or in none, keeps the network.
+    void plainRunReachesTheTimidityServer_data()
+    {
+        QTest::addColumn<platform::SandboxMode>("mode");
+        for (const auto &[name, mode] : mvtest::everyRunMode())
+            QTest::newRow(name) << mode;
+    }
+
+    void plainRunReachesTheTimidityServer()
+    {
+        QFETCH(platform::SandboxMode, mode);
+        MV_REQUIRE_RUN_MODE(mode);
+        MV_REQUIRE_FORK(mvtest::Fork::DosboxX);
+        chooseEmulator(core::EmulatorVariant::DbxExec);
+        mvtest::holdRunsIn(mode);
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        // The emulator waits for the server's greeting: a connection closed at once lets it go
+        // on without TiMidity.
+        bool reached = false;
+        connect(&server, &QTcpServer::newConnection, &server, [&server, &reached] {
+            while (QTcpSocket *socket = server.nextPendingConnection()) {
+                reached = true;
+                socket->abort();
+                socket->deleteLater();
+            }
+        });
+        const QString settings
+            = QDir::homePath() + QStringLiteral("/.config/dosbox-x/dosbox-x.conf");
+        QVERIFY(writeFile(settings,
+                          "[midi]\nmpu401=intelligent\nmididevice=timidity\n"
+                          "midiconfig=127.0.0.1:"
+                              + QByteArray::number(server.serverPort()) + "\n"));
+        const auto noSettings = qScopeGuard([&] { QFile::remove(settings); });
+        CommandLine line = plainDosboxCommandLine();
+        addCommand(line, QStringLiteral("exit"));
+        QPointer<EmulatorRun> run = startRun(line, 0);
+        QVERIFY(run);
+        QVERIFY2(waitForEnd(run, kDosboxRunMs), qPrintable(run->output()));
+        QVERIFY2(reached, qPrintable(run->output()));
         QVERIFY2(mvtest::runHomesLeft().isEmpty(), qPrintable(mvtest::runHomesLeft().join(u' ')));
     }
 

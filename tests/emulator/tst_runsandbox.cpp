@@ -569,6 +569,14 @@ private Q_SLOTS:
             {"IPX off in quotes", "DOSBox-X", "[ipx]\nipx='false'", false},
             {"a dummy port in quotes", "DOSBox-X", "[serial]\nserial1='dummy'", false},
             {"0.74-3 keeps the quotes", "DOSBox", "[serial]\nserial1='nullmodem port:5000'", false},
+            // DOSBox-X's TiMidity device connects to a TiMidity server (measured on 2023.03.31),
+            // at 127.0.0.1:7777 where its MIDI configuration names no other address.
+            {"TiMidity", "DOSBox-X", "[midi]\nmididevice=timidity", true},
+            {"TiMidity in quotes, at an address", "DOSBox-X",
+             "[midi]\nmididevice='timidity'\nmidiconfig=127.0.0.1:7788", true},
+            {"DOSBox-X's own synthesiser", "DOSBox-X", "[midi]\nmididevice=synth", false},
+            {"Staging has no TiMidity", "DOSBox Staging", "[midi]\nmididevice=timidity", false},
+            {"0.74-3 has no TiMidity", "DOSBox", "[midi]\nmididevice=timidity", false},
         };
         for (const auto &c : cases)
             QTest::newRow(c.row) << c.family << c.setting << c.network;
