@@ -232,11 +232,19 @@ QString portFilePath(const QString &named, const QString &home)
 }
 
 // The option `option` of a port that names `path`, quoted whole where it holds a blank: the
-// emulator splits a port's options at blanks.
-QString portFileOption(const QString &option, const QString &path)
+// emulator splits a port's options at blanks. A quoted word ends at the next double quote, so a
+// path that holds one too is named from "~" where it lies in the run's home `runHome` (a file the
+// run writes in a folder of its own, whose path holds that of the user's home): the emulator
+// reads "~" at the start of a "file:" or "append:" name as its home folder, not of a "dev:" one.
+QString portFileOption(const QString &option, const QString &path, const QString &runHome)
 {
-    const QString named = option + path;
-    return path.contains(QLatin1Char(' ')) ? u'"' + named + u'"' : named;
+    if (!path.contains(QLatin1Char(' ')))
+        return option + path;
+    QString named = path;
+    if (path.contains(u'"') && option.compare(QLatin1String("dev:"), Qt::CaseInsensitive) != 0
+        && !runHome.isEmpty() && platform::isInsideFolder(path, runHome) && path != runHome)
+        named = u'~' + path.mid(runHome.size());
+    return u'"' + option + named + u'"';
 }
 
 // What the emulator writes at the place a setting of a configuration file names: a folder of the
@@ -622,7 +630,8 @@ QByteArray confWithPlacesNamed(const QString &confPath, const RunReach &reach,
             if (!now.isEmpty()) {
                 const QString value
                     = line.mid(equals + 1)
-                          .replace(output->at, output->length, portFileOption(output->option, now));
+                          .replace(output->at, output->length,
+                                   portFileOption(output->option, now, reach.settingsHome));
                 text += line.left(equals).toUtf8() + '=' + value.toUtf8() + '\n';
                 changed = true;
                 continue;

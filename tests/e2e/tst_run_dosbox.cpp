@@ -134,7 +134,8 @@ private:
     // run told. The caller checks QTest::currentTestFailed().
     void plainRunWithSettings(platform::SandboxMode mode,
                               const QList<std::pair<QString, QByteArray>> &settings,
-                              const QString &setting, QString &value, QString &output)
+                              const QString &setting, QString &value, QString &output,
+                              const QStringList &commands = {})
     {
         mvtest::holdRunsIn(mode);
         const QString base = includeBaseDriveC(QStringLiteral("Settings"));
@@ -150,6 +151,8 @@ private:
         }
         CommandLine line = plainDosboxCommandLine();
         addCommand(line, QStringLiteral("config -get %1> C:\\SETTING.TXT").arg(setting));
+        for (const QString &command : commands)
+            addCommand(line, command);
         addCommand(line, QStringLiteral("exit"));
         QPointer<EmulatorRun> run = startRun(line, 0);
         QVERIFY(run);
@@ -910,6 +913,35 @@ private Q_SLOTS:
         QVERIFY2(
             !output.contains(emulator::missingSettingFileText(QStringLiteral("language"), gone)),
             qPrintable(output));
+    }
+
+    // A port's file the run writes lies in a folder of the run's own, inside the program's data
+    // folder: where that folder's path holds a double quote and the file's name a blank, DOSBox-X
+    // is told the file from "~", its home, and writes what DOS sends the port into it.
+    void plainDosboxXRunWritesAPortsFileThroughAQuotedPath_data() { heldModeRows(); }
+
+    void plainDosboxXRunWritesAPortsFileThroughAQuotedPath()
+    {
+        QFETCH(platform::SandboxMode, mode);
+        MV_REQUIRE_RUN_MODE(mode);
+        MV_REQUIRE_FORK(mvtest::Fork::DosboxX);
+        chooseEmulator(core::EmulatorVariant::DbxExec);
+        App.PathToAppSupport = m_dir->filePath(QStringLiteral("O\"Brien's support"));
+        QVERIFY(QDir().mkpath(App.PathToAppSupport));
+        const QString printed = QDir::homePath() + QStringLiteral("/my lpt.txt");
+        QFile::remove(printed);
+        const auto gone = qScopeGuard([&printed] { QFile::remove(printed); });
+        QString value;
+        QString output;
+        plainRunWithSettings(mode,
+                             {{QStringLiteral(".config/dosbox-x/dosbox-x.conf"),
+                               "[parallel]\nparallel1=file \"append:~/my lpt.txt\"\n"}},
+                             QStringLiteral("parallel parallel1"), value, output,
+                             {QStringLiteral("echo PRINTED> LPT1")});
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(mvtest::fileBytes(printed).startsWith("PRINTED"),
+                 qPrintable(value + u'\n' + output));
     }
 
     // Beside the settings file of the emulator's version lie, as often, those of other versions

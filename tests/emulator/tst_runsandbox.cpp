@@ -861,6 +861,56 @@ private Q_SLOTS:
             QCOMPARE(emulator::userSettingsCopy(conf, reach, {}), text);
     }
 
+    // A port's file the run writes into a folder of its own is named so that DOSBox-X reads the
+    // name whole: a name with a blank is quoted, and a quoted word ends at the next double quote,
+    // so where the folder's path holds one too (the run's home lies in a home folder whose name
+    // holds one) the file is named from "~", the run's home, which the emulator reads for a
+    // "file:" or "append:" name.
+    void portFilesOfTheRunsHomeAreNamedWhole_data()
+    {
+        QTest::addColumn<QString>("setting"); // "~" is the home folder
+        QTest::addColumn<QString>("runHome"); // below the home folder
+        QTest::addColumn<QString>("copied"); // "%" is the run's home
+        const struct
+        {
+            const char *row;
+            const char *setting;
+            const char *runHome;
+            const char *copied;
+        } cases[] = {
+            {"a blank and a quote", "parallel1=file \"append:~/my lpt.txt\"", "Ann \"Jo\"/run",
+             "parallel1=file \"append:~/.outputs/0/my lpt.txt\""},
+            {"a serial port's file", "serial1=file \"file:~/my com1.txt\" timeout:100",
+             "O\"Brien/run", "serial1=file \"file:~/.outputs/0/my com1.txt\" timeout:100"},
+            {"a quote without a blank", "parallel1=file append:~/lpt.txt", "O\"Brien/run",
+             "parallel1=file append:%/.outputs/0/lpt.txt"},
+            {"a blank without a quote", "parallel1=file \"append:~/my lpt.txt\"", "Ann Jo/run",
+             "parallel1=file \"append:%/.outputs/0/my lpt.txt\""},
+        };
+        for (const auto &c : cases)
+            QTest::newRow(c.row) << c.setting << c.runHome << c.copied;
+    }
+
+    void portFilesOfTheRunsHomeAreNamedWhole()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QString, runHome);
+        QFETCH(QString, copied);
+        const QString conf = m_profile + QStringLiteral("/Ports.conf");
+        const QByteArray section
+            = setting.startsWith(QLatin1String("serial")) ? "[serial]\n" : "[parallel]\n";
+        QVERIFY(mvtest::writeFile(conf, section + setting.toUtf8() + "\n"));
+        emulator::RunReach reach = reachOfSettings(QStringLiteral("DOSBox-X"), conf);
+        QCOMPARE(reach.writableFiles.size(), 1);
+        reach.settingsHome = m_home + u'/' + runHome;
+        const QString own = reach.settingsHome + QStringLiteral("/.outputs/0/")
+            + QFileInfo(reach.writableFiles.constFirst()).fileName();
+        const QByteArray text
+            = emulator::confWithPlacesMoved(conf, reach, {{reach.writableFiles.constFirst(), own}});
+        QCOMPARE(QString::fromUtf8(text),
+                 QString::fromUtf8(section) + copied.replace(u'%', reach.settingsHome) + u'\n');
+    }
+
     // The run's own copy of a file it writes keeps the file's name and ending, a double quote in
     // it made "_": a port's option naming the copy is quoted where the run home's path holds a
     // blank, and DOSBox-X ends a quoted word at the next quote.
