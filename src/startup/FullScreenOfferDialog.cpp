@@ -20,8 +20,8 @@
 
 namespace startup {
 
-// Characters of its sentence the drop-down shows at the least: beside the buttons on a small
-// screen at a large font it gives up the rest, which its tip shows whole.
+// Characters of its sentence the drop-down shows at the least: on a screen too small for the
+// whole sentence it gives up the rest, which its tip shows whole.
 constexpr int kLeastShownCharacters = 30;
 
 // A drop-down of sentences, as wide as the longest as far as its screen has room; narrower, the
@@ -135,12 +135,13 @@ FullScreenOfferDialog::FullScreenOfferDialog(QWidget *parent)
     m_ok->setObjectName(QStringLiteral("ImgMntWayBtn1"));
     m_ok->setDefault(true);
 
-    QHBoxLayout *buttons = ui::sheetButtonRow(m_cancel, m_ok);
-    buttons->insertWidget(0, m_remember, 1);
+    // The choice stands on a row of its own over the buttons: beside them it would give up its
+    // sentence's end to them wherever the sentence is long (German, a large font).
     auto *content = new QVBoxLayout;
     content->addWidget(m_text);
     content->addStretch();
-    content->addLayout(buttons);
+    content->addWidget(m_remember);
+    content->addLayout(ui::sheetButtonRow(m_cancel, m_ok));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(20, 14, 20, 20);
     layout->setSpacing(12);

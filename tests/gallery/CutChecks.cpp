@@ -23,6 +23,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QStyleOptionHeaderV2>
 #include <QStyleOptionViewItem>
@@ -287,10 +288,8 @@ QStringList cutWithRoomProblems(QWidget *window)
     QStringList problems;
     const auto *main = qobject_cast<const QMainWindow *>(window);
     const int room = main ? spareOfMainWindow(main) : roomToGrow(window);
-    if (room <= 1)
-        return problems;
     for (const QLabel *label : window->findChildren<QLabel *>()) {
-        if (!label->isVisible() || label->toolTip().isEmpty()
+        if (room <= 1 || !label->isVisible() || label->toolTip().isEmpty()
             || cutOf(label->toolTip(), label->text()).at < 0)
             continue;
         const QFontMetrics metrics = label->fontMetrics();
@@ -305,6 +304,55 @@ QStringList cutWithRoomProblems(QWidget *window)
                       .arg(has)
                       .arg(needed)
                       .arg(room);
+    }
+    for (const QComboBox *box : window->findChildren<QComboBox *>()) {
+        if (!box->isVisible() || box->isEditable() || box->currentText().isEmpty())
+            continue;
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                         QStyle::SC_ComboBoxEditField, box);
+        int needed = box->fontMetrics().horizontalAdvance(box->currentText());
+        if (!box->itemIcon(box->currentIndex()).isNull())
+            needed += box->iconSize().width() + 4;
+        const int lacks = needed - field.width();
+        if (lacks <= 0)
+            continue;
+        if (room > 1 && lacks <= room) {
+            problems << describe(box)
+                    + QStringLiteral(": its chosen \"%1\" is shortened to %2 px of the %3 px it "
+                                     "needs, though its window has %4 px to spare")
+                          .arg(box->currentText())
+                          .arg(field.width())
+                          .arg(needed)
+                          .arg(room);
+            continue;
+        }
+        // Beside other controls of its row, while the row is wide enough for the box alone.
+        const QWidget *parent = box->parentWidget();
+        const auto *row = qobject_cast<const QBoxLayout *>(
+            parent ? layoutHolding(parent->layout(), box) : nullptr);
+        if (!row
+            || (row->direction() != QBoxLayout::LeftToRight
+                && row->direction() != QBoxLayout::RightToLeft))
+            continue;
+        bool shared = false;
+        for (int i = 0; i < row->count(); ++i) {
+            QLayoutItem *item = row->itemAt(i);
+            const QWidget *other = item->widget();
+            if ((other && other != box && other->isVisible())
+                || (!other && item->layout() && !item->geometry().isEmpty()))
+                shared = true;
+        }
+        if (shared && box->width() + lacks <= row->geometry().width())
+            problems << describe(box)
+                    + QStringLiteral(": its chosen \"%1\" is shortened to %2 px of the %3 px it "
+                                     "needs beside the other controls of its row, which is %4 px "
+                                     "wide")
+                          .arg(box->currentText())
+                          .arg(field.width())
+                          .arg(needed)
+                          .arg(row->geometry().width());
     }
     return problems;
 }

@@ -34,7 +34,9 @@ QStringList cutOutsideNameProblems(QWidget *window);
 
 // Labels shortened with "…" (their whole in the tool tip) while their window could show them
 // whole: the main window by taking the width from its games list beyond the list's least width,
-// any other window by growing on its screen.
+// any other window by growing on its screen. And drop-downs whose chosen text is shortened while
+// their window could show it so, or while the row they share with other controls is wide enough
+// for the box alone: on a row of its own it would show whole.
 QStringList cutWithRoomProblems(QWidget *window);
 
 // Rows of a list that gives way to its neighbours (the main window's left bar and genre list)

@@ -2169,6 +2169,16 @@ private Q_SLOTS:
                                                                  << "";
         QTest::newRow("English left bar wrapped in the same width") << "main lists en"
                                                                     << "";
+        QTest::newRow("drop-down shortened beside buttons on a row it could have alone")
+            << "drop-down beside"
+            << "px it needs beside the other controls of its row";
+        QTest::newRow("drop-down shortened while its window could grow")
+            << "drop-down room"
+            << "px it needs, though its window has";
+        QTest::newRow("drop-down on a row of its own over the buttons") << "drop-down alone"
+                                                                        << "";
+        QTest::newRow("drop-down wider than its screen beside buttons") << "drop-down too long"
+                                                                        << "";
         QTest::newRow("home path hiding its last folder")
             << "home path"
             << "Field1: its path \"~/Documents/DOS Games/Sierra On-Line/Adventures\" shows to";
@@ -2274,6 +2284,40 @@ private Q_SLOTS:
             layout->addWidget(label);
             if (fault == QLatin1String("heading no room")) {
                 window->setMinimumWidth(window->screen()->availableGeometry().width() - 40);
+                window->move(window->screen()->availableGeometry().topLeft());
+            }
+        } else if (fault.startsWith(QLatin1String("drop-down"))) {
+            // A sentence to choose, beside two buttons or over them, in a window as wide as its
+            // screen, or over them in one that could grow.
+            const int screenWidth = window->screen()->availableGeometry().width();
+            auto *box = new QComboBox(content);
+            box->setObjectName(QStringLiteral("Choice1"));
+            box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            box->setMinimumContentsLength(4);
+            QString sentence = QStringLiteral("Ask again next time");
+            const int wanted = (fault == QLatin1String("drop-down too long") ? 3 : 2) * screenWidth
+                / (fault == QLatin1String("drop-down too long") ? 2 : 3);
+            while (box->fontMetrics().horizontalAdvance(sentence) < wanted)
+                sentence += QStringLiteral(" and again");
+            box->addItem(sentence);
+            // Alone on its row over the buttons' row, or on theirs.
+            auto *buttonRow = new QHBoxLayout;
+            if (fault == QLatin1String("drop-down alone")
+                || fault == QLatin1String("drop-down room"))
+                layout->addWidget(box);
+            else
+                buttonRow->addWidget(box, 1);
+            layout->addLayout(buttonRow);
+            for (const QString &name : {QStringLiteral("Cancel1"), QStringLiteral("Ok1")}) {
+                auto *button = new QPushButton(QStringLiteral("OK"), content);
+                button->setObjectName(name);
+                button->setFixedWidth(screenWidth / 5);
+                buttonRow->addWidget(button);
+            }
+            if (fault == QLatin1String("drop-down room")) {
+                window->setFixedWidth(screenWidth / 2);
+            } else {
+                window->setFixedWidth(screenWidth);
                 window->move(window->screen()->availableGeometry().topLeft());
             }
         } else {
