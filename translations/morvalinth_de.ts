@@ -4712,17 +4712,17 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>The keys of DOSBox-X as it starts. F12 is its host key; its Main menu chooses another (Select host key).</source>
         <comment>ShortcutsOwnerDosboxX</comment>
-        <translation>Die Tasten von DOSBox-X beim Start. F12 ist seine Host-Taste; sein Menü „Main“ wählt eine andere („Select host key“).</translation>
+        <translation>Die Tasten von DOSBox-X beim Start. F12 ist ihre Host-Taste; ihr Menü „Main“ wählt eine andere („Select host key“).</translation>
     </message>
     <message>
         <source>The keys of DOSBox Staging as it starts; its key mapper changes them.</source>
         <comment>ShortcutsOwnerStaging</comment>
-        <translation>Die Tasten von DOSBox Staging beim Start; sein Key-Mapper ändert sie.</translation>
+        <translation>Die Tasten von DOSBox Staging beim Start; ihr Key-Mapper ändert sie.</translation>
     </message>
     <message>
         <source>The keys of DOSBox 0.74 as it starts; its key mapper changes them.</source>
         <comment>ShortcutsOwnerDosbox</comment>
-        <translation>Die Tasten von DOSBox 0.74 beim Start; sein Key-Mapper ändert sie.</translation>
+        <translation>Die Tasten von DOSBox 0.74 beim Start; ihr Key-Mapper ändert sie.</translation>
     </message>
 </context>
 <context>
@@ -6766,11 +6766,11 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     </message>
     <message>
         <source>it holds a FAT32 file system, which this DOSBox cannot read (DOSBox-X can).</source>
-        <translation>Es enthält ein FAT32-Dateisystem, das dieses DOSBox nicht lesen kann (DOSBox-X kann es).</translation>
+        <translation>Es enthält ein FAT32-Dateisystem, das diese DOSBox nicht lesen kann (DOSBox-X kann es).</translation>
     </message>
     <message>
         <source>its size is no whole number of cylinders of 16 heads and 63 sectors, so this DOSBox cannot tell its geometry: give it with &quot;Set -size parameters…&quot; on that page, or use DOSBox-X.</source>
-        <translation>Seine Größe ist keine ganze Zahl von Zylindern aus 16 Köpfen und 63 Sektoren, daher kann dieses DOSBox seine Geometrie nicht erkennen: Geben Sie sie auf dieser Seite mit „Parameter für -size festlegen…“ an, oder verwenden Sie DOSBox-X.</translation>
+        <translation>Seine Größe ist keine ganze Zahl von Zylindern aus 16 Köpfen und 63 Sektoren, daher kann diese DOSBox seine Geometrie nicht erkennen: Geben Sie sie auf dieser Seite mit „Parameter für -size festlegen…“ an, oder verwenden Sie DOSBox-X.</translation>
     </message>
     <message>
         <source>The batch file &quot;#Path&quot; could not be written: #Reason</source>
@@ -6789,7 +6789,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     </message>
     <message>
         <source>its size is no whole number of cylinders of 16 heads and 63 sectors, so this DOSBox cannot tell its geometry: give it with -size in the line, or use DOSBox-X.</source>
-        <translation>Seine Größe ist keine ganze Zahl von Zylindern aus 16 Köpfen und 63 Sektoren, daher kann dieses DOSBox seine Geometrie nicht erkennen: Geben Sie sie in der Zeile mit -size an, oder verwenden Sie DOSBox-X.</translation>
+        <translation>Seine Größe ist keine ganze Zahl von Zylindern aus 16 Köpfen und 63 Sektoren, daher kann diese DOSBox seine Geometrie nicht erkennen: Geben Sie sie in der Zeile mit -size an, oder verwenden Sie DOSBox-X.</translation>
     </message>
     <message>
         <source>The line &quot;%1&quot; mounts no drive in this DOSBox, which refuses &quot;%2&quot;: %3</source>
@@ -7497,7 +7497,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Plain DOSBox shows its window only on an X display, and this Wayland session has none (Xwayland is not running: DISPLAY is not set). Without one DOSBox would run where you cannot see it. Turn Xwayland on for the session, or choose DOSBox Staging or DOSBox-X, which open their windows on Wayland itself.</source>
         <comment>NoXDisplayText</comment>
-        <translation>Das einfache DOSBox zeigt sein Fenster nur auf einem X-Display, und diese Wayland-Sitzung hat keines (Xwayland läuft nicht: DISPLAY ist nicht gesetzt). Ohne eines liefe DOSBox, wo Sie es nicht sehen können. Schalten Sie Xwayland für die Sitzung ein, oder wählen Sie DOSBox Staging oder DOSBox-X, die ihre Fenster unter Wayland selbst öffnen.</translation>
+        <translation>Die einfache DOSBox zeigt ihr Fenster nur auf einem X-Display, und diese Wayland-Sitzung hat keines (Xwayland läuft nicht: DISPLAY ist nicht gesetzt). Ohne eines liefe DOSBox, wo Sie sie nicht sehen können. Schalten Sie Xwayland für die Sitzung ein, oder wählen Sie DOSBox Staging oder DOSBox-X, die ihre Fenster unter Wayland selbst öffnen.</translation>
     </message>
 </context>
 <context>
