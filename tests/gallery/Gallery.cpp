@@ -2554,6 +2554,7 @@ QStringList layoutProblems(QWidget *window)
     problems << crowdedButtonProblems(window);
     problems << uncaptionedChoiceProblems(window);
     problems << centredNoteProblems(window);
+    problems << insetStackPageProblems(window);
     problems << disabledPictureProblems(window);
     problems << enlargedPictureProblems(window);
     problems << faintBoxProblems(window);

@@ -37,6 +37,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QSlider>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -579,6 +580,53 @@ QStringList centredNoteProblems(QWidget *window)
                 + QStringLiteral(": the note \"%1\" stands centred, where the window's other "
                                  "notes stand at the left")
                       .arg(label->text().simplified());
+    return problems;
+}
+
+QStringList insetStackPageProblems(QWidget *window)
+{
+    QStringList problems;
+    for (QStackedWidget *stack : window->findChildren<QStackedWidget *>()) {
+        // A tab widget's stack stands in the frame the tab widget draws around it; a splitter's
+        // panes stand apart by its handle.
+        if (!stack->isVisible() || stack->window() != window
+            || stack->frameShape() != QFrame::NoFrame || !stack->parentWidget()
+            || qobject_cast<const QTabWidget *>(stack->parentWidget())
+            || qobject_cast<const QSplitter *>(stack->parentWidget()))
+            continue;
+        const QWidget *page = stack->currentWidget();
+        if (!page)
+            continue;
+        // The page's first control, from the top.
+        const QWidget *first = nullptr;
+        for (const QWidget *child : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (child->isVisible() && (!first || child->y() < first->y()))
+                first = child;
+        }
+        if (!first)
+            continue;
+        const int firstTop = first->mapTo(window, QPoint(0, 0)).y();
+        const QRect at(stack->mapTo(window, QPoint(0, 0)), stack->size());
+        // A control that starts the column beside the stack where the stack starts its own.
+        for (const QWidget *peer :
+             stack->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (peer == stack || !peer->isVisible() || peer->isWindow())
+                continue;
+            const QRect beside(peer->mapTo(window, QPoint(0, 0)), peer->size());
+            const bool overColumns = beside.right() >= at.left() && beside.left() <= at.right();
+            if (qAbs(beside.top() - at.top()) > 2 || overColumns)
+                continue;
+            if (qAbs(beside.top() - firstTop) > 2) {
+                problems << pathOf(first)
+                        + QStringLiteral(": it stands %1 px lower than %2 beside it, which starts "
+                                         "its column where its own starts: the page of its "
+                                         "unframed stack keeps margins")
+                              .arg(firstTop - beside.top())
+                              .arg(pathOf(peer));
+                break;
+            }
+        }
+    }
     return problems;
 }
 

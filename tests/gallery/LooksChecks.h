@@ -67,6 +67,11 @@ QStringList uncaptionedTextSizeProblems(QWidget *window);
 // as a pair that belongs together where their siblings stand apart.
 QStringList crowdedButtonProblems(QWidget *window);
 
+// A column that starts with an unframed stack whose page keeps margins, beside a column that
+// starts at the same height: the page's first control stands lower than the first control beside
+// it, and the two columns' captions are out of line.
+QStringList insetStackPageProblems(QWidget *window);
+
 // A note (a sentence under or beside the settings) drawn centred, where the window's other notes
 // stand at the left: it reads as a heading, or as belonging to something else.
 QStringList centredNoteProblems(QWidget *window);

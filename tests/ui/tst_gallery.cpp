@@ -41,6 +41,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
@@ -3223,6 +3224,11 @@ private Q_SLOTS:
             << "Note2: the note \"Press Alt-F11 to cycle through the colours.\" stands centred";
         QTest::newRow("note centred under the one control it speaks of") << "centred note under ok"
                                                                          << "";
+        QTest::newRow("stack's page keeping margins beside a column")
+            << "stack column"
+            << "Page1/Caption2: it stands 9 px lower than Planted/Caption1 beside it";
+        QTest::newRow("stack's page starting where the column beside starts") << "stack column ok"
+                                                                              << "";
         QTest::newRow("message box question without a sign")
             << "question box"
             << "Planted: it asks \"Remove the language file?\" with no sign beside it";
@@ -3691,6 +3697,34 @@ private Q_SLOTS:
                                   ? Qt::Alignment()
                                   : Qt::AlignHCenter);
             window->setMinimumWidth(600);
+        } else if (fault.startsWith(QLatin1String("stack column"))) {
+            // Two columns of a caption over a list, the second one a stack's page.
+            auto *columns = new QHBoxLayout;
+            auto *left = new QVBoxLayout;
+            auto *caption = new QLabel(QStringLiteral("Output:"), inside);
+            caption->setObjectName(QStringLiteral("Caption1"));
+            auto *list = new QListWidget(inside);
+            list->setObjectName(QStringLiteral("List1"));
+            left->addWidget(caption);
+            left->addWidget(list);
+            columns->addLayout(left);
+            auto *stack = new QStackedWidget(inside);
+            stack->setObjectName(QStringLiteral("Stack1"));
+            auto *page = new QWidget(stack);
+            page->setObjectName(QStringLiteral("Page1"));
+            auto *pageLayout = new QVBoxLayout(page);
+            pageLayout->setContentsMargins(QMargins(9, 9, 9, 9));
+            if (fault == QLatin1String("stack column ok"))
+                pageLayout->setContentsMargins(0, 0, 0, 0);
+            auto *pageCaption = new QLabel(QStringLiteral("Renderer:"), page);
+            pageCaption->setObjectName(QStringLiteral("Caption2"));
+            auto *pageList = new QListWidget(page);
+            pageList->setObjectName(QStringLiteral("List2"));
+            pageLayout->addWidget(pageCaption);
+            pageLayout->addWidget(pageList);
+            stack->addWidget(page);
+            columns->addWidget(stack);
+            layout->addLayout(columns);
         } else if (fault.startsWith(QLatin1String("question "))
                    || fault == QLatin1String("question")) {
             if (fault != QLatin1String("question"))

@@ -155,14 +155,17 @@ void RenderOptionsSheet::buildPanel()
     m_labels[6]->setParent(sdl2Page);
     note(m_labels[6]);
     auto *sdl2Layout = new QGridLayout(sdl2Page);
+    // The panel's pages start where the outputs' column beside them starts: their captions
+    // stand in one line with its caption.
+    sdl2Layout->setContentsMargins(0, 0, 0, 0);
+    // The caption alone over the list, as the outputs' is: the box beside it, taller than a
+    // caption, would set the list lower than theirs. The renderer note runs under the list over
+    // the page's width: beside the list it was a column of one word a line.
     sdl2Layout->addWidget(m_labels[5], 0, 0);
-    sdl2Layout->addWidget(m_vsync, 0, 1);
-    // The renderer note runs under the list over the page's width: beside the list it was a
-    // column of one word a line.
-    sdl2Layout->addWidget(m_sdl2Renderers, 1, 0, 1, 2);
-    sdl2Layout->addWidget(m_labels[6], 2, 0, 1, 2);
+    sdl2Layout->addWidget(m_sdl2Renderers, 1, 0);
+    sdl2Layout->addWidget(m_vsync, 2, 0);
+    sdl2Layout->addWidget(m_labels[6], 3, 0);
     sdl2Layout->setRowStretch(1, 1);
-    sdl2Layout->setColumnStretch(1, 1);
 
     auto *stagingPage = new QWidget(m_panel);
     stagingPage->setObjectName(QStringLiteral("GLShaderPanelPage1"));
@@ -173,6 +176,7 @@ void RenderOptionsSheet::buildPanel()
     m_labels[8]->setParent(stagingPage);
     note(m_labels[8]);
     auto *stagingLayout = new QGridLayout(stagingPage);
+    stagingLayout->setContentsMargins(0, 0, 0, 0);
     stagingLayout->addWidget(m_labels[7], 0, 0);
     stagingLayout->addWidget(m_stagingRenderers, 1, 0);
     stagingLayout->addWidget(m_labels[8], 2, 0);
@@ -190,6 +194,7 @@ void RenderOptionsSheet::buildPanel()
     m_labels[10]->setParent(shaderPage);
     note(m_labels[10]);
     auto *shaderLayout = new QVBoxLayout(shaderPage);
+    shaderLayout->setContentsMargins(0, 0, 0, 0);
     shaderLayout->addWidget(m_labels[9]);
     shaderLayout->addWidget(m_labels[10]);
     auto *shaderLists = new QHBoxLayout;
