@@ -9445,7 +9445,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     </message>
     <message>
         <source>Morvalinth puts what the run wrote (its captures, recordings and screenshots) in %1. Onto another disk a big recording takes a while.</source>
-        <translation>Morvalinth legt, was der Start geschrieben hat (seine Aufnahmen, Mitschnitte und Bildschirmfotos), in %1 ab. Auf einen anderen Datenträger dauert das bei einer großen Aufnahme eine Weile.</translation>
+        <translation>Morvalinth legt, was der Start geschrieben hat (seine Aufnahmen, Mitschnitte und Bildschirmfotos), in %1 ab. Auf einem anderen Datenträger dauert das bei einer großen Aufnahme eine Weile.</translation>
     </message>
     <message>
         <source>Putting the files in their places</source>
