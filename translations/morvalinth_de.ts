@@ -3542,9 +3542,9 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
 <context>
     <name>Helptexts</name>
     <message>
-        <source>The license of the Sound Blaster drivers for DOS and Windows 3.x, as found in your Morvalinth Toolbox folder:</source>
+        <source>The license of the Sound Blaster drivers for DOS and Windows&#xa0;3.x, as found in your Morvalinth Toolbox folder:</source>
         <comment>HelpSbLcSubtext</comment>
-        <translation>Die Lizenz der Sound-Blaster-Treiber für DOS und Windows 3.x, wie sie in Ihrem Werkzeugkasten-Ordner von Morvalinth liegt:</translation>
+        <translation>Die Lizenz der Sound-Blaster-Treiber für DOS und Windows&#xa0;3.x, wie sie in Ihrem Werkzeugkasten-Ordner von Morvalinth liegt:</translation>
     </message>
     <message>
         <source>The readme of the Sound Blaster drivers, as found in your Morvalinth Toolbox folder:</source>
@@ -4720,9 +4720,9 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <translation>Die Tasten von DOSBox Staging beim Start; ihr Key-Mapper ändert sie.</translation>
     </message>
     <message>
-        <source>The keys of DOSBox 0.74 as it starts; its key mapper changes them.</source>
+        <source>The keys of DOSBox&#xa0;0.74 as it starts; its key mapper changes them.</source>
         <comment>ShortcutsOwnerDosbox</comment>
-        <translation>Die Tasten von DOSBox 0.74 beim Start; ihr Key-Mapper ändert sie.</translation>
+        <translation>Die Tasten von DOSBox&#xa0;0.74 beim Start; ihr Key-Mapper ändert sie.</translation>
     </message>
 </context>
 <context>
@@ -6288,19 +6288,19 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <translation>Ausführen</translation>
     </message>
     <message>
-        <source>Attempting to mount Windows 3.1 directory</source>
+        <source>Attempting to mount Windows&#xa0;3.1 directory</source>
         <comment>MntWndwDir1Text</comment>
-        <translation>Ordner von Windows 3.1 wird eingebunden</translation>
+        <translation>Ordner von Windows&#xa0;3.1 wird eingebunden</translation>
     </message>
     <message>
-        <source>The folder dragged seems to contain a Windows 3.1 Installation. Do you want to run Windows 3.1?</source>
+        <source>The folder dragged seems to contain a Windows&#xa0;3.1 Installation. Do you want to run Windows&#xa0;3.1?</source>
         <comment>MntWndwDir2Text</comment>
-        <translation>Der gezogene Ordner scheint eine Installation von Windows 3.1 zu enthalten. Möchten Sie Windows 3.1 starten?</translation>
+        <translation>Der gezogene Ordner scheint eine Installation von Windows&#xa0;3.1 zu enthalten. Möchten Sie Windows&#xa0;3.1 starten?</translation>
     </message>
     <message>
-        <source>The folder opened seems to contain a Windows 3.1 Installation. Do you want to run Windows 3.1?</source>
+        <source>The folder opened seems to contain a Windows&#xa0;3.1 Installation. Do you want to run Windows&#xa0;3.1?</source>
         <comment>MntWndwDir2OpenedText</comment>
-        <translation>Der geöffnete Ordner scheint eine Installation von Windows 3.1 zu enthalten. Möchten Sie Windows 3.1 starten?</translation>
+        <translation>Der geöffnete Ordner scheint eine Installation von Windows&#xa0;3.1 zu enthalten. Möchten Sie Windows&#xa0;3.1 starten?</translation>
     </message>
     <message>
         <source>Run Windows</source>
@@ -7787,9 +7787,9 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
 <context>
     <name>Soundtexts</name>
     <message>
-        <source>Game Blaster can only be emulated with DOSBox 0.74 and newer.</source>
+        <source>Game Blaster can only be emulated with DOSBox&#xa0;0.74 and newer.</source>
         <comment>SndGbWarnText</comment>
-        <translation>Game Blaster lässt sich nur mit DOSBox 0.74 und neuer emulieren.</translation>
+        <translation>Game Blaster lässt sich nur mit DOSBox&#xa0;0.74 und neuer emulieren.</translation>
     </message>
     <message>
         <source>The emulator has no Sound Blaster at base address %1; it gets %2.</source>
@@ -8875,7 +8875,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
     <message>
         <source>Tool to patch svga256.drv to make it VESA compliant. This may be useful if you want to run windows 3.1 or WfW 3.11, but there exists no driver for your video adapter for GUIs. SVGA256.DRV is included in WfW, but the driver itself can be downloaded from the net from various places (do a search for SVGA.EXE).</source>
         <comment>ToolbDescr11Text</comment>
-        <translation>Werkzeug, das svga256.drv so ändert, dass er VESA-kompatibel wird. Das kann nützlich sein, wenn Sie Windows 3.1 oder WfW 3.11 starten möchten, es aber für Ihre Grafikkarte keinen Treiber für grafische Oberflächen gibt. SVGA256.DRV gehört zu WfW, der Treiber selbst lässt sich aber an verschiedenen Stellen im Netz herunterladen (suchen Sie nach SVGA.EXE).</translation>
+        <translation>Werkzeug, das svga256.drv so ändert, dass er VESA-kompatibel wird. Das kann nützlich sein, wenn Sie Windows&#xa0;3.1 oder WfW 3.11 starten möchten, es aber für Ihre Grafikkarte keinen Treiber für grafische Oberflächen gibt. SVGA256.DRV gehört zu WfW, der Treiber selbst lässt sich aber an verschiedenen Stellen im Netz herunterladen (suchen Sie nach SVGA.EXE).</translation>
     </message>
     <message>
         <source>S3DRIVERS:</source>
@@ -9108,7 +9108,7 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <translation>und verlieren wertvolle Zeit. Das Spiel gibt Ihnen eine Zeitgrenze,</translation>
     </message>
     <message>
-        <source>Mah Jongg for Windows is the Windows 3.1 version of &quot;Mah Jongg -V-G-A-&quot;.</source>
+        <source>Mah Jongg for Windows is the Windows&#xa0;3.1 version of &quot;Mah Jongg -V-G-A-&quot;.</source>
         <comment>ToolbGmsMjWinText1</comment>
         <translation>Mah Jongg für Windows ist die Windows-3.1-Fassung von „Mah Jongg -V-G-A-“.</translation>
     </message>
@@ -9138,9 +9138,9 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <translation>erst an, wenn sie gegen eine Wand oder ein anderes Atom stoßen.</translation>
     </message>
     <message>
-        <source>This game requires Windows 3.1 or a newer version.</source>
+        <source>This game requires Windows&#xa0;3.1 or a newer version.</source>
         <comment>ToolbGmsAtmsText4</comment>
-        <translation>Dieses Spiel braucht Windows 3.1 oder eine neuere Version.</translation>
+        <translation>Dieses Spiel braucht Windows&#xa0;3.1 oder eine neuere Version.</translation>
     </message>
     <message>
         <source>SHALMA, in German, is basically &apos;Swedish Halma&apos;, a logic</source>
@@ -9173,9 +9173,9 @@ Sie fügt eine Verzögerung zwischen VGA-Moduswechseln und Fensteraktualisierung
         <translation>einen Kegel über einen anderen springen lässt, bis ein einziger übrig ist.</translation>
     </message>
     <message>
-        <source>This game requires Windows 3.1 or a newer version.</source>
+        <source>This game requires Windows&#xa0;3.1 or a newer version.</source>
         <comment>ToolbGmsShalmaText7</comment>
-        <translation>Dieses Spiel braucht Windows 3.1 oder eine neuere Version.</translation>
+        <translation>Dieses Spiel braucht Windows&#xa0;3.1 oder eine neuere Version.</translation>
     </message>
     <message>
         <source> </source>

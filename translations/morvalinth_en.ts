@@ -3541,7 +3541,7 @@ This adds a delay between VGA mode changes and window updates. It also means tha
 <context>
     <name>Helptexts</name>
     <message>
-        <source>The license of the Sound Blaster drivers for DOS and Windows 3.x, as found in your Morvalinth Toolbox folder:</source>
+        <source>The license of the Sound Blaster drivers for DOS and Windows&#xa0;3.x, as found in your Morvalinth Toolbox folder:</source>
         <comment>HelpSbLcSubtext</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -4719,7 +4719,7 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The keys of DOSBox 0.74 as it starts; its key mapper changes them.</source>
+        <source>The keys of DOSBox&#xa0;0.74 as it starts; its key mapper changes them.</source>
         <comment>ShortcutsOwnerDosbox</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -6287,17 +6287,17 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Attempting to mount Windows 3.1 directory</source>
+        <source>Attempting to mount Windows&#xa0;3.1 directory</source>
         <comment>MntWndwDir1Text</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The folder dragged seems to contain a Windows 3.1 Installation. Do you want to run Windows 3.1?</source>
+        <source>The folder dragged seems to contain a Windows&#xa0;3.1 Installation. Do you want to run Windows&#xa0;3.1?</source>
         <comment>MntWndwDir2Text</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The folder opened seems to contain a Windows 3.1 Installation. Do you want to run Windows 3.1?</source>
+        <source>The folder opened seems to contain a Windows&#xa0;3.1 Installation. Do you want to run Windows&#xa0;3.1?</source>
         <comment>MntWndwDir2OpenedText</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -7786,7 +7786,7 @@ This adds a delay between VGA mode changes and window updates. It also means tha
 <context>
     <name>Soundtexts</name>
     <message>
-        <source>Game Blaster can only be emulated with DOSBox 0.74 and newer.</source>
+        <source>Game Blaster can only be emulated with DOSBox&#xa0;0.74 and newer.</source>
         <comment>SndGbWarnText</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -9107,7 +9107,7 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Mah Jongg for Windows is the Windows 3.1 version of &quot;Mah Jongg -V-G-A-&quot;.</source>
+        <source>Mah Jongg for Windows is the Windows&#xa0;3.1 version of &quot;Mah Jongg -V-G-A-&quot;.</source>
         <comment>ToolbGmsMjWinText1</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -9137,7 +9137,7 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This game requires Windows 3.1 or a newer version.</source>
+        <source>This game requires Windows&#xa0;3.1 or a newer version.</source>
         <comment>ToolbGmsAtmsText4</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -9172,7 +9172,7 @@ This adds a delay between VGA mode changes and window updates. It also means tha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This game requires Windows 3.1 or a newer version.</source>
+        <source>This game requires Windows&#xa0;3.1 or a newer version.</source>
         <comment>ToolbGmsShalmaText7</comment>
         <translation type="unfinished"></translation>
     </message>

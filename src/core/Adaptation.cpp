@@ -218,7 +218,7 @@ QString soundCardNotice(const GameSlot &slot, const EmulatorFacts &facts)
     QStringList notes;
     if (core::before074(facts.vv) && sameText(slot.SndCard, QStringLiteral("gb")))
         notes << QCoreApplication::translate(
-            "Soundtexts", "Game Blaster can only be emulated with DOSBox 0.74 and newer.",
+            "Soundtexts", "Game Blaster can only be emulated with DOSBox 0.74 and newer.",
             "SndGbWarnText");
     notes << adaptationNotes(slot, facts);
     return notes.join(QLatin1Char('\n'));

@@ -17,9 +17,9 @@ QString AttemptToOpenedBatFileText() { return QCoreApplication::translate("Mount
 QString AttemptToOpenBatFileText() { return QCoreApplication::translate("MountModul", "The DOS batch file '#OpenBatName' has been dragged onto Morvalinth. Please choose an operation.", "AttemptToOpenBatFileText"); }
 QString ReadText() { return QCoreApplication::translate("MountModul", "Read", "ReadText"); }
 QString ExecuteText() { return QCoreApplication::translate("MountModul", "Execute", "ExecuteText"); }
-QString MntWndwDir1Text() { return QCoreApplication::translate("MountModul", "Attempting to mount Windows 3.1 directory", "MntWndwDir1Text"); }
-QString MntWndwDir2Text() { return QCoreApplication::translate("MountModul", "The folder dragged seems to contain a Windows 3.1 Installation. Do you want to run Windows 3.1?", "MntWndwDir2Text"); }
-QString MntWndwDir2OpenedText() { return QCoreApplication::translate("MountModul", "The folder opened seems to contain a Windows 3.1 Installation. Do you want to run Windows 3.1?", "MntWndwDir2OpenedText"); }
+QString MntWndwDir1Text() { return QCoreApplication::translate("MountModul", "Attempting to mount Windows 3.1 directory", "MntWndwDir1Text"); }
+QString MntWndwDir2Text() { return QCoreApplication::translate("MountModul", "The folder dragged seems to contain a Windows 3.1 Installation. Do you want to run Windows 3.1?", "MntWndwDir2Text"); }
+QString MntWndwDir2OpenedText() { return QCoreApplication::translate("MountModul", "The folder opened seems to contain a Windows 3.1 Installation. Do you want to run Windows 3.1?", "MntWndwDir2OpenedText"); }
 QString MntWndwSelectText() { return QCoreApplication::translate("MountModul", "Choose one of the buttons below.", "MntWndwSelectText"); }
 QString OpenDocRunWndwsText() { return QCoreApplication::translate("MountModul", "Run Windows", "OpenDocRunWndwsText"); }
 QString NextText() { return QCoreApplication::translate("MountModul", "Next…", "NextText"); }

@@ -81,23 +81,23 @@ QString ToolbGmsTurbocarText5() { return QCoreApplication::translate("ToolboxMod
 QString ToolbGmsTurbocarText6() { return QCoreApplication::translate("ToolboxModul", "then you must speed up again from a standing start,", "ToolbGmsTurbocarText6"); }
 QString ToolbGmsTurbocarText7() { return QCoreApplication::translate("ToolboxModul", "wasting valuable time. The game gives you a time limit,", "ToolbGmsTurbocarText7"); }
 QString ToolbGmsTurbocarText8() { return QCoreApplication::translate("ToolboxModul", "… but earning points increases it.", "ToolbGmsTurbocarText8"); }
-QString ToolbGmsMjWinText1() { return QCoreApplication::translate("ToolboxModul", "Mah Jongg for Windows is the Windows 3.1 version of \"Mah Jongg -V-G-A-\".", "ToolbGmsMjWinText1"); }
+QString ToolbGmsMjWinText1() { return QCoreApplication::translate("ToolboxModul", "Mah Jongg for Windows is the Windows 3.1 version of \"Mah Jongg -V-G-A-\".", "ToolbGmsMjWinText1"); }
 QString ToolbGmsMjWinText2() { return QCoreApplication::translate("ToolboxModul", "This is a high-tech simulation of the ancient Chinese game of Mah Jongg.", "ToolbGmsMjWinText2"); }
 QString ToolbGmsMjWinText3() { return QCoreApplication::translate("ToolboxModul", "Some historians trace Mah Jongg back more than 25 centuries!", "ToolbGmsMjWinText3"); }
 QString ToolbGmsAtmsText1() { return QCoreApplication::translate("ToolboxModul", "Rebuild a molecule by moving its atoms about a small labyrinth.", "ToolbGmsAtmsText1"); }
 QString ToolbGmsAtmsText2() { return QCoreApplication::translate("ToolboxModul", "The atoms move freely in 4 directions, but they stop", "ToolbGmsAtmsText2"); }
 QString ToolbGmsAtmsText3() { return QCoreApplication::translate("ToolboxModul", "only when they run into a wall or another atom.", "ToolbGmsAtmsText3"); }
-QString ToolbGmsAtmsText4() { return QCoreApplication::translate("ToolboxModul", "This game requires Windows 3.1 or a newer version.", "ToolbGmsAtmsText4"); }
+QString ToolbGmsAtmsText4() { return QCoreApplication::translate("ToolboxModul", "This game requires Windows 3.1 or a newer version.", "ToolbGmsAtmsText4"); }
 QString ToolbGmsShalmaText1() { return QCoreApplication::translate("ToolboxModul", "SHALMA, in German, is basically 'Swedish Halma', a logic", "ToolbGmsShalmaText1"); }
 QString ToolbGmsShalmaText2() { return QCoreApplication::translate("ToolboxModul", "game whose origin can no longer be placed exactly.", "ToolbGmsShalmaText2"); }
 QString ToolbGmsShalmaText3() { return QCoreApplication::translate("ToolboxModul", "Some sources say the game comes from Sweden, others that a", "ToolbGmsShalmaText3"); }
 QString ToolbGmsShalmaText4() { return QCoreApplication::translate("ToolboxModul", "prisoner played it in the Bastille in France.", "ToolbGmsShalmaText4"); }
 QString ToolbGmsShalmaText5() { return QCoreApplication::translate("ToolboxModul", "The goal is to empty the 33 fields of the board by jumping", "ToolbGmsShalmaText5"); }
 QString ToolbGmsShalmaText6() { return QCoreApplication::translate("ToolboxModul", "one cone over another until a single cone is left.", "ToolbGmsShalmaText6"); }
-QString ToolbGmsShalmaText7() { return QCoreApplication::translate("ToolboxModul", "This game requires Windows 3.1 or a newer version.", "ToolbGmsShalmaText7"); }
+QString ToolbGmsShalmaText7() { return QCoreApplication::translate("ToolboxModul", "This game requires Windows 3.1 or a newer version.", "ToolbGmsShalmaText7"); }
 QString ToolbGmsShalmaText8() { return QCoreApplication::translate("ToolboxModul", " ", "ToolbGmsShalmaText8"); }
 
-QString HelpSbLcSubtext() { return QCoreApplication::translate("Helptexts", "The license of the Sound Blaster drivers for DOS and Windows 3.x, as found in your Morvalinth Toolbox folder:", "HelpSbLcSubtext"); }
+QString HelpSbLcSubtext() { return QCoreApplication::translate("Helptexts", "The license of the Sound Blaster drivers for DOS and Windows 3.x, as found in your Morvalinth Toolbox folder:", "HelpSbLcSubtext"); }
 QString HelpSbRmSubtext() { return QCoreApplication::translate("Helptexts", "The readme of the Sound Blaster drivers, as found in your Morvalinth Toolbox folder:", "HelpSbRmSubtext"); }
 QString HelpSVGASubtext() { return QCoreApplication::translate("Helptexts", "This is the Readme you can find in the directory 'SVGAPTCH' inside the Morvalinth toolbox:", "HelpSVGASubtext"); }
 

@@ -167,7 +167,7 @@ QString shortcutsOwnerText(ShortcutKeysOf whose)
         break;
     }
     return QCoreApplication::translate(
-        "KbdShortcutTexts", "The keys of DOSBox 0.74 as it starts; its key mapper changes them.",
+        "KbdShortcutTexts", "The keys of DOSBox 0.74 as it starts; its key mapper changes them.",
         "ShortcutsOwnerDosbox");
 }
 

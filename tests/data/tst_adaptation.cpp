@@ -686,7 +686,7 @@ private Q_SLOTS:
         const QString notice = core::soundCardNotice(slot, emulatorFacts("DOSBox", vv));
         QCOMPARE(
             notice,
-            due ? QStringLiteral("Game Blaster can only be emulated with DOSBox 0.74 and newer.")
+            due ? QStringLiteral("Game Blaster can only be emulated with DOSBox 0.74 and newer.")
                 : QString());
     }
 

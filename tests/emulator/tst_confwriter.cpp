@@ -2458,7 +2458,7 @@ void TestConfWriter::gameBlasterNoticeComesWithTheWrite()
     ConfWriteResult result = writeConfiguration();
     QVERIFY(result.ok());
     QCOMPARE(result.notice,
-             QStringLiteral("Game Blaster can only be emulated with DOSBox 0.74 and newer."));
+             QStringLiteral("Game Blaster can only be emulated with DOSBox 0.74 and newer."));
     QCOMPARE(App.Games[14].SndCard, QStringLiteral("gb"));
 
     App.dosboxversion = {QStringLiteral("0.74"), QStringLiteral("74")};
@@ -2478,7 +2478,7 @@ void TestConfWriter::gameBlasterNoticeIsShownForARun()
         QVERIFY(writeConfForRun().ok());
         QCOMPARE(sink.messages,
                  QStringList {QStringLiteral(
-                     "Game Blaster can only be emulated with DOSBox 0.74 and newer.")});
+                     "Game Blaster can only be emulated with DOSBox 0.74 and newer.")});
     }
     App.dosboxversion = {QStringLiteral("0.74"), QStringLiteral("74")};
     mvtest::RecordingSink sink;

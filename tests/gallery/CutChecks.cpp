@@ -623,6 +623,11 @@ QStringList numberPartedFromUnitProblems(QWidget *window)
     static const QRegularExpression lineEndsInNumber(QStringLiteral("\\d\\s*$"));
     static const QRegularExpression lineStartsWithUnit(
         QStringLiteral("^\\s*(?:[kKMGT]i?B|Hz|kHz|ms|px|pt|%)(?![A-Za-z])"));
+    // A program named with its version ("DOSBox 0.74", "Windows 3.1") is one name.
+    static const QRegularExpression lineEndsInName(
+        QStringLiteral("\\b(?:DOSBox|DOSBox-X|Staging|Windows|MS-DOS)\\s*$"));
+    static const QRegularExpression lineStartsWithVersion(
+        QStringLiteral("^\\s*\\d+\\.(?:\\d+|x)\\b"));
     for (const QLabel *label : window->findChildren<QLabel *>()) {
         if (!label->isVisible() || !label->wordWrap() || label->text().isEmpty()
             || label->textFormat() == Qt::RichText)
@@ -650,6 +655,12 @@ QStringList numberPartedFromUnitProblems(QWidget *window)
                 && lines.at(i + 1).contains(lineStartsWithUnit))
                 problems << describe(label)
                         + QStringLiteral(": its text \"%1\" parts a number from its unit at the "
+                                         "end of a line (\"%2\" | \"%3\")")
+                              .arg(text, lines.at(i).trimmed(), lines.at(i + 1).trimmed());
+            if (lines.at(i).contains(lineEndsInName)
+                && lines.at(i + 1).contains(lineStartsWithVersion))
+                problems << describe(label)
+                        + QStringLiteral(": its text \"%1\" parts a name from its version at the "
                                          "end of a line (\"%2\" | \"%3\")")
                               .arg(text, lines.at(i).trimmed(), lines.at(i + 1).trimmed());
         }

@@ -64,8 +64,9 @@ QStringList cellsCutWithRoomProblems(QWidget *window);
 // on one line.
 QStringList captionWrappedBesideRoomProblems(QWidget *window);
 
-// Wrapped labels that end a line with a number and start the next with its unit ("512" | "MB)"):
-// the two are read as one.
+// Wrapped labels that end a line with a number and start the next with its unit ("512" | "MB)"),
+// or a program's name and start the next with its version ("DOSBox" | "0.74"): the two are read
+// as one.
 QStringList numberPartedFromUnitProblems(QWidget *window);
 
 // Path fields that show neither the last folder's name of their path nor its end: a user reads a

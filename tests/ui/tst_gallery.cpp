@@ -2101,15 +2101,30 @@ private Q_SLOTS:
     void numberPartedFromUnitIsFound_data()
     {
         QTest::addColumn<QString>("text");
+        // The text the label has room for, the first line.
+        QTest::addColumn<QString>("firstLine");
         QTest::addColumn<bool>("found");
+        const QString upToNumber = QStringLiteral("(DOSBox-X supports up to 512");
         QTest::newRow("parted at a blank")
-            << QStringLiteral("(DOSBox-X supports up to 512 MB)") << true;
+            << QStringLiteral("(DOSBox-X supports up to 512 MB)") << upToNumber << true;
         QTest::newRow("held by a non-breaking space")
-            << QStringLiteral("(DOSBox-X supports up to 512\u00A0MB)") << false;
+            << QStringLiteral("(DOSBox-X supports up to 512\u00A0MB)") << upToNumber << false;
+        const QString upToName = QStringLiteral("Game Blaster lässt sich nur mit DOSBox");
+        QTest::newRow("name parted from its version")
+            << QStringLiteral("Game Blaster lässt sich nur mit DOSBox 0.74 und neuer emulieren.")
+            << upToName << true;
+        QTest::newRow("name held to its version")
+            << QStringLiteral("Game Blaster lässt sich nur mit DOSBox\u00A00.74 und neuer "
+                              "emulieren.")
+            << upToName << false;
+        QTest::newRow("thousands after a word")
+            << QStringLiteral("Disketten fassen bis zu 2.880 kB.")
+            << QStringLiteral("Disketten fassen bis zu") << false;
     }
     void numberPartedFromUnitIsFound()
     {
         QFETCH(QString, text);
+        QFETCH(QString, firstLine);
         QFETCH(bool, found);
         QWidget window;
         window.setObjectName(QStringLiteral("Planted"));
@@ -2117,9 +2132,8 @@ private Q_SLOTS:
         auto *note = new QLabel(text, &window);
         note->setObjectName(QStringLiteral("Note1"));
         note->setWordWrap(true);
-        // Room for the text up to its number, not for the unit after it.
-        const QString upToNumber = QStringLiteral("(DOSBox-X supports up to 512");
-        note->setFixedWidth(note->fontMetrics().horizontalAdvance(upToNumber) + 6);
+        // Room for the text up to its number (or name), not for the unit (or version) after it.
+        note->setFixedWidth(note->fontMetrics().horizontalAdvance(firstLine) + 6);
         layout->addWidget(note);
         window.show();
         QCoreApplication::processEvents();

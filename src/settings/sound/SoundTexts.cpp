@@ -9,7 +9,7 @@ QString OtherSndCardsText() { return QCoreApplication::translate("Soundtexts", "
 QString SndBlasterTitleText() { return QCoreApplication::translate("Soundtexts", "Select Sound Blaster card to be emulated.", "SndBlasterTitleText"); }
 QString SndSetSndBlasterToText() { return QCoreApplication::translate("Soundtexts", "Set Sound Blaster to value '#PrefsSndCard'.", "SndSetSndBlasterToText"); }
 QString SndPc98OnlySb16Text() { return QCoreApplication::translate("Soundtexts", "On the PC-98 machine DOSBox-X emulates the Sound Blaster 16 only.", "SndPc98OnlySb16Text"); }
-QString SndGbWarnText() { return QCoreApplication::translate("Soundtexts", "Game Blaster can only be emulated with DOSBox 0.74 and newer.", "SndGbWarnText"); }
+QString SndGbWarnText() { return QCoreApplication::translate("Soundtexts", "Game Blaster can only be emulated with DOSBox 0.74 and newer.", "SndGbWarnText"); }
 QString NoneSbText() { return QCoreApplication::translate("Soundtexts", "None", "NoneSbText"); }
 QString SndBlasterMixerText() { return QCoreApplication::translate("Soundtexts", "Sound Blaster mixer modifies DOSBox mixer", "SndBlasterMixerText"); }
 QString SndBlasterUseProText() { return QCoreApplication::translate("Soundtexts", "Use #SbPro", "SndBlasterUseProText"); }
