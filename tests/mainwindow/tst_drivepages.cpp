@@ -1418,6 +1418,36 @@ private Q_SLOTS:
                  qPrintable(note->text()));
     }
 
+    // The stored program put back into the folder, where it stands last among its programs as
+    // its missing row did, is listed as any other: no warning, no note that it is missing.
+    void usersDriveCProgramBackIsNoLongerMissing()
+    {
+        const QString folder = mvtest::homePath() + QStringLiteral("/DOS/GAMES/SKIFREE");
+        QDir().mkpath(folder);
+        writeFile(folder + QStringLiteral("/INSTALL.BAT"), 10);
+        GameSlot &game = slotAt(kGame);
+        game.DrivesMntType[1] = 1;
+        game.PathToGameFldr = QStringLiteral("~/DOS/GAMES/SKIFREE");
+        game.Drivepathes[1] = QStringLiteral("~/DOS/GAMES/SKIFREE");
+        game.GameExefile = QStringLiteral("SKI.EXE");
+        HddPage page;
+        page.show();
+        page.showSlot(kGame, dosbox074());
+        auto *programs = control<QComboBox>(&page, QStringLiteral("GameExePopup"));
+        auto *note = control<QLabel>(&page, QStringLiteral("DrvLabelHddExe3"));
+        QCOMPARE(programs->count(), 2);
+        QVERIFY(!programs->itemIcon(1).isNull());
+        QVERIFY(note->isVisible());
+
+        writeFile(folder + QStringLiteral("/SKI.EXE"), 10);
+        page.showSlot(kGame, dosbox074());
+        QCOMPARE(programs->count(), 2);
+        QCOMPARE(programs->currentText(), QStringLiteral("SKI.EXE"));
+        QVERIFY(programs->itemIcon(1).isNull());
+        QVERIFY(!programs->itemData(1, Qt::ToolTipRole).isValid());
+        QVERIFY(!note->isVisible());
+    }
+
     // A name the folder holds shows what it is: the characters that draw nothing yet reorder the
     // letters around them or hide between them are written out, so that "readme_txt.exe" cannot
     // pass for a text. The file chosen or opened is still the one of that name.

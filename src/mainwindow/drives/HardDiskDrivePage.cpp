@@ -762,11 +762,34 @@ void HardDiskDrivePage::fillFileRows(const GameSlot &game, bool builtIn)
     };
     {
         const QSignalBlocker quiet(m_programs);
-        if (!ui::holdsRowsOf(m_programs, programs)) {
+        int index = int(platform::indexOfFileName(programs, game.GameExefile.toString()));
+        // A stored program the folder does not hold (now) is shown and stays stored, marked as
+        // missing, in a row of its own after the folder's.
+        const bool missing = !builtIn && index < 0 && !game.GameExefile.isEmpty();
+        QStringList rows = programs;
+        if (missing)
+            rows << game.GameExefile.toString();
+        // Rows of the same names are kept only where each is marked missing as it is to be: a
+        // program put back in the folder is one of its rows like any other.
+        bool kept = ui::holdsRowsOf(m_programs, rows);
+        for (int row = 0; kept && row < m_programs->count(); ++row)
+            kept = m_programs->itemData(row, Qt::ToolTipRole).isValid()
+                == (missing && row == rows.size() - 1);
+        if (!kept) {
             m_programs->clear();
             ui::addNameRows(m_programs, programs);
+            if (missing)
+                ui::addNameRow(m_programs, game.GameExefile.toString(), {},
+                               ui::standardIcon(style(), QStyle::SP_MessageBoxWarning));
         }
-        int index = int(platform::indexOfFileName(programs, game.GameExefile.toString()));
+        if (missing) {
+            index = m_programs->count() - 1;
+            m_programs->setItemData(index,
+                                    ui::toolTipAsWritten(core::replacePlaceholder(
+                                        gamefiles::GameExeFileMissingText(), u"#GameExeFile",
+                                        core::shownName(game.GameExefile.toString()))),
+                                    Qt::ToolTipRole);
+        }
         if (builtIn) {
             // The program can be chosen while the stored one is there.
             m_programs->setCurrentIndex(index);
@@ -776,19 +799,6 @@ void HardDiskDrivePage::fillFileRows(const GameSlot &game, bool builtIn)
                 withUnlisted(noProgram ? gamefiles::GameExeFileNotFoundText() : QString()));
             m_usersTexts[3]->setVisible(shown && (programs.isEmpty() || !unlisted.isEmpty()));
         } else {
-            // A stored program the folder does not hold (now) is shown and stays stored, marked
-            // as missing.
-            const bool missing = index < 0 && !game.GameExefile.isEmpty();
-            if (missing) {
-                ui::addNameRow(m_programs, game.GameExefile.toString(), {},
-                               ui::standardIcon(style(), QStyle::SP_MessageBoxWarning));
-                index = m_programs->count() - 1;
-                m_programs->setItemData(index,
-                                        ui::toolTipAsWritten(core::replacePlaceholder(
-                                            gamefiles::GameExeFileMissingText(), u"#GameExeFile",
-                                            core::shownName(game.GameExefile.toString()))),
-                                        Qt::ToolTipRole);
-            }
             m_programs->setCurrentIndex(index);
             m_programs->setEnabled(m_programs->count() > 0);
             m_refresh[1]->setEnabled(true);
