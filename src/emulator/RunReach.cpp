@@ -179,6 +179,20 @@ QList<OptionWord> portOptionWords(const QString &options)
     return words;
 }
 
+// The name a direct serial port's options `read` (its setting as the emulator reads it) give by
+// "realport:", as every emulator finds it: the first of its words after the mode that begins with
+// it; empty where none does.
+QString realPortOf(const QString &read)
+{
+    const QList<OptionWord> words = portOptionWords(read);
+    const QLatin1StringView option("realport:");
+    for (qsizetype i = 1; i < words.size(); ++i) {
+        if (words.at(i).text.startsWith(option))
+            return words.at(i).text.mid(option.size());
+    }
+    return {};
+}
+
 // The file a port of DOSBox-X's "file" mode writes what DOS sends it into, named by an option of
 // `value`, the setting `key` of the port ("file file:/home/ann/com1.txt", the option quoted whole
 // where the name holds a blank), read as the emulator of `family` reads the setting: the option,
@@ -352,15 +366,14 @@ void readNamedPaths(const QString &confPath, const QString &home, RunReach &reac
         if (portKey.match(key).hasMatch()) {
             if (word == QLatin1String("modem") || word == QLatin1String("nullmodem"))
                 reach.network = true;
-            static const QRegularExpression port(QStringLiteral("\\brealport:(\\S+)"));
-            const QRegularExpressionMatch named = port.match(read);
             // DOSBox Staging 0.80 calls the mode "direct".
             const bool direct
                 = word == QLatin1String("directserial") || word == QLatin1String("direct");
             if (const std::optional<PortFile> output = portFileOf(key, value, reach.family))
                 reach.writableFiles << portFilePath(output->named, home);
-            if (direct && named.hasMatch()) {
-                const QString device = serialPortPath(named.captured(1));
+            const QString named = direct ? realPortOf(read) : QString();
+            if (!named.isEmpty()) {
+                const QString device = serialPortPath(named);
                 // The device is there as the kernel names it, for a place is never opened through
                 // a link; the name the emulator opens leads to it, where it is a link (udev's
                 // stable names, a name of the user's in /dev).

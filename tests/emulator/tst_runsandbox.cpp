@@ -592,6 +592,66 @@ private Q_SLOTS:
         QCOMPARE(reachOfSettings(family, conf).network, network);
     }
 
+    // A direct serial port is the device its "realport:" option names, read among the port's
+    // options as the emulators split them (measured on 0.74-3, DOSBox-X 2023.03.31 and Staging
+    // 0.80.1): a word begun with a double quote runs to the next one, a quote inside a word is a
+    // letter of it, and an option is a word that begins with "realport:". No such device here:
+    // the port told as not given is the one the emulator would open, and no other.
+    void directPortIsTheOneTheEmulatorOpens_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QStringList>("refused");
+        const struct
+        {
+            const char *row;
+            const char *family;
+            const char *setting;
+            QStringList refused;
+        } cases[] = {
+            {"plain", "DOSBox", "directserial realport:ttyS90", {"/dev/ttyS90"}},
+            {"option in double quotes",
+             "DOSBox-X",
+             "directserial \"realport:ttyS91\" rxdelay:1",
+             {"/dev/ttyS91"}},
+            {"option in double quotes on 0.74-3",
+             "DOSBox",
+             "directserial \"realport:ttyS92\"",
+             {"/dev/ttyS92"}},
+            {"option in double quotes on Staging",
+             "DOSBox Staging",
+             "direct \"realport:ttyS93\"",
+             {"/dev/ttyS93"}},
+            {"a quote inside the word is a letter",
+             "DOSBox-X",
+             "directserial realport:ttyS94\"",
+             {"/dev/ttyS94\""}},
+            {"a blank inside the quotes",
+             "DOSBox-X",
+             "directserial \"realport:serial/a b\"",
+             {"/dev/serial/a b"}},
+            {"the option's name inside a word", "DOSBox-X", "directserial x-realport:ttyS95", {}},
+            {"the first of two",
+             "DOSBox-X",
+             "directserial realport:ttyS96 realport:ttyS97",
+             {"/dev/ttyS96"}},
+        };
+        for (const auto &c : cases)
+            QTest::newRow(c.row) << c.family << c.setting << c.refused;
+    }
+
+    void directPortIsTheOneTheEmulatorOpens()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, setting);
+        QFETCH(QStringList, refused);
+        const QString conf = m_profile + QStringLiteral("/Port.conf");
+        QVERIFY(mvtest::writeFile(conf, "[serial]\nserial1=" + setting.toUtf8() + "\n"));
+        const emulator::RunReach reach = reachOfSettings(family, conf);
+        QCOMPARE(reach.refusedPorts, refused);
+        QVERIFY(reach.devices.isEmpty());
+    }
+
     // DOSBox-X reads its SoundFont's name as written from the folder it is started in, "~" a
     // folder there like any other (measured on 2023.03.31): the run is given that file, none of
     // the home folder nor beside the settings file, and the copy of the settings names it in
