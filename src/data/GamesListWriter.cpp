@@ -51,8 +51,7 @@ QString lineTooLongText(qint64 slot)
     return QCoreApplication::translate("GamesListWriter",
                                        "A text of \"%1\" is too long for the games list: a line "
                                        "of the file may hold %2 bytes at most.")
-               .arg(title)
-               .arg(kLongestFileLine)
+               .arg(title, QString::number(kLongestFileLine))
         + u' '
         + QCoreApplication::translate("GamesListWriter",
                                       "The list was not saved, so that the next start can read "

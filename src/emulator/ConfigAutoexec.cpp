@@ -545,8 +545,8 @@ QStringList ownLinesOfRun(Context &c, const QStringList &ownLines)
                               "The line \"%1\" was left out of the run: it is longer than the "
                               "%2 characters of a line that DOSBox reads, and DOSBox would run "
                               "it cut off.")
-                              .arg(core::leftWholeCharacters(line, 60) + QChar(0x2026))
-                              .arg(mounting::commandLineLimit(c.facts) - 1);
+                              .arg(core::leftWholeCharacters(line, 60) + QChar(0x2026),
+                                   QString::number(mounting::commandLineLimit(c.facts) - 1));
             continue;
         }
         // A blank the user sees may be a character DOS reads as other letters (a pasted

@@ -722,8 +722,7 @@ QString nullmodemValue(Context &c, std::size_t n)
                              "ConfigWriter",
                              "The server name \"%1\" of serial port %2 holds blanks, which "
                              "DOSBox cannot take; the port is set up without a server.")
-                             .arg(server.simplified())
-                             .arg(n);
+                             .arg(server.simplified(), QString::number(n));
         else
             value += QStringLiteral(" server:") + server;
         // A pasted zero-width character or soft hyphen shows nothing, yet DOSBox looks up the
@@ -735,9 +734,7 @@ QString nullmodemValue(Context &c, std::size_t n)
                               "looks like a blank or shows nothing (%3), which DOSBox reads as "
                               "other letters: the port finds no such server. Type the name "
                               "again without it.")
-                              .arg(server)
-                              .arg(n)
-                              .arg(core::codePointName(hidden));
+                              .arg(server, QString::number(n), core::codePointName(hidden));
     }
     if (s.NetUseNmRX[n])
         value += QStringLiteral(" rxdelay:") + QString::number(s.NetNmRXDelay[n]);

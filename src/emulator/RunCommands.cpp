@@ -84,8 +84,7 @@ QString cutParametersText(const QString &program, const QString &parameters)
                                        "The parameters of \"%1\" are longer than the %2 "
                                        "characters DOS hands a program: it gets only the first of "
                                        "them.")
-        .arg(program)
-        .arg(kCommandTailBytes - 1);
+        .arg(program, QString::number(kCommandTailBytes - 1));
 }
 
 QString hiddenParametersText(const QString &program, const QString &parameters)

@@ -113,8 +113,7 @@ bool takeImage(DrivePageValues &values, MountState &state, int drive, const QStr
             core::showWarning(QCoreApplication::translate("Drivestexts", "The path is too long."),
                               QCoreApplication::translate(
                                   "Drivestexts", "The folder \"%1\" has more than %2 characters.")
-                                  .arg(folder)
-                                  .arg(maxPathLength));
+                                  .arg(folder, QString::number(maxPathLength)));
         } else {
             ++state.PrefsImgMntCount;
             values.PrefsMntPathname[d] = folder + QLatin1Char('/');

@@ -121,9 +121,8 @@ QStringList quotedImages(MountState &state, const MountInputs &in, int drive,
                               "The image \"%2\" was left out of drive %1. This DOSBox leaves a "
                               "drive of several images empty when one of them has a path of %3 "
                               "bytes or more, and this one has %4.")
-                              .arg(driveName(game, drive), pathOf(q))
-                              .arg(listLimit)
-                              .arg(bytesOf(q));
+                              .arg(driveName(game, drive), pathOf(q), QString::number(listLimit),
+                                   QString::number(bytesOf(q)));
     }
     return kept;
 }

@@ -176,9 +176,8 @@ QString quotedPath(const QString &stored, PathUse use, const QString &drive, con
                               "MountModul",
                               "Drive %1 was not mounted: the path \"%2\" is too long for this "
                               "DOSBox (%3 bytes; it takes fewer than %4).")
-                              .arg(drive, path)
-                              .arg(form.toUtf8().size())
-                              .arg(limit);
+                              .arg(drive, path, QString::number(form.toUtf8().size()),
+                                   QString::number(limit));
         return {};
     }
     QString escaped = form;

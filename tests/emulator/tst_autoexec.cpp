@@ -1724,6 +1724,10 @@ void TestAutoexec::overlongOwnLineIsLeftOutAndTold_data()
     QTest::newRow("0.74, emoji of 4405 bytes")
         << conftest::dosbox074()
         << QStringLiteral("echo ") + QString::fromUtf8("\xF0\x9F\x98\x80").repeated(1100) << false;
+    // The start that names the line shows its own "%" signs as they are.
+    QTest::newRow("0.74, a batch parameter at its start")
+        << conftest::dosbox074() << QStringLiteral("call go.bat %1 %2 ") + echo(4095, u'x')
+        << false;
     QTest::newRow("Staging, 4095 bytes") << conftest::staging080() << echo(4095, u'x') << false;
     QTest::newRow("DOSBox-X, 4095 bytes") << conftest::dosboxX2022() << echo(4095, u'x') << true;
 }
@@ -1751,6 +1755,8 @@ void TestAutoexec::overlongOwnLineIsLeftOutAndTold()
                  qPrintable(w.conf.problems.at(0)));
         // The message names the line by its start, not by all of its thousands of letters.
         QVERIFY(w.conf.problems.at(0).size() < 400);
+        QVERIFY2(w.conf.problems.at(0).contains(u'"' + line.left(20)),
+                 qPrintable(w.conf.problems.at(0)));
         QCOMPARE(QString::fromUtf8(w.conf.problems.at(0).toUtf8()), w.conf.problems.at(0));
     }
 }

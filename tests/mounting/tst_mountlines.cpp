@@ -597,6 +597,21 @@ private Q_SLOTS:
             << "\"/games/Spiel für Jürgen\"";
     }
 
+    // The message names a refused path as it is, with the "%" signs of its own: a name
+    // downloaded with its letters written as "%3A" and "%2F", a batch parameter's "%1".
+    void refusedPathIsNamedAsItIs()
+    {
+        World w;
+        w.in.emulator = dosbox074();
+        const QString path = pathOfLength(239, QStringLiteral("/Keen%3A%2F%1"));
+        QCOMPARE(quotedPath(path, PathUse::Folder, QStringLiteral("C:"), w.in, w.state), QString());
+        QCOMPARE(w.state.problems.size(), 1);
+        const QString told = w.state.problems.at(0);
+        QVERIFY2(told.contains(u'"' + path + u'"') && told.contains(QLatin1String("(239 bytes"))
+                     && told.contains(QLatin1String("fewer than 239)")),
+                 qPrintable(told));
+    }
+
     void pathsEachEmulatorTakes()
     {
         QFETCH(EmulatorFacts, emulator);
