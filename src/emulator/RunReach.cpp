@@ -330,6 +330,20 @@ bool namesPlace(const QString &key, const RunReach &reach, const QString &midiDe
         && (key != QLatin1String("language") || !takesOnlyOwnLanguages(reach));
 }
 
+// Whether a switch of the settings (IPX, the NE2000 card) whose first word is `word`, in lower
+// case, is on as the emulator of `family` reads it (measured on 0.74-3, DOSBox-X 2023.03.31 and
+// Staging 0.80.1): DOSBox-X takes "true", "on", "1" and "enabled" for on, any other word for off;
+// plain DOSBox and Staging take "false", "off", "0" and "disabled" for off, any other word, and
+// none, for on.
+bool switchedOn(const QString &word, core::EmulatorFamily family)
+{
+    if (family == core::EmulatorFamily::DOSBoxX)
+        return word == QLatin1String("true") || word == QLatin1String("on")
+            || word == QLatin1String("1") || word == QLatin1String("enabled");
+    return word != QLatin1String("false") && word != QLatin1String("off")
+        && word != QLatin1String("0") && word != QLatin1String("disabled");
+}
+
 // The settings of a configuration file that name a file or folder of the computer, by the one
 // list of such settings the guard of the game's lines reads too. Only the sections before
 // [autoexec] are read: the game's own lines stand in [autoexec], last in the file.
@@ -358,9 +372,8 @@ void readNamedPaths(const QString &confPath, const QString &home, RunReach &reac
         // ("'nullmodem server:10.0.0.2'", ipx="true").
         const QString read = core::settingValueAsRead(value, reach.family);
         const QString word = read.section(QLatin1Char(' '), 0, 0).toLower();
-        if ((key == QLatin1String("ipx") || key == QLatin1String("ne2000"))
-            && word == QLatin1String("true")) {
-            reach.network = true;
+        if (key == QLatin1String("ipx") || key == QLatin1String("ne2000")) {
+            reach.network = reach.network || switchedOn(word, reach.family);
             continue;
         }
         if (portKey.match(key).hasMatch()) {

@@ -577,6 +577,19 @@ private Q_SLOTS:
             {"DOSBox-X's own synthesiser", "DOSBox-X", "[midi]\nmididevice=synth", false},
             {"Staging has no TiMidity", "DOSBox Staging", "[midi]\nmididevice=timidity", false},
             {"0.74-3 has no TiMidity", "DOSBox", "[midi]\nmididevice=timidity", false},
+            // A switch is on as each reads it: DOSBox-X by the words of on, the others by all but
+            // the words of off.
+            {"IPX on as 1", "DOSBox-X", "[ipx]\nipx=1", true},
+            {"IPX on as on", "DOSBox", "[ipx]\nipx=on", true},
+            {"IPX enabled on Staging", "DOSBox Staging", "[ipx]\nipx=enabled", true},
+            {"NE2000 On", "DOSBox-X", "[ne2000]\nne2000=On", true},
+            {"yes is no word of on to DOSBox-X", "DOSBox-X", "[ipx]\nipx=yes", false},
+            {"any other word has 0.74-3's IPX on", "DOSBox", "[ipx]\nipx=yes", true},
+            {"any other word has Staging's NE2000 on", "DOSBox Staging", "[ethernet]\nne2000=yes",
+             true},
+            {"IPX off as 0", "DOSBox", "[ipx]\nipx=0", false},
+            {"IPX disabled on Staging", "DOSBox Staging", "[ipx]\nipx=disabled", false},
+            {"IPX off in quotes on Staging", "DOSBox Staging", "[ipx]\nipx='off'", false},
         };
         for (const auto &c : cases)
             QTest::newRow(c.row) << c.family << c.setting << c.network;
