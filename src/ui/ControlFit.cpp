@@ -22,6 +22,7 @@
 #include <QTreeView>
 #include <QVariant>
 #include <QWidget>
+#include <QWindow>
 #include <QtMath>
 
 #include "ui/WindowFit.h"
@@ -193,12 +194,28 @@ protected:
         if (watched == m_text
             && (event->type() == QEvent::Show || event->type() == QEvent::FontChange))
             QMetaObject::invokeMethod(this, &DosColumns::fit, Qt::QueuedConnection);
+        // The window widens as its handle shows, once the window is laid out and placed and just
+        // before the window system maps it. Widened only after, it came up narrower and jumped,
+        // and a window manager's note of the size it was mapped at, arriving after the resize,
+        // had its first frame laid out at that size.
+        if (watched == m_text && event->type() == QEvent::Show) {
+            QWindow *handle = m_text->window()->windowHandle();
+            if (handle && handle != m_handle) {
+                if (m_handle)
+                    m_handle->removeEventFilter(this);
+                m_handle = handle;
+                handle->installEventFilter(this);
+            }
+        } else if (watched == m_handle && event->type() == QEvent::Show) {
+            fit();
+        }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     QPlainTextEdit *m_text;
     int m_columns;
+    QPointer<QWindow> m_handle;
 };
 
 class LogLines : public QObject

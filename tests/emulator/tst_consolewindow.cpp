@@ -153,7 +153,11 @@ private Q_SLOTS:
         QCOMPARE(open(), w);
         QVERIFY(App.ConsoleWndwisOpen);
         QCOMPARE(w->windowTitle(), emulator::ConsoleTitle() + " (Morvalinth)");
-        QCOMPARE(w->geometry(), QRect(120, 80, 600, 380));
+        // At its place and height, as wide as the log's 80 columns need where the stored width
+        // is less: it is mapped at that width, not widened once it shows.
+        QCOMPARE(w->geometry().topLeft(), QPoint(120, 80));
+        QCOMPARE(w->height(), 380);
+        QVERIFY(w->width() > 600);
         QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(!(w->windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(output(w)->isReadOnly());
@@ -237,8 +241,11 @@ private Q_SLOTS:
         App.WndwWidth[2] = 300;
         App.WndwHeight[2] = 380;
         ConsoleWindow *w = open();
-        QCOMPARE(w->geometry(), QRect(100, 100, 560, 380));
-        QCOMPARE(App.WndwWidth[2], qint64(560));
+        QCOMPARE(w->geometry().topLeft(), QPoint(100, 100));
+        QCOMPARE(w->height(), 380);
+        // At least the least width, as wide as the log's columns need: the width it opens at.
+        QVERIFY(w->width() >= 560);
+        QCOMPARE(App.WndwWidth[2], qint64(w->width()));
     }
 
     void storedTextSize_data()

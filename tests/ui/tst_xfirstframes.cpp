@@ -1,0 +1,493 @@
+// Every window's first frame as a real X server shows it, and the windows that open only while a
+// run is going. The offscreen platform hands a window the place and size it asks for and keeps
+// its pixels; an X server under a window manager maps the window where and as large as it stands
+// when it shows, and shows what the program has drawn at that moment. A window that is placed,
+// sized or laid out again once it shows appears at one place or size and then jumps, or shows a
+// first frame that is not the one it settles on. The test starts an X server of its own (Xvfb,
+// with twm where it is installed; it skips without Xvfb) and runs on the xcb platform; what the
+// screen shows is read back from the server. With MV_FRAMES_OFFSCREEN set it runs on the
+// offscreen platform instead, for the windows of a run alone (the gallery's own check holds the
+// others there).
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCursor>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <memory>
+#include <optional>
+
+#include "common/FakeEmulator.h"
+#include "common/ProgramMessageBoxes.h"
+#include "common/TestMain.h"
+#include "common/XDesktop.h"
+#include "core/App.h"
+#include "emulator/ConsoleWindow.h"
+#include "emulator/EmulatorProcesses.h"
+#include "emulator/EmulatorRun.h"
+#include "gallery/Gallery.h"
+#include "startup/ShutdownSequence.h"
+#include "ui/EveryWindow.h"
+
+namespace {
+
+using mvtest::noXServer;
+
+bool onOffscreen()
+{
+    return qEnvironmentVariableIsSet("MV_FRAMES_OFFSCREEN");
+}
+
+// Where the window system has the window: its place on the screen and its size, as the X server
+// holds them (the platform's record of it on the offscreen platform).
+QRect shownGeometry(const QWidget *window)
+{
+#ifdef MV_HAVE_XCB
+    if (xcb_connection_t *connection = mvtest::xConnection()) {
+        const auto id = xcb_window_t(window->winId());
+        xcb_get_geometry_reply_t *geometry
+            = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr);
+        if (!geometry)
+            return {};
+        xcb_translate_coordinates_reply_t *at = xcb_translate_coordinates_reply(
+            connection, xcb_translate_coordinates(connection, id, geometry->root, 0, 0), nullptr);
+        QRect shown;
+        if (at)
+            shown = QRect(at->dst_x, at->dst_y, geometry->width, geometry->height);
+        free(at);
+        free(geometry);
+        return shown;
+    }
+#endif
+    const QWindow *handle = window->windowHandle();
+    return handle ? handle->geometry() : QRect();
+}
+
+// What the screen shows where the window stands: the X server's screen there, or the
+// offscreen platform's picture of the window.
+QImage shownPicture(QWidget *window, const QRect &geometry)
+{
+    QScreen *screen = window->screen();
+    if (!screen || geometry.isEmpty())
+        return {};
+    if (onOffscreen())
+        return screen->grabWindow(window->winId()).toImage();
+    return screen->grabWindow(0, geometry.x(), geometry.y(), geometry.width(), geometry.height())
+        .toImage();
+}
+
+// A window's showing as the screen has it: where it stood when the server first exposed it, and
+// its place and picture when its first drawing had gone out.
+struct Showing
+{
+    QRect exposed;
+    QRect drawn;
+    QImage first;
+    // Whether the window had the keyboard as it was drawn.
+    bool active = false;
+};
+
+// Watches for the first window that shows and matches: records where it is exposed, and once its
+// first drawing has gone out (before any event queued while it was drawn), where it stands and
+// what the screen shows there.
+class FirstShowing : public QObject
+{
+public:
+    using Match = std::function<bool(const QWidget *)>;
+    explicit FirstShowing(Match match)
+        : m_match(std::move(match))
+    {
+        // Installed last, it sees an exposure before the program's own watchers act on it.
+        qApp->installEventFilter(this);
+    }
+    ~FirstShowing() override { qApp->removeEventFilter(this); }
+
+    QPointer<QWidget> window;
+    Showing showing;
+    bool drawn() const { return !showing.first.isNull(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+            if (!window && watched->isWidgetType()) {
+                auto *widget = static_cast<QWidget *>(watched);
+                if (widget->isWindow() && m_match(widget))
+                    window = widget;
+            }
+            break;
+        case QEvent::Expose:
+            if (window && !m_exposed && watched == window->windowHandle()
+                && window->windowHandle()->isExposed()) {
+                m_exposed = true;
+                showing.exposed = shownGeometry(window);
+            }
+            break;
+        case QEvent::Paint:
+            if (window && watched == window && !m_painted && window->isVisible()) {
+                m_painted = true;
+                showing.active = window->isActiveWindow() && window->focusWidget()
+                    && window->focusWidget()->hasFocus();
+                QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::HighEventPriority);
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+    bool event(QEvent *event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        if (window) {
+            showing.drawn = shownGeometry(window);
+            showing.first = shownPicture(window, showing.drawn);
+        }
+        return true;
+    }
+
+private:
+    Match m_match;
+    bool m_exposed = false;
+    bool m_painted = false;
+};
+
+// Blacks out in `picture` (of `window`) what moves as it should: a busy bar, a wait wheel, and
+// the parts `alsoCovered` names.
+void coverWhatMoves(QImage &picture, const QWidget *window,
+                    const QList<const QWidget *> &alsoCovered)
+{
+    QList<const QWidget *> covered = alsoCovered;
+    for (const QProgressBar *bar : window->findChildren<QProgressBar *>()) {
+        if (bar->isVisible() && bar->minimum() == bar->maximum())
+            covered.append(bar);
+    }
+    // A wait wheel, shown or not: it follows the wait.
+    for (const QWidget *child : window->findChildren<QWidget *>()) {
+        if (child->objectName().startsWith(QLatin1String("ProgressWheel")))
+            covered.append(child);
+    }
+    const qreal ratio = picture.devicePixelRatio();
+    picture.setDevicePixelRatio(1);
+    QPainter painter(&picture);
+    // With the frame a style draws around it.
+    constexpr int kAround = 3;
+    for (const QWidget *part : std::as_const(covered)) {
+        if (!part)
+            continue;
+        const QRect place = QRect(part->mapTo(window, QPoint(0, 0)), part->size())
+                                .adjusted(-kAround, -kAround, kAround, kAround);
+        painter.fillRect(QRectF(QPointF(place.topLeft()) * ratio, QSizeF(place.size()) * ratio),
+                         Qt::black);
+    }
+    painter.end();
+    picture.setDevicePixelRatio(ratio);
+}
+
+// What differs between a window's first showing and the one it settles on, one line each.
+QStringList firstShowingProblems(const Showing &first, const QRect &settledAt,
+                                 const QImage &settled)
+{
+    QStringList problems;
+    const auto rect = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    if (first.exposed.isValid() && first.exposed != settledAt)
+        problems << QStringLiteral("it is first exposed at %1, it settles at %2")
+                        .arg(rect(first.exposed), rect(settledAt));
+    if (first.drawn != settledAt)
+        problems << QStringLiteral("it is first drawn at %1, it settles at %2")
+                        .arg(rect(first.drawn), rect(settledAt));
+    if (first.first.size() != settled.size())
+        return problems;
+    QRect changed;
+    for (int y = 0; y < settled.height(); ++y) {
+        for (int x = 0; x < settled.width(); ++x) {
+            if ((first.first.pixel(x, y) & 0xffffff) != (settled.pixel(x, y) & 0xffffff))
+                changed |= QRect(x, y, 1, 1);
+        }
+    }
+    if (!changed.isNull())
+        problems << QStringLiteral("its first frame is not the one it settles on, in %1")
+                        .arg(rect(changed));
+    return problems;
+}
+
+// Saves both pictures into MV_FIRST_FRAMES_FOLDER, where it is set, to be looked at.
+void keepPictures(const QImage &first, const QImage &settled)
+{
+    const QString folder = qEnvironmentVariable("MV_FIRST_FRAMES_FOLDER");
+    if (folder.isEmpty())
+        return;
+    const QString name = QString::fromLatin1(QTest::currentTestFunction()) + u'_'
+        + QString::fromLatin1(QTest::currentDataTag())
+              .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
+    first.save(folder + u'/' + name + QStringLiteral("-first.png"));
+    settled.save(folder + u'/' + name + QStringLiteral("-settled.png"));
+}
+
+// Lets the window system and the window settle: the window manager's placing, the events the
+// showing queued.
+void settle()
+{
+    QTest::qWait(onOffscreen() ? 50 : 250);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class TestXFirstFrames : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::optional<mvtest::WindowManager> m_manager;
+    std::unique_ptr<QTemporaryDir> m_runDir;
+    int m_flashTime = 0;
+
+    // Holds a showing to the picture and place it settles on.
+    static void compareWithSettled(FirstShowing &watch, const QList<const QWidget *> &covered = {})
+    {
+        QVERIFY2(QTest::qWaitFor([&watch] { return watch.drawn(); }, 10000),
+                 "the window was never drawn");
+        QVERIFY(watch.window);
+        settle();
+        QVERIFY(watch.window);
+        watch.window->repaint();
+        const QRect settledAt = shownGeometry(watch.window);
+        QImage settled = shownPicture(watch.window, settledAt);
+        QImage first = watch.showing.first;
+        // The window manager hands a window the keyboard once it has mapped it, after its first
+        // drawing: the focus then shows, as in every program's window.
+        QList<const QWidget *> moving = covered;
+        if (!watch.showing.active && watch.window->isActiveWindow())
+            moving.append(watch.window->focusWidget());
+        coverWhatMoves(first, watch.window, moving);
+        coverWhatMoves(settled, watch.window, moving);
+        Showing showing = watch.showing;
+        showing.first = first;
+        const QStringList problems = firstShowingProblems(showing, settledAt, settled);
+        if (!problems.isEmpty())
+            keepPictures(first, settled);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+    }
+
+    // A run of the stand-in emulator that keeps running a while, printing as DOSBox does.
+    static emulator::EmulatorRun *startRun(QObject *parent)
+    {
+        emulator::CommandLine line;
+        line.program = QStringLiteral(MV_FAKE_EMULATOR);
+        auto *run = new emulator::EmulatorRun(line, parent);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(
+            QStringLiteral("MV_FAKE_OUTPUT"),
+            QStringLiteral("DOSBox version 0.74-3\n"
+                           "Copyright 2002-2019 DOSBox Team, published under GNU GPL.\n"
+                           "---\n"));
+        environment.insert(QStringLiteral("MV_FAKE_SLEEP_MS"), QStringLiteral("20000"));
+        run->setEnvironment(environment);
+        emulator::Runs::instance().setCurrent(run);
+        if (!run->start())
+            return nullptr;
+        return run;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (!noXServer().isEmpty())
+            QSKIP(qPrintable(noXServer()));
+        if (!onOffscreen()) {
+            m_manager.emplace();
+            QVERIFY2(m_manager->running()
+                         || QStandardPaths::findExecutable(QStringLiteral("twm")).isEmpty(),
+                     "twm did not start");
+        }
+        gallery::useUsersHome();
+        ui::installWhatEveryWindowShares();
+        // The pointer rests in the screen's corner, where no window opens: a control under it
+        // lights up as the pointer enters, which is no jump.
+        QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
+        // A window is drawn in the colours of an inactive window until the window manager hands
+        // it the keyboard, after it has mapped it, and the chosen rows and tiles then change
+        // their highlight, as in every program's window: both look alike here.
+        QPalette palette = QApplication::palette();
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto colourRole = QPalette::ColorRole(role);
+            palette.setBrush(QPalette::Inactive, colourRole,
+                             palette.brush(QPalette::Active, colourRole));
+        }
+        QApplication::setPalette(palette);
+        m_flashTime = QApplication::cursorFlashTime();
+        // A blinking text cursor is no jump.
+        QApplication::setCursorFlashTime(0);
+    }
+
+    void cleanupTestCase() { QApplication::setCursorFlashTime(m_flashTime); }
+
+    void cleanup()
+    {
+        emulator::quitAllEmulators();
+        (void)QTest::qWaitFor([] { return emulator::Runs::instance().running().isEmpty(); }, 5000);
+        emulator::Runs::instance().clear();
+        m_runDir.reset();
+        qunsetenv("MV_FAKE_RECORD");
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->isVisible())
+                top->close();
+        }
+        QCoreApplication::processEvents();
+    }
+
+    // Every window of the gallery at the standard font, shown on the X server: it is first
+    // exposed at the place and size it settles on, and its first frame there is the settled one.
+    void everyWindowFirstShowsAsItSettles_data()
+    {
+        QTest::addColumn<int>("entry");
+        if (onOffscreen())
+            QSKIP("the gallery checks these windows' first frames offscreen itself");
+        const auto &entries = gallery::entries();
+        for (int i = 0; i < int(entries.size()); ++i)
+            QTest::addRow("%s", qPrintable(entries[std::size_t(i)].name)) << i;
+    }
+
+    void everyWindowFirstShowsAsItSettles()
+    {
+        QFETCH(int, entry);
+        resetAppForTesting();
+        gallery::setFontSize(10);
+        std::unique_ptr<QWidget> window = gallery::entries()[std::size_t(entry)].build();
+        // An entry shown in its state is shown again, as a window reopened.
+        if (window->isVisible()) {
+            window->hide();
+            QCoreApplication::processEvents();
+        }
+        // Shown again, the text viewer's window bears an id the X server knows no window of.
+        QEXPECT_FAIL("ShowLngWindow", "its frames cannot be read from the X server", Abort);
+        const QWidget *shown = window.get();
+        FirstShowing watch([shown](const QWidget *widget) { return widget == shown; });
+        window->show();
+        compareWithSettled(watch);
+    }
+
+    // The console a run opens as it starts, with the main window standing where it is placed:
+    // it opens beside the main window at its place and size at once.
+    void consoleOpenedByARun_data()
+    {
+        QTest::addColumn<bool>("placed");
+        QTest::newRow("never placed") << false;
+        QTest::newRow("stored place") << true;
+    }
+
+    void consoleOpenedByARun()
+    {
+        QFETCH(bool, placed);
+        resetAppForTesting();
+        gallery::setFontSize(10);
+        m_runDir = std::make_unique<QTemporaryDir>();
+        QVERIFY(mvtest::runAtFakeEmulator(*m_runDir, m_runDir->filePath(QStringLiteral("record"))));
+        QWidget main;
+        main.setObjectName(QStringLiteral("Window2"));
+        main.setGeometry(60, 80, 700, 500);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        settle();
+        App.WndwPosH[2] = placed ? 300 : 0;
+        App.WndwPosV[2] = placed ? 120 : 0;
+        App.WndwWidth[2] = 560;
+        App.WndwHeight[2] = 300;
+        App.AddTerminalLayer[1] = true;
+        emulator::ConsoleWindowOwner owner;
+        FirstShowing watch([](const QWidget *widget) {
+            return qobject_cast<const emulator::ConsoleWindow *>(widget) != nullptr;
+        });
+        QObject runs;
+        QVERIFY(startRun(&runs));
+        // What the emulator prints comes as it prints it.
+        QVERIFY2(QTest::qWaitFor([&watch] { return watch.drawn(); }, 10000),
+                 "the console was never drawn");
+        const auto *log = watch.window->findChild<QPlainTextEdit *>();
+        QVERIFY(log);
+        // Its buttons follow the run, which starts just after the console opens.
+        const auto *toFront = watch.window->findChild<QWidget *>(QStringLiteral("DbToFrontBtn"));
+        const auto *end = watch.window->findChild<QWidget *>(QStringLiteral("DbQuitBtn"));
+        QVERIFY(toFront && end);
+        compareWithSettled(watch, {log->viewport(), toFront, end});
+    }
+
+    // The question a quit asks while a run goes on opens as it settles, over the console the
+    // run opened.
+    void questionDuringARun()
+    {
+        resetAppForTesting();
+        gallery::setFontSize(10);
+        m_runDir = std::make_unique<QTemporaryDir>();
+        QVERIFY(mvtest::runAtFakeEmulator(*m_runDir, m_runDir->filePath(QStringLiteral("record"))));
+        App.WndwPosH[2] = 200;
+        App.WndwPosV[2] = 100;
+        App.WndwWidth[2] = 560;
+        App.WndwHeight[2] = 300;
+        App.AddTerminalLayer[1] = true;
+        const mvtest::ProgramMessageBoxes boxes;
+        emulator::ConsoleWindowOwner owner;
+        QObject runs;
+        QVERIFY(startRun(&runs));
+        QTRY_VERIFY(App.ConsoleWndwisOpen);
+        QWidget *console = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (qobject_cast<emulator::ConsoleWindow *>(top))
+                console = top;
+        }
+        QVERIFY(console);
+        QVERIFY(QTest::qWaitForWindowExposed(console));
+        settle();
+        FirstShowing watch([console](const QWidget *widget) { return widget != console; });
+        bool compared = false;
+        QTimer::singleShot(0, this, [&] {
+            // Answered whatever the comparison finds: staying, as Esc answers.
+            const auto answer = qScopeGuard([] {
+                if (QWidget *question = QApplication::activeModalWidget())
+                    question->close();
+            });
+            compareWithSettled(watch);
+            compared = true;
+        });
+        const startup::QuitOutcome outcome = startup::runQuitSequence();
+        QVERIFY(outcome.askedAboutEmulator);
+        QVERIFY(!outcome.quit);
+        QVERIFY(compared);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    std::unique_ptr<QProcess> server;
+    if (!onOffscreen())
+        server = mvtest::startXServer(QStringLiteral("1366x768x24"));
+    TestXFirstFrames test;
+    const int result = mvtest::runTest(&test, argc, argv);
+    if (server) {
+        server->terminate();
+        server->waitForFinished();
+    }
+    return result;
+}
+
+#include "tst_xfirstframes.moc"
