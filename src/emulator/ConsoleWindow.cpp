@@ -195,6 +195,11 @@ void ConsoleWindow::buildControls()
 
     m_waitWheel = new ProgressWheelWidget(this);
     m_waitWheel->setObjectName(QStringLiteral("ProgressWheel1"));
+    // The wheel comes and goes with the wait, within the room it keeps: the controls around it
+    // stay where they are (as a run started, they jumped when it stopped).
+    QSizePolicy wheelPolicy = m_waitWheel->sizePolicy();
+    wheelPolicy.setRetainSizeWhenHidden(true);
+    m_waitWheel->setSizePolicy(wheelPolicy);
 
     m_checkTimer = new QTimer(this);
     m_checkTimer->setObjectName(QStringLiteral("Timer1"));

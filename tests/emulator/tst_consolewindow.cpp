@@ -630,6 +630,28 @@ private Q_SLOTS:
         }
     }
 
+    // The wait wheel comes and goes within the room it keeps: when the wait ends the controls
+    // stay where they stand, rather than the log, the buttons and the rows below jumping down.
+    void theControlsStayAsTheWaitWheelGoes()
+    {
+        ConsoleWindow *w = open();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        App.activateVar = 1;
+        w->checkEmulator();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QVERIFY(wheel(w)->isVisible());
+        const QList<QWidget *> controls {output(w), toFrontButton(w), checkBox(w), slider(w)};
+        QList<QRect> waiting;
+        for (const QWidget *control : controls)
+            waiting.append(QRect(control->mapTo(w, QPoint(0, 0)), control->size()));
+        App.activateVar = 0;
+        w->checkEmulator();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QVERIFY(!wheel(w)->isVisible());
+        for (qsizetype i = 0; i < controls.size(); ++i)
+            QCOMPARE(QRect(controls[i]->mapTo(w, QPoint(0, 0)), controls[i]->size()), waiting[i]);
+    }
+
     // One that only a signal can reach loses the game's last writes: "End DOSBox" says so first,
     // and ends it only when the user goes on.
     void endButtonWarnsWhereOnlyASignalReachesTheRun()
