@@ -376,6 +376,9 @@ void ConsoleWindow::showRun(EmulatorRun *run)
         return;
     connect(run, &EmulatorRun::outputChanged, this, &ConsoleWindow::refreshSoon);
     connect(run, &EmulatorRun::ended, this, &ConsoleWindow::runEnded);
+    // The buttons follow the run from its start, not from the next tick of the check a second
+    // later: "End DOSBox" stood grey and the wait wheel turned while the emulator was running.
+    connect(run, &EmulatorRun::started, this, &ConsoleWindow::checkEmulator);
     refreshOutput();
     if (run->hasEnded())
         runEnded();

@@ -652,6 +652,26 @@ private Q_SLOTS:
             QCOMPARE(QRect(controls[i]->mapTo(w, QPoint(0, 0)), controls[i]->size()), waiting[i]);
     }
 
+    // The buttons follow a run from its start, not from the next tick of the window's check a
+    // second later: as soon as the emulator runs, "End DOSBox" can end it, and with nothing
+    // waiting to be brought to the front the wait wheel has stopped.
+    void buttonsFollowTheRunFromItsStart()
+    {
+        App.AddTerminalLayer[0] = true;
+        qputenv("MV_FAKE_SLEEP_MS", "600000");
+        EmulatorRun *run = startRun(fakeLine(), 0);
+        QVERIFY(run);
+        QPointer<ConsoleWindow> w = shown();
+        QVERIFY(w);
+        App.activateVar = 0;
+        if (run->state() != EmulatorRun::State::Running) {
+            QSignalSpy started(run, &EmulatorRun::started);
+            QVERIFY(started.wait(10000));
+        }
+        QVERIFY(control<QPushButton>(w, "DbQuitBtn")->isEnabled());
+        QVERIFY(!wheel(w)->isVisibleTo(w));
+    }
+
     // One that only a signal can reach loses the game's last writes: "End DOSBox" says so first,
     // and ends it only when the user goes on.
     void endButtonWarnsWhereOnlyASignalReachesTheRun()
