@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
@@ -35,11 +36,13 @@
 #include "common/TestMain.h"
 #include "common/XDesktop.h"
 #include "core/App.h"
+#include "emulator/AuxiliaryRuns.h"
 #include "emulator/ConsoleWindow.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
 #include "gallery/Gallery.h"
 #include "startup/ShutdownSequence.h"
+#include "ui/CountCdSheet.h"
 #include "ui/EveryWindow.h"
 
 namespace {
@@ -263,7 +266,9 @@ private:
     int m_flashTime = 0;
 
     // Holds a showing to the picture and place it settles on.
-    static void compareWithSettled(FirstShowing &watch, const QList<const QWidget *> &covered = {})
+    // `placeSettled`: whether its place too is held to the one it settles on.
+    static void compareWithSettled(FirstShowing &watch, const QList<const QWidget *> &covered = {},
+                                   bool placeSettled = true)
     {
         QVERIFY2(QTest::qWaitFor([&watch] { return watch.drawn(); }, 10000),
                  "the window was never drawn");
@@ -283,6 +288,10 @@ private:
         coverWhatMoves(settled, watch.window, moving);
         Showing showing = watch.showing;
         showing.first = first;
+        if (!placeSettled) {
+            showing.exposed.moveTopLeft(settledAt.topLeft());
+            showing.drawn.moveTopLeft(settledAt.topLeft());
+        }
         const QStringList problems = firstShowingProblems(showing, settledAt, settled);
         if (!problems.isEmpty())
             keepPictures(first, settled);
@@ -429,7 +438,49 @@ private Q_SLOTS:
         const auto *toFront = watch.window->findChild<QWidget *>(QStringLiteral("DbToFrontBtn"));
         const auto *end = watch.window->findChild<QWidget *>(QStringLiteral("DbQuitBtn"));
         QVERIFY(toFront && end);
-        compareWithSettled(watch, {log->viewport(), toFront, end});
+        // Placed beside the main window before its frame is known, it is placed again once the
+        // window manager has framed it, which may move it by the frame's border.
+        compareWithSettled(watch, {log->viewport(), toFront, end}, placed || onOffscreen());
+    }
+
+    // A sheet that starts a short run of its own, opened again while that run goes on, opens
+    // as it settles, its start button held while the run goes.
+    void runsOwnSheetWhileItRuns_data()
+    {
+        QTest::addColumn<ui::CountCdSheet::Task>("task");
+        QTest::newRow("CD drives") << ui::CountCdSheet::Task::CountCd;
+        QTest::newRow("MIDI devices") << ui::CountCdSheet::Task::ListMidi;
+    }
+
+    void runsOwnSheetWhileItRuns()
+    {
+        QFETCH(ui::CountCdSheet::Task, task);
+        resetAppForTesting();
+        gallery::setFontSize(10);
+        m_runDir = std::make_unique<QTemporaryDir>();
+        QVERIFY(mvtest::runAtFakeEmulator(*m_runDir, m_runDir->filePath(QStringLiteral("record"))));
+        emulator::AuxiliaryRun run;
+        // The run stays, not the emulator's version query before it.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("MV_FAKE_SLEEP_MS"), QStringLiteral("20000"));
+        run.setEnvironment(environment);
+        // Nothing of the stand-in is left to wait for.
+        const auto ended = qScopeGuard([&run] {
+            if (QProcess *process = run.process()) {
+                process->kill();
+                process->waitForFinished(5000);
+            }
+        });
+        {
+            ui::CountCdSheet first(task, nullptr, &run);
+            QVERIFY(first.startRun());
+        }
+        QTRY_VERIFY(run.isRunning());
+        ui::CountCdSheet again(task, nullptr, &run);
+        FirstShowing watch([&again](const QWidget *widget) { return widget == &again; });
+        again.show();
+        compareWithSettled(watch);
+        QVERIFY(!again.findChild<QPushButton *>(QStringLiteral("CountCdBvlBtn"))->isEnabled());
     }
 
     // The question a quit asks while a run goes on opens as it settles, over the console the
