@@ -16,7 +16,12 @@
 // - a list's cell whose Toggle does not make its row the current one, as a click does;
 // - a tile of a row of one-of-many whose Toggle leaves the window otherwise than Space does;
 // - an action (Press, Toggle, ShowMenu, Increase, Decrease) that leaves the window otherwise than
-//   the click or the key it stands for, or, where none does, does nothing.
+//   the click or the key it stands for, or, where none does, does nothing;
+// - a name or description a reader hears that breaks the rules of the window's own texts (an
+//   English word in the German program);
+// - a check box, radio button, slider, number field or drop-down read as another kind of control,
+//   a button that stays down read without its state;
+// - the focus told of another control than the one that took it.
 // MV_WALK_SHARD=i/n walks every n-th window from the i-th on, so that CTest runs pieces side by
 // side. The walk itself is tried on planted faults.
 
@@ -66,6 +71,7 @@
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "gallery/Gallery.h"
+#include "gallery/TextChecks.h"
 #include "ui/EveryWindow.h"
 #include "ui/TileButton.h"
 
@@ -529,6 +535,8 @@ public:
         problems << slidersOf(objects, widgets, window.get());
         problems << progressBarsOf(objects, widgets);
         problems << relationsOf(objects, widgets, window.get());
+        problems << wordsHeardOf(objects, widgets);
+        problems << rolesOf(objects, widgets);
         problems << focusOf(window.get());
         problems << cellsOf(window.get());
         problems << sliderKeysOf(window.get());
@@ -816,6 +824,67 @@ private:
         return problems;
     }
 
+    // The names and descriptions a reader hears are held to the rules of the window's own texts
+    // (gallery/TextChecks.h): in the German program, no English word the catalogue nowhere has in
+    // German, where the window itself shows none. A drop-down is named by its value, a choice the
+    // window shows and the gallery checks there.
+    static QStringList wordsHeardOf(const QList<ReadObject> &objects,
+                                    const QHash<QString, QWidget *> &widgets)
+    {
+        QList<gallery::ShownText> heard;
+        for (const ReadObject &object : objects) {
+            if (!isControl(object) && object.role != QLatin1String("label"))
+                continue;
+            const QWidget *widget = widgets.value(object.id);
+            const QString who
+                = (widget ? nameOf(widget) : object.role) + QStringLiteral(" (as read)");
+            const bool value = qobject_cast<const QComboBox *>(widget);
+            heard << gallery::ShownText {who, object.name, false, false, value};
+            heard << gallery::ShownText {who + QStringLiteral(" description"), object.description};
+        }
+        return gallery::wordProblems(heard);
+    }
+
+    // Each control is read as the kind of control it is, and one that stays down as such with its
+    // state: a check box as a check box, a slider as a slider, a tile that is chosen as checked.
+    static QStringList rolesOf(const QList<ReadObject> &objects,
+                               const QHash<QString, QWidget *> &widgets)
+    {
+        QStringList problems;
+        for (const ReadObject &object : objects) {
+            const QWidget *widget = widgets.value(object.id);
+            if (!widget)
+                continue;
+            QString wanted;
+            if (qobject_cast<const QCheckBox *>(widget))
+                wanted = QStringLiteral("check box");
+            else if (qobject_cast<const QRadioButton *>(widget))
+                wanted = QStringLiteral("radio button");
+            else if (qobject_cast<const QSlider *>(widget))
+                wanted = QStringLiteral("slider");
+            else if (qobject_cast<const QAbstractSpinBox *>(widget))
+                wanted = QStringLiteral("spin button");
+            else if (qobject_cast<const QComboBox *>(widget))
+                wanted = QStringLiteral("combo box");
+            const QString who = nameOf(widget) + QStringLiteral(": ");
+            if (!wanted.isEmpty() && object.role != wanted)
+                problems << who + QStringLiteral("a %1 read as a %2").arg(wanted, object.role);
+            const auto *button = qobject_cast<const QAbstractButton *>(widget);
+            if (!button || !button->isCheckable())
+                continue;
+            if (!object.has("checkable") && object.role != QLatin1String("radio button")
+                && object.role != QLatin1String("check box"))
+                problems << who
+                        + QStringLiteral("stays down, yet is read as a %1").arg(object.role);
+            if (object.has("checked") != button->isChecked())
+                problems << who
+                        + QStringLiteral("read as %1")
+                              .arg(object.has("checked") ? QStringLiteral("checked")
+                                                         : QStringLiteral("not checked"));
+        }
+        return problems;
+    }
+
     // A progress bar's value lies in its range, and one with no range to count in (it only
     // shows that work goes on) has no value, nor steps a reader could take.
     static QStringList progressBarsOf(const QList<ReadObject> &objects,
@@ -854,6 +923,7 @@ private:
     QStringList focusOf(QWidget *window)
     {
         QStringList problems;
+        const QHash<QString, QWidget *> widgets = widgetsOf(window);
         // A control the focus comes to may make others anew.
         QList<QPointer<QWidget>> controls;
         for (QWidget *widget : window->findChildren<QWidget *>())
@@ -863,15 +933,29 @@ private:
                 || !widget->isEnabled() || widget->focusProxy())
                 continue;
             m_reader.takeEvents();
+            const bool had = widget->hasFocus();
             widget->setFocus(Qt::TabFocusReason);
             if (!widget->hasFocus())
                 continue;
-            for (const ReadEvent &event : ScreenReader::focusEvents(m_reader.takeEvents())) {
+            const QList<ReadEvent> told = ScreenReader::focusEvents(m_reader.takeEvents());
+            for (const ReadEvent &event : told) {
                 if (event.name.trimmed().isEmpty())
                     problems << nameOf(widget)
                             + QStringLiteral(": its focus is told of a %1 with no name")
                                   .arg(event.role);
             }
+            // The focus told last is the control's, or a part of it (a cell, a field within),
+            // not another control's.
+            if (had)
+                continue;
+            if (told.isEmpty()) {
+                problems << nameOf(widget) + QStringLiteral(": its focus is not told");
+                continue;
+            }
+            const QWidget *at = widgets.value(told.last().id);
+            if (at && at != widget && !widget->isAncestorOf(at))
+                problems << nameOf(widget)
+                        + QStringLiteral(": has the focus, told of %1").arg(nameOf(at));
         }
         return problems;
     }
@@ -1386,8 +1470,39 @@ public:
     }
 };
 
+// A tile of a planted window read as a plain button, with nothing of its state.
+class PlantedStatelessTile : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+};
+
+// A control of a planted window that tells a reader the focus went to another as it takes it.
+class PlantedMisfocus : public QLineEdit
+{
+public:
+    using QLineEdit::QLineEdit;
+    QWidget *told = nullptr;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QLineEdit::focusInEvent(event);
+        // After Qt's own word of the focus.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                QAccessibleEvent focus(told, QAccessible::Focus);
+                QAccessible::updateAccessibility(&focus);
+            },
+            Qt::QueuedConnection);
+    }
+};
+
 QAccessibleInterface *plantedPadInterface(const QString &, QObject *object)
 {
+    if (auto *tile = dynamic_cast<PlantedStatelessTile *>(object))
+        return new QAccessibleWidget(tile, QAccessible::Button);
     auto *pad = dynamic_cast<PlantedPad *>(object);
     return pad ? new PlantedPadInterface(pad) : nullptr;
 }
@@ -1555,6 +1670,34 @@ std::unique_ptr<QWidget> plantedWindow(const QString &fault)
         list->addItems({QStringLiteral("Alpha"), QStringLiteral("Beta")});
         list->setEnabled(false);
         grid->addWidget(list, 2, 0, 1, 3);
+    } else if (fault == QLatin1String("controls off")) {
+        // A drop-down, a number field and a slider the window has switched off.
+        auto *sizeCaption = new QLabel(QStringLiteral("Disk:"), window.get());
+        auto *disks = new QComboBox(window.get());
+        disks->setObjectName(QStringLiteral("Disks"));
+        disks->addItems({QStringLiteral("20"), QStringLiteral("40")});
+        auto *heads = new QSpinBox(window.get());
+        heads->setObjectName(QStringLiteral("Heads"));
+        heads->setAccessibleName(QStringLiteral("Heads"));
+        grid->addWidget(sizeCaption, 1, 0);
+        grid->addWidget(disks, 1, 1);
+        grid->addWidget(heads, 1, 2);
+        for (QWidget *off : std::initializer_list<QWidget *> {disks, heads, slider})
+            off->setEnabled(false);
+    } else if (fault == QLatin1String("stateless tile")) {
+        // Named once whole: a reader's interface is made the first time it is asked for.
+        auto *tile = new PlantedStatelessTile(window.get());
+        tile->setText(QStringLiteral("Pad"));
+        tile->setObjectName(QStringLiteral("Tile"));
+        tile->setCheckable(true);
+        tile->setChecked(true);
+        grid->addWidget(tile, 2, 0);
+    } else if (fault == QLatin1String("focus told elsewhere")) {
+        auto *field = new PlantedMisfocus(window.get());
+        field->setObjectName(QStringLiteral("Field"));
+        field->setAccessibleName(QStringLiteral("Port"));
+        field->told = ok;
+        grid->addWidget(field, 2, 0);
     } else if (fault == QLatin1String("unnamed focus")) {
         auto *filler = new QWidget(window.get());
         filler->setObjectName(QStringLiteral("Filler"));
@@ -1693,7 +1836,12 @@ private:
         QFETCH(QString, fault);
         QFETCH(QString, found);
         m_walk = std::make_unique<ReaderWalk>(*m_reader);
-        const QStringList problems = ((*m_walk).*check)([fault] { return plantedWindow(fault); });
+        QStringList problems = ((*m_walk).*check)([fault] { return plantedWindow(fault); });
+        // The planted windows speak English: in the German program only the row that plants an
+        // English name looks for one.
+        if (!found.contains(QLatin1String("(as read)")))
+            problems.removeIf(
+                [](const QString &p) { return p.contains(QLatin1String(" (as read)")); });
         const QString all = problems.join(QLatin1Char('\n'));
         if (found.isEmpty()) {
             QVERIFY2(problems.isEmpty(), qPrintable(all));
@@ -1812,6 +1960,16 @@ private slots:
         QTest::newRow("a field labelled by another row's caption")
             << "another row's label"
             << "Field2: labelled by 'Port:', the caption of Field1";
+        QTest::newRow("a number field named in English")
+            << "controls off"
+            << (gallery::galleryTranslated()
+                    ? QStringLiteral("Heads (as read): \"Heads\" shows the English word \"Heads\"")
+                    : QString());
+        QTest::newRow("a tile read without its state") << "stateless tile"
+                                                       << "Tile: stays down, yet is read as a";
+        QTest::newRow("a field whose focus is told of another control")
+            << "focus told elsewhere"
+            << "Field: has the focus, told of OK";
         QTest::newRow("a nameless filler takes the focus") << "unnamed focus"
                                                            << "Filler: its focus is told of a";
         QTest::newRow("a cell's Toggle that leaves another row current")
