@@ -179,8 +179,11 @@ public:
     }
 
     QVariant currentValue() const override { return numberAt(slider()->value()); }
+    // Off, it takes no value: Qt's bridge steps a control by its value too, whatever its state.
     void setCurrentValue(const QVariant &value) override
     {
+        if (!slider()->isEnabled())
+            return;
         const double wanted = value.toDouble();
         int best = slider()->value();
         if (hasTexts()) {
@@ -384,8 +387,11 @@ public:
         return combo()->isEditable() ? child(1) : nullptr;
     }
 
+    // Off, it opens no list: a reader would choose what the window has switched off.
     QStringList actionNames() const override
     {
+        if (!combo()->isEnabled())
+            return QAccessibleWidget::actionNames();
         QStringList names = {showMenuAction(), pressAction()};
         for (const QString &name : QAccessibleWidget::actionNames()) {
             if (!names.contains(name))
@@ -396,6 +402,8 @@ public:
     void doAction(const QString &action) override
     {
         if (action == showMenuAction() || action == pressAction()) {
+            if (!combo()->isEnabled())
+                return;
             if (combo()->view()->isVisible())
                 combo()->hidePopup();
             else

@@ -17,6 +17,7 @@
 // - a tile of a row of one-of-many whose Toggle leaves the window otherwise than Space does;
 // - an action (Press, Toggle, ShowMenu, Increase, Decrease) that leaves the window otherwise than
 //   the click or the key it stands for, or, where none does, does nothing;
+// - a control that is off whose actions or value a reader sets change the window;
 // - a name or description a reader hears that breaks the rules of the window's own texts (an
 //   English word in the German program);
 // - a check box, radio button, slider, number field or drop-down read as another kind of control,
@@ -535,6 +536,7 @@ public:
         problems << slidersOf(objects, widgets, window.get());
         problems << progressBarsOf(objects, widgets);
         problems << relationsOf(objects, widgets, window.get());
+        problems << actionsOffOf(objects, widgets, window.get());
         problems << wordsHeardOf(objects, widgets);
         problems << rolesOf(objects, widgets);
         problems << focusOf(window.get());
@@ -819,6 +821,40 @@ private:
                     problems << step
                             + QStringLiteral("a reader speaks its value as '%1' beside '%2'")
                                   .arg(read.spokenValue(), shown);
+            }
+        }
+        return problems;
+    }
+
+    // A control that is off does nothing for a reader: an action it offers (Qt's bridge offers a
+    // value's steps whatever its state) or a value set leaves the window as it was, which has
+    // switched off what they would press, open or move.
+    QStringList actionsOffOf(const QList<ReadObject> &objects,
+                             const QHash<QString, QWidget *> &widgets, QWidget *window)
+    {
+        QStringList problems;
+        for (const ReadObject &object : objects) {
+            const QWidget *widget = widgets.value(object.id);
+            if (!widget || widget->isEnabled())
+                continue;
+            QStringList tries = object.actions;
+            tries.removeAll(QStringLiteral("SetFocus"));
+            if (object.value && object.maximum && object.minimum)
+                tries << QStringLiteral("value");
+            for (const QString &action : std::as_const(tries)) {
+                const QStringList before = doneIn(window);
+                if (action == QLatin1String("value"))
+                    m_reader.setValue(object,
+                                      *object.value < *object.maximum ? *object.maximum
+                                                                      : *object.minimum);
+                else
+                    m_reader.act(object, action);
+                letItHappen(window);
+                if (const QStringList after = doneIn(window); after != before)
+                    problems << nameOf(widget)
+                            + QStringLiteral(": off, yet its %1 changes the window: ").arg(action)
+                            + listDifference(before, after, QStringLiteral("before"),
+                                             QStringLiteral("after"));
             }
         }
         return problems;
@@ -1684,6 +1720,15 @@ std::unique_ptr<QWidget> plantedWindow(const QString &fault)
         grid->addWidget(heads, 1, 2);
         for (QWidget *off : std::initializer_list<QWidget *> {disks, heads, slider})
             off->setEnabled(false);
+    } else if (fault == QLatin1String("pad off")) {
+        auto *pad = new PlantedPad(window.get());
+        pad->setObjectName(QStringLiteral("Pad"));
+        pad->setAccessibleName(QStringLiteral("Pad"));
+        pad->setMinimumSize(40, 20);
+        pad->works = true;
+        pad->shows = caption;
+        pad->setEnabled(false);
+        grid->addWidget(pad, 2, 0);
     } else if (fault == QLatin1String("stateless tile")) {
         // Named once whole: a reader's interface is made the first time it is asked for.
         auto *tile = new PlantedStatelessTile(window.get());
@@ -1960,6 +2005,11 @@ private slots:
         QTest::newRow("a field labelled by another row's caption")
             << "another row's label"
             << "Field2: labelled by 'Port:', the caption of Field1";
+        QTest::newRow("a drop-down, a number field and a slider switched off") << "controls off"
+                                                                               << "";
+        QTest::newRow("a pad switched off whose Press still works")
+            << "pad off"
+            << "Pad: off, yet its Press changes the window";
         QTest::newRow("a number field named in English")
             << "controls off"
             << (gallery::galleryTranslated()
