@@ -58,7 +58,9 @@ namespace {
 
 using naming::describeSegments;
 using naming::kCaptionLabel;
+using naming::kDescribedByNoteAfter;
 using naming::kDescribesSegments;
+using naming::kNoteAfterOf;
 using naming::kValueLabel;
 using naming::placeOf;
 using naming::plainCaption;
@@ -313,12 +315,17 @@ public:
             if (const QString value = currentText(); !value.isEmpty() || t == QAccessible::Value)
                 return value;
             return captionText();
-        case QAccessible::Description:
-            if (const QString own = QAccessibleWidget::text(t); !own.isEmpty())
+        case QAccessible::Description: {
+            // A note after it adds to the caption read as its description.
+            const QString own = QAccessibleWidget::text(t);
+            const bool note
+                = !own.isEmpty() && own == combo()->property(kDescribedByNoteAfter).toString();
+            if (!own.isEmpty() && !note)
                 return own;
-            if (captionLabels().isEmpty())
-                return combo()->accessibleName();
-            return {};
+            if (captionLabels().isEmpty() && !combo()->accessibleName().isEmpty())
+                return note ? combo()->accessibleName() + u' ' + own : combo()->accessibleName();
+            return own;
+        }
         default:
             break;
         }
@@ -861,6 +868,9 @@ void passOnWhatTheKeyboardDoes(QAccessibleEvent *event)
     // The segments it describes follow it (a heading that names the game shown).
     if (const auto row = label->property(kDescribesSegments).value<QPointer<QWidget>>())
         describeSegments(static_cast<SegmentedWidget *>(row.data()), label);
+    // So does the control it is the note after.
+    if (const auto control = label->property(kNoteAfterOf).value<QPointer<QWidget>>())
+        naming::describeByNoteAfter(control.data(), label);
 }
 
 void toTheBridge(QAccessibleEvent *event)

@@ -93,6 +93,7 @@ namespace {
 using naming::dropDownCaption;
 using naming::kCaptionLabel;
 using naming::kCaptionOf;
+using naming::kNoteAfterOf;
 using naming::kValueLabel;
 using naming::placeOf;
 using naming::plainCaption;
@@ -883,6 +884,66 @@ void dropRowDescriptionsNoLongerNeeded(QWidget *window, const QSet<QWidget *> &d
     }
 }
 
+// A field, number field or drop-down is read with the note that stands just after it in its
+// row, with no other control between them: its unit ("MB", "Kilobytes"), the kind of disk a size
+// makes ("MB (hd_st251)"). A listener on the control hears nothing of a label beside it that
+// names no control. A caption (it ends in a colon, or names a control already), a heading and a
+// mark between the parts of one value (the "." between a version's numbers) are no note.
+void describeByNotesAfter(QWidget *window, const QList<QLabel *> &all)
+{
+    // A label is the note of the control it stands after now, not of one it stood after before.
+    for (QLabel *label : all) {
+        if (label->property(kNoteAfterOf).isValid())
+            label->setProperty(kNoteAfterOf, QVariant());
+    }
+    QList<QWidget *> controls;
+    for (QWidget *widget : partsOfWindow<QWidget>(window)) {
+        if (widget->isVisibleTo(window) && !isPartOfAnotherControl(widget, window)
+            && (needsCaption(widget) || qobject_cast<QAbstractButton *>(widget)))
+            controls << widget;
+    }
+    for (QWidget *control : std::as_const(controls)) {
+        if (!(qobject_cast<QLineEdit *>(control) || qobject_cast<QAbstractSpinBox *>(control)
+              || qobject_cast<QComboBox *>(control)))
+            continue;
+        const QRect place = placeOf(control, window);
+        const auto inRowAfter = [&place, window](const QWidget *widget) {
+            const QRect at = placeOf(widget, window);
+            return at.left() >= place.right() && at.top() < place.bottom()
+                && place.top() < at.bottom();
+        };
+        const QWidget *next = nullptr;
+        const auto nearer = [&next, window](const QWidget *widget) {
+            return !next || placeOf(widget, window).left() < placeOf(next, window).left();
+        };
+        for (const QWidget *other : std::as_const(controls)) {
+            if (other != control && inRowAfter(other) && nearer(other))
+                next = other;
+        }
+        const QLabel *note = nullptr;
+        for (const QLabel *label : all) {
+            if (label->isVisibleTo(window) && inRowAfter(label) && nearer(label)) {
+                next = label;
+                note = label;
+            }
+        }
+        if (note
+            && (note != next
+                || placeOf(note, window).left() - place.right()
+                    > 4 * control->fontMetrics().height()
+                || !note->pixmap().isNull() || note->font().bold()
+                || !std::any_of(note->text().cbegin(), note->text().cend(),
+                                [](QChar c) { return c.isLetterOrNumber(); })
+                || plainCaption(note).simplified().endsWith(QLatin1Char(':'))
+                || (namedByLabel(note, window) && namedByLabel(note, window) != control)))
+            note = nullptr;
+        if (note)
+            const_cast<QLabel *>(note)->setProperty(
+                kNoteAfterOf, QVariant::fromValue(QPointer<QWidget>(control)));
+        naming::describeByNoteAfter(control, note);
+    }
+}
+
 } // namespace
 
 namespace naming {
@@ -910,6 +971,16 @@ void describeSegments(SegmentedWidget *row, QLabel *caption)
     }
 }
 
+void describeByNoteAfter(QWidget *control, const QLabel *note)
+{
+    const QString given = control->property(kDescribedByNoteAfter).toString();
+    if (!control->accessibleDescription().isEmpty() && control->accessibleDescription() != given)
+        return;
+    const QString text = note ? plainCaption(note).simplified() : QString();
+    giveDescription(control, text);
+    control->setProperty(kDescribedByNoteAfter, text.isEmpty() ? QVariant() : QVariant(text));
+}
+
 } // namespace naming
 
 void nameControlsOf(QWidget *window)
@@ -922,6 +993,7 @@ void nameControlsOf(QWidget *window)
         nameSignByToolTip(button);
     const QSet<QWidget *> described = describeAlikeByTheirRows(window, labels);
     dropRowDescriptionsNoLongerNeeded(window, described);
+    describeByNotesAfter(window, all);
     // A row of segments is read with the caption of the row, or the title of the box it
     // stands in: "Auto" alone does not say what it sets.
     for (SegmentedWidget *row : partsOfWindow<SegmentedWidget>(window)) {

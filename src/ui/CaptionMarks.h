@@ -32,6 +32,12 @@ inline constexpr char kCaptionOf[] = "mvCaptionOf";
 // The label a row of segments is described by, which it follows as the label changes.
 inline constexpr char kDescribesSegments[] = "mvDescribesSegments";
 
+// The label just after a control in its row that the control is described by (its unit, the
+// kind of disk a size makes), which the description follows as the label changes; and the
+// description so given, on the control.
+inline constexpr char kNoteAfterOf[] = "mvNoteAfterOf";
+inline constexpr char kDescribedByNoteAfter[] = "mvDescribedByNoteAfter";
+
 // A button's, check box's or group box's caption as a reader says it: without its access key
 // ("&&" is one "&"). Qt shows no markup in these.
 QString plainCaption(const QString &text);
@@ -46,6 +52,9 @@ QString plainToolTip(const QString &tip);
 QRect placeOf(const QWidget *widget, const QWidget *window);
 // Describes the segments of `row` by `caption`, else by the title of the box the row stands in.
 void describeSegments(SegmentedWidget *row, QLabel *caption);
+// Describes `control` by the text `note` shows after it, in place of the one that note gave
+// before; a description of the control's own stays.
+void describeByNoteAfter(QWidget *control, const QLabel *note);
 
 // The caption a drop-down is read by: its own name, else its label's text.
 QString dropDownCaption(const QComboBox *combo);

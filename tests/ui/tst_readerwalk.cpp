@@ -17,6 +17,8 @@
 // - a tile of a row of one-of-many whose Toggle leaves the window otherwise than Space does;
 // - an action (Press, Toggle, ShowMenu, Increase, Decrease) that leaves the window otherwise than
 //   the click or the key it stands for, or, where none does, does nothing;
+// - a field, number field or drop-down read without the note just after it in its row (its unit,
+//   "MB (hd_st251)"), or, once a drop-down's next choice changed the note, without the new one;
 // - a control that is off whose actions or value a reader sets change the window;
 // - a name or description a reader hears that breaks the rules of the window's own texts (an
 //   English word in the German program);
@@ -505,6 +507,37 @@ const QLabel *captionOf(const QWidget *control, const QWidget *window)
     return nullptr;
 }
 
+// The note just after `control` in its row that a listener needs with it: a label that names
+// no control (a unit, "MB (hd_st251)", "Kilobytes"), with no other control between them; none
+// where the next thing in the row is a control or a caption of what follows, or a mark between
+// parts of one value (the "." of a version's numbers).
+const QLabel *noteAfter(const QWidget *control, const QWidget *window)
+{
+    const auto place = [window](const QWidget *widget) {
+        return QStyle::visualRect(window->layoutDirection(), window->rect(),
+                                  placeOf(widget, window));
+    };
+    const QRect row = place(control);
+    const QWidget *next = nullptr;
+    for (const QWidget *widget : window->findChildren<QWidget *>()) {
+        if (widget == control || !widget->isVisibleTo(window) || control->isAncestorOf(widget)
+            || !(qobject_cast<const QLabel *>(widget) || captionable(widget, window)))
+            continue;
+        const QRect at = place(widget);
+        if (at.left() < row.right() || !sameRow(at, row))
+            continue;
+        if (!next || at.left() < place(next).left())
+            next = widget;
+    }
+    const auto *label = qobject_cast<const QLabel *>(next);
+    if (!label || place(label).left() - row.right() > 4 * control->fontMetrics().height()
+        || !plain(label->text()).contains(QRegularExpression(QStringLiteral("[\\w]")))
+        || label->font().bold() || namesWhatFollows(label)
+        || (label->buddy() && label->buddy() != control))
+        return nullptr;
+    return label;
+}
+
 class ReaderWalk
 {
 public:
@@ -536,12 +569,14 @@ public:
         problems << slidersOf(objects, widgets, window.get());
         problems << progressBarsOf(objects, widgets);
         problems << relationsOf(objects, widgets, window.get());
+        problems << notesOf(objects, widgets, window.get());
         problems << actionsOffOf(objects, widgets, window.get());
         problems << wordsHeardOf(objects, widgets);
         problems << rolesOf(objects, widgets);
         problems << focusOf(window.get());
         problems << cellsOf(window.get());
         problems << sliderKeysOf(window.get());
+        problems << notesFollowOf(window.get());
         window.reset();
         problems << tilesOf(build);
         problems.removeDuplicates();
@@ -660,6 +695,37 @@ private:
             if (it.value().size() > 1)
                 problems << it.value().join(QStringLiteral(", "))
                         + QStringLiteral(": read alike as '%1'").arg(it.key().section(u'|', 1, 2));
+        }
+        return problems;
+    }
+
+    // A field, number field or drop-down with a note just after it in its row (its unit, the
+    // kind of disk a size makes) is read with that note: a listener on the control hears nothing
+    // of a label beside it.
+    QStringList notesOf(const QList<ReadObject> &objects, const QHash<QString, QWidget *> &widgets,
+                        const QWidget *window)
+    {
+        QStringList problems;
+        QSet<QString> labelling;
+        for (const ReadObject &object : objects) {
+            for (const QString &id : object.relationIds.value(QStringLiteral("labelled-by")))
+                labelling.insert(id);
+        }
+        for (const ReadObject &object : objects) {
+            QWidget *control = widgets.value(object.id);
+            if (!control || !isControl(object)
+                || !(qobject_cast<QLineEdit *>(control) || qobject_cast<QAbstractSpinBox *>(control)
+                     || qobject_cast<QComboBox *>(control))
+                || !wantsCaption(control, window))
+                continue;
+            const QLabel *note = noteAfter(control, window);
+            if (!note || labelling.contains(ScreenReader::busPathOf(const_cast<QLabel *>(note))))
+                continue;
+            const QString heard = object.name + u' ' + object.description + u' ' + object.text;
+            if (!heard.contains(plain(note->text())))
+                problems << nameOf(control)
+                        + QStringLiteral(": the note '%1' after it is not read with it ('%2')")
+                              .arg(plain(note->text()), object.said());
         }
         return problems;
     }
@@ -822,6 +888,53 @@ private:
                             + QStringLiteral("a reader speaks its value as '%1' beside '%2'")
                                   .arg(read.spokenValue(), shown);
             }
+        }
+        return problems;
+    }
+
+    // Each drop-down with a note after it, moved to its next choice with the keys: it is read
+    // with the note the window then shows, and a change of what it is read with is sent. Each
+    // kind of window's drop-down once a run.
+    QStringList notesFollowOf(QWidget *window)
+    {
+        QStringList problems;
+        for (QComboBox *combo : window->findChildren<QComboBox *>()) {
+            if (!combo->isVisibleTo(window) || !combo->isEnabled() || combo->count() < 2
+                || !wantsCaption(combo, window) || !noteAfter(combo, window))
+                continue;
+            const QString kind = QString::fromLatin1(window->metaObject()->className())
+                + QLatin1Char('/') + pathTo(combo, window).join(QLatin1Char('/'));
+            if (m_notesFollowed.contains(kind))
+                continue;
+            m_notesFollowed.insert(kind);
+            const QString id = ScreenReader::busPathOf(combo);
+            combo->setFocus(Qt::TabFocusReason);
+            settle();
+            m_reader.takeEvents();
+            const ReadObject before = m_reader.read(combo);
+            const int index = combo->currentIndex();
+            press(combo, index + 1 < combo->count() ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier,
+                  QString());
+            settle();
+            const QList<ReadEvent> events = m_reader.takeEvents();
+            const QLabel *note = noteAfter(combo, window);
+            if (!combo->isVisible() || combo->currentIndex() == index || !note)
+                continue;
+            const ReadObject read = m_reader.read(combo);
+            const QString step = nameOf(combo) + QStringLiteral(" to '") + combo->currentText()
+                + QStringLiteral("': ");
+            if (!(read.name + u' ' + read.description).contains(plain(note->text())))
+                problems << step
+                        + QStringLiteral("the note '%1' after it is not read with it ('%2')")
+                              .arg(plain(note->text()), read.said());
+            const bool told = std::any_of(events.cbegin(), events.cend(), [&](const ReadEvent &e) {
+                return e.id == id
+                    && e.type == QLatin1String("object:property-change:accessible-description");
+            });
+            if (read.description != before.description && !told)
+                problems << step
+                        + QStringLiteral("its description became '%1' untold")
+                              .arg(read.description);
         }
         return problems;
     }
@@ -1474,6 +1587,7 @@ private:
     QSet<QString> m_stripsTried;
     QSet<QString> m_fieldsTried;
     QSet<QString> m_slidersMoved;
+    QSet<QString> m_notesFollowed;
     QSet<QString> m_actionsTried;
     // What the walk closed as it opened over the window walked, since the window was shown.
     QStringList m_opened;
@@ -1706,6 +1820,30 @@ std::unique_ptr<QWidget> plantedWindow(const QString &fault)
         list->addItems({QStringLiteral("Alpha"), QStringLiteral("Beta")});
         list->setEnabled(false);
         grid->addWidget(list, 2, 0, 1, 3);
+    } else if (fault.startsWith(QLatin1String("unit after"))) {
+        // A size field and a drop-down of disks, each with its unit and the kind of disk the
+        // size makes after it.
+        auto *sizeCaption = new QLabel(QStringLiteral("Size:"), window.get());
+        auto *field = new QLineEdit(window.get());
+        field->setObjectName(QStringLiteral("Field"));
+        auto *unit = new QLabel(QStringLiteral("MB"), window.get());
+        grid->addWidget(sizeCaption, 1, 0);
+        grid->addWidget(field, 1, 1);
+        grid->addWidget(unit, 1, 2);
+        auto *diskCaption = new QLabel(QStringLiteral("Disk:"), window.get());
+        auto *disks = new QComboBox(window.get());
+        disks->setObjectName(QStringLiteral("Disks"));
+        disks->addItems({QStringLiteral("20"), QStringLiteral("40")});
+        auto *kind = new QLabel(QStringLiteral("MB (hd_st225)"), window.get());
+        QObject::connect(disks, &QComboBox::currentIndexChanged, kind, [kind](int index) {
+            kind->setText(index == 0 ? QStringLiteral("MB (hd_st225)")
+                                     : QStringLiteral("MB (hd_st251)"));
+        });
+        grid->addWidget(diskCaption, 2, 0);
+        grid->addWidget(disks, 2, 1);
+        grid->addWidget(kind, 2, 2);
+        if (fault == QLatin1String("unit after, own description"))
+            field->setAccessibleDescription(QStringLiteral("Whole megabytes"));
     } else if (fault == QLatin1String("controls off")) {
         // A drop-down, a number field and a slider the window has switched off.
         auto *sizeCaption = new QLabel(QStringLiteral("Disk:"), window.get());
@@ -2005,6 +2143,11 @@ private slots:
         QTest::newRow("a field labelled by another row's caption")
             << "another row's label"
             << "Field2: labelled by 'Port:', the caption of Field1";
+        QTest::newRow("a field and a drop-down with their units after them") << "unit after"
+                                                                             << "";
+        QTest::newRow("a field described without its unit after it")
+            << "unit after, own description"
+            << "Field: the note 'MB' after it is not read with it";
         QTest::newRow("a drop-down, a number field and a slider switched off") << "controls off"
                                                                                << "";
         QTest::newRow("a pad switched off whose Press still works")
