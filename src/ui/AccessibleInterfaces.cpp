@@ -322,7 +322,9 @@ public:
                 = !own.isEmpty() && own == combo()->property(kDescribedByNoteAfter).toString();
             if (!own.isEmpty() && !note)
                 return own;
-            if (captionLabels().isEmpty() && !combo()->accessibleName().isEmpty())
+            // One with no value is named by its caption already.
+            if (captionLabels().isEmpty() && !combo()->accessibleName().isEmpty()
+                && !currentText().isEmpty())
                 return note ? combo()->accessibleName() + u' ' + own : combo()->accessibleName();
             return own;
         }

@@ -2,6 +2,8 @@
 
 #include "ui/CaptionMarks.h"
 
+#include <QWidget>
+
 #include <utility>
 
 namespace ui {
@@ -74,7 +76,19 @@ int QtInterfacePassage::indexOfChild(const QAccessibleInterface *child) const
 
 QString QtInterfacePassage::text(QAccessible::Text t) const
 {
-    return m_qt->text(t);
+    QString text = m_qt->text(t);
+    // Qt reads a widget with no description of its own by its tool tip, which often says its
+    // name again (a toolbar's button, a tile, a field named as its tip): a reader would say the
+    // same words twice.
+    if (t == QAccessible::Description && !text.isEmpty()) {
+        const auto *widget = qobject_cast<const QWidget *>(object());
+        if (widget && widget->accessibleDescription().isEmpty()
+            && text.simplified().compare(this->text(QAccessible::Name).simplified(),
+                                         Qt::CaseInsensitive)
+                == 0)
+            text.clear();
+    }
+    return text;
 }
 
 void QtInterfacePassage::setText(QAccessible::Text t, const QString &text)

@@ -426,13 +426,16 @@ QStringList unreachableControls(QWidget *window, const QList<QWidget *> &walk)
 }
 
 // What a reader says a drop-down is for: on Linux its name is its value, its caption the label it
-// is labelled by, else its description.
+// is labelled by, else its description; one with no value is named by its caption.
 QString dropDownCaption(QAccessibleInterface *face)
 {
     for (const auto &[label, relation] : face->relations(QAccessible::Label)) {
         if (const QString text = label->text(QAccessible::Name).simplified(); !text.isEmpty())
             return QString(text).remove(QLatin1Char('&'));
     }
+    if (const auto *combo = qobject_cast<const QComboBox *>(face->object());
+        combo && combo->currentText().isEmpty())
+        return face->text(QAccessible::Name).simplified();
     return face->text(QAccessible::Description).simplified();
 }
 

@@ -1142,8 +1142,9 @@ private slots:
                                QStringLiteral("OKButton1")}));
     }
 
-    // A machine tile the scrolled strip gives another family tells the reader its new name and
-    // description, and one that keeps its family tells nothing.
+    // A machine tile the scrolled strip gives another family tells the reader its new name, and
+    // one that keeps its family tells nothing; its tip, which says the name again, is no
+    // description a reader would say after it.
     void scrolledMachineTileTellsWhatItShows()
     {
         start(ShellPage::Display);
@@ -1154,18 +1155,18 @@ private slots:
         scroll->setValue(scroll->value() == 0 ? scroll->maximum() : 0);
         const QStringList families
             = {"Hercules", "Tandy", "PCjr", "CGA", "EGA", "VGA", "VESA", "Amstrad", "PC-98"};
-        QStringList described;
+        QStringList renamed;
         for (const ReadEvent &event : reader().takeEvents()) {
+            if (!families.contains(event.name))
+                continue;
+            if (event.type.startsWith(QLatin1String("object:property-change:accessible-name")))
+                renamed << event.name;
             if (event.type.startsWith(
-                    QLatin1String("object:property-change:accessible-description"))
-                && families.contains(event.name))
-                described << event.name + QLatin1Char('/') + event.description;
+                    QLatin1String("object:property-change:accessible-description")))
+                QVERIFY2(event.description != event.name,
+                         qPrintable(event.name + QStringLiteral(" is described by its name")));
         }
-        QVERIFY2(!described.isEmpty(), "no tile told its new description");
-        for (const QString &told : std::as_const(described)) {
-            const QStringList parts = told.split(QLatin1Char('/'));
-            QCOMPARE(parts.value(1), parts.value(0));
-        }
+        QVERIFY2(!renamed.isEmpty(), "no tile told its new name");
     }
 
     // Every field is named by what it holds, not by the caption of another control: the memory

@@ -21,7 +21,7 @@
 //   "MB (hd_st251)"), or, once a drop-down's next choice changed the note, without the new one;
 // - a control that is off whose actions or value a reader sets change the window;
 // - a name or description a reader hears that breaks the rules of the window's own texts (an
-//   English word in the German program);
+//   English word in the German program), a control described by its own name;
 // - a check box, radio button, slider, number field or drop-down read as another kind of control,
 //   a button that stays down read without its state;
 // - the focus told of another control than the one that took it.
@@ -671,6 +671,11 @@ private:
                 problems << who + QStringLiteral("a %1 with no name").arg(object.role);
                 continue;
             }
+            // A reader says the name and then the description: the same words twice say nothing.
+            if (const QString twice = object.description.simplified(); !twice.isEmpty()
+                && (twice.compare(object.name.simplified(), Qt::CaseInsensitive) == 0
+                    || twice.compare(heard(object.name), Qt::CaseInsensitive) == 0))
+                problems << who + QStringLiteral("described by its name '%1'").arg(object.name);
             for (const QString &said : {object.name, object.description}) {
                 if (isToken(said) && !words.contains(said))
                     problems << who + QStringLiteral("read as the stored word '%1'").arg(said);
@@ -1867,6 +1872,20 @@ std::unique_ptr<QWidget> plantedWindow(const QString &fault)
         pad->shows = caption;
         pad->setEnabled(false);
         grid->addWidget(pad, 2, 0);
+    } else if (fault == QLatin1String("tip says the name")
+               || fault == QLatin1String("description says the name")) {
+        // A toolbar's button whose tip says its caption again, and a field named as its tip.
+        auto *button = new QPushButton(QStringLiteral("Display"), window.get());
+        button->setObjectName(QStringLiteral("Twice"));
+        button->setToolTip(QStringLiteral("Display"));
+        auto *field = new QLineEdit(window.get());
+        field->setObjectName(QStringLiteral("Heads"));
+        field->setAccessibleName(QStringLiteral("Heads"));
+        field->setToolTip(QStringLiteral("Heads"));
+        if (fault == QLatin1String("description says the name"))
+            button->setAccessibleDescription(QStringLiteral("Display"));
+        grid->addWidget(button, 2, 0);
+        grid->addWidget(field, 2, 1);
     } else if (fault == QLatin1String("stateless tile")) {
         // Named once whole: a reader's interface is made the first time it is asked for.
         auto *tile = new PlantedStatelessTile(window.get());
@@ -2158,6 +2177,10 @@ private slots:
             << (gallery::galleryTranslated()
                     ? QStringLiteral("Heads (as read): \"Heads\" shows the English word \"Heads\"")
                     : QString());
+        QTest::newRow("a button and a field whose tips say their names") << "tip says the name"
+                                                                         << "";
+        QTest::newRow("a button described by its name") << "description says the name"
+                                                        << "Twice: described by its name 'Display'";
         QTest::newRow("a tile read without its state") << "stateless tile"
                                                        << "Tile: stays down, yet is read as a";
         QTest::newRow("a field whose focus is told of another control")

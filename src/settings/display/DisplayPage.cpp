@@ -382,6 +382,19 @@ void DisplayPage::retranslate()
         core::replacePlaceholder(machineMode, u"#Mach", QStringLiteral("VESA")));
     m_machineLabels[4]->setText(
         core::replacePlaceholder(machineMode, u"#Mach", QStringLiteral("PCjr")));
+    // The rows of a machine's sub-types show no caption: their segments are described by the one
+    // they would have, which also tells a row's first segment ("CGA", "PCjr") from the machine's
+    // tile above it.
+    const auto describeModes = [&machineMode](ui::SegmentedWidget *row, const QString &machine) {
+        QString mode = core::replacePlaceholder(machineMode, u"#Mach", machine).trimmed();
+        if (mode.endsWith(u':'))
+            mode.chop(1);
+        for (int i = 0; i < row->count(); ++i)
+            row->segment(i)->setAccessibleDescription(mode);
+    };
+    describeModes(m_cga, QStringLiteral("CGA"));
+    describeModes(m_vga, QStringLiteral("VGA"));
+    describeModes(m_pcjr, QStringLiteral("PCjr"));
     m_machineLabels[3]->setText(AspectSubtext());
     m_pc98Caption->setText(PC98Subtext());
     m_screen->setTitle(GraphicsScreenResTitleText());
