@@ -2504,7 +2504,7 @@ private slots:
             QString owner;
         } rounds[] = {
             {staging, QStringLiteral("Alt-F5"), QStringLiteral("DOSBox Staging")},
-            {plain, QStringLiteral("Ctrl-F5"), QStringLiteral("DOSBox 0.74")},
+            {plain, QStringLiteral("Ctrl-F5"), QStringLiteral("DOSBox\u00A00.74")},
         };
         for (const auto &round : rounds) {
             chooseEmulatorByTyping(window, round.path);

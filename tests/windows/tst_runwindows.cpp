@@ -604,8 +604,10 @@ private Q_SLOTS:
             QTest::newRow(name) << int(variant) << QString::fromLatin1(tag) << rows
                                 << QString::fromLatin1(keys) << QString::fromLatin1(owner);
         };
+        // The version stays on the line of the name it belongs to (a no-break space).
         add("DOSBox 0.74", core::EmulatorVariant::DOSBox, "", kShortcutRows, "Alt-Enter",
-            "DOSBox 0.74");
+            "DOSBox\xA0"
+            "0.74");
         add("DOSBox-X", core::EmulatorVariant::DbxExec, "", 14, "F12-F", "DOSBox-X");
         add("DOSBox-X built as DOSBox", core::EmulatorVariant::DOSBox, "DBox-X", 14, "F12-F",
             "DOSBox-X");

@@ -692,9 +692,11 @@ private slots:
             shown = owned.get();
         shown->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown));
-        QTRY_VERIFY(shown->frameGeometry().width() > 640);
-
-        const QRect small(0, 0, 640, 480);
+        // Wide on the large screen: the smaller one leaves it less than it stood at there (the
+        // full-screen question, whose sentence has a row of its own, is narrower than 640 px).
+        QTRY_VERIFY2(shown->frameGeometry().width() > 400,
+                     qPrintable(frameText(shown->frameGeometry())));
+        const QRect small(0, 0, qMin(640, shown->frameGeometry().width() - 80), 480);
         mvtest::changeScreenGeometry(screen, small, small);
         const auto frame = [shown] { return shown->geometry().marginsAdded(ui::frameOf(shown)); };
         QTRY_VERIFY2(small.contains(frame()), qPrintable(frameText(frame())));
