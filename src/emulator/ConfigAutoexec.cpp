@@ -18,6 +18,7 @@
 #include "core/TextCuts.h"
 #include "emulator/ConfigSections.h"
 #include "emulator/RunCommands.h"
+#include "mounting/AutoexecLineKinds.h"
 #include "mounting/DosShortNames.h"
 #include "mounting/DriveCommandWords.h"
 #include "mounting/ImageMounts.h"

@@ -11,7 +11,7 @@
 #include "core/TextCleanup.h"
 #include "emulator/RunCommands.h"
 #include "emulator/RunReach.h"
-#include "mounting/SystemLocationGuard.h"
+#include "mounting/AutoexecLineKinds.h"
 #include "platform/PathForms.h"
 #include "platform/SerialDevices.h"
 #include "settings/cpu/CyclesRules.h"

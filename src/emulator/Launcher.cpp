@@ -13,8 +13,8 @@
 #include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorRun.h"
 #include "emulator/FoundEmulatorFacts.h"
+#include "mounting/AutoexecLineKinds.h"
 #include "mounting/MountState.h"
-#include "mounting/SystemLocationGuard.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
 

@@ -12,6 +12,7 @@
 #include "core/KeybLayoutTable.h"
 #include "core/TextCleanup.h"
 #include "core/VersionNumbers.h"
+#include "mounting/AutoexecLineKinds.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountPaths.h"
 #include "mounting/MountState.h"

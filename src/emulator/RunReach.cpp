@@ -15,6 +15,7 @@
 #include "emulator/CommandLine.h"
 #include "emulator/SettingsFolders.h"
 #include "emulator/VersionAnswers.h"
+#include "mounting/AutoexecLineKinds.h"
 #include "mounting/DriveCommandWords.h"
 #include "mounting/SystemLocationGuard.h"
 #include "platform/PathForms.h"

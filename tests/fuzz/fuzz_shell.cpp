@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "FuzzCommon.h"
+#include "mounting/AutoexecLineKinds.h"
 #include "mounting/DosShellWords.h"
 #include "mounting/DriveCommandWords.h"
 #include "mounting/SystemLocationGuard.h"

@@ -15,6 +15,7 @@
 #include "common/TestMain.h"
 #include "core/GameSlot.h"
 #include "data/SettingsLines.h"
+#include "mounting/AutoexecLineKinds.h"
 #include "mounting/GameVolumes.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountPaths.h"

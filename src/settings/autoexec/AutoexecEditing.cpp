@@ -10,6 +10,7 @@
 #include "core/ProgramMessages.h"
 #include "core/TextCleanup.h"
 #include "core/TextCuts.h"
+#include "mounting/AutoexecLineKinds.h"
 #include "mounting/DriveCommandWords.h"
 #include "mounting/MountPaths.h"
 #include "mounting/MountPreview.h"
