@@ -6,14 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
-#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -38,13 +36,13 @@
 #include "mainwindow/AppSupportPage.h"
 #include "mainwindow/DropAreaPage.h"
 #include "mainwindow/GameInfoPage.h"
+#include "mainwindow/GameRowsDelegate.h"
 #include "mainwindow/GamesFilter.h"
 #include "mainwindow/GamesListModel.h"
 #include "mainwindow/GamesListRules.h"
 #include "mounting/MountTexts.h"
 #include "ui/ControlFit.h"
 #include "ui/CurrentPageSize.h"
-#include "ui/CutOffToolTipDelegate.h"
 #include "ui/KeyboardTexts.h"
 #include "ui/ListHeaders.h"
 #include "ui/ListToolTips.h"
@@ -61,43 +59,6 @@
 namespace mainwindow {
 
 namespace {
-
-// The games list's rows, each picture drawn for the screen the list stands on: the model's is
-// made for the sharpest screen of the desktop, which a screen of fewer pixels would show brought
-// down from a larger drawing, not the one for its pixels (an icon file's own smaller size).
-class GameRowsDelegate : public ui::CutOffToolTipDelegate
-{
-public:
-    GameRowsDelegate(const GamesListModel *model, QObject *parent)
-        : ui::CutOffToolTipDelegate(parent)
-        , m_model(model)
-    {
-    }
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override
-    {
-        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
-        if (index.column() != GamesListModel::IconColumn
-            || qFuzzyCompare(ratio, qGuiApp->devicePixelRatio())) {
-            ui::CutOffToolTipDelegate::paint(painter, option, index);
-            return;
-        }
-        QStyleOptionViewItem item = option;
-        initStyleOption(&item, index);
-        const QImage picture
-            = m_model->pictureOf(index.data(GamesListModel::SlotRole).toLongLong(), ratio);
-        if (!picture.isNull()) {
-            item.icon = QIcon(QPixmap::fromImage(picture));
-            item.decorationSize = picture.deviceIndependentSize().toSize();
-        }
-        const QStyle *style = item.widget ? item.widget->style() : QApplication::style();
-        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
-    }
-
-private:
-    const GamesListModel *m_model;
-};
 
 // The least of a title the games list shows, in characters of its text size; a list of shorter
 // titles needs only their room, and never less than kShortestTitleCharacters.
