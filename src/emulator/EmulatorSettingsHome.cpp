@@ -303,10 +303,12 @@ void removeRunSettingsHome(const QString &runHome)
     const QFileInfo home(runHome);
     if (runHome.isEmpty() || !home.fileName().startsWith(kRunHomePrefix) || home.isSymLink())
         return;
-    // A home whose outputs could not all be put in their places stays with what they hold; its
-    // lock goes and its note marks it, so the next start tries again.
+    // A home whose outputs could not all be put in their places stays with what they hold, its
+    // lock let go, so the next start tries again. The lock's file stays: another start may have
+    // opened it while this one held it, and takes that one; a file made afresh would let a third
+    // start hold the home at the same time and put the same outputs in their places again.
     if (outputsWait(runHome)) {
-        letGoOfLock(runHome);
+        letGoOfLock(runHome, true);
         return;
     }
     // The mark goes last, once the home is gone: until then the home is known to be in use, and

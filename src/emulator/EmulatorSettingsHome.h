@@ -44,7 +44,7 @@ QString longestRunHomeName();
 QString runEtcFile(const QString &runHome, const char *name);
 
 // Removes a home made by makeRunSettingsHome(), and only such a home. A home whose outputs wait
-// to be put in their places (emulator::outputsWait) keeps what it holds and loses only its mark,
+// to be put in their places (emulator::outputsWait) keeps what it holds and its mark's file, free,
 // so that the next start tries again.
 void removeRunSettingsHome(const QString &runHome);
 

@@ -2335,6 +2335,63 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(emulator::runOutputsNote(left)));
     }
 
+    // A home whose outputs could not all be put keeps its mark's file, free, beside it: another
+    // start that opened the mark while this one held it takes that same mark once it is let go,
+    // and a third start then finds the home in use, not a home without a mark that it may take
+    // too and put the same captures from a second time.
+    void leftHomeKeepsItsMarkWhileItsOutputsWait_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("marked by its lock") << true;
+        QTest::newRow("marked by its note") << false;
+    }
+
+    void leftHomeKeepsItsMarkWhileItsOutputsWait()
+    {
+        QFETCH(bool, locked);
+        const QString own = emulator::makeRunSettingsHome(
+            emulator::emulatorSettingsHome(core::EmulatorVariant::Staging));
+        QVERIFY(!own.isEmpty());
+        const auto removeOwn = qScopeGuard([&own] { emulator::removeRunSettingsHome(own); });
+        const QString left = QFileInfo(own).absolutePath() + QStringLiteral("/run-notput");
+        const QString lock = left + QStringLiteral(".lock");
+        // A file where the captures' folder should be: the capture cannot be put there.
+        const QString captures = m_home + QStringLiteral("/WaitingCaptures");
+        QVERIFY(QDir(captures).removeRecursively() && QDir().mkpath(captures));
+        QVERIFY(QDir().mkpath(left + QStringLiteral("/.outputs/0")));
+        if (locked)
+            QVERIFY(mvtest::writeFile(lock, ""));
+        QVERIFY(emulator::prepareRunOutputs(
+            left, {{captures, left + QStringLiteral("/.outputs/0"), false}}));
+        QVERIFY(mvtest::writeFile(left + QStringLiteral("/.outputs/0/game_000.png"), "capture"));
+        QVERIFY(QDir(captures).removeRecursively() && mvtest::writeFile(captures, "in the way"));
+        const auto cleanUp = qScopeGuard([&captures, &left, &lock] {
+            emulator::setDeliveryPauseForTesting({});
+            QFile::remove(captures);
+            QDir(left).removeRecursively();
+            QFile::remove(lock);
+        });
+
+        // Another program's start opens the mark while this one holds it.
+        int other = -1;
+        emulator::setDeliveryPauseForTesting([&] {
+            if (other < 0)
+                other = ::open(QFile::encodeName(lock).constData(), O_RDONLY | O_CLOEXEC);
+        });
+        emulator::removeLeftRunHomes();
+        QVERIFY(other >= 0);
+        const auto closeOther = qScopeGuard([&other] { ::close(other); });
+        QVERIFY(emulator::outputsWait(left));
+        // It takes the mark now, and puts the capture in its place meanwhile.
+        QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), 0);
+
+        int deliveries = 0;
+        emulator::setDeliveryPauseForTesting([&deliveries] { ++deliveries; });
+        emulator::removeLeftRunHomes();
+        QVERIFY2(deliveries == 0, "a start took a home another one holds");
+        QVERIFY(emulator::outputsWait(left));
+    }
+
     // Where the data folder is reached through a link (a home's .local/share on another disk),
     // the run's note names its outputs as the kernel does, through the folder the link leads to:
     // they are the run's own all the same, and reach the captures folder. They went with the
