@@ -101,12 +101,10 @@ QHash<QString, int> &heldLocks()
     return locks;
 }
 
-bool holdLockOf(const QString &runHome)
+// Locks the open lock file `fd` of `runHome` and keeps it as the home's held lock; closes it
+// where another open of the file holds the lock, this program's included.
+bool lockAndHold(const QString &runHome, int fd)
 {
-    const int fd = ::open(QFile::encodeName(lockOf(runHome)).constData(),
-                          O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0)
-        return false;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         return false;
@@ -114,6 +112,13 @@ bool holdLockOf(const QString &runHome)
     const QMutexLocker locker(&heldLock());
     heldLocks().insert(runHome, fd);
     return true;
+}
+
+bool holdLockOf(const QString &runHome)
+{
+    const int fd = ::open(QFile::encodeName(lockOf(runHome)).constData(),
+                          O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    return fd >= 0 && lockAndHold(runHome, fd);
 }
 
 // Gives up the lock of `runHome` and, unless `keepMark`, its file, the home left as it is.
@@ -153,15 +158,7 @@ bool takeLeftBehind(const QString &runHome)
         ::close(fd);
         return false;
     }
-    // Taken here, the lock is another open of the file: it fails while anyone holds it, this
-    // program included.
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
-        return false;
-    }
-    const QMutexLocker locker(&heldLock());
-    heldLocks().insert(runHome, fd);
-    return true;
+    return lockAndHold(runHome, fd);
 }
 
 // Removes the homes in `familyHome` that no program holds, their outputs put in their places first.
