@@ -143,6 +143,7 @@ bool EmulatorRun::start()
     auto *process = new QProcess(this);
     m_process = process;
     platform::setQuitRequest(*process, m_quitRequest);
+    platform::setEmulatorFile(*process, m_commandLine.program);
     // DOSBox writes its messages through stdio, which holds them back until DOSBox ends when
     // they go into a pipe. Where the system's stdbuf is there, it makes them come line by line,
     // so the console shows them as they are written; it runs the emulator in its own place,

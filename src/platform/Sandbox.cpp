@@ -149,6 +149,11 @@ void setQuitRequest(QProcess &process, QuitRequest request)
     process.setProperty("mvQuitByWindows", request == QuitRequest::CloseWindows);
 }
 
+void setEmulatorFile(QProcess &process, const QString &file)
+{
+    process.setProperty("mvEmulatorFile", QFileInfo(file).canonicalFilePath());
+}
+
 namespace {
 
 #ifdef Q_OS_LINUX
@@ -174,9 +179,39 @@ void programsBelow(qint64 pid, const QString &keeper, QList<qint64> &programs,
     }
 }
 
+// Whether `pid` runs `script` as a script: its interpreter names it on its command line, after the
+// interpreter and what the script's first line gives it (an option, or the interpreter's name
+// where env finds it). A script that has handed its process over to a program with exec is
+// named no more.
+bool runsScript(qint64 pid, const QString &script)
+{
+    QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    if (script.isEmpty() || executableOf(pid) == script || !commandLine.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> words = commandLine.readAll().split('\0');
+    for (qsizetype i = 1; i < std::min<qsizetype>(words.size(), 4); ++i) {
+        if (words.at(i).startsWith('/')
+            && QFileInfo(QFile::decodeName(words.at(i))).canonicalFilePath() == script)
+            return true;
+    }
+    return false;
+}
+
+// What is asked to quit for `program`, a program the run started: the program, or where it runs
+// the emulator file the user chose as a script, what the script started (the emulator, which the
+// shell waits for), each the first of its branch.
+QList<qint64> emulatorsOf(qint64 program, const QString &chosen)
+{
+    if (!runsScript(program, chosen))
+        return {program};
+    const QList<qint64> started = childrenOf(program);
+    return started.isEmpty() ? QList<qint64> {program} : started;
+}
+
 // The programs that `process` runs, which are asked to quit: the ones bubblewrap runs inside its
 // namespace, not what they started themselves (a helper of the emulator's, which the emulator
-// ends as it quits), or the process itself. None while bubblewrap still makes the namespace:
+// ends as it quits), or the process itself; for each, what it started where it runs the chosen
+// emulator file as a script. None while bubblewrap still makes the namespace:
 // below it there is nothing yet, or only processes of its own (the namespace's first process,
 // which no signal from outside reaches that it does not handle, or a copy of it on its way to the
 // program).
@@ -185,8 +220,9 @@ QList<qint64> programsOf(const QProcess &process)
     const qint64 pid = process.processId();
     if (pid <= 0)
         return {};
+    const QString chosen = process.property("mvEmulatorFile").toString();
     if (process.program() != SandboxDetection::ofThisComputer().namespaceTool())
-        return {pid};
+        return emulatorsOf(pid, chosen);
     const QString keeper = executableOf(pid);
     if (keeper.isEmpty()) {
         const QList<qint64> inside = leavesBelow(pid);
@@ -195,7 +231,12 @@ QList<qint64> programsOf(const QProcess &process)
     QList<qint64> programs;
     QList<qint64> waiting;
     programsBelow(pid, keeper, programs, waiting);
-    return waiting.isEmpty() ? programs : QList<qint64>();
+    if (!waiting.isEmpty())
+        return {};
+    QList<qint64> asked;
+    for (const qint64 program : std::as_const(programs))
+        asked << emulatorsOf(program, chosen);
+    return asked;
 }
 #endif
 

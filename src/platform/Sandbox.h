@@ -111,6 +111,10 @@ inline bool sandboxHolds()
 // written its disks), with the signal where it has none.
 enum class QuitRequest { Signal, CloseWindows };
 void setQuitRequest(QProcess &process, QuitRequest request);
+// The emulator file the user chose, which `process` runs by whatever starts it (bubblewrap, the
+// line buffering). Where it is a script, the request to quit goes to what the script started:
+// the shell, asked itself, would end and leave the emulator to go with it unsaved.
+void setEmulatorFile(QProcess &process, const QString &file);
 
 // The mark by which the program knows the windows of a run: a random token made afresh for each
 // start, which the emulator is given as the class of its windows (SDL takes it from

@@ -15,9 +15,13 @@
 //   MV_FAKE_STDIN       file to write, before ending, whatever arrived on standard input
 //   MV_FAKE_CHILD_MS    milliseconds a child of its own lives on after it ends (as a MIDI
 //                       synthesizer or a helper an emulator starts), with the same output
+//   MV_FAKE_SAVE_ON_TERM file to write "saved" into when asked to quit by the termination signal,
+//                       a moment after it (as an emulator writes what it holds), then end well;
+//                       the child above ends at once
 
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -63,6 +67,21 @@ Inherited inherited()
     return held;
 }
 
+QByteArray g_saveOnTerm;
+
+void saveAndEnd(int)
+{
+    // Only what is safe in a signal handler.
+    const timespec moment {0, 200 * 1000 * 1000};
+    ::nanosleep(&moment, nullptr);
+    const int fd = ::open(g_saveOnTerm.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+        [[maybe_unused]] const ssize_t written = ::write(fd, "saved", 5);
+        ::close(fd);
+    }
+    ::_exit(0);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -71,6 +90,9 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     if (qEnvironmentVariableIntValue("MV_FAKE_IGNORE_TERM") == 1)
         std::signal(SIGTERM, SIG_IGN);
+    g_saveOnTerm = QFile::encodeName(qEnvironmentVariable("MV_FAKE_SAVE_ON_TERM"));
+    if (!g_saveOnTerm.isEmpty())
+        std::signal(SIGTERM, saveAndEnd);
 
     QJsonArray args;
     const QStringList arguments = app.arguments();
@@ -137,6 +159,8 @@ int main(int argc, char **argv)
     const int childMs = qEnvironmentVariableIntValue("MV_FAKE_CHILD_MS");
     if (childMs > 0 && ::fork() == 0) {
         // Only what the system offers after a fork: this is no Qt program any more.
+        if (!g_saveOnTerm.isEmpty())
+            std::signal(SIGTERM, SIG_DFL);
         for (int left = childMs; left > 0; left -= 100)
             ::usleep(100 * 1000);
         ::_exit(0);

@@ -1735,46 +1735,75 @@ private Q_SLOTS:
         }
     }
 
-    // Asked to quit, the emulator itself hears it, in every mode, also while a helper it started
-    // runs beside it: in the namespace the program bubblewrap runs is asked, not what it started,
-    // which would leave the emulator to the kill at the end of the wait.
-    void emulatorWithAHelperIsAskedToQuitItself_data()
+    // Asked to quit, the emulator itself hears it and writes what it holds before it ends, in
+    // every mode: also while a helper it started runs beside it (asked in its place, the
+    // emulator would be left to the kill at the end of the wait), and where the path the user
+    // chose is a script that starts the emulator, with exec or as a process of its own (a shell
+    // asked in its place ends, and the emulator goes with it unsaved).
+    void emulatorItselfIsAskedToQuit_data()
     {
         QTest::addColumn<std::optional<platform::SandboxMode>>("mode");
-        for (const auto &[name, mode] : mvtest::everyRunMode())
-            QTest::newRow(name) << std::optional(mode);
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<int>("emulators");
+        // Told at once what it is: the version query waits for no stand-in asleep.
+        const QByteArray told = "#!/bin/sh\nif [ \"$1\" = -version ]; then\n"
+                                "  echo 'DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.'\n"
+                                "  exit 0\nfi\n";
+        for (const auto &[name, mode] : mvtest::everyRunMode()) {
+            QTest::addRow("%s, emulator with a helper", name)
+                << std::optional(mode) << QByteArray() << 2;
+            QTest::addRow("%s, script that starts the emulator", name)
+                << std::optional(mode) << told + "'" MV_FAKE_EMULATOR "' \"$@\"\n"
+                << 1;
+            QTest::addRow("%s, script that becomes the emulator", name)
+                << std::optional(mode) << told + "exec '" MV_FAKE_EMULATOR "' \"$@\"\n"
+                << 1;
+        }
     }
 
-    void emulatorWithAHelperIsAskedToQuitItself()
+    void emulatorItselfIsAskedToQuit()
     {
         QFETCH(std::optional<platform::SandboxMode>, mode);
+        QFETCH(QByteArray, script);
+        QFETCH(int, emulators);
         MV_REQUIRE_RUN_MODE(mode);
         mvtest::holdRunsIn(mode);
         const auto back = qScopeGuard([] {
             mvtest::holdRunsIn(std::nullopt);
             qunsetenv("MV_FAKE_CHILD_MS");
             qunsetenv("MV_FAKE_SLEEP_MS");
+            qunsetenv("MV_FAKE_SAVE_ON_TERM");
         });
+        if (!script.isEmpty()) {
+            App.PathToDosbox = m_dir->filePath(QStringLiteral("dosbox"));
+            QVERIFY(writeFile(App.PathToDosbox, script, true));
+        }
+        const QString saved = m_dir->filePath(QStringLiteral("saved"));
         mvtest::markProcesses();
-        qputenv("MV_FAKE_CHILD_MS", "60000");
+        if (emulators > 1)
+            qputenv("MV_FAKE_CHILD_MS", "60000");
         qputenv("MV_FAKE_SLEEP_MS", "60000");
+        qputenv("MV_FAKE_SAVE_ON_TERM", saved.toLocal8Bit());
         EmulatorRun *run = runPlainDosbox();
         QVERIFY(run);
         // The stand-in and the helper it forked, whatever holds them.
-        const auto emulators = [] {
+        const auto running = [] {
             const QList<pid_t> marked = mvtest::markedProcesses();
             return std::count_if(marked.begin(), marked.end(), [](pid_t pid) {
                 return mvtest::fileBytesOrMissing(QStringLiteral("/proc/%1/comm").arg(pid))
                     == "fake_emulator\n";
             });
         };
-        QTRY_COMPARE_WITH_TIMEOUT(emulators(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(running(), emulators, 10000);
+        // Written once it is ready to hear the request.
+        QTRY_VERIFY(QFile::exists(m_record));
         // No kill comes within the test's wait: the run ends by the request alone.
         run->quit(60000);
         const bool ended = waitForEnd(run);
         if (!ended)
             mvtest::endMarkedProcesses();
         QVERIFY2(ended, "the emulator did not hear the request to quit");
+        QCOMPARE(mvtest::fileBytesOrMissing(saved), QByteArray("saved"));
         QTRY_COMPARE(mvtest::markedProcessesAlive(), 0);
     }
 
