@@ -326,6 +326,18 @@ private:
             && mvtest::writeFile(home + QStringLiteral("/.outputs/0/game_000.png"), "png");
     }
 
+    // A home `home` another program left, whose run took one capture, `file`, for `captures`:
+    // marked by its lock where `marked`, else by its outputs' note alone.
+    static bool leftHomeWithACapture(const QString &home, const QString &captures, bool marked,
+                                     const QString &file = QStringLiteral("game_000.png"))
+    {
+        return QDir().mkpath(home + QStringLiteral("/.outputs/0"))
+            && (!marked || mvtest::writeFile(home + QStringLiteral(".lock"), ""))
+            && emulator::prepareRunOutputs(
+                   home, {{captures, home + QStringLiteral("/.outputs/0"), false}})
+            && mvtest::writeFile(home + QStringLiteral("/.outputs/0/") + file, "capture");
+    }
+
     QString m_home;
     QString m_game;
     QString m_profile;
@@ -2222,14 +2234,8 @@ private Q_SLOTS:
         const auto leftHome = [&](const QString &name, bool marked) {
             const QString home = base + u'/' + name;
             [&] {
-                QVERIFY(QDir().mkpath(home + QStringLiteral("/.outputs/0")));
-                if (marked)
-                    QVERIFY(mvtest::writeFile(home + QStringLiteral(".lock"), ""));
-                QVERIFY(emulator::prepareRunOutputs(
-                    home, {{captures, home + QStringLiteral("/.outputs/0"), false}}));
-                QVERIFY(mvtest::writeFile(home + QStringLiteral("/.outputs/0/") + name
-                                              + QStringLiteral(".png"),
-                                          "capture"));
+                QVERIFY(
+                    leftHomeWithACapture(home, captures, marked, name + QStringLiteral(".png")));
             }();
             return home;
         };
@@ -2306,12 +2312,7 @@ private Q_SLOTS:
         const QString lock = left + QStringLiteral(".lock");
         const QString captures = m_home + QStringLiteral("/HeldCaptures");
         QVERIFY(QDir(captures).removeRecursively() && QDir().mkpath(captures));
-        QVERIFY(QDir().mkpath(left + QStringLiteral("/.outputs/0")));
-        if (locked)
-            QVERIFY(mvtest::writeFile(lock, ""));
-        QVERIFY(emulator::prepareRunOutputs(
-            left, {{captures, left + QStringLiteral("/.outputs/0"), false}}));
-        QVERIFY(mvtest::writeFile(left + QStringLiteral("/.outputs/0/game_000.png"), "capture"));
+        QVERIFY(leftHomeWithACapture(left, captures, locked));
 
         // What another program's start finds while this one puts the capture in its place: a
         // home without a lock that its note marks, or a lock it can take, is one it would take.
@@ -2358,12 +2359,7 @@ private Q_SLOTS:
         // A file where the captures' folder should be: the capture cannot be put there.
         const QString captures = m_home + QStringLiteral("/WaitingCaptures");
         QVERIFY(QDir(captures).removeRecursively() && QDir().mkpath(captures));
-        QVERIFY(QDir().mkpath(left + QStringLiteral("/.outputs/0")));
-        if (locked)
-            QVERIFY(mvtest::writeFile(lock, ""));
-        QVERIFY(emulator::prepareRunOutputs(
-            left, {{captures, left + QStringLiteral("/.outputs/0"), false}}));
-        QVERIFY(mvtest::writeFile(left + QStringLiteral("/.outputs/0/game_000.png"), "capture"));
+        QVERIFY(leftHomeWithACapture(left, captures, locked));
         QVERIFY(QDir(captures).removeRecursively() && mvtest::writeFile(captures, "in the way"));
         const auto cleanUp = qScopeGuard([&captures, &left, &lock] {
             emulator::setDeliveryPauseForTesting({});
