@@ -383,13 +383,14 @@ private Q_SLOTS:
         resetAppForTesting();
         gallery::setFontSize(10);
         std::unique_ptr<QWidget> window = gallery::entries()[std::size_t(entry)].build();
-        // An entry shown in its state is shown again, as a window reopened.
+        // An entry shown in its state is shown again, as a window reopened. It is let settle
+        // first: twm takes down a window withdrawn while it is still framing it, and the window
+        // shown again is then one the X server no longer knows.
         if (window->isVisible()) {
+            settle();
             window->hide();
             QCoreApplication::processEvents();
         }
-        // Shown again, the text viewer's window bears an id the X server knows no window of.
-        QEXPECT_FAIL("ShowLngWindow", "its frames cannot be read from the X server", Abort);
         const QWidget *shown = window.get();
         FirstShowing watch([shown](const QWidget *widget) { return widget == shown; });
         window->show();
