@@ -643,6 +643,10 @@ void AddGamesWizard::keepPageWhole()
     QWidget *shown = currentPage();
     if (!shown || !shown->layout())
         return;
+    // A page not laid out in the wizard yet (a hidden wizard keeps the page's last size) tells
+    // nothing of the room around it.
+    if (shown->height() > height() || shown->width() > width())
+        return;
     int needed = shown->minimumSizeHint().height();
     if (shown->layout()->hasHeightForWidth())
         needed = qMax(needed, shown->layout()->totalHeightForWidth(shown->width()));
