@@ -16,6 +16,7 @@
 #include "common/RealDosbox.h"
 #include "common/RealForks.h"
 #include "common/RecordingSink.h"
+#include "common/RunModeRows.h"
 #include "common/RunWaits.h"
 #include "common/SandboxSetups.h"
 #include "common/TestMain.h"
@@ -427,9 +428,7 @@ void TestAutoexecDosbox::longAutoexecThroughBatchFile()
 
 void TestAutoexecDosbox::twoRunsOfOneGameReadTheirOwnBatch_data()
 {
-    QTest::addColumn<platform::SandboxMode>("mode");
-    for (const auto &[name, mode] : mvtest::everyRunMode())
-        QTest::newRow(name) << mode;
+    mvtest::addRunModeRows();
 }
 
 // DOSBox reads a batch file a line at a time from where it left it: a run of a game reads its own

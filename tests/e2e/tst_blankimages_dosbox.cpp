@@ -12,6 +12,7 @@
 #include "common/RealDosbox.h"
 #include "common/RealForks.h"
 #include "common/RecordingSink.h"
+#include "common/RunModeRows.h"
 #include "common/SandboxSetups.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
@@ -266,30 +267,27 @@ void TestBlankImagesDosbox::emulatorImgMakeWritesTheNamedFile()
 // it.
 void TestBlankImagesDosbox::batchFileOfTheEmulatorsImage_data()
 {
-    QTest::addColumn<platform::SandboxMode>("mode");
+    mvtest::addRunModeColumn();
     QTest::addColumn<int>("row"); // of the list of DOSBox-X's sizes in GB from 2020
     QTest::addColumn<bool>("noFileSystem");
     // "#": the number of the short name, which DOSBox counts over the folder's names.
     QTest::addColumn<QString>("line");
     // The images folder chosen through a link (one on another disk, linked into the home).
     QTest::addColumn<bool>("throughALink");
-    for (const auto &[modeName, mode] : mvtest::everyRunMode()) {
-        const auto row = [modeName = modeName](const char *disk) -> QTestData & {
-            return QTest::addRow("%s, %s", modeName, disk);
-        };
-        row("4 GB") << mode << 2 << false << "imgmount d BIGDIS~#.IMG -t hdd -size 512,63,130,1023"
-                    << false;
-        row("8 GB") << mode << 3 << false << "imgmount d BIGDIS~#.IMG -t hdd -size 512,63,255,1023"
-                    << false;
-        row("4 GB without file system")
-            << mode << 2 << true << "imgmount 2 BIGDIS~#.IMG -t hdd -size 512,63,130,1023 -fs none"
+    mvtest::forEveryRunMode([](const mvtest::RunModeRow &row) {
+        row.add("4 GB") << 2 << false << "imgmount d BIGDIS~#.IMG -t hdd -size 512,63,130,1023"
+                        << false;
+        row.add("8 GB") << 3 << false << "imgmount d BIGDIS~#.IMG -t hdd -size 512,63,255,1023"
+                        << false;
+        row.add("4 GB without file system")
+            << 2 << true << "imgmount 2 BIGDIS~#.IMG -t hdd -size 512,63,130,1023 -fs none"
             << false;
-        row("8 GB without file system")
-            << mode << 3 << true << "imgmount 2 BIGDIS~#.IMG -t hdd -size 512,63,255,1023 -fs none"
+        row.add("8 GB without file system")
+            << 3 << true << "imgmount 2 BIGDIS~#.IMG -t hdd -size 512,63,255,1023 -fs none"
             << false;
-        row("4 GB, into a folder chosen through a link")
-            << mode << 2 << false << "imgmount d BIGDIS~#.IMG -t hdd -size 512,63,130,1023" << true;
-    }
+        row.add("4 GB, into a folder chosen through a link")
+            << 2 << false << "imgmount d BIGDIS~#.IMG -t hdd -size 512,63,130,1023" << true;
+    });
 }
 
 void TestBlankImagesDosbox::batchFileOfTheEmulatorsImage()
@@ -391,12 +389,8 @@ void TestBlankImagesDosbox::batchFileOfTheEmulatorsImage()
 // run's end. Before, the next start put the image there without its batch file.
 void TestBlankImagesDosbox::batchFileFollowsTheImageToALaterStart_data()
 {
-    QTest::addColumn<platform::SandboxMode>("mode");
-    for (const auto &[modeName, mode] : mvtest::everyRunMode()) {
-        // Without a sandbox IMGMAKE writes into the user's folder itself: nothing waits.
-        if (mode != platform::SandboxMode::None)
-            QTest::newRow(modeName) << mode;
-    }
+    // Without a sandbox IMGMAKE writes into the user's folder itself: nothing waits.
+    mvtest::addHoldingModeRows();
 }
 
 void TestBlankImagesDosbox::batchFileFollowsTheImageToALaterStart()
@@ -452,9 +446,7 @@ void TestBlankImagesDosbox::batchFileFollowsTheImageToALaterStart()
 // quits at once), held each way: the user is told that no image came.
 void TestBlankImagesDosbox::noImageOfTheEmulatorIsTold_data()
 {
-    QTest::addColumn<platform::SandboxMode>("mode");
-    for (const auto &[modeName, mode] : mvtest::everyRunMode())
-        QTest::newRow(modeName) << mode;
+    mvtest::addRunModeRows();
 }
 
 void TestBlankImagesDosbox::noImageOfTheEmulatorIsTold()
@@ -501,16 +493,15 @@ void TestBlankImagesDosbox::noImageOfTheEmulatorIsTold()
 // batch file over the user's, or told that no image was made.
 void TestBlankImagesDosbox::namesTakenDuringTheRunStayTheUsers_data()
 {
-    QTest::addColumn<platform::SandboxMode>("mode");
+    mvtest::addRunModeColumn();
     QTest::addColumn<bool>("image"); // an image of the name comes, besides the batch file
     QTest::addColumn<bool>("sameSize"); // the user's image as large as the run's
-    for (const auto &[modeName, mode] : mvtest::everyRunMode()) {
-        if (mode == platform::SandboxMode::None)
-            continue; // IMGMAKE writes into the user's folder itself, over nothing
-        QTest::addRow("%s, image of the same size", modeName) << mode << true << true;
-        QTest::addRow("%s, image of another size", modeName) << mode << true << false;
-        QTest::addRow("%s, batch file alone", modeName) << mode << false << false;
-    }
+    // Without a sandbox IMGMAKE writes into the user's folder itself, over nothing.
+    mvtest::forEveryHoldingMode([](const mvtest::RunModeRow &row) {
+        row.add("image of the same size") << true << true;
+        row.add("image of another size") << true << false;
+        row.add("batch file alone") << false << false;
+    });
 }
 
 void TestBlankImagesDosbox::namesTakenDuringTheRunStayTheUsers()
@@ -580,16 +571,14 @@ void TestBlankImagesDosbox::namesTakenDuringTheRunStayTheUsers()
 // not told as an image DOSBox-X never made, with a reason of names too long.
 void TestBlankImagesDosbox::imageKeptForLaterIsNotToldAsNone_data()
 {
-    QTest::addColumn<platform::SandboxMode>("mode");
+    mvtest::addRunModeColumn();
     // Whether only the folder goes (a stick pulled out), not made again where it was; else a file
     // of its name takes its place.
     QTest::addColumn<bool>("folderOnlyGone");
-    for (const auto &[modeName, mode] : mvtest::everyRunMode()) {
-        if (mode == platform::SandboxMode::None)
-            continue;
-        QTest::newRow(modeName) << mode << false;
-        QTest::addRow("%s, the folder gone", modeName) << mode << true;
-    }
+    mvtest::forEveryHoldingMode([](const mvtest::RunModeRow &row) {
+        row.add() << false;
+        row.add("the folder gone") << true;
+    });
 }
 
 void TestBlankImagesDosbox::imageKeptForLaterIsNotToldAsNone()
@@ -649,14 +638,14 @@ void TestBlankImagesDosbox::imageKeptForLaterIsNotToldAsNone()
 // the run names it, and keeps the user on the page: the longest name it takes makes the image.
 void TestBlankImagesDosbox::nameTooLongForTheEmulatorIsRefused_data()
 {
-    QTest::addColumn<platform::SandboxMode>("mode");
+    mvtest::addRunModeColumn();
     QTest::addColumn<bool>("oneByteMore");
     QTest::addColumn<bool>("outsideAscii"); // the name ends in "ü", two bytes of UTF-8
-    for (const auto &[modeName, mode] : mvtest::everyRunMode()) {
-        QTest::addRow("%s, longest name", modeName) << mode << false << false;
-        QTest::addRow("%s, one byte more", modeName) << mode << true << false;
-        QTest::addRow("%s, one byte more, outside ASCII", modeName) << mode << true << true;
-    }
+    mvtest::forEveryRunMode([](const mvtest::RunModeRow &row) {
+        row.add("longest name") << false << false;
+        row.add("one byte more") << true << false;
+        row.add("one byte more, outside ASCII") << true << true;
+    });
 }
 
 void TestBlankImagesDosbox::nameTooLongForTheEmulatorIsRefused()

@@ -14,6 +14,7 @@
 #include "common/PlainDosbox.h"
 #include "common/RealDosbox.h"
 #include "common/RecordingSink.h"
+#include "common/RunModeRows.h"
 #include "common/SandboxSetups.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
@@ -100,13 +101,12 @@ private slots:
     // the run held in either mode or in none.
     void parametersAndCapturesReachDosbox_data()
     {
-        QTest::addColumn<platform::SandboxMode>("mode");
+        mvtest::addRunModeColumn();
         QTest::addColumn<QString>("folder"); // in the home folder
-        for (const auto &[name, mode] : mvtest::everyRunMode()) {
-            QTest::addRow("%s, a blank and a letter outside ASCII", name)
-                << mode << QStringLiteral("My Caps ü");
-            QTest::addRow("%s, a blank at the end", name) << mode << QStringLiteral("Caps ");
-        }
+        mvtest::forEveryRunMode([](const mvtest::RunModeRow &row) {
+            row.add("a blank and a letter outside ASCII") << QStringLiteral("My Caps ü");
+            row.add("a blank at the end") << QStringLiteral("Caps ");
+        });
     }
 
     void parametersAndCapturesReachDosbox()

@@ -18,6 +18,7 @@
 #include "common/RealDosbox.h"
 #include "common/RealForks.h"
 #include "common/RecordingSink.h"
+#include "common/RunModeRows.h"
 #include "common/SandboxSetups.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
@@ -730,13 +731,12 @@ private Q_SLOTS:
     // writing lands, and goes with the run: tst_sandbox_dosbox.
     void settingsWrittenGoWithTheRun_data()
     {
-        QTest::addColumn<SandboxMode>("mode");
+        mvtest::addRunModeColumn();
         QTest::addColumn<bool>("byLine");
-        const auto modes = mvtest::everyRunMode();
-        for (const auto &[name, mode] : modes) {
-            QTest::addRow("by its line, %s", name) << mode << true;
-            QTest::addRow("by its program, %s", name) << mode << false;
-        }
+        mvtest::forEveryRunMode([](const mvtest::RunModeRow &row) {
+            row.addModeLast("by its line") << true;
+            row.addModeLast("by its program") << false;
+        });
     }
 
     void settingsWrittenGoWithTheRun()

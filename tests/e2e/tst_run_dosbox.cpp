@@ -13,6 +13,7 @@
 #include "common/RealDosbox.h"
 #include "common/RealForks.h"
 #include "common/RecordingSink.h"
+#include "common/RunModeRows.h"
 #include "common/RunWaits.h"
 #include "common/SandboxSetups.h"
 #include "common/TestFiles.h"
@@ -118,14 +119,6 @@ private:
             App.DosbMbStr = core::BuildTag::DosboxX;
             App.PathToDbx = mvtest::realFork(mvtest::Fork::DosboxX);
         }
-    }
-
-    // The modes a run is held in, a row each (the cleanup lets go of the hold).
-    static void heldModeRows()
-    {
-        QTest::addColumn<platform::SandboxMode>("mode");
-        QTest::newRow("namespace") << platform::SandboxMode::Namespace;
-        QTest::newRow("kernel ruleset") << platform::SandboxMode::KernelRuleset;
     }
 
     // A plain run of the emulator chosen, held in `mode`, with the user's settings files (below
@@ -323,7 +316,7 @@ private Q_SLOTS:
     // The language file the user chose lies anywhere in the home: a plain run held in either mode
     // is given it (DOSBox 0.74-3 stops at once on one it cannot open). Once it is gone the run
     // goes on in English, and the user is told so before it starts, as a game's run tells it.
-    void plainRunReadsTheLanguageFile_data() { heldModeRows(); }
+    void plainRunReadsTheLanguageFile_data() { mvtest::addHoldingModeRows(); }
 
     void plainRunReadsTheLanguageFile()
     {
@@ -349,7 +342,7 @@ private Q_SLOTS:
     // The base drive C of plain runs lies on a stick that is gone: the run starts at DOSBox's own
     // prompt as it would, the sandbox makes nothing at that place, and the user is told which
     // folder is gone, where DOS alone would say that drive C does not exist.
-    void plainRunWithoutAGoneBaseDriveC_data() { heldModeRows(); }
+    void plainRunWithoutAGoneBaseDriveC_data() { mvtest::addHoldingModeRows(); }
 
     void plainRunWithoutAGoneBaseDriveC()
     {
@@ -371,11 +364,7 @@ private Q_SLOTS:
     // a stick that is gone: Staging would write them into the base folder itself where no
     // sandbox holds it read only. The drive is left out whole, the run starts at Staging's own
     // prompt, and the user is told which folder is gone.
-    void plainRunWithoutAGoneOverlay_data()
-    {
-        heldModeRows();
-        QTest::newRow("none") << platform::SandboxMode::None;
-    }
+    void plainRunWithoutAGoneOverlay_data() { mvtest::addRunModeRows(); }
 
     void plainRunWithoutAGoneOverlay()
     {
@@ -409,7 +398,7 @@ private Q_SLOTS:
     // More commands than DOSBox runs from its command line go into a file of their own, given
     // with the user's own settings: a run held in either mode reads those settings too, and is
     // given the files they name.
-    void moreCommandsKeepTheUserSettings_data() { heldModeRows(); }
+    void moreCommandsKeepTheUserSettings_data() { mvtest::addHoldingModeRows(); }
 
     void moreCommandsKeepTheUserSettings()
     {
@@ -440,20 +429,17 @@ private Q_SLOTS:
     // what it wrote there is in the user's places after the run, not gone with the run's home.
     void plainRunWritesWhereTheUserSettingsSay_data()
     {
-        QTest::addColumn<platform::SandboxMode>("mode");
+        mvtest::addRunModeColumn();
         QTest::addColumn<core::EmulatorVariant>("variant");
         QTest::addColumn<QString>("file"); // below the home
-        const auto modes = mvtest::everyRunMode();
-        for (const auto &[name, mode] : modes) {
-            QTest::addRow("DOSBox 0.74-3, %s", name)
-                << mode << core::EmulatorVariant::DOSBox
-                << QStringLiteral(".dosbox/dosbox-0.74-3.conf");
-            QTest::addRow("DOSBox-X, %s", name) << mode << core::EmulatorVariant::DbxExec
-                                                << QStringLiteral(".config/dosbox-x/dosbox-x.conf");
-            QTest::addRow("Staging, %s", name)
-                << mode << core::EmulatorVariant::Staging
-                << QStringLiteral(".config/dosbox/dosbox-staging.conf");
-        }
+        mvtest::forEveryRunMode([](const mvtest::RunModeRow &row) {
+            row.addModeLast("DOSBox 0.74-3")
+                << core::EmulatorVariant::DOSBox << QStringLiteral(".dosbox/dosbox-0.74-3.conf");
+            row.addModeLast("DOSBox-X") << core::EmulatorVariant::DbxExec
+                                        << QStringLiteral(".config/dosbox-x/dosbox-x.conf");
+            row.addModeLast("Staging") << core::EmulatorVariant::Staging
+                                       << QStringLiteral(".config/dosbox/dosbox-staging.conf");
+        });
     }
 
     void plainRunWritesWhereTheUserSettingsSay()
@@ -515,12 +501,7 @@ private Q_SLOTS:
     // DOSBox-X's own settings name a log file, which it writes from its start on: a plain run,
     // held in either mode or in none, writes it there, and the file not yet there is no file
     // gone to tell.
-    void plainRunWritesTheLogTheUserSettingsName_data()
-    {
-        QTest::addColumn<platform::SandboxMode>("mode");
-        for (const auto &[name, mode] : mvtest::everyRunMode())
-            QTest::newRow(name) << mode;
-    }
+    void plainRunWritesTheLogTheUserSettingsName_data() { mvtest::addRunModeRows(); }
 
     void plainRunWritesTheLogTheUserSettingsName()
     {
@@ -548,12 +529,7 @@ private Q_SLOTS:
 
     // DOSBox-X's printer puts its pages into the folder its settings name (docpath): a plain run,
     // held in either mode or in none, leaves the page it printed there.
-    void plainRunPrintsIntoTheFolderTheUserSettingsName_data()
-    {
-        QTest::addColumn<platform::SandboxMode>("mode");
-        for (const auto &[name, mode] : mvtest::everyRunMode())
-            QTest::newRow(name) << mode;
-    }
+    void plainRunPrintsIntoTheFolderTheUserSettingsName_data() { mvtest::addRunModeRows(); }
 
     void plainRunPrintsIntoTheFolderTheUserSettingsName()
     {
@@ -588,7 +564,7 @@ private Q_SLOTS:
     // a plain run, held in either mode or in none, leaves it there.
     void plainRunWritesThePortFilesTheUserSettingsName_data()
     {
-        QTest::addColumn<platform::SandboxMode>("mode");
+        mvtest::addRunModeColumn();
         QTest::addColumn<QByteArray>("serial"); // "@" stands for the home folder's path
         QTest::addColumn<QByteArray>("parallel");
         QTest::addColumn<QString>("printed"); // the parallel port's file in ~/Printer
@@ -610,12 +586,11 @@ private Q_SLOTS:
             {"quote in the name", "file \"file:@/Port files/com1.txt\"",
              "file file:~/Printer/lpt\"1.txt", "lpt\"1.txt"},
         };
-        for (const auto &[name, mode] : mvtest::everyRunMode()) {
+        mvtest::forEveryRunMode([&forms](const mvtest::RunModeRow &row) {
             for (const auto &form : forms)
-                QTest::addRow("%s, %s", name, form.row)
-                    << mode << QByteArray(form.serial) << QByteArray(form.parallel)
-                    << QString::fromUtf8(form.printed);
-        }
+                row.add(form.row) << QByteArray(form.serial) << QByteArray(form.parallel)
+                                  << QString::fromUtf8(form.printed);
+        });
     }
 
     void plainRunWritesThePortFilesTheUserSettingsName()
@@ -659,14 +634,12 @@ private Q_SLOTS:
     // run, held in either mode or in none, keeps the network.
     void plainRunReachesTheNullModemsServer_data()
     {
-        QTest::addColumn<platform::SandboxMode>("mode");
+        mvtest::addRunModeColumn();
         QTest::addColumn<QByteArray>("setting"); // "@" stands for the server's port
-        for (const auto &[name, mode] : mvtest::everyRunMode()) {
-            QTest::addRow("%s, single quotes", name)
-                << mode << QByteArray("'nullmodem server:127.0.0.1 port:@'");
-            QTest::addRow("%s, double quotes", name)
-                << mode << QByteArray("\"nullmodem server:127.0.0.1 port:@ \"");
-        }
+        mvtest::forEveryRunMode([](const mvtest::RunModeRow &row) {
+            row.add("single quotes") << QByteArray("'nullmodem server:127.0.0.1 port:@'");
+            row.add("double quotes") << QByteArray("\"nullmodem server:127.0.0.1 port:@ \"");
+        });
     }
 
     void plainRunReachesTheNullModemsServer()
@@ -699,12 +672,7 @@ private Q_SLOTS:
 
     // DOSBox-X's TiMidity device plays through the TiMidity server at the address its MIDI
     // configuration names: the run, held in either mode or in none, keeps the network.
-    void plainRunReachesTheTimidityServer_data()
-    {
-        QTest::addColumn<platform::SandboxMode>("mode");
-        for (const auto &[name, mode] : mvtest::everyRunMode())
-            QTest::newRow(name) << mode;
-    }
+    void plainRunReachesTheTimidityServer_data() { mvtest::addRunModeRows(); }
 
     void plainRunReachesTheTimidityServer()
     {
@@ -746,30 +714,26 @@ private Q_SLOTS:
     // effect, and a file they name that is gone is told before the emulator's own lines.
     void plainForkRunReadsTheUserSettings_data()
     {
-        QTest::addColumn<platform::SandboxMode>("mode");
+        mvtest::addRunModeColumn();
         QTest::addColumn<core::EmulatorVariant>("variant");
         QTest::addColumn<QString>("file"); // below the home
         QTest::addColumn<QString>("named"); // the section and the setting naming a file
-        for (const auto &[name, mode] :
-             {std::pair {"namespace", platform::SandboxMode::Namespace},
-              {"kernel ruleset", platform::SandboxMode::KernelRuleset}}) {
-            QTest::addRow("DOSBox-X, %s", name) << mode << core::EmulatorVariant::DbxExec
-                                                << QStringLiteral(".config/dosbox-x/dosbox-x.conf")
-                                                << QStringLiteral("midi/fluid.soundfont");
-            QTest::addRow("DOSBox-X of its version's file, %s", name)
-                << mode << core::EmulatorVariant::DbxExec
+        mvtest::forEveryHoldingMode([](const mvtest::RunModeRow &row) {
+            row.addModeLast("DOSBox-X") << core::EmulatorVariant::DbxExec
+                                        << QStringLiteral(".config/dosbox-x/dosbox-x.conf")
+                                        << QStringLiteral("midi/fluid.soundfont");
+            row.addModeLast("DOSBox-X of its version's file")
+                << core::EmulatorVariant::DbxExec
                 << QStringLiteral(".config/dosbox-x/dosbox-x-2023.03.31.conf")
                 << QStringLiteral("midi/fluid.soundfont");
-            QTest::addRow("Staging, %s", name)
-                << mode << core::EmulatorVariant::Staging
-                << QStringLiteral(".config/dosbox/dosbox-staging.conf")
-                << QStringLiteral("fluidsynth/soundfont");
+            row.addModeLast("Staging") << core::EmulatorVariant::Staging
+                                       << QStringLiteral(".config/dosbox/dosbox-staging.conf")
+                                       << QStringLiteral("fluidsynth/soundfont");
             // Where its own settings folder is not there, Staging reads its file of ~/.dosbox.
-            QTest::addRow("Staging of ~/.dosbox, %s", name)
-                << mode << core::EmulatorVariant::Staging
-                << QStringLiteral(".dosbox/dosbox-staging.conf")
+            row.addModeLast("Staging of ~/.dosbox")
+                << core::EmulatorVariant::Staging << QStringLiteral(".dosbox/dosbox-staging.conf")
                 << QStringLiteral("fluidsynth/soundfont");
-        }
+        });
     }
 
     void plainForkRunReadsTheUserSettings()
@@ -804,12 +768,7 @@ private Q_SLOTS:
     // DOSBox-X takes its SoundFont's name as written, "~" a folder like any other: a name from
     // "~" of a file the home folder does not hold is no file of the home's told gone, and the run
     // reads the name as the user wrote it.
-    void plainDosboxXRunTakesTheSoundFontAsWritten_data()
-    {
-        QTest::addColumn<platform::SandboxMode>("mode");
-        for (const auto &[name, mode] : mvtest::everyRunMode())
-            QTest::newRow(name) << mode;
-    }
+    void plainDosboxXRunTakesTheSoundFontAsWritten_data() { mvtest::addRunModeRows(); }
 
     void plainDosboxXRunTakesTheSoundFontAsWritten()
     {
@@ -838,19 +797,19 @@ private Q_SLOTS:
     // and its copy of the user's settings names them in full, as the files the run is given.
     void plainDosboxXRunNamesStartFolderPlacesInFull_data()
     {
-        QTest::addColumn<platform::SandboxMode>("mode");
+        mvtest::addRunModeColumn();
         QTest::addColumn<QString>("setting"); // the section and the setting
         QTest::addColumn<bool>("folder"); // whether the place is a folder
         QTest::addColumn<QString>("before"); // the section's lines before the setting
-        for (const auto &[name, mode] : mvtest::everyRunMode()) {
-            QTest::addRow("SoundFont, %s", name)
-                << mode << QStringLiteral("midi/fluid.soundfont") << false << QString();
-            QTest::addRow("printer's fonts, %s", name)
-                << mode << QStringLiteral("printer/fontpath") << true << QString();
-            QTest::addRow("own synthesiser's SoundFont, %s", name)
-                << mode << QStringLiteral("midi/midiconfig") << false
+        mvtest::forEveryRunMode([](const mvtest::RunModeRow &row) {
+            row.addModeLast("SoundFont")
+                << QStringLiteral("midi/fluid.soundfont") << false << QString();
+            row.addModeLast("printer's fonts")
+                << QStringLiteral("printer/fontpath") << true << QString();
+            row.addModeLast("own synthesiser's SoundFont")
+                << QStringLiteral("midi/midiconfig") << false
                 << QStringLiteral("mididevice=synth\n");
-        }
+        });
     }
 
     void plainDosboxXRunNamesStartFolderPlacesInFull()
@@ -886,12 +845,7 @@ private Q_SLOTS:
     // DOSBox Staging 0.80 takes its language setting for a language's name and opens its own
     // translations alone: a language file the user's settings name on a stick that is not there
     // is not told gone, for the run would not read it were it there.
-    void plainStagingRunTellsNoLanguageFileGone_data()
-    {
-        QTest::addColumn<platform::SandboxMode>("mode");
-        for (const auto &[name, mode] : mvtest::everyRunMode())
-            QTest::newRow(name) << mode;
-    }
+    void plainStagingRunTellsNoLanguageFileGone_data() { mvtest::addRunModeRows(); }
 
     void plainStagingRunTellsNoLanguageFileGone()
     {
@@ -918,7 +872,7 @@ private Q_SLOTS:
     // A port's file the run writes lies in a folder of the run's own, inside the program's data
     // folder: where that folder's path holds a double quote and the file's name a blank, DOSBox-X
     // is told the file from "~", its home, and writes what DOS sends the port into it.
-    void plainDosboxXRunWritesAPortsFileThroughAQuotedPath_data() { heldModeRows(); }
+    void plainDosboxXRunWritesAPortsFileThroughAQuotedPath_data() { mvtest::addHoldingModeRows(); }
 
     void plainDosboxXRunWritesAPortsFileThroughAQuotedPath()
     {
@@ -949,24 +903,22 @@ private Q_SLOTS:
     // alone. A file another names is neither given to the run nor told as gone.
     void plainRunTakesOnlyTheSettingsOfItsVersion_data()
     {
-        QTest::addColumn<platform::SandboxMode>("mode");
+        mvtest::addRunModeColumn();
         QTest::addColumn<core::EmulatorVariant>("variant");
         QTest::addColumn<QString>("own"); // below the home
         QTest::addColumn<QString>("other");
         QTest::addColumn<QString>("named"); // the section and the setting naming a file
-        for (const auto &[name, mode] :
-             {std::pair {"namespace", platform::SandboxMode::Namespace},
-              {"kernel ruleset", platform::SandboxMode::KernelRuleset}}) {
-            QTest::addRow("DOSBox 0.74-3, %s", name) << mode << core::EmulatorVariant::DOSBox
-                                                     << QStringLiteral(".dosbox/dosbox-0.74-3.conf")
-                                                     << QStringLiteral(".dosbox/dosbox-0.74-2.conf")
-                                                     << QStringLiteral("dosbox/language");
-            QTest::addRow("DOSBox-X, %s", name)
-                << mode << core::EmulatorVariant::DbxExec
+        mvtest::forEveryHoldingMode([](const mvtest::RunModeRow &row) {
+            row.addModeLast("DOSBox 0.74-3")
+                << core::EmulatorVariant::DOSBox << QStringLiteral(".dosbox/dosbox-0.74-3.conf")
+                << QStringLiteral(".dosbox/dosbox-0.74-2.conf")
+                << QStringLiteral("dosbox/language");
+            row.addModeLast("DOSBox-X")
+                << core::EmulatorVariant::DbxExec
                 << QStringLiteral(".config/dosbox-x/dosbox-x-2023.03.31.conf")
                 << QStringLiteral(".config/dosbox-x/dosbox-x-2022.08.0.conf")
                 << QStringLiteral("midi/fluid.soundfont");
-        }
+        });
     }
 
     void plainRunTakesOnlyTheSettingsOfItsVersion()

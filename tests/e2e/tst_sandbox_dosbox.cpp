@@ -22,6 +22,7 @@
 #include "common/DiskImages.h"
 #include "common/RealDosbox.h"
 #include "common/RealForks.h"
+#include "common/RunModeRows.h"
 #include "common/SandboxSetups.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
@@ -563,14 +564,6 @@ private:
         }
     }
 
-    // The modes that hold a run, a row each.
-    static void heldModeRows()
-    {
-        QTest::addColumn<SandboxMode>("mode");
-        QTest::newRow("namespace") << SandboxMode::Namespace;
-        QTest::newRow("kernel ruleset") << SandboxMode::KernelRuleset;
-    }
-
 private Q_SLOTS:
     void initTestCase()
     {
@@ -850,7 +843,7 @@ private Q_SLOTS:
 
     // A real serial port under /dev opens in every mode, as it does with none; a folder named as
     // the port is not given to the run. DOSBox 0.74-3 tells whether it opened the port.
-    void serialPortWorks_data() { heldModeRows(); }
+    void serialPortWorks_data() { mvtest::addHoldingModeRows(); }
 
     void serialPortWorks()
     {
@@ -1152,17 +1145,15 @@ private Q_SLOTS:
     // there after the run in every mode, as they are with no sandbox, and the console names where.
     void printoutsReachTheirFolder_data()
     {
-        QTest::addColumn<SandboxMode>("mode");
+        mvtest::addRunModeColumn();
         QTest::addColumn<QString>("docpath");
-        for (const auto &[modeName, mode] : mvtest::everyRunMode()) {
-            if (qEnvironmentVariableIsSet(kAsUser) && mode != SandboxMode::Namespace)
-                continue;
-            QTest::addRow("%s, no folder named", modeName) << mode << QString();
-            QTest::addRow("%s, a folder by its full path", modeName)
-                << mode << QStringLiteral("~/Printouts");
-            QTest::addRow("%s, a folder from where it starts", modeName)
-                << mode << QStringLiteral("Printouts");
-        }
+        mvtest::forEveryRunMode([](const mvtest::RunModeRow &row) {
+            if (qEnvironmentVariableIsSet(kAsUser) && row.mode != SandboxMode::Namespace)
+                return;
+            row.add("no folder named") << QString();
+            row.add("a folder by its full path") << QStringLiteral("~/Printouts");
+            row.add("a folder from where it starts") << QStringLiteral("Printouts");
+        });
     }
 
     void printoutsReachTheirFolder()
@@ -1206,13 +1197,7 @@ private Q_SLOTS:
     // DOSBox Staging loads the settings file of the run's own home in every mode, also where the
     // data folder is reached through a link: never the user's ~/.dosbox, and never none. The
     // home goes with the run, so what one run wrote there is not in the next.
-    void stagingKeepsItsOwnSettings_data()
-    {
-        QTest::addColumn<SandboxMode>("mode");
-        QTest::newRow("namespace") << SandboxMode::Namespace;
-        QTest::newRow("kernel ruleset") << SandboxMode::KernelRuleset;
-        QTest::newRow("none") << SandboxMode::None;
-    }
+    void stagingKeepsItsOwnSettings_data() { mvtest::addRunModeRows(); }
 
     void stagingKeepsItsOwnSettings()
     {
@@ -1419,7 +1404,7 @@ private Q_SLOTS:
     // settings as a copy: a language file they name on a stick is given to the run while it is
     // there (DOSBox 0.74-3 stops at once on one it cannot open), and once it is gone the console
     // says so before the emulator's own lines.
-    void userSettingsNameFilesTooThatAreTold_data() { heldModeRows(); }
+    void userSettingsNameFilesTooThatAreTold_data() { mvtest::addHoldingModeRows(); }
 
     void userSettingsNameFilesTooThatAreTold()
     {
@@ -1462,7 +1447,7 @@ private Q_SLOTS:
     // only its plain files that are not hidden: with the line guard switched off, DOS (DOSBox-X
     // with long file names) mounts that folder and makes a desktop's autostart entry, a shell's
     // start file and a folder there, and none of them reaches the home folder.
-    void startFolderGivesOnlyItsFiles_data() { heldModeRows(); }
+    void startFolderGivesOnlyItsFiles_data() { mvtest::addHoldingModeRows(); }
 
     void startFolderGivesOnlyItsFiles()
     {
@@ -1506,11 +1491,11 @@ private Q_SLOTS:
     // mounts that folder and reads a file there, which it reaches with no sandbox only.
     void userSettingsFolderStaysOut_data()
     {
-        QTest::addColumn<SandboxMode>("mode");
-        for (const auto &[modeName, mode] : mvtest::everyRunMode()) {
-            if (!qEnvironmentVariableIsSet(kAsUser) || mode == SandboxMode::Namespace)
-                QTest::newRow(modeName) << mode;
-        }
+        mvtest::addRunModeColumn();
+        mvtest::forEveryRunMode([](const mvtest::RunModeRow &row) {
+            if (!qEnvironmentVariableIsSet(kAsUser) || row.mode == SandboxMode::Namespace)
+                row.add();
+        });
     }
 
     void userSettingsFolderStaysOut()
