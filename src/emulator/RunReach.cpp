@@ -13,6 +13,7 @@
 #include "core/Dialect.h"
 #include "data/SettingsLines.h"
 #include "emulator/CommandLine.h"
+#include "emulator/SettingPlaces.h"
 #include "emulator/SettingsFolders.h"
 #include "emulator/VersionAnswers.h"
 #include "mounting/AutoexecLineKinds.h"
@@ -49,87 +50,6 @@ QString environmentFolder(const QProcessEnvironment &environment, const char *na
     return QDir::isAbsolutePath(value) ? QDir::cleanPath(value) : fallback;
 }
 
-// The place the setting `key` names by `value`, as the emulator of `family` reads it (`read`),
-// and what follows the place in the value (`after`): Staging takes a SoundFont's volume in per
-// cent off the end of its file's name, a last word of up to three characters that begins with a
-// number ("gm.sf2 50", "gm.sf2 50%"), measured on Staging 0.80.1; DOSBox-X cuts its MIDI
-// configuration at a "delaysysex" in it, and the blanks before that ("gm.sf2 delaysysex",
-// "gm.sf2 delaysysexx"; a word in capitals is part of the name), measured on 2023.03.31.
-struct SettingPlace
-{
-    QString read;
-    QString after;
-};
-
-SettingPlace settingPlaceAsRead(const QString &key, const QString &value,
-                                core::EmulatorFamily family)
-{
-    const QString read = core::settingValueAsRead(value, family);
-    if (family == core::EmulatorFamily::DOSBoxX && key == QLatin1String("midiconfig")) {
-        const qsizetype delay = read.indexOf(QLatin1String("delaysysex"));
-        const QString named = delay < 0 ? read : read.left(delay).trimmed();
-        return {named, read.mid(named.size())};
-    }
-    if (family != core::EmulatorFamily::Staging || key != QLatin1String("soundfont"))
-        return {read, {}};
-    const qsizetype blank = read.lastIndexOf(u' ');
-    const QString last = blank < 0 ? QString() : read.mid(blank + 1);
-    static const QRegularExpression volume(QStringLiteral("^[+-]?[0-9]"));
-    if (last.isEmpty() || last.size() > 3 || !volume.match(last).hasMatch())
-        return {read, {}};
-    return {read.left(blank).trimmed(), read.mid(blank)};
-}
-
-// Whether "~" at the start of the place the setting `key` names is the home folder: DOSBox-X
-// takes its SoundFont's name as written, "~" a folder like any other (measured on 2023.03.31).
-bool homeSignIsHome(const QString &key)
-{
-    return key != QLatin1String("fluid.soundfont");
-}
-
-// Whether the place `read` of the setting `key` begins with "~" for the home folder.
-bool fromHomeFolder(const QString &key, const QString &read)
-{
-    return homeSignIsHome(key)
-        && (read == QLatin1String("~") || read.startsWith(QLatin1String("~/")));
-}
-
-// A path a configuration file names, `path` as the emulator reads it: "~" in the home folder
-// where `home` is given, a relative one beside the file, as DOSBox reads its path settings.
-QString namedPath(QString path, const QString &confFolder, const QString &home)
-{
-    if (path.isEmpty())
-        return {};
-    if (!home.isEmpty() && (path == QLatin1String("~") || path.startsWith(QLatin1String("~/"))))
-        path = home + path.mid(1);
-    if (!QDir::isAbsolutePath(path))
-        path = confFolder + QLatin1Char('/') + path;
-    return QDir::cleanPath(path);
-}
-
-// Whether a relative path of the setting `key` starts from the folder the emulator is started in,
-// not from the configuration file's: DOSBox-X's folders of printed pages and of the printer's
-// fonts, and its SoundFonts (measured on 2023.03.31).
-bool fromStartFolder(const QString &key)
-{
-    return key == QLatin1String("docpath") || key == QLatin1String("fontpath")
-        || key == QLatin1String("fluid.soundfont") || key == QLatin1String("midiconfig");
-}
-
-// The path the setting `key` of a configuration file in `confFolder` names by `read`, its place
-// as the emulator reads it, for an emulator started in `workingDirectory`. None for a relative
-// path from the start folder of a run started in no folder of its user's: the emulator looks for
-// it in whatever folder it was left in, never beside the configuration file.
-QString settingPath(const QString &key, const QString &read, const QString &confFolder,
-                    const QString &home, const QString &workingDirectory)
-{
-    const QString homeSign = homeSignIsHome(key) ? home : QString();
-    if (fromStartFolder(key) && workingDirectory.isEmpty() && !QDir::isAbsolutePath(read)
-        && !fromHomeFolder(key, read))
-        return {};
-    return namedPath(read, fromStartFolder(key) ? workingDirectory : confFolder, homeSign);
-}
-
 // Whether a setting's place as the emulator reads it names a file by its full path
 // ("/media/stick/gm.sf2", "~/gm.sf2"), not by a word the emulator looks up among its own (a
 // language's name, "default.sf2").
@@ -146,40 +66,6 @@ QString serialPortPath(const QString &name)
                                              : QDir::cleanPath(QStringLiteral("/dev/") + name);
 }
 
-// A word of a port's options where the option's setting `options` has it: the emulator splits the
-// options at blanks, and a word that begins with a double quote runs to the next one, which ends
-// it (a quote inside a word is a letter of it).
-struct OptionWord
-{
-    QString text;
-    qsizetype at = 0;
-    qsizetype length = 0;
-};
-
-QList<OptionWord> portOptionWords(const QString &options)
-{
-    QList<OptionWord> words;
-    qsizetype i = 0;
-    while (i < options.size()) {
-        if (options.at(i) == u' ') {
-            ++i;
-            continue;
-        }
-        const qsizetype start = i;
-        if (options.at(i) == u'"') {
-            const qsizetype end = options.indexOf(u'"', i + 1);
-            i = end < 0 ? options.size() : end + 1;
-            words.append({options.mid(start + 1, (end < 0 ? options.size() : end) - start - 1),
-                          start, i - start});
-            continue;
-        }
-        while (i < options.size() && options.at(i) != u' ')
-            ++i;
-        words.append({options.mid(start, i - start), start, i - start});
-    }
-    return words;
-}
-
 // The name a direct serial port's options `read` (its setting as the emulator reads it) give by
 // "realport:", as every emulator finds it: the first of its words after the mode that begins with
 // it; empty where none does.
@@ -192,143 +78,6 @@ QString realPortOf(const QString &read)
             return words.at(i).text.mid(option.size());
     }
     return {};
-}
-
-// The file a port of DOSBox-X's "file" mode writes what DOS sends it into, named by an option of
-// `value`, the setting `key` of the port ("file file:/home/ann/com1.txt", the option quoted whole
-// where the name holds a blank), read as the emulator of `family` reads the setting: the option,
-// the name, and where the option stands in `value`. A serial port names it by "file:"; a parallel
-// port by "dev:", else "file:", else "append:"; the emulator reads "~" at the start of a "file:"
-// or "append:" name as the home folder. None for a port of another mode, or one that names its
-// file from the folder the emulator was started in (a place of the run of its own).
-struct PortFile
-{
-    QString option;
-    QString named;
-    qsizetype at = 0;
-    qsizetype length = 0;
-};
-
-std::optional<PortFile> portFileOf(const QString &key, const QString &value,
-                                   core::EmulatorFamily family)
-{
-    const QString read = core::settingValueAsRead(value, family);
-    const QList<OptionWord> words = portOptionWords(read);
-    if (words.isEmpty() || words.first().text.toLower() != QLatin1String("file"))
-        return std::nullopt;
-    static const QStringList serialOptions {QStringLiteral("file:")};
-    static const QStringList parallelOptions {QStringLiteral("dev:"), QStringLiteral("file:"),
-                                              QStringLiteral("append:")};
-    const bool parallel = key.startsWith(QLatin1String("parallel"));
-    // Where the read value stands in the setting: after the blanks and a quote taken off.
-    const qsizetype readAt = value.indexOf(read);
-    for (const QString &option : parallel ? parallelOptions : serialOptions) {
-        const auto word = std::find_if(words.begin() + 1, words.end(), [&](const OptionWord &w) {
-            return w.text.startsWith(option, Qt::CaseInsensitive);
-        });
-        if (word == words.end())
-            continue;
-        const QString named = word->text.mid(option.size());
-        const bool fromHome = option != QLatin1String("dev:")
-            && (named == QLatin1String("~") || named.startsWith(QLatin1String("~/")));
-        if (!QDir::isAbsolutePath(named) && !fromHome)
-            return std::nullopt;
-        return PortFile {option, named, readAt + word->at, word->length};
-    }
-    return std::nullopt;
-}
-
-// The path of the file a port names by `named`, "~" at its start the home folder: the name as
-// written, blanks at its end and all.
-QString portFilePath(const QString &named, const QString &home)
-{
-    const bool fromHome = named == QLatin1String("~") || named.startsWith(QLatin1String("~/"));
-    return QDir::cleanPath(fromHome ? home + named.mid(1) : named);
-}
-
-// The option `option` of a port that names `path`, quoted whole where it holds a blank: the
-// emulator splits a port's options at blanks. A quoted word ends at the next double quote, so a
-// path that holds one too is named from "~" where it lies in the run's home `runHome` (a file the
-// run writes in a folder of its own, whose path holds that of the user's home): the emulator
-// reads "~" at the start of a "file:" or "append:" name as its home folder, not of a "dev:" one.
-QString portFileOption(const QString &option, const QString &path, const QString &runHome)
-{
-    if (!path.contains(QLatin1Char(' ')))
-        return option + path;
-    QString named = path;
-    if (path.contains(u'"') && option.compare(QLatin1String("dev:"), Qt::CaseInsensitive) != 0
-        && !runHome.isEmpty() && platform::isInsideFolder(path, runHome) && path != runHome)
-        named = u'~' + path.mid(runHome.size());
-    return u'"' + option + named + u'"';
-}
-
-// What the emulator writes at the place a setting of a configuration file names: a folder of the
-// files it makes (captures, DOSBox-X's printed pages), one file it writes (the key map it saves,
-// DOSBox-X's log and its saved state), or nothing (a file it reads).
-enum class WrittenPlace { None, Folder, File };
-
-WrittenPlace writtenPlaceOf(const QString &key)
-{
-    if (key == QLatin1String("captures") || key == QLatin1String("capture_dir")
-        || key == QLatin1String("docpath"))
-        return WrittenPlace::Folder;
-    if (key.startsWith(QLatin1String("mapperfile")) || key == QLatin1String("logfile")
-        || key == QLatin1String("savefile"))
-        return WrittenPlace::File;
-    return WrittenPlace::None;
-}
-
-// Whether the run's emulator takes a language by its name alone: DOSBox Staging from 0.80 on
-// reads the first two letters of its language setting as the language and opens only its own
-// translations by it (measured on 0.80.1: "/home/ann/de.lng" is the language "/h", "deutsch" is
-// "de"), never a file the setting names. Known by the version the executable answered.
-bool takesOnlyOwnLanguages(const RunReach &reach)
-{
-    if (reach.family != core::EmulatorFamily::Staging)
-        return false;
-    const std::optional<VersionAnswer> answer = keptVersionAnswer(reach.program);
-    if (!answer || answer->family != VersionAnswer::Family::Staging)
-        return false;
-    const QStringList numbers = answer->version.split(u'.');
-    bool read = false;
-    const int major = numbers.value(0).toInt(&read);
-    return read && (major > 0 || numbers.value(1).toInt() >= 80);
-}
-
-// DOSBox-X's MIDI device as the configuration file `confPath` sets it: the first word of its
-// "mididevice" as the fork reads it, in small letters; empty where it sets none, or the run's
-// emulator is another.
-QString dosboxXMidiDevice(const QString &confPath, const RunReach &reach)
-{
-    QFile file(confPath);
-    if (reach.family != core::EmulatorFamily::DOSBoxX || !file.open(QIODevice::ReadOnly))
-        return {};
-    QString device;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine(64 * 1024)).trimmed();
-        if (line.compare(QLatin1String("[autoexec]"), Qt::CaseInsensitive) == 0)
-            break;
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (equals > 0 && !line.startsWith(QLatin1Char('#'))
-            && line.left(equals).trimmed().compare(QLatin1String("mididevice"), Qt::CaseInsensitive)
-                == 0)
-            device = core::settingValueAsRead(line.mid(equals + 1), reach.family)
-                         .section(QLatin1Char(' '), 0, 0)
-                         .toLower();
-    }
-    return device;
-}
-
-// Whether the setting `key` names a file or folder of the computer for the run's emulator, by
-// the one list of such settings the guard of the game's lines reads too; and the SoundFont
-// DOSBox-X's own synthesiser plays with (`midiDevice` "synth"), which its MIDI configuration
-// names. Another device takes the configuration for a port, a device or an address.
-bool namesPlace(const QString &key, const RunReach &reach, const QString &midiDevice)
-{
-    if (key == QLatin1String("midiconfig"))
-        return midiDevice == QLatin1String("synth");
-    return mounting::settingNamesHostPath(key)
-        && (key != QLatin1String("language") || !takesOnlyOwnLanguages(reach));
 }
 
 // Whether a switch of the settings (IPX, the NE2000 card) whose first word is `word`, in lower
@@ -355,7 +104,7 @@ void readNamedPaths(const QString &confPath, const QString &home, RunReach &reac
         return;
     const QString folder = QFileInfo(confPath).absolutePath();
     static const QRegularExpression portKey(QStringLiteral("^(serial|parallel)[1-9]$"));
-    const QString midiDevice = dosboxXMidiDevice(confPath, reach);
+    const QString midiDevice = dosboxXMidiDevice(confPath, reach.family);
     // DOSBox-X's TiMidity device plays through a TiMidity server it connects to, at the address
     // its MIDI configuration names (127.0.0.1:7777 where it names none; measured on 2023.03.31).
     if (midiDevice == QLatin1String("timidity"))
@@ -400,7 +149,7 @@ void readNamedPaths(const QString &confPath, const QString &home, RunReach &reac
             }
             continue;
         }
-        if (!namesPlace(key, reach, midiDevice))
+        if (!namesPlace(key, reach.family, reach.program, midiDevice))
             continue;
         const QString place = settingPlaceAsRead(key, value, reach.family).read;
         const QString path = settingPath(key, place, folder, home, reach.workingDirectory);
@@ -606,120 +355,6 @@ QList<std::pair<QString, QString>> userSettingsFiles(const RunReach &reach)
 }
 
 } // namespace
-
-QString movedPath(const QString &path, const QList<std::pair<QString, QString>> &moved)
-{
-    // The nearest place that holds it: a key map in the captures folder is a place of its own.
-    const std::pair<QString, QString> *nearest = nullptr;
-    for (const auto &place : moved) {
-        if (platform::isInsideFolder(path, place.first)
-            && (!nearest || place.first.size() > nearest->first.size()))
-            nearest = &place;
-    }
-    return nearest ? nearest->second + path.mid(nearest->first.size()) : QString();
-}
-
-namespace {
-
-// The text of the configuration file `confPath` with its settings of a file or folder naming it in
-// full, and those of a place the run writes where the run finds it by `moved`; `whole` gives the
-// text also where nothing of it changes, else it is empty there.
-QByteArray confWithPlacesNamed(const QString &confPath, const RunReach &reach,
-                               const QList<std::pair<QString, QString>> &moved, bool whole)
-{
-    QFile file(confPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QString folder = QFileInfo(confPath).absolutePath();
-    const QString midiDevice = dosboxXMidiDevice(confPath, reach);
-    QByteArray text;
-    bool changed = false;
-    bool settings = true;
-    while (!file.atEnd()) {
-        const QByteArray raw = file.readLine();
-        const QString line = QString::fromUtf8(raw).trimmed();
-        if (line.compare(QLatin1String("[autoexec]"), Qt::CaseInsensitive) == 0)
-            settings = false;
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        const QString key = equals > 0 ? line.left(equals).trimmed().toLower() : QString();
-        // A port's file is named where the run finds it, the rest of the port's setting as it is;
-        // one from the home folder is named in full, for the run's emulator has a home of its own.
-        const std::optional<PortFile> output = settings && !line.startsWith(QLatin1Char('#'))
-                && (key.startsWith(QLatin1String("serial"))
-                    || key.startsWith(QLatin1String("parallel")))
-            ? portFileOf(key, line.mid(equals + 1), reach.family)
-            : std::nullopt;
-        if (output) {
-            const QString path = portFilePath(output->named, reach.home);
-            QString now = movedPath(path, moved);
-            if (now.isEmpty() && !QDir::isAbsolutePath(output->named))
-                now = path;
-            if (!now.isEmpty()) {
-                const QString value
-                    = line.mid(equals + 1)
-                          .replace(output->at, output->length,
-                                   portFileOption(output->option, now, reach.settingsHome));
-                text += line.left(equals).toUtf8() + '=' + value.toUtf8() + '\n';
-                changed = true;
-                continue;
-            }
-        }
-        if (!settings || key.isEmpty() || line.startsWith(QLatin1Char('#'))
-            || !namesPlace(key, reach, midiDevice) || key.startsWith(QLatin1String("serial"))
-            || key.startsWith(QLatin1String("parallel"))) {
-            text += raw;
-            continue;
-        }
-        const SettingPlace place
-            = settingPlaceAsRead(key, line.mid(equals + 1).trimmed(), reach.family);
-        const QString &read = place.read;
-        const QString path = settingPath(key, read, folder, reach.home, reach.workingDirectory);
-        if (key == QLatin1String("midiconfig") && QFileInfo(path).isDir()) {
-            text += raw;
-            continue;
-        }
-        const bool written = writtenPlaceOf(key) != WrittenPlace::None;
-        QString now = written ? movedPath(path, moved) : QString();
-        // A copy lies in another folder than the file, but the emulator starts where it did: a
-        // folder it writes from there is left as it is. One from the home folder is named in
-        // full, and so is a file it reads from there: a held run not given the folder it is
-        // started in starts in one of its own, which holds none of it.
-        const bool fromHome = fromHomeFolder(key, read);
-        const bool relative = !QDir::isAbsolutePath(read) && (fromHome || !fromStartFolder(key));
-        // Where no place of the run holds it, the emulator writes there itself: outside a sandbox.
-        if (now.isEmpty() && whole && written && !path.isEmpty() && relative)
-            now = path;
-        // A word (a language's name, a shader of the emulator's own) names no file.
-        const bool readFromStart = !written && !QDir::isAbsolutePath(read);
-        if (now.isEmpty() && (relative || readFromStart) && QFileInfo::exists(path))
-            now = path;
-        if (now.isEmpty()) {
-            text += raw;
-            continue;
-        }
-        if (writtenPlaceOf(key) == WrittenPlace::Folder || QFileInfo(now).isDir())
-            now = core::folderAsSettingValue(now);
-        text += line.left(equals).toUtf8() + '=' + now.toUtf8() + place.after.toUtf8() + '\n';
-        changed = true;
-    }
-    return changed || whole ? text : QByteArray();
-}
-
-} // namespace
-
-QByteArray confWithPlacesMoved(const QString &confPath, const RunReach &reach,
-                               const QList<std::pair<QString, QString>> &moved)
-{
-    if (moved.isEmpty())
-        return {};
-    return confWithPlacesNamed(confPath, reach, moved, false);
-}
-
-QByteArray userSettingsCopy(const QString &confPath, const RunReach &reach,
-                            const QList<std::pair<QString, QString>> &moved)
-{
-    return confWithPlacesNamed(confPath, reach, moved, true);
-}
 
 QString realRunPath(const QString &path)
 {

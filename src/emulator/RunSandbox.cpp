@@ -21,6 +21,7 @@
 #include "emulator/RunOutputs.h"
 #include "emulator/RunPlaces.h"
 #include "emulator/RunReach.h"
+#include "emulator/RunSettingsCopies.h"
 #include "platform/ProgramFormat.h"
 #include "platform/RegularFile.h"
 

@@ -42,6 +42,7 @@
 #include "emulator/RunPlaces.h"
 #include "emulator/RunReach.h"
 #include "emulator/RunSandbox.h"
+#include "emulator/RunSettingsCopies.h"
 #include "emulator/SandboxTexts.h"
 #include "emulator/VersionAnswers.h"
 #include "platform/JoiningThread.h"
