@@ -53,6 +53,7 @@
 #include "startup/DocumentHandOver.h"
 #include "startup/Fixes.h"
 #include "startup/FullScreenOfferDialog.h"
+#include "startup/SessionEnd.h"
 #include "startup/StartupProgressWindow.h"
 #include "startup/StartupRun.h"
 #include "startup/StartupSequence.h"
@@ -66,6 +67,7 @@
 #include "ui/TextSizeControl.h"
 #include "ui/TileKeys.h"
 #include "ui/ToolTipText.h"
+#include "ui/UserActionWatch.h"
 #include "ui/UserMidAction.h"
 #include "ui/WindowFit.h"
 #include "ui/WindowPlacement.h"
@@ -80,69 +82,6 @@ struct Frame
 };
 constexpr Frame kInitialFrames[3]
     = {{50, 50, 860, 480}, {100, 100, 600, 400}, {100, 100, 300, 300}};
-
-// The preferences have no unsaved mark: many windows keep a text size, a frame or a choice in
-// them. After whatever the user does with the program, the save compares their files' bytes and
-// writes only what differs.
-class UserActions : public QObject
-{
-public:
-    UserActions(QObject *parent, std::function<void()> noted)
-        : QObject(parent)
-        , m_noted(std::move(noted))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::MouseButtonRelease:
-        case QEvent::KeyRelease:
-        case QEvent::Wheel:
-        case QEvent::Close:
-            m_noted();
-            break;
-        case QEvent::Resize:
-            if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
-                m_noted();
-            break;
-        default:
-            break;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_noted;
-};
-
-// The session manager's end of the session: once it has asked the program to save, the session
-// may end, and its "die" reaches the program as the application's quit event. `ends` runs then,
-// before the windows are closed for it, where a question would wait for nobody.
-class SessionEnd : public QObject
-{
-public:
-    SessionEnd(QObject *parent, std::function<void()> ends)
-        : QObject(parent)
-        , m_ends(std::move(ends))
-    {
-    }
-
-    void sessionAskedToSave() { m_asked = true; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (m_asked && watched == qApp && event->type() == QEvent::Quit)
-            m_ends();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_ends;
-    bool m_asked = false;
-};
 
 bool everyPageMadeAtOnce = false;
 
@@ -360,7 +299,7 @@ MainWindow::StartOutcome MainWindow::startProgram(const QStringList &documents,
     // The session manager asks the program to save (a checkpoint of the session, or its end):
     // everything is written, nobody asked, and the program goes on, since the session may go on
     // too (a checkpoint, a logout another program cancels). Its end, if it comes, is the system's.
-    auto *sessionEnd = new SessionEnd(this, [this] { endBySystem(); });
+    auto *sessionEnd = new startup::SessionEnd(this, [this] { endBySystem(); });
     qApp->installEventFilter(sessionEnd);
     connect(
         qApp, &QGuiApplication::commitDataRequest, this,
@@ -391,7 +330,7 @@ MainWindow::StartOutcome MainWindow::startProgram(const QStringList &documents,
     m_autoSave = new startup::AutoSave({}, this);
     m_autoSave->beforeSave = [this] { storeUserSize(); };
     m_autoSave->windowOpen = ui::userMidAction;
-    m_userActions = new UserActions(m_autoSave, [this] {
+    m_userActions = new ui::UserActionWatch(m_autoSave, [this] {
         if (!m_quit)
             m_autoSave->noteChange();
     });
