@@ -44,6 +44,12 @@ inline QString whyModeIsNotOffered(std::optional<platform::SandboxMode> mode)
     return {};
 }
 
+// Whether this computer can hold a run in `mode` (empty: the best it offers).
+inline bool modeOffered(std::optional<platform::SandboxMode> mode)
+{
+    return whyModeIsNotOffered(mode).isEmpty();
+}
+
 } // namespace mvtest
 
 // Skips the test where this computer cannot hold a run in `mode`.
@@ -51,4 +57,14 @@ inline QString whyModeIsNotOffered(std::optional<platform::SandboxMode> mode)
     do {                                                                                           \
         if (const QString whyNot = mvtest::whyModeIsNotOffered(mode); !whyNot.isEmpty())           \
             QSKIP(qPrintable(whyNot));                                                             \
+    } while (false)
+
+// The same, but fails the test where the emulators' tests must run whole.
+#define MV_REQUIRE_OFFERED_RUN_MODE(mode)                                                          \
+    do {                                                                                           \
+        if (!mvtest::modeOffered(mode)) {                                                          \
+            if (qEnvironmentVariableIntValue("MORVALINTH_REQUIRE_DOSBOX"))                         \
+                QFAIL("the computer offers no such sandbox");                                      \
+            QSKIP("the computer offers no such sandbox");                                          \
+        }                                                                                          \
     } while (false)

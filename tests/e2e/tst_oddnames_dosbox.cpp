@@ -37,11 +37,8 @@ using platform::SandboxMode;
                 QFAIL("the emulator is not there");                                                \
             QSKIP("the emulator is not there");                                                    \
         }                                                                                          \
-        if (!offered(mode)) {                                                                      \
-            if (required)                                                                          \
-                QFAIL("the computer offers no such sandbox");                                      \
-            QSKIP("the computer offers no such sandbox");                                          \
-        }                                                                                          \
+        mvtest::holdRunsIn(std::nullopt);                                                          \
+        MV_REQUIRE_OFFERED_RUN_MODE(mode);                                                         \
     } while (false)
 
 namespace {
@@ -207,15 +204,6 @@ class TestOddNames : public QObject
         }
         r.told = m_sink->messages.join(u'\n');
         return r;
-    }
-
-    // Whether the computer offers `mode`; the case is skipped (failed in CI) where it does not.
-    static bool offered(SandboxMode mode)
-    {
-        mvtest::holdRunsIn(std::nullopt);
-        return mode == SandboxMode::None
-            || (mode == SandboxMode::Namespace ? platform::sandboxMode() == SandboxMode::Namespace
-                                               : platform::sandboxAvailable());
     }
 
 private Q_SLOTS:
@@ -512,11 +500,8 @@ private Q_SLOTS:
         QFETCH(QString, floppyOnDisk);
         QFETCH(QString, floppyStored);
         QFETCH(SandboxMode, mode);
-        if (!offered(mode)) {
-            if (qEnvironmentVariableIntValue("MORVALINTH_REQUIRE_DOSBOX"))
-                QFAIL("the computer offers no such sandbox");
-            QSKIP("the computer offers no such sandbox");
-        }
+        mvtest::holdRunsIn(std::nullopt);
+        MV_REQUIRE_OFFERED_RUN_MODE(mode);
         const QString folder = m_home + u'/' + onDisk;
         QStringList made {m_home + u'/' + onDisk.section(u'/', 0, 0)};
         if (!floppyOnDisk.isEmpty())
@@ -577,11 +562,8 @@ private Q_SLOTS:
     {
         QFETCH(int, index);
         QFETCH(SandboxMode, mode);
-        if (!offered(mode)) {
-            if (qEnvironmentVariableIntValue("MORVALINTH_REQUIRE_DOSBOX"))
-                QFAIL("the computer offers no such sandbox");
-            QSKIP("the computer offers no such sandbox");
-        }
+        mvtest::holdRunsIn(std::nullopt);
+        MV_REQUIRE_OFFERED_RUN_MODE(mode);
         const ForeignLink c = foreignLinks().at(index);
         // A folder of its own for each case: Qt cannot remove what it does not list.
         static int made = 0;

@@ -484,14 +484,7 @@ private Q_SLOTS:
             QSKIP("the emulator is not there");
         }
         mvtest::holdRunsIn(std::nullopt);
-        const bool offered = mode == SandboxMode::None
-            || (mode == SandboxMode::Namespace ? platform::sandboxMode() == SandboxMode::Namespace
-                                               : platform::sandboxAvailable());
-        if (!offered) {
-            if (qEnvironmentVariableIntValue("MORVALINTH_REQUIRE_DOSBOX"))
-                QFAIL("the computer offers no such sandbox");
-            QSKIP("the computer offers no such sandbox");
-        }
+        MV_REQUIRE_OFFERED_RUN_MODE(mode);
         const Hostile c = hostileCases().at(index);
         makeFiles(c);
         QVERIFY(!QTest::currentTestFailed());
@@ -746,10 +739,7 @@ private Q_SLOTS:
         const QString emulator = mvtest::realFork(mvtest::Fork::Staging);
         MV_REQUIRE_FORK(mvtest::Fork::Staging);
         mvtest::holdRunsIn(std::nullopt);
-        if (mode != SandboxMode::None
-            && (mode == SandboxMode::Namespace ? platform::sandboxMode() != SandboxMode::Namespace
-                                               : !platform::sandboxAvailable()))
-            QSKIP("the computer offers no such sandbox");
+        MV_REQUIRE_RUN_MODE(mode);
         const QByteArray wrote = "echo x> c:\\WROTE.TXT\r\n";
         const Hostile writes {"writes its settings",
                               byLine ? QStringList {QStringLiteral("config -wc")} : QStringList(),

@@ -101,11 +101,7 @@ struct UserSettings
 bool modeOffered(SandboxMode mode)
 {
     mvtest::holdRunsIn(std::nullopt);
-    if (mode == SandboxMode::Namespace)
-        return platform::sandboxMode() == SandboxMode::Namespace;
-    if (mode == SandboxMode::KernelRuleset)
-        return platform::sandboxAvailable();
-    return true;
+    return mvtest::modeOffered(mode);
 }
 
 void requireEmulator(Emulator emulator)

@@ -1297,12 +1297,7 @@ private Q_SLOTS:
     void imageSwappedForALinkBindsNothing()
     {
         QFETCH(platform::SandboxMode, mode);
-        const bool offered = mode == platform::SandboxMode::Namespace
-            ? platform::SandboxDetection::ofThisComputer().bestMode()
-                == platform::SandboxMode::Namespace
-            : platform::sandboxAvailable();
-        if (!offered)
-            QSKIP("the computer offers no such sandbox");
+        MV_REQUIRE_RUN_MODE(mode);
         mvtest::holdRunsIn(mode);
         const auto back = qScopeGuard([] { mvtest::holdRunsIn(std::nullopt); });
         const QString images = home() + QStringLiteral("/Swapped");

@@ -177,11 +177,7 @@ private Q_SLOTS:
     static bool holdRunsInTheRowsMode()
     {
         QFETCH(platform::SandboxMode, mode);
-        if (mode == platform::SandboxMode::Namespace
-            && platform::SandboxDetection::ofThisComputer().bestMode()
-                != platform::SandboxMode::Namespace)
-            return false;
-        if (mode == platform::SandboxMode::KernelRuleset && !platform::sandboxAvailable())
+        if (!mvtest::modeOffered(mode))
             return false;
         mvtest::holdRunsIn(mode);
         return true;

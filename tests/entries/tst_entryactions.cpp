@@ -417,11 +417,7 @@ private slots:
     {
         QFETCH(platform::SandboxMode, mode);
         QFETCH(QString, how);
-        const bool offered = mode == platform::SandboxMode::Namespace
-            ? platform::SandboxDetection::ofThisComputer().bestMode() == mode
-            : platform::sandboxAvailable();
-        if (!offered)
-            QSKIP("the computer offers no such sandbox");
+        MV_REQUIRE_RUN_MODE(mode);
         startup::installProgramHooks();
         const QString configurations = emulator::configurationsFolder();
         // No folder of an earlier removal takes the marked name.

@@ -790,11 +790,7 @@ void TestFullDisk::runThatCannotCopyWhatItReadsIsNotStarted()
     QFETCH(QString, told);
     QFETCH(platform::SandboxMode, mode);
     QFETCH(bool, auxiliary);
-    const bool offered = mode == platform::SandboxMode::Namespace
-        ? platform::SandboxDetection::ofThisComputer().bestMode() == mode
-        : platform::sandboxAvailable();
-    if (!offered)
-        QSKIP("the computer offers no such sandbox");
+    MV_REQUIRE_RUN_MODE(mode);
     mvtest::holdRunsIn(mode);
     // The game's drive and the places its settings name lie outside the data folder.
     const QString game = m_outside.filePath(QStringLiteral("Keen"));
