@@ -3,9 +3,9 @@
 // The emulator most tests run or write for: Debian's DOSBox 0.74-3, chosen as the program's own
 // version checks find it, so that every test that needs "a plain DOSBox" means the same one.
 
+#include <QDir>
 #include <QString>
 
-#include "common/PlainDosbox.h"
 #include "common/RealDosbox.h"
 #include "core/App.h"
 
@@ -28,6 +28,22 @@ inline void useRealDosbox074()
 {
     useDosbox074();
     App.PathToDosbox = realDosbox();
+}
+
+// A data folder of the program's own at `support`, its configurations in the folder
+// `configurations` below it (made), for runs of the real DOSBox 0.74-3 (useRealDosbox074) as the
+// latest version known, the Toolbox as drive T; false where the configurations' folder could not be
+// made.
+inline bool useRealDosboxWithDataFolder(const QString &support, const QString &configurations)
+{
+    App.PathToAppSupport = support;
+    App.PathToConfigurations = support + u'/' + configurations;
+    if (!QDir().mkpath(App.PathToConfigurations))
+        return false;
+    useRealDosbox074();
+    App.DosbVersionLatest = 74;
+    App.MountToolboxasdrive = QStringLiteral("T:");
+    return true;
 }
 
 } // namespace mvtest

@@ -173,12 +173,8 @@ private Q_SLOTS:
         Runs::instance().clear();
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
-        App.PathToAppSupport = m_dir->filePath(QStringLiteral("support"));
-        App.PathToConfigurations = m_dir->filePath(QStringLiteral("support/Conf it's $dir"));
-        QVERIFY(QDir().mkpath(App.PathToConfigurations));
-        mvtest::useRealDosbox074();
-        App.DosbVersionLatest = 74;
-        App.MountToolboxasdrive = QStringLiteral("T:");
+        QVERIFY(mvtest::useRealDosboxWithDataFolder(m_dir->filePath(QStringLiteral("support")),
+                                                    QStringLiteral("Conf it's $dir")));
         App.CurrentSelList = core::LeftBarList::UsersGames;
         App.Games.resize(30);
         App.NumberOfGames = 20;

@@ -85,12 +85,8 @@ private Q_SLOTS:
         emulator::Runs::instance().clear();
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
-        App.PathToAppSupport = m_dir->filePath(QStringLiteral("support"));
-        App.PathToConfigurations = m_dir->filePath(QStringLiteral("support/Configurations"));
-        QVERIFY(QDir().mkpath(App.PathToConfigurations));
-        mvtest::useRealDosbox074();
-        App.DosbVersionLatest = 74;
-        App.MountToolboxasdrive = QStringLiteral("T:");
+        QVERIFY(mvtest::useRealDosboxWithDataFolder(m_dir->filePath(QStringLiteral("support")),
+                                                    QStringLiteral("Configurations")));
         App.Games.resize(30);
         App.NumberOfGames = 20;
         data::applyStandardSettings(0);
