@@ -13,7 +13,7 @@
 
 #include "gamefiles/GameInfoDialog.h"
 
-#include "BenchMain.h"
+#include "WindowBenchMain.h"
 
 namespace {
 
@@ -57,14 +57,5 @@ BENCHMARK(BM_ReadLongFileIdDiz)
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home;
-    if (!home.isValid())
-        return 1;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_DATA_HOME", QByteArray());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication app(argc, argv);
-    return benchlib::runBenchmarks(argc, argv);
+    return benchlib::runWindowBenchmarks(argc, argv);
 }

@@ -38,7 +38,7 @@
 
 #include "common/ScreenReader.h"
 
-#include "BenchMain.h"
+#include "WindowBenchMain.h"
 
 namespace {
 
@@ -331,13 +331,8 @@ int main(int argc, char **argv)
         }
     }
     QTemporaryDir home;
-    if (!home.isValid())
+    if (!benchlib::prepareWindowBenchmarks(home))
         return 1;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_DATA_HOME", QByteArray());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     const Column::Scope column;
     // The reader's client goes before the column does, and before the bus.

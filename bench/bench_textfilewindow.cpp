@@ -10,7 +10,7 @@
 
 #include "windows/TextFileWindow.h"
 
-#include "BenchMain.h"
+#include "WindowBenchMain.h"
 
 namespace {
 
@@ -44,14 +44,5 @@ BENCHMARK(BM_ShowLongReadme)->Arg(qint64(50) << 20)->Unit(benchmark::kMillisecon
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home;
-    if (!home.isValid())
-        return 1;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_DATA_HOME", QByteArray());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication app(argc, argv);
-    return benchlib::runBenchmarks(argc, argv);
+    return benchlib::runWindowBenchmarks(argc, argv);
 }
