@@ -10,6 +10,7 @@
 
 #include "EmulatorFixtures.h"
 #include "common/RecordingSink.h"
+#include "common/RunModeRows.h"
 #include "common/SandboxSetups.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
@@ -443,7 +444,7 @@ private Q_SLOTS:
     // the emulator's last lines; a good end and the program's own quit are not.
     void auxiliaryRunThatEndsBadlyIsTold_data()
     {
-        QTest::addColumn<platform::SandboxMode>("mode");
+        mvtest::addRunModeColumn();
         QTest::addColumn<QByteArray>("script");
         QTest::addColumn<QString>("told");
         const QList<std::tuple<const char *, QByteArray, QString>> ends = {
@@ -474,10 +475,10 @@ private Q_SLOTS:
             {"good end", "echo 'CDROMs found: 0'\nexit 0\n", ""},
             {"quit by the program", "exec sleep 60\n", ""},
         };
-        for (const auto &[modeName, mode] : mvtest::everyRunMode()) {
+        mvtest::forEveryRunMode([&ends](const mvtest::RunModeRow &row) {
             for (const auto &[endName, script, told] : ends)
-                QTest::addRow("%s, %s", modeName, endName) << mode << script << told;
-        }
+                row.add(endName) << script << told;
+        });
     }
 
     void auxiliaryRunThatEndsBadlyIsTold()

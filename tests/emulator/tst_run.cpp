@@ -22,6 +22,7 @@
 #include "common/ListNames.h"
 #include "common/MarkedProcesses.h"
 #include "common/RecordingSink.h"
+#include "common/RunModeRows.h"
 #include "common/RunWaits.h"
 #include "common/SandboxSetups.h"
 #include "common/TestFiles.h"
@@ -1467,7 +1468,7 @@ private Q_SLOTS:
     // not run, no version answer is taken from it, and nothing of the run stays.
     void programTheSystemCannotRunIsNotRun_data()
     {
-        QTest::addColumn<platform::SandboxMode>("mode");
+        mvtest::addRunModeColumn();
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("why");
         QFile own(QStandardPaths::findExecutable(QStringLiteral("true")));
@@ -1483,10 +1484,10 @@ private Q_SLOTS:
             {"interpreter missing", "#!/usr/bin/mv-no-such-shell\ntouch \"$MV_RAN\"\n",
              "\"/usr/bin/mv-no-such-shell\", is missing"},
         };
-        for (const auto &[modeName, mode] : mvtest::everyRunMode()) {
+        mvtest::forEveryRunMode([&files](const mvtest::RunModeRow &row) {
             for (const auto &[fileName, bytes, why] : files)
-                QTest::addRow("%s, %s", modeName, fileName) << mode << bytes << why;
-        }
+                row.add(fileName) << bytes << why;
+        });
     }
 
     void programTheSystemCannotRunIsNotRun()
@@ -1572,7 +1573,7 @@ private Q_SLOTS:
     // message's own line again.
     void badEndIsToldWithTheEmulatorsOwnLines_data()
     {
-        QTest::addColumn<platform::SandboxMode>("mode");
+        mvtest::addRunModeColumn();
         QTest::addColumn<QByteArray>("script");
         QTest::addColumn<QString>("told");
         const QList<std::tuple<const char *, QByteArray, QString>> ends = {
@@ -1586,10 +1587,10 @@ private Q_SLOTS:
              "echo 'ABORT: Could not initialize video'\nkill -ABRT $$\n",
              "DOSBox stopped on an error of its own.\nABORT: Could not initialize video"},
         };
-        for (const auto &[modeName, mode] : mvtest::everyRunMode()) {
+        mvtest::forEveryRunMode([&ends](const mvtest::RunModeRow &row) {
             for (const auto &[endName, script, told] : ends)
-                QTest::addRow("%s, %s", modeName, endName) << mode << script << told;
-        }
+                row.add(endName) << script << told;
+        });
     }
 
     void badEndIsToldWithTheEmulatorsOwnLines()

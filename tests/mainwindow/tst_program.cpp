@@ -69,6 +69,7 @@
 #include "common/ProgramFixture.h"
 #include "common/RealDosbox.h"
 #include "common/RealForks.h"
+#include "common/RunModeRows.h"
 #include "common/RunWaits.h"
 #include "common/SandboxSetups.h"
 #include "common/TestFiles.h"
@@ -1358,12 +1359,12 @@ private slots:
     // why, nothing of the file runs, and nothing of the run stays.
     void runOfAnEmulatorTheSystemCannotExecute_data()
     {
-        QTest::addColumn<platform::SandboxMode>("mode");
+        mvtest::addRunModeColumn();
         QTest::addColumn<bool>("otherProcessor");
-        for (const auto &[modeName, mode] : mvtest::everyRunMode()) {
-            QTest::addRow("%s, another processor", modeName) << mode << true;
-            QTest::addRow("%s, lines of text", modeName) << mode << false;
-        }
+        mvtest::forEveryRunMode([](const mvtest::RunModeRow &row) {
+            row.add("another processor") << true;
+            row.add("lines of text") << false;
+        });
     }
 
     void runOfAnEmulatorTheSystemCannotExecute()
