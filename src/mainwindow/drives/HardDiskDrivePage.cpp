@@ -55,6 +55,7 @@
 #include "ui/NameRows.h"
 #include "ui/PathField.h"
 #include "ui/Pictures.h"
+#include "ui/SeparatorLine.h"
 #include "ui/ToolTipText.h"
 #include "ui/WhyOffLine.h"
 
@@ -111,14 +112,6 @@ QLineEdit *readOnlyField(QWidget *parent, const QString &name)
     // Browse… fills it while the keyboard stays on the button: a reader hears its new path there.
     ui::markAsHeardBeside(field);
     return field;
-}
-
-QFrame *separator(QWidget *parent, const QString &name)
-{
-    auto *line = named(new QFrame(parent), name);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
 }
 
 // The folder the program and readme lists of a user's game are read from: its drive C folder,
@@ -289,7 +282,7 @@ void HardDiskDrivePage::buildListsPage()
         m_listsChoices[at(i)] = choice;
     }
     group->addWidget(m_listsChoices[0], 1, 0, 1, 4);
-    group->addWidget(separator(m_listsGroup, QStringLiteral("DrvSeparator")), 2, 0, 1, 4);
+    group->addWidget(ui::separatorLine(m_listsGroup, QStringLiteral("DrvSeparator")), 2, 0, 1, 4);
     group->addWidget(m_listsChoices[1], 3, 0);
     m_listsFolder = readOnlyField(m_listsGroup, QStringLiteral("DriveFieldCFldr0"));
     group->addWidget(m_listsFolder, 3, 1);
@@ -403,7 +396,7 @@ void HardDiskDrivePage::buildUsersPage()
     box->addWidget(m_usersBrowses[0], 1, 3);
     m_usersFiles = box;
     placeFileRows(true);
-    box->addWidget(separator(m_usersGroup, QStringLiteral("Separator1")), 6, 0, 1, 4);
+    box->addWidget(ui::separatorLine(m_usersGroup, QStringLiteral("Separator1")), 6, 0, 1, 4);
     box->addWidget(m_usersChoices[1], 7, 0);
     box->addWidget(m_usersFields[0], 7, 1);
     box->addWidget(m_usersEjects[0], 7, 2);

@@ -15,9 +15,11 @@
 #include "settings/cpu/CpuChoices.h"
 #include "settings/cpu/CpuTexts.h"
 #include "startup/ResetQuestionTexts.h"
+#include "ui/LabelFontStyle.h"
 #include "ui/MeasuredLabel.h"
 #include "ui/NameInCaption.h"
 #include "ui/SegmentedWidget.h"
+#include "ui/SeparatorLine.h"
 #include "ui/ToolTipText.h"
 
 namespace settings {
@@ -28,19 +30,7 @@ enum Row { CoreRow, TypeRow, ActiveRow, InactiveRow, CyclesRow };
 
 QFrame *separator(int index, QWidget *parent)
 {
-    auto *line = new QFrame(parent);
-    line->setObjectName(QStringLiteral("CpuSeparator") + QString::number(index));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
-
-void setFontStyle(QLabel *label, bool bold, bool italic)
-{
-    QFont font = label->font();
-    font.setBold(bold);
-    font.setItalic(italic);
-    label->setFont(font);
+    return ui::separatorLine(parent, QStringLiteral("CpuSeparator") + QString::number(index));
 }
 
 // The heading that names the game: it asks for the width of its whole text, the game's title
@@ -143,9 +133,9 @@ CpuPage::CpuPage(QWidget *parent)
         m_buttons[i]->setAutoDefault(false);
     }
     for (const int bold : {0, 2, 4, 7})
-        setFontStyle(m_labels[std::size_t(bold)], true, false);
-    setFontStyle(m_labels[1], false, true);
-    setFontStyle(m_labels[8], false, true);
+        ui::setFontStyle(m_labels[std::size_t(bold)], true, false);
+    ui::setFontStyle(m_labels[1], false, true);
+    ui::setFontStyle(m_labels[8], false, true);
     m_labels[5]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_labels[6]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_labels[8]->setAlignment(Qt::AlignCenter);

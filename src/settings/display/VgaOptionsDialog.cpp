@@ -16,6 +16,7 @@
 #include "settings/display/MachineChoices.h"
 #include "ui/MeasuredLabel.h"
 #include "ui/Pictures.h"
+#include "ui/SeparatorLine.h"
 #include "ui/ShownNumber.h"
 #include "ui/UpDownArrows.h"
 
@@ -87,11 +88,9 @@ VgaOptionsDialog::VgaOptionsDialog(const EmulatorFacts &facts, const VgaOptions 
     grid->addWidget(m_descriptions[0], 2, 0, 1, 6);
     int row = 3;
     for (std::size_t i = 0; i < m_boxes.size(); ++i) {
-        auto *line = new QFrame(this);
-        line->setObjectName(QStringLiteral("VgaDbxSeparator") + QString::number(i));
-        line->setFrameShape(QFrame::HLine);
-        line->setFrameShadow(QFrame::Sunken);
-        grid->addWidget(line, row++, 0, 1, 6);
+        grid->addWidget(
+            ui::separatorLine(this, QStringLiteral("VgaDbxSeparator") + QString::number(i)), row++,
+            0, 1, 6);
         grid->addWidget(m_boxes[i], row++, 0, 1, 6);
         grid->addWidget(m_descriptions[i + 1], row++, 0, 1, 6);
     }

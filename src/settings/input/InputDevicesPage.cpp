@@ -30,6 +30,7 @@
 #include "ui/OptionKeyWatch.h"
 #include "ui/Pictures.h"
 #include "ui/ResetSettingsSheet.h"
+#include "ui/SeparatorLine.h"
 #include "ui/ShownNumber.h"
 #include "ui/TileButton.h"
 #include "ui/UpDownArrows.h"
@@ -146,9 +147,7 @@ InputDevicesPage::InputDevicesPage(QWidget *parent)
     fourAxisRow->addWidget(m_labels[4], 1);
     fourAxisRow->addWidget(m_fourAxis);
 
-    auto *separator = named(new QFrame(this), QStringLiteral("Separator1"));
-    separator->setFrameShape(QFrame::HLine);
-    separator->setFrameShadow(QFrame::Sunken);
+    QFrame *separator = ui::separatorLine(this, QStringLiteral("Separator1"));
 
     QGridLayout *mouse = buildMouseRows();
     // The defaults button stands at the right end of the row of tabs: beside the lock box the two

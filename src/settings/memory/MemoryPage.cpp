@@ -26,32 +26,17 @@
 #include "ui/ControlFit.h"
 #include "ui/FieldText.h"
 #include "ui/KeyboardTexts.h"
+#include "ui/LabelFontStyle.h"
 #include "ui/MeasuredLabel.h"
 #include "ui/OptionKeyWatch.h"
 #include "ui/ResetSettingsSheet.h"
+#include "ui/SeparatorLine.h"
 #include "ui/SliderValue.h"
 #include "ui/UpDownArrows.h"
 
 namespace settings {
 
 namespace {
-
-QFrame *separator(const QString &name, QWidget *parent)
-{
-    auto *line = new QFrame(parent);
-    line->setObjectName(name);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
-
-void setFontStyle(QLabel *label, bool bold, bool italic)
-{
-    QFont font = label->font();
-    font.setBold(bold);
-    font.setItalic(italic);
-    label->setFont(font);
-}
 
 QLabel *label(const QString &name, QWidget *parent)
 {
@@ -104,9 +89,9 @@ void MemoryPage::buildControls()
     m_reset->setAutoDefault(false);
 
     for (const std::size_t bold : {0, 2, 4})
-        setFontStyle(m_labels[bold], true, false);
+        ui::setFontStyle(m_labels[bold], true, false);
     for (std::size_t i = 1; i < m_subLabels.size(); ++i)
-        setFontStyle(m_subLabels[i], false, true);
+        ui::setFontStyle(m_subLabels[i], false, true);
     m_labels[0]->setWordWrap(true);
     m_labels[5]->setWordWrap(true);
     m_subLabels[1]->setWordWrap(true);
@@ -177,11 +162,11 @@ void MemoryPage::layOutControls()
     layout->addWidget(m_labels[0]);
     layout->addWidget(m_sizeRow);
     layout->addWidget(m_sizeButton);
-    layout->addWidget(separator(QStringLiteral("Separator1"), this));
+    layout->addWidget(ui::separatorLine(this, QStringLiteral("Separator1")));
     layout->addWidget(m_labels[2]);
     layout->addLayout(loadfixRow);
     layout->addWidget(m_subLabels[1]);
-    layout->addWidget(separator(QStringLiteral("Separator2"), this));
+    layout->addWidget(ui::separatorLine(this, QStringLiteral("Separator2")));
     layout->addWidget(m_labels[4]);
     layout->addWidget(m_labels[5]);
     layout->addLayout(switches);

@@ -21,6 +21,7 @@
 #include "ui/Pictures.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SegmentedWidget.h"
+#include "ui/SeparatorLine.h"
 #include "ui/TileButton.h"
 #include "ui/TileStrip.h"
 #include "ui/UpDownArrows.h"
@@ -109,9 +110,7 @@ NetworkPage::NetworkPage(QWidget *parent)
     buildControls();
     buildPanes();
 
-    auto *separator = named(new QFrame(this), QStringLiteral("Separator1"));
-    separator->setFrameShape(QFrame::HLine);
-    separator->setFrameShadow(QFrame::Sunken);
+    QFrame *separator = ui::separatorLine(this, QStringLiteral("Separator1"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 20, 20, 20);
