@@ -24,6 +24,7 @@
 #include "core/App.h"
 #include "core/Dialect.h"
 #include "core/KeybLayoutTable.h"
+#include "e2e/UserGameRun.h"
 #include "emulator/CommandLine.h"
 #include "emulator/ConfFixtures.h"
 #include "emulator/ConfigWriter.h"
@@ -71,18 +72,7 @@ const QByteArray questBat = "@echo off\r\n"
 // The program's state for a run of the user's game `game` in Debian's DOSBox.
 void setUpApp(const GameSlot &game, const QString &configurations)
 {
-    const GameSlot standard = conftest::standardSlot(conftest::dosbox074());
-    resetAppForTesting();
-    App.Games.resize(15);
-    App.Games[0] = standard;
-    App.Games[14] = game;
-    App.NumberOfGames = 14;
-    App.CurrentSelGame = 14;
-    App.CurrentSelList = core::LeftBarList::UsersGames;
-    mvtest::useRealDosbox074();
-    App.PathToConfigurations = configurations;
-    App.MountToolboxasdrive = QStringLiteral("T:");
-    App.QuitDbwhengquits = true;
+    mvtest::setUpUserGameRun(game, configurations);
     // The "keyb" code follows the running game's layout.
     App.Games[14].kbdlayout = QStringLiteral("Germany (Standard)");
 }

@@ -20,6 +20,7 @@
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/DosDate.h"
+#include "e2e/UserGameRun.h"
 #include "emulator/ConfFixtures.h"
 #include "emulator/ConfigWriter.h"
 #include "emulator/EmulatorProcesses.h"
@@ -49,11 +50,7 @@ const QByteArray reportBat = "@echo off\r\n"
 // A new game of the user's list in ~/Games/QUEST, drive C the folder above it, in Debian's DOSBox.
 void setUpGame(const QString &configurations)
 {
-    const GameSlot standard = conftest::standardSlot(conftest::dosbox074());
-    resetAppForTesting();
-    App.Games.resize(15);
-    App.Games[0] = standard;
-    GameSlot g = standard;
+    GameSlot g = conftest::standardSlot(conftest::dosbox074());
     g.GameTitle = QStringLiteral("Quest");
     g.ProfilShortname = QStringLiteral("Quest");
     g.PathToGameFldr = QStringLiteral("~/Games/QUEST");
@@ -70,14 +67,7 @@ void setUpGame(const QString &configurations)
     g.DosVerBug.clear();
     g.DbDateWhichToUse = 0;
     g.DbDateYear = g.DbDateMonth = g.DbDateDay = 0;
-    App.Games[14] = g;
-    App.NumberOfGames = 14;
-    App.CurrentSelGame = 14;
-    App.CurrentSelList = core::LeftBarList::UsersGames;
-    mvtest::useRealDosbox074();
-    App.PathToConfigurations = configurations;
-    App.MountToolboxasdrive = QStringLiteral("T:");
-    App.QuitDbwhengquits = true;
+    mvtest::setUpUserGameRun(g, configurations);
 }
 
 QString gameFolder()

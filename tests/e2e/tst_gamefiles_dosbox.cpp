@@ -19,6 +19,7 @@
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
+#include "e2e/UserGameRun.h"
 #include "emulator/ConfFixtures.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
@@ -47,11 +48,7 @@ const QByteArray questBat = "@echo off\r\n"
 
 void setUpApp(const QString &configurations, const QString &written)
 {
-    const GameSlot standard = conftest::standardSlot(conftest::dosbox074());
-    resetAppForTesting();
-    App.Games.resize(15);
-    App.Games[0] = standard;
-    GameSlot s = standard;
+    GameSlot s = conftest::standardSlot(conftest::dosbox074());
     s.GameTitle = QStringLiteral("Quest");
     s.ProfilShortname = QStringLiteral("Quest");
     s.PathToGameFldr = QStringLiteral("~/Games/QUEST");
@@ -63,14 +60,7 @@ void setUpApp(const QString &configurations, const QString &written)
     // The captures folder in effect, as DOS reads it into `written` in the game folder.
     s.Autoexec[0] = QStringLiteral("config -get \"dosbox captures\"> ") + written;
     s.gus = false;
-    App.Games[14] = s;
-    App.NumberOfGames = 14;
-    App.CurrentSelGame = 14;
-    App.CurrentSelList = core::LeftBarList::UsersGames;
-    mvtest::useRealDosbox074();
-    App.PathToConfigurations = configurations;
-    App.MountToolboxasdrive = QStringLiteral("T:");
-    App.QuitDbwhengquits = true;
+    mvtest::setUpUserGameRun(s, configurations);
 }
 
 bool waitForEnd(EmulatorRun *run, int ms = 30000)
