@@ -1288,12 +1288,7 @@ private Q_SLOTS:
     // image itself and a link to a file of the user's elsewhere, game after game is run through
     // the program's road, and the emulator reads the image where DOS finds it. It reads the
     // game's image or nothing, never the user's file.
-    void imageSwappedForALinkBindsNothing_data()
-    {
-        QTest::addColumn<platform::SandboxMode>("mode");
-        QTest::newRow("namespace") << platform::SandboxMode::Namespace;
-        QTest::newRow("kernel ruleset") << platform::SandboxMode::KernelRuleset;
-    }
+    void imageSwappedForALinkBindsNothing_data() { mvtest::addHoldingModeRows(); }
 
     void imageSwappedForALinkBindsNothing()
     {

@@ -26,6 +26,7 @@
 #include "common/DiskImages.h"
 #include "common/FileSizeLimit.h"
 #include "common/RecordingSink.h"
+#include "common/RunModeRows.h"
 #include "common/SandboxSetups.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
@@ -1661,13 +1662,7 @@ private Q_SLOTS:
         QVERIFY2(mvtest::runHomesLeft().isEmpty(), qPrintable(mvtest::runHomesLeft().join(u' ')));
     }
 
-    void eachRunHasAHomeOfItsOwn_data()
-    {
-        QTest::addColumn<SandboxMode>("mode");
-        QTest::newRow("namespace") << SandboxMode::Namespace;
-        QTest::newRow("kernel ruleset") << SandboxMode::KernelRuleset;
-        QTest::newRow("none") << SandboxMode::None;
-    }
+    void eachRunHasAHomeOfItsOwn_data() { mvtest::addRunModeRows(); }
 
     void eachRunHasAHomeOfItsOwn()
     {
@@ -2122,12 +2117,7 @@ private Q_SLOTS:
 
     // The sandbox holds a real process: it reads the system and its own folder, nothing else of
     // the home folder, and writes only where it was given.
-    void sandboxHoldsTheProcess_data()
-    {
-        QTest::addColumn<SandboxMode>("mode");
-        QTest::newRow("namespace") << SandboxMode::Namespace;
-        QTest::newRow("kernel ruleset") << SandboxMode::KernelRuleset;
-    }
+    void sandboxHoldsTheProcess_data() { mvtest::addHoldingModeRows(); }
 
     void sandboxHoldsTheProcess()
     {
@@ -3548,13 +3538,7 @@ private Q_SLOTS:
 
     // The console's first line names the mode that holds the run; a run that none holds is told
     // to the user before it starts, once per start of the program.
-    void consoleNamesTheMode_data()
-    {
-        QTest::addColumn<SandboxMode>("mode");
-        QTest::newRow("namespace") << SandboxMode::Namespace;
-        QTest::newRow("kernel ruleset") << SandboxMode::KernelRuleset;
-        QTest::newRow("none") << SandboxMode::None;
-    }
+    void consoleNamesTheMode_data() { mvtest::addRunModeRows(); }
 
     void consoleNamesTheMode()
     {
