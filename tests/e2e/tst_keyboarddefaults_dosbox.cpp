@@ -19,6 +19,7 @@
 #include "core/NumericVersion.h"
 #include "data/ArraySizing.h"
 #include "data/Defaults.h"
+#include "e2e/FreshProgram.h"
 #include "e2e/LibraryFixture.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
@@ -93,18 +94,7 @@ private Q_SLOTS:
 
     void init()
     {
-        resetAppForTesting();
-        emulator::forgetAllEmulatorProcessesForTesting();
-        emulator::Runs::instance().clear();
-        QVERIFY(core::prepareDataFolders());
-        QVERIFY(data::sizeGameSlots());
-        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
-        App.PathToDosbox = realDosbox();
-        App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};
-        App.DosbVersionLatest = 74;
-        core::updateNumericVersion();
-        App.MountToolboxasdrive = QStringLiteral("T:");
-        App.QuitDbwhengquits = true;
+        QVERIFY(mvtest::freshProgramWithRealDosbox());
         App.CurrentSelList = core::LeftBarList::UsersGames;
         data::applyStandardSettings(0);
         App.kbdStandard = QStringLiteral("USA (Standard)");
