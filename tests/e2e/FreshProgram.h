@@ -1,7 +1,9 @@
 #pragma once
 
 // The program as a start leaves it in a fresh home, with Debian's DOSBox 0.74-3 found, for the
-// real-emulator tests that go through its windows.
+// real-emulator tests that go through its windows. (startFreshWithDosbox074, in
+// e2e/LibraryFixture.h, is the start that sets the standard profile at once and names no
+// emulator's path.)
 
 #include <QString>
 

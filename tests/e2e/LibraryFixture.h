@@ -18,6 +18,7 @@
 #include "common/TestFiles.h"
 #include "core/App.h"
 #include "core/AppSupportFolders.h"
+#include "core/GameSlot.h"
 #include "core/NumericVersion.h"
 #include "data/ArraySizing.h"
 #include "data/Defaults.h"
@@ -152,6 +153,33 @@ inline bool startFreshWithDosbox074()
     core::updateNumericVersion();
     data::applyStandardSettings(0);
     return true;
+}
+
+// The first game of the user's list, at its standard settings: named `title`, its folder
+// `folder` drive C, which it starts GAME.BAT of (`gameFolder` the name the game keeps for it), the
+// game's own lines off and the keyboard at the first layout. Its slot, -1 where the list cannot
+// grow to hold it.
+inline qint64 addFolderGame(const QString &title, const QString &folder, const QString &gameFolder)
+{
+    const qint64 slot = core::kFirstUserGameSlot;
+    App.NumberOfGames = slot;
+    if (!data::growForNumberOfGames())
+        return -1;
+    data::applyStandardSettings(slot);
+    GameSlot &g = slotAt(slot);
+    g.GameTitle = title;
+    g.ProfilShortname = title;
+    g.KbdLayoutlistindex = 0;
+    g.ImgBoot = QStringLiteral("n");
+    g.Drivepathes[1] = folder;
+    g.PathToGameFldr = folder;
+    g.DrivesMntType[1] = 1;
+    g.Mntnumber = 0;
+    g.MntMinPath = folder;
+    g.Mntpnt1 = folder;
+    g.Gamefolder = gameFolder;
+    g.GameExefile = QStringLiteral("GAME.BAT");
+    return slot;
 }
 
 } // namespace mvtest

@@ -158,23 +158,10 @@ private Q_SLOTS:
         // A fork at the plain emulator's path: the run takes its dialect from its version answer.
         App.PathToDosbox = emulator;
         App.QuitDbwhengquits = true;
-        const qint64 slot = core::kFirstUserGameSlot;
-        App.NumberOfGames = slot;
-        QVERIFY(data::growForNumberOfGames());
-        data::applyStandardSettings(slot);
+        const qint64 slot
+            = mvtest::addFolderGame(QStringLiteral("Cue"), m_game, QStringLiteral("CUE"));
+        QVERIFY(slot > 0);
         GameSlot &g = slotAt(slot);
-        g.GameTitle = QStringLiteral("Cue");
-        g.ProfilShortname = QStringLiteral("Cue");
-        g.KbdLayoutlistindex = 0;
-        g.ImgBoot = QStringLiteral("n");
-        g.Drivepathes[1] = m_game;
-        g.PathToGameFldr = m_game;
-        g.DrivesMntType[1] = 1;
-        g.Mntnumber = 0;
-        g.MntMinPath = m_game;
-        g.Mntpnt1 = m_game;
-        g.Gamefolder = QStringLiteral("CUE");
-        g.GameExefile = QStringLiteral("GAME.BAT");
         g.DrivesMntType[3] = 2;
         g.ImgMntType[3] = QStringLiteral("file");
         g.ImgMntPathname[3] = cds;

@@ -393,24 +393,11 @@ private:
         // A fork at the plain emulator's path: the run takes its dialect from its version answer.
         App.PathToDosbox = emulator;
         App.QuitDbwhengquits = true;
-        const qint64 slot = core::kFirstUserGameSlot;
-        App.NumberOfGames = slot;
-        if (!data::growForNumberOfGames())
+        const qint64 slot
+            = mvtest::addFolderGame(QStringLiteral("Hostile"), m_game, QStringLiteral("KEEN"));
+        if (slot < 0)
             return -1;
-        data::applyStandardSettings(slot);
         GameSlot &g = slotAt(slot);
-        g.GameTitle = QStringLiteral("Hostile");
-        g.ProfilShortname = QStringLiteral("Hostile");
-        g.KbdLayoutlistindex = 0;
-        g.ImgBoot = QStringLiteral("n");
-        g.Drivepathes[1] = m_game;
-        g.PathToGameFldr = m_game;
-        g.DrivesMntType[1] = 1;
-        g.Mntnumber = 0;
-        g.MntMinPath = m_game;
-        g.Mntpnt1 = m_game;
-        g.Gamefolder = QStringLiteral("KEEN");
-        g.GameExefile = QStringLiteral("GAME.BAT");
         g.RunAutoexec = true;
         const QString documents = m_home + QStringLiteral("/Documents");
         for (qsizetype i = 0; i < c.lines.size(); ++i)
