@@ -155,11 +155,10 @@ inline bool startFreshWithDosbox074()
     return true;
 }
 
-// The first game of the user's list, at its standard settings: named `title`, its folder
-// `folder` drive C, which it starts GAME.BAT of (`gameFolder` the name the game keeps for it), the
-// game's own lines off and the keyboard at the first layout. Its slot, -1 where the list cannot
-// grow to hold it.
-inline qint64 addFolderGame(const QString &title, const QString &folder, const QString &gameFolder)
+// The first game of the user's list, at its standard settings: named `title`, its profile
+// `shortName`, booting no image, the keyboard at the first layout. Its slot, -1 where the list
+// cannot grow to hold it.
+inline qint64 addUserGame(const QString &title, const QString &shortName)
 {
     const qint64 slot = core::kFirstUserGameSlot;
     App.NumberOfGames = slot;
@@ -168,9 +167,20 @@ inline qint64 addFolderGame(const QString &title, const QString &folder, const Q
     data::applyStandardSettings(slot);
     GameSlot &g = slotAt(slot);
     g.GameTitle = title;
-    g.ProfilShortname = title;
+    g.ProfilShortname = shortName;
     g.KbdLayoutlistindex = 0;
     g.ImgBoot = QStringLiteral("n");
+    return slot;
+}
+
+// The same game (its profile named as it is), its folder `folder` drive C, which it starts
+// GAME.BAT of (`gameFolder` the name the game keeps for it).
+inline qint64 addFolderGame(const QString &title, const QString &folder, const QString &gameFolder)
+{
+    const qint64 slot = addUserGame(title, title);
+    if (slot < 0)
+        return -1;
+    GameSlot &g = slotAt(slot);
     g.Drivepathes[1] = folder;
     g.PathToGameFldr = folder;
     g.DrivesMntType[1] = 1;

@@ -31,6 +31,7 @@
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/Dialect.h"
+#include "e2e/UserGameRun.h"
 #include "emulator/ConfFixtures.h"
 #include "emulator/ConfigWriter.h"
 #include "emulator/EmulatorProcesses.h"
@@ -412,13 +413,11 @@ private Q_SLOTS:
         const QString marker = games + QStringLiteral("/MEM.TXT");
 
         const auto freeMemory = [&](bool loadfix, const QString &amount) -> qint64 {
-            // The fixture of the standard profile starts from a fresh state itself.
-            const GameSlot standard = conftest::standardSlot(conftest::dosbox074());
-            resetAppForTesting();
             emulator::forgetAllEmulatorProcessesForTesting();
             emulator::Runs::instance().clear();
             QFile::remove(marker);
-            GameSlot game = standard;
+            // The fixture of the standard profile starts from a fresh state itself.
+            GameSlot game = conftest::standardSlot(conftest::dosbox074());
             game.GameTitle = QStringLiteral("Memtest");
             game.ProfilShortname = QStringLiteral("Memtest");
             game.PathToGameFldr = QStringLiteral("~/Games/MEMTEST");
@@ -426,16 +425,7 @@ private Q_SLOTS:
             game.DrivesMntType[1] = 1;
             game.Mntnumber = 1;
             game.GameExefile = QStringLiteral("MEMTEST.BAT");
-            App.Games.resize(15);
-            App.Games[0] = standard;
-            App.Games[14] = game;
-            App.NumberOfGames = 14;
-            App.CurrentSelGame = 14;
-            App.CurrentSelList = core::LeftBarList::UsersGames;
-            App.PathToConfigurations = m_dir->filePath(QStringLiteral("Configurations"));
-            App.MountToolboxasdrive = QStringLiteral("T:");
-            App.QuitDbwhengquits = true;
-            mvtest::useRealDosbox074();
+            mvtest::setUpUserGameRun(game, m_dir->filePath(QStringLiteral("Configurations")));
 
             QWidget window;
             ui::GamePage *page

@@ -114,16 +114,10 @@ private:
         App.PathToDosbox = realDosbox();
         App.QuitDbwhengquits = true;
         App.MountToolboxasdrive = QStringLiteral("T:");
-        const qint64 slot = core::kFirstUserGameSlot;
-        App.NumberOfGames = slot;
-        if (!data::growForNumberOfGames())
+        const qint64 slot
+            = mvtest::addUserGame(QString::fromLatin1(kTitle), QStringLiteral("Panes"));
+        if (slot < 0)
             return -1;
-        data::applyStandardSettings(slot);
-        GameSlot &g = slotAt(slot);
-        g.GameTitle = QString::fromLatin1(kTitle);
-        g.ProfilShortname = QStringLiteral("Panes");
-        g.KbdLayoutlistindex = 0;
-        g.ImgBoot = QStringLiteral("n");
         App.CurrentSelGame = slot;
         App.csg = slot;
         App.CurrentSelList = core::LeftBarList::UsersGames;
