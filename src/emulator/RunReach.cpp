@@ -127,11 +127,14 @@ void readNamedPaths(const QString &confPath, const QString &home, RunReach &reac
             continue;
         }
         if (portKey.match(key).hasMatch()) {
-            if (word == QLatin1String("modem") || word == QLatin1String("nullmodem"))
+            // Every family takes a port's mode in small letters alone: "NULLMODEM" is refused,
+            // and the port is a dummy one.
+            const QString mode = read.section(QLatin1Char(' '), 0, 0);
+            if (mode == QLatin1String("modem") || mode == QLatin1String("nullmodem"))
                 reach.network = true;
             // DOSBox Staging 0.80 calls the mode "direct".
             const bool direct
-                = word == QLatin1String("directserial") || word == QLatin1String("direct");
+                = mode == QLatin1String("directserial") || mode == QLatin1String("direct");
             if (const std::optional<PortFile> output = portFileOf(key, value, reach.family))
                 reach.writableFiles << portFilePath(output->named, home);
             const QString named = direct ? realPortOf(read) : QString();

@@ -102,9 +102,11 @@ QList<OptionWord> portOptionWords(const QString &options)
 std::optional<PortFile> portFileOf(const QString &key, const QString &value,
                                    core::EmulatorFamily family)
 {
+    if (family != core::EmulatorFamily::DOSBoxX)
+        return std::nullopt;
     const QString read = core::settingValueAsRead(value, family);
     const QList<OptionWord> words = portOptionWords(read);
-    if (words.isEmpty() || words.first().text.toLower() != QLatin1String("file"))
+    if (words.isEmpty() || words.first().text != QLatin1String("file"))
         return std::nullopt;
     static const QStringList serialOptions {QStringLiteral("file:")};
     static const QStringList parallelOptions {QStringLiteral("dev:"), QStringLiteral("file:"),

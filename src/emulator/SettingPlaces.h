@@ -64,9 +64,12 @@ QList<OptionWord> portOptionWords(const QString &options);
 // `value`, the setting `key` of the port ("file file:/home/ann/com1.txt", the option quoted whole
 // where the name holds a blank), read as the emulator of `family` reads the setting: the option,
 // the name, and where the option stands in `value`. A serial port names it by "file:"; a parallel
-// port by "dev:", else "file:", else "append:"; the emulator reads "~" at the start of a "file:"
-// or "append:" name as the home folder. None for a port of another mode, or one that names its
-// file from the folder the emulator was started in (a place of the run of its own).
+// port by "dev:", else "file:", else "append:", each in any letter case; the emulator reads "~"
+// at the start of a "file:" or "append:" name as the home folder. None for a port of another
+// mode, the mode in capitals too ("FILE", which DOSBox-X refuses, the port then writing nothing),
+// one of another emulator (plain DOSBox and Staging have no such mode), or one that names its
+// file from the folder the emulator was started in (a place of the run of its own). Measured on
+// 0.74-3, DOSBox-X 2023.03.31 and Staging 0.80.1.
 struct PortFile
 {
     QString option;

@@ -865,6 +865,43 @@ private Q_SLOTS:
             qPrintable(output));
     }
 
+    // Every family takes a serial port's mode in small letters alone: one in capitals is refused
+    // and the port is a dummy one, so a run whose settings name a null modem or a modem so keeps
+    // no network of the computer's.
+    void plainRunKeepsNoNetworkForAPortModeInCapitals_data()
+    {
+        QTest::addColumn<core::EmulatorVariant>("variant");
+        QTest::addColumn<QString>("file"); // the user's settings, below the home folder
+        QTest::addColumn<QString>("port");
+        QTest::newRow("DOSBox 0.74-3")
+            << core::EmulatorVariant::DOSBox << QStringLiteral(".dosbox/dosbox-0.74-3.conf")
+            << QStringLiteral("NULLMODEM port:5000");
+        QTest::newRow("DOSBox-X") << core::EmulatorVariant::DbxExec
+                                  << QStringLiteral(".config/dosbox-x/dosbox-x.conf")
+                                  << QStringLiteral("Nullmodem port:5000");
+        QTest::newRow("DOSBox Staging") << core::EmulatorVariant::Staging
+                                        << QStringLiteral(".config/dosbox/dosbox-staging.conf")
+                                        << QStringLiteral("MODEM listenport:5000");
+    }
+
+    void plainRunKeepsNoNetworkForAPortModeInCapitals()
+    {
+        QFETCH(core::EmulatorVariant, variant);
+        QFETCH(QString, file);
+        QFETCH(QString, port);
+        MV_REQUIRE_RUN_MODE(platform::SandboxMode::Namespace);
+        CHOOSE_REAL_EMULATOR(variant);
+        QString value;
+        QString output;
+        plainRunWithSettings(platform::SandboxMode::Namespace,
+                             {{file, "[serial]\nserial1=" + port.toUtf8() + "\n"}},
+                             QStringLiteral("serial serial1"), value, output);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(value, QStringLiteral("dummy"));
+        QVERIFY2(!output.contains(emulator::sharedNetworkText()), qPrintable(output));
+    }
+
     // A port's file the run writes lies in a folder of the run's own, inside the program's data
     // folder: where that folder's path holds a double quote and the file's name a blank, DOSBox-X
     // is told the file from "~", its home, and writes what DOS sends the port into it.

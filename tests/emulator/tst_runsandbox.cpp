@@ -535,6 +535,13 @@ private Q_SLOTS:
             {"parallel, a device is named as written", "DOSBox-X", "parallel1=file dev:~/lpt.txt",
              ""},
             {"0.74-3 keeps the quotes", "DOSBox", "serial1=\"file file:/srv/com1.txt\"", ""},
+            // Every family takes the mode in small letters alone: DOSBox-X refuses "FILE", and
+            // the port writes nothing.
+            {"the mode in capitals", "DOSBox-X", "serial1=FILE file:/srv/com1.txt", ""},
+            {"a parallel port's mode in capitals", "DOSBox-X", "parallel1=File append:/srv/lpt.txt",
+             ""},
+            {"0.74-3 has no such mode", "DOSBox", "serial1=file file:/srv/com1.txt", ""},
+            {"Staging has no such mode", "DOSBox Staging", "serial1=file file:/srv/com1.txt", ""},
         };
         for (const auto &c : cases)
             QTest::newRow(c.row) << c.family << c.setting << c.named;
@@ -583,6 +590,12 @@ private Q_SLOTS:
             {"IPX off in quotes", "DOSBox-X", "[ipx]\nipx='false'", false},
             {"a dummy port in quotes", "DOSBox-X", "[serial]\nserial1='dummy'", false},
             {"0.74-3 keeps the quotes", "DOSBox", "[serial]\nserial1='nullmodem port:5000'", false},
+            // A port's mode in capitals is refused by every family: the port is a dummy one.
+            {"null modem in capitals", "DOSBox-X", "[serial]\nserial1=NULLMODEM server:127.0.0.1",
+             false},
+            {"modem in capitals on Staging", "DOSBox Staging", "[serial]\nserial1=Modem", false},
+            {"null modem in capitals on 0.74-3", "DOSBox", "[serial]\nserial1=Nullmodem port:5000",
+             false},
             // DOSBox-X's TiMidity device connects to a TiMidity server (measured on 2023.03.31),
             // at 127.0.0.1:7777 where its MIDI configuration names no other address.
             {"TiMidity", "DOSBox-X", "[midi]\nmididevice=timidity", true},
@@ -662,6 +675,9 @@ private Q_SLOTS:
              "DOSBox-X",
              "directserial realport:ttyS96 realport:ttyS97",
              {"/dev/ttyS96"}},
+            // A mode in capitals is refused: the port opens nothing.
+            {"the mode in capitals", "DOSBox-X", "DIRECTSERIAL realport:ttyS98", {}},
+            {"the mode in capitals on 0.74-3", "DOSBox", "Directserial realport:ttyS98", {}},
         };
         for (const auto &c : cases)
             QTest::newRow(c.row) << c.family << c.setting << c.refused;
