@@ -155,7 +155,7 @@ void readNamedPaths(const QString &confPath, const QString &home, RunReach &reac
         if (!namesPlace(key, reach.family, reach.program, midiDevice))
             continue;
         const QString place = settingPlaceAsRead(key, value, reach.family).read;
-        const QString path = settingPath(key, place, folder, home, reach.workingDirectory);
+        const QString path = settingPath(key, place, folder, reach);
         // A SoundFont is a file: a folder named there is none of the run's.
         if (path.isEmpty() || (key == QLatin1String("midiconfig") && QFileInfo(path).isDir()))
             continue;
@@ -438,6 +438,14 @@ void reachSession(const CommandLine &line, const QProcessEnvironment &environmen
         = environmentFolder(environment, "XDG_CACHE_HOME", reach.home + QStringLiteral("/.cache"));
     reach.dataHome = environmentFolder(environment, "XDG_DATA_HOME",
                                        reach.home + QStringLiteral("/.local/share"));
+    // Where the environment names none, the folders the freedesktop rules give.
+    for (const QString &folder :
+         environment.value(QStringLiteral("XDG_DATA_DIRS")).split(u':', Qt::SkipEmptyParts)) {
+        if (QDir::isAbsolutePath(folder))
+            reach.dataDirs << QDir::cleanPath(folder);
+    }
+    if (reach.dataDirs.isEmpty())
+        reach.dataDirs = {QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")};
     reach.xauthority = firstExisting({environment.value(QStringLiteral("XAUTHORITY")),
                                       reach.home + QStringLiteral("/.Xauthority")});
     reach.soundCookie = firstExisting({environment.value(QStringLiteral("PULSE_COOKIE")),

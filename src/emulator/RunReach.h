@@ -26,6 +26,7 @@ struct RunReach
 {
     QString home; // the home folder the emulator gets
     QString configHome, cacheHome, dataHome; // its XDG folders
+    QStringList dataDirs; // the system's XDG data folders it is given
     QString xauthority; // the X authority file it is given, if any
     QString program; // the emulator's executable
     QStringList drives; // host folders and disk image files of the run's drives, read and written

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -65,14 +66,50 @@ bool fromStartFolder(const QString &key)
         || key == QLatin1String("fluid.soundfont") || key == QLatin1String("midiconfig");
 }
 
-QString settingPath(const QString &key, const QString &read, const QString &confFolder,
-                    const QString &home, const QString &workingDirectory)
+namespace {
+
+// The SoundFont Staging plays by the name `read`, one given neither from the root nor from the
+// home folder, as it looks for it (measured on 0.80.1): as named from the folder it is started
+// in, then in the SoundFont folders of its user's data folder, of the system's data folders and
+// of its own settings folder, in each by the name and by the name with ".sf2" after it. Never
+// beside the configuration file. None where it is in none of them, or only in the start folder
+// of a run started in no folder of its user's.
+QString stagingSoundFont(const QString &read, const RunReach &reach)
 {
-    const QString homeSign = homeSignIsHome(key) ? home : QString();
-    if (fromStartFolder(key) && workingDirectory.isEmpty() && !QDir::isAbsolutePath(read)
-        && !fromHomeFolder(key, read))
+    if (!reach.workingDirectory.isEmpty()) {
+        const QString there = QDir::cleanPath(reach.workingDirectory + u'/' + read);
+        if (QFileInfo::exists(there))
+            return there;
+    }
+    QStringList folders {reach.dataHome + QStringLiteral("/dosbox/soundfonts"),
+                         reach.dataHome + QStringLiteral("/soundfonts"),
+                         reach.dataHome + QStringLiteral("/sounds/sf2")};
+    for (const QString &system : reach.dataDirs)
+        folders << system + QStringLiteral("/soundfonts") << system + QStringLiteral("/sounds/sf2");
+    folders << reach.configHome + QStringLiteral("/dosbox/soundfonts");
+    for (const QString &folder : std::as_const(folders)) {
+        for (const QString &name : {read, read + QStringLiteral(".sf2")}) {
+            const QString path = QDir::cleanPath(folder + u'/' + name);
+            if (QFileInfo::exists(path))
+                return path;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+QString settingPath(const QString &key, const QString &read, const QString &confFolder,
+                    const RunReach &reach)
+{
+    const QString homeSign = homeSignIsHome(key) ? reach.home : QString();
+    const bool absolute = QDir::isAbsolutePath(read) || fromHomeFolder(key, read);
+    if (reach.family == core::EmulatorFamily::Staging && key == QLatin1String("soundfont")
+        && !absolute)
+        return read.isEmpty() ? QString() : stagingSoundFont(read, reach);
+    if (fromStartFolder(key) && reach.workingDirectory.isEmpty() && !absolute)
         return {};
-    return namedPath(read, fromStartFolder(key) ? workingDirectory : confFolder, homeSign);
+    return namedPath(read, fromStartFolder(key) ? reach.workingDirectory : confFolder, homeSign);
 }
 
 QList<OptionWord> portOptionWords(const QString &options)

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "core/Dialect.h"
+#include "emulator/RunReach.h"
 
 namespace emulator {
 
@@ -42,11 +43,11 @@ bool fromHomeFolder(const QString &key, const QString &read);
 bool fromStartFolder(const QString &key);
 
 // The path the setting `key` of a configuration file in `confFolder` names by `read`, its place
-// as the emulator reads it, for an emulator started in `workingDirectory`. None for a relative
-// path from the start folder of a run started in no folder of its user's: the emulator looks for
-// it in whatever folder it was left in, never beside the configuration file.
+// as the run's emulator reads it. None for a relative path from the start folder of a run
+// started in no folder of its user's: the emulator looks for it in whatever folder it was left
+// in, never beside the configuration file.
 QString settingPath(const QString &key, const QString &read, const QString &confFolder,
-                    const QString &home, const QString &workingDirectory);
+                    const RunReach &reach);
 
 // A word of a port's options where the option's setting `options` has it: the emulator splits the
 // options at blanks, and a word that begins with a double quote runs to the next one, which ends

@@ -902,6 +902,73 @@ private Q_SLOTS:
         QVERIFY2(!output.contains(emulator::sharedNetworkText()), qPrintable(output));
     }
 
+    // DOSBox Staging looks for a SoundFont given by a relative name as named from the folder it
+    // is started in (the home folder for a plain run), then in the SoundFont folders of its
+    // user's data folder, of the system's and of its own settings folder, by the name and by the
+    // name with ".sf2" after it; never beside its settings file. The run plays the SoundFont the
+    // user's Staging finds, and none it would not.
+    void plainStagingRunFindsTheSoundFontWhereStagingLooks_data()
+    {
+        QTest::addColumn<platform::SandboxMode>("mode");
+        QTest::addColumn<QString>("place"); // below the home folder
+        QTest::addColumn<QString>("name"); // the setting's value
+        QTest::addColumn<bool>("played");
+        const struct
+        {
+            const char *row;
+            const char *place;
+            const char *name;
+            bool played;
+        } cases[] = {
+            {"the data folder's SoundFonts", ".local/share/soundfonts/Tim.sf2", "Tim.sf2", true},
+            {"Staging's own in the data folder", ".local/share/dosbox/soundfonts/Tim.sf2",
+             "Tim.sf2", true},
+            {"by the name without its ending", ".local/share/sounds/sf2/Tim.sf2", "Tim", true},
+            {"in a folder of the SoundFonts", ".local/share/soundfonts/GM/Tim.sf2", "GM/Tim.sf2",
+             true},
+            {"the settings folder's SoundFonts", ".config/dosbox/soundfonts/Tim.sf2", "Tim.sf2",
+             true},
+            {"the start folder", "Tim.sf2", "Tim.sf2", true},
+            {"beside the settings file", ".config/dosbox/Tim.sf2", "Tim.sf2", false},
+        };
+        for (const auto &[name, mode] : mvtest::everyRunMode()) {
+            for (const auto &c : cases)
+                QTest::addRow("%s, %s", c.row, name) << mode << c.place << c.name << c.played;
+        }
+    }
+
+    void plainStagingRunFindsTheSoundFontWhereStagingLooks()
+    {
+        QFETCH(platform::SandboxMode, mode);
+        QFETCH(QString, place);
+        QFETCH(QString, name);
+        QFETCH(bool, played);
+        MV_REQUIRE_RUN_MODE(mode);
+        MV_REQUIRE_FORK(mvtest::Fork::Staging);
+        const QString font = QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2");
+        if (!QFileInfo::exists(font))
+            QSKIP("no SoundFont of Debian's here (fluid-soundfont-gs or timgm6mb-soundfont)");
+        chooseEmulator(core::EmulatorVariant::Staging);
+        const QString file = QDir::homePath() + u'/' + place;
+        QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+        QVERIFY(QFile::copy(font, file));
+        const auto gone = qScopeGuard([&file] { QFile::remove(file); });
+        QString value;
+        QString output;
+        plainRunWithSettings(mode,
+                             {{QStringLiteral(".config/dosbox/dosbox-staging.conf"),
+                               "[midi]\nmididevice=fluidsynth\n[fluidsynth]\nsoundfont="
+                                   + name.toUtf8() + "\n[dos]\nver=5.1\n"}},
+                             QStringLiteral("dos ver"), value, output);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(value, QStringLiteral("5.1"));
+        QVERIFY2(output.contains(QStringLiteral("Using SoundFont")) == played, qPrintable(output));
+        if (played)
+            QVERIFY2(output.contains(QStringLiteral("Using SoundFont '%1'").arg(file)),
+                     qPrintable(output));
+    }
+
     // A port's file the run writes lies in a folder of the run's own, inside the program's data
     // folder: where that folder's path holds a double quote and the file's name a blank, DOSBox-X
     // is told the file from "~", its home, and writes what DOS sends the port into it.

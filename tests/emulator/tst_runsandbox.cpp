@@ -485,6 +485,68 @@ private Q_SLOTS:
                         : "[fluidsynth]\nsoundfont=~/Fonts/gm.sf2" + after.toUtf8() + "\n");
     }
 
+    // Staging looks for a SoundFont given by a relative name as named from the folder it starts
+    // in, then in the SoundFont folders of the data folder, the system's and its own settings
+    // folder, by the name and by the name with ".sf2" after it (measured on 0.80.1); never beside
+    // the configuration file. The file it finds is the run's, named in full in the copy of the
+    // settings, its volume after it; one it would not find is none of the run's.
+    void stagingSoundFontIsTheOneStagingFinds_data()
+    {
+        QTest::addColumn<QString>("place"); // below the home folder; "%" the profile folder
+        QTest::addColumn<QString>("named"); // the setting's value
+        QTest::addColumn<bool>("started"); // whether the run starts in the home's Game folder
+        QTest::addColumn<bool>("found");
+        const struct
+        {
+            const char *row;
+            const char *place;
+            const char *named;
+            bool started;
+            bool found;
+        } cases[] = {
+            {"the data folder's", ".local/share/soundfonts/mv.sf2", "mv.sf2", false, true},
+            {"Staging's own of the data folder", ".local/share/dosbox/soundfonts/mv.sf2", "mv.sf2",
+             false, true},
+            {"by the name without its ending", ".local/share/sounds/sf2/mv.sf2", "mv", false, true},
+            {"with its volume", ".local/share/soundfonts/mv.sf2", "mv.sf2 50", false, true},
+            {"of the settings folder", ".config/dosbox/soundfonts/mv.sf2", "mv.sf2", false, true},
+            {"from the start folder", "Game/fonts/mv.sf2", "fonts/mv.sf2", true, true},
+            {"from the start folder of a run started nowhere", "Game/fonts/mv.sf2", "fonts/mv.sf2",
+             false, false},
+            {"beside the configuration file", "%/mv.sf2", "mv.sf2", true, false},
+            {"by the name with its ending twice", ".local/share/soundfonts/mv.sf2.sf2", "mv.sf2",
+             false, true},
+        };
+        for (const auto &c : cases)
+            QTest::newRow(c.row) << c.place << c.named << c.started << c.found;
+    }
+
+    void stagingSoundFontIsTheOneStagingFinds()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, named);
+        QFETCH(bool, started);
+        QFETCH(bool, found);
+        const QString font
+            = place.startsWith(u'%') ? m_profile + place.mid(1) : m_home + u'/' + place;
+        QVERIFY(mvtest::writeFile(font, "RIFF"));
+        const auto gone = qScopeGuard([&font] { QFile::remove(font); });
+        const QString game = m_home + QStringLiteral("/Game");
+        QVERIFY(QDir().mkpath(game));
+        const QString conf = m_profile + QStringLiteral("/dosbox-staging.conf");
+        const QByteArray setting = "[fluidsynth]\nsoundfont=" + named.toUtf8() + "\n";
+        QVERIFY(mvtest::writeFile(conf, setting));
+        const emulator::RunReach reach
+            = reachOfSettings(QStringLiteral("DOSBox Staging"), conf, started ? game : QString());
+        QCOMPARE(reach.readable.contains(font), found);
+        QVERIFY(reach.missingFiles.isEmpty());
+        const QString volume
+            = named.endsWith(QLatin1String(" 50")) ? QStringLiteral(" 50") : QString();
+        QCOMPARE(QString::fromUtf8(emulator::userSettingsCopy(conf, reach, {})),
+                 found ? QStringLiteral("[fluidsynth]\nsoundfont=") + font + volume + u'\n'
+                       : QString::fromUtf8(setting));
+    }
+
     // The file a port of DOSBox-X's "file" mode writes into is the one the emulator opens (as
     // DOSBox-X 2023.03.31 writes what DOS sends the port): the setting read as it reads quoted
     // places, its options split at blanks, a word begun with a double quote running to the next;
