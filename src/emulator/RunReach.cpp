@@ -80,6 +80,36 @@ QString realPortOf(const QString &read)
     return {};
 }
 
+// The OSS MIDI device a run plays through, by the MIDI device `device` and configuration
+// `config` its settings give, as 0.74-3, DOSBox-X 2023.03.31 and Staging 0.80.1 open it: the OSS
+// device opens the configuration, else /dev/sequencer; the default one ("default", Staging's
+// "auto", and one not set) tries the OSS device first, with the configuration where one is
+// given. None where it names no OSS MIDI device of the computer: a character device under /dev
+// named as the kernel's OSS emulation names them (sequencer, sequencer2, music, midi00).
+QString ossMidiDevice(const QString &device, const QString &config)
+{
+    QString named;
+    if (device == QLatin1String("oss"))
+        named = config.isEmpty() ? QStringLiteral("/dev/sequencer") : config;
+    else if (device.isEmpty() || device == QLatin1String("default")
+             || device == QLatin1String("auto"))
+        named = config;
+    const QString clean = QDir::cleanPath(named);
+    if (!QDir::isAbsolutePath(clean) || !platform::isInsideFolder(clean, QStringLiteral("/dev")))
+        return {};
+    const QString real = realRunPath(clean);
+    static const QRegularExpression ossName(QStringLiteral("^(sequencer2?|music|midi[0-9]*)$"));
+    if (!platform::isInsideFolder(real, QStringLiteral("/dev"))
+        || !ossName.match(QFileInfo(real).fileName()).hasMatch())
+        return {};
+    struct stat info
+    {
+    };
+    return ::stat(QFile::encodeName(real).constData(), &info) == 0 && S_ISCHR(info.st_mode)
+        ? clean
+        : QString();
+}
+
 // Whether a switch of the settings (IPX, the NE2000 card) whose first word is `word`, in lower
 // case, is on as the emulator of `family` reads it (measured on 0.74-3, DOSBox-X 2023.03.31 and
 // Staging 0.80.1): DOSBox-X takes "true", "on", "1" and "enabled" for on, any other word for off;
@@ -109,6 +139,7 @@ void readNamedPaths(const QString &confPath, const QString &home, RunReach &reac
     // its MIDI configuration names (127.0.0.1:7777 where it names none; measured on 2023.03.31).
     if (midiDevice == QLatin1String("timidity"))
         reach.network = true;
+    QString midiConfig;
     while (!file.atEnd()) {
         const QString line = QString::fromUtf8(file.readLine(64 * 1024)).trimmed();
         if (line.compare(QLatin1String("[autoexec]"), Qt::CaseInsensitive) == 0)
@@ -152,6 +183,8 @@ void readNamedPaths(const QString &confPath, const QString &home, RunReach &reac
             }
             continue;
         }
+        if (key == QLatin1String("midiconfig"))
+            midiConfig = settingPlaceAsRead(key, value, reach.family).read;
         if (!namesPlace(key, reach.family, reach.program, midiDevice))
             continue;
         const QString place = settingPlaceAsRead(key, value, reach.family).read;
@@ -172,6 +205,13 @@ void readNamedPaths(const QString &confPath, const QString &home, RunReach &reac
         } else if (namesFullPath(key, place)) {
             reach.missingFiles.append({line.left(equals).trimmed(), path});
         }
+    }
+    // As a serial port, the device is there as the kernel names it, and by the name the
+    // emulator opens where that is a link (/dev/music to /dev/sequencer2).
+    const QString ossDevice = ossMidiDevice(midiDeviceOf(confPath, reach.family), midiConfig);
+    if (!ossDevice.isEmpty()) {
+        reach.devices << realRunPath(ossDevice);
+        addLinkedPath(ossDevice, reach);
     }
 }
 

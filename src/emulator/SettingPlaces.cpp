@@ -205,10 +205,10 @@ bool takesOnlyOwnLanguages(core::EmulatorFamily family, const QString &program)
 
 } // namespace
 
-QString dosboxXMidiDevice(const QString &confPath, core::EmulatorFamily family)
+QString midiDeviceOf(const QString &confPath, core::EmulatorFamily family)
 {
     QFile file(confPath);
-    if (family != core::EmulatorFamily::DOSBoxX || !file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly))
         return {};
     QString device;
     while (!file.atEnd()) {
@@ -224,6 +224,11 @@ QString dosboxXMidiDevice(const QString &confPath, core::EmulatorFamily family)
                          .toLower();
     }
     return device;
+}
+
+QString dosboxXMidiDevice(const QString &confPath, core::EmulatorFamily family)
+{
+    return family == core::EmulatorFamily::DOSBoxX ? midiDeviceOf(confPath, family) : QString();
 }
 
 bool namesPlace(const QString &key, core::EmulatorFamily family, const QString &program,

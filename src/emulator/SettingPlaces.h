@@ -93,9 +93,12 @@ enum class WrittenPlace { None, Folder, File };
 
 WrittenPlace writtenPlaceOf(const QString &key);
 
-// DOSBox-X's MIDI device as the configuration file `confPath` sets it: the first word of its
-// "mididevice" as the fork reads it, in small letters; empty where it sets none, or the run's
-// emulator, of `family`, is another.
+// The MIDI device as the configuration file `confPath` sets it: the first word of its
+// "mididevice" as the emulator of `family` reads it, in small letters, as every family takes it;
+// empty where it sets none.
+QString midiDeviceOf(const QString &confPath, core::EmulatorFamily family);
+// DOSBox-X's MIDI device as the configuration file `confPath` sets it; empty where it sets none,
+// or the run's emulator, of `family`, is another.
 QString dosboxXMidiDevice(const QString &confPath, core::EmulatorFamily family);
 
 // Whether the setting `key` names a file or folder of the computer for the run's emulator (of

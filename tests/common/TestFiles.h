@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace mvtest {
 
 // The whole file; empty when it cannot be read.
@@ -110,6 +112,30 @@ inline QString lineDifferences(const QByteArray &first, const QByteArray &second
                                     QString::fromUtf8(b.value(i)));
     }
     return differences.join(u'\n');
+}
+
+// An OSS MIDI device of this computer the tests' account may write, which the kernel's OSS
+// emulation makes (snd-seq-oss: /dev/sequencer, /dev/music; snd-rawmidi: /dev/midi00), named
+// by the device itself or, where `link`, by a link in /dev to one (udev's /dev/music); empty
+// where it has none.
+inline QString ossMidiDeviceHere(bool link = false)
+{
+    QStringList names {QStringLiteral("sequencer"), QStringLiteral("sequencer2"),
+                       QStringLiteral("music")};
+    names << QDir(QStringLiteral("/dev")).entryList({QStringLiteral("midi*")}, QDir::System);
+    for (const QString &name : std::as_const(names)) {
+        const QString path = QStringLiteral("/dev/") + name;
+        struct stat info
+        {
+        };
+        if (::lstat(QFile::encodeName(path).constData(), &info) != 0
+            || S_ISLNK(info.st_mode) != link)
+            continue;
+        if (::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISCHR(info.st_mode)
+            && QFileInfo(path).isWritable())
+            return path;
+    }
+    return {};
 }
 
 } // namespace mvtest

@@ -902,6 +902,42 @@ private Q_SLOTS:
         QVERIFY2(!output.contains(emulator::sharedNetworkText()), qPrintable(output));
     }
 
+    // An OSS MIDI device chosen as the MIDI device's configuration is in the run's file system
+    // (held, the run's /dev has only the devices it uses), also by the link in /dev it is chosen
+    // by: DOSBox opens it and plays through it. Only where this computer has such a device.
+    void plainRunPlaysThroughTheOssMidiDeviceChosen_data()
+    {
+        QTest::addColumn<platform::SandboxMode>("mode");
+        QTest::addColumn<bool>("link");
+        for (const auto &[name, mode] : mvtest::everyRunMode()) {
+            if (mode == platform::SandboxMode::None)
+                continue;
+            QTest::addRow("the device, %s", name) << mode << false;
+            QTest::addRow("a link to it, %s", name) << mode << true;
+        }
+    }
+
+    void plainRunPlaysThroughTheOssMidiDeviceChosen()
+    {
+        QFETCH(platform::SandboxMode, mode);
+        QFETCH(bool, link);
+        MV_REQUIRE_RUN_MODE(mode);
+        const QString device = mvtest::ossMidiDeviceHere(link);
+        if (device.isEmpty())
+            QSKIP("this computer has no OSS MIDI device named so");
+        QString value;
+        QString output;
+        plainRunWithSettings(
+            mode,
+            {{QStringLiteral(".dosbox/dosbox-0.74-3.conf"),
+              "[midi]\nmpu401=intelligent\nmididevice=oss\nmidiconfig=" + device.toUtf8() + '\n'}},
+            QStringLiteral("midi midiconfig"), value, output);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(value, device);
+        QVERIFY2(output.contains(QStringLiteral("MIDI:Opened device:oss")), qPrintable(output));
+    }
+
     // DOSBox Staging looks for a SoundFont given by a relative name as named from the folder it
     // is started in (the home folder for a plain run), then in the SoundFont folders of its
     // user's data folder, of the system's and of its own settings folder, by the name and by the

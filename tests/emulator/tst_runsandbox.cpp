@@ -694,6 +694,61 @@ private Q_SLOTS:
         QCOMPARE(reachOfSettings(family, conf).network, network);
     }
 
+    // An OSS MIDI device is the run's where its settings have the emulator open it (measured on
+    // 0.74-3, DOSBox-X 2023.03.31 and Staging 0.80.1): the OSS device opens the MIDI
+    // configuration, else /dev/sequencer; the default device tries it first with the
+    // configuration where one is given, the sequencer then being ALSA's. Another device opens
+    // none. Only where this computer has such a device.
+    void ossMidiDeviceIsTheRunsWhereChosen_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("settings"); // of [midi]; "%" the device
+        QTest::addColumn<QString>("given"); // "%" the device; none: empty
+        const struct
+        {
+            const char *row;
+            const char *family;
+            const char *settings;
+            const char *given;
+        } cases[] = {
+            {"the OSS device's configuration", "DOSBox", "mididevice=oss\nmidiconfig=%", "%"},
+            {"in capitals", "DOSBox-X", "mididevice=OSS\nmidiconfig=%", "%"},
+            {"on Staging", "DOSBox Staging", "mididevice=oss\nmidiconfig=%", "%"},
+            {"the default device's configuration", "DOSBox", "mididevice=default\nmidiconfig=%",
+             "%"},
+            {"Staging's own default", "DOSBox Staging", "mididevice=auto\nmidiconfig=%", "%"},
+            {"no device set", "DOSBox-X", "midiconfig=%", "%"},
+            {"the OSS device alone", "DOSBox", "mididevice=oss", "/dev/sequencer"},
+            {"the default device alone", "DOSBox", "mididevice=default", ""},
+            {"no MIDI", "DOSBox", "mididevice=none\nmidiconfig=%", ""},
+            {"ALSA", "DOSBox Staging", "mididevice=alsa\nmidiconfig=%", ""},
+            {"DOSBox-X's own synthesiser", "DOSBox-X", "mididevice=synth\nmidiconfig=%", ""},
+        };
+        for (const auto &c : cases)
+            QTest::newRow(c.row) << c.family << c.settings << c.given;
+    }
+
+    void ossMidiDeviceIsTheRunsWhereChosen()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, settings);
+        QFETCH(QString, given);
+        const QString device = mvtest::ossMidiDeviceHere();
+        if (device.isEmpty())
+            QSKIP("this computer has no OSS MIDI device");
+        const QString sequencer = QStringLiteral("/dev/sequencer");
+        if (given == sequencer && !QFileInfo::exists(sequencer))
+            QSKIP("this computer has no OSS sequencer");
+        const QString conf = m_profile + QStringLiteral("/Midi.conf");
+        QVERIFY(
+            mvtest::writeFile(conf, "[midi]\n" + settings.replace(u'%', device).toUtf8() + "\n"));
+        const emulator::RunReach reach = reachOfSettings(family, conf);
+        QCOMPARE(reach.devices,
+                 given.isEmpty()
+                     ? QStringList()
+                     : QStringList {QFileInfo(given.replace(u'%', device)).canonicalFilePath()});
+    }
+
     // A direct serial port is the device its "realport:" option names, read among the port's
     // options as the emulators split them (measured on 0.74-3, DOSBox-X 2023.03.31 and Staging
     // 0.80.1): a word begun with a double quote runs to the next one, a quote inside a word is a
