@@ -166,8 +166,10 @@ void readNamedPaths(const QString &confPath, const QString &home, RunReach &reac
             // DOSBox Staging 0.80 calls the mode "direct".
             const bool direct
                 = mode == QLatin1String("directserial") || mode == QLatin1String("direct");
-            if (const std::optional<PortFile> output = portFileOf(key, value, reach.family))
+            if (const std::optional<PortFile> output = portFileOf(key, value, reach.family)) {
                 reach.writableFiles << portFilePath(output->named, home);
+                reach.portFiles << reach.writableFiles.constLast();
+            }
             const QString named = direct ? realPortOf(read) : QString();
             if (!named.isEmpty()) {
                 const QString device = serialPortPath(named);
@@ -399,6 +401,11 @@ QList<std::pair<QString, QString>> userSettingsFiles(const RunReach &reach)
 
 } // namespace
 
+bool needsPortLink(const QString &path)
+{
+    return path.contains(u' ') && path.contains(u'"');
+}
+
 QString realRunPath(const QString &path)
 {
     const QString real = QFileInfo(path).canonicalFilePath();
@@ -606,9 +613,9 @@ void reachSettingsFiles(const CommandLine &line, RunReach &reach)
 // Each place once.
 void dropRepeatedPlaces(RunReach &reach)
 {
-    for (QStringList *list :
-         {&reach.drives, &reach.readOnlyDrives, &reach.overlaidDrives, &reach.writable,
-          &reach.writableFiles, &reach.readable, &reach.devices, &reach.refusedPorts})
+    for (QStringList *list : {&reach.drives, &reach.readOnlyDrives, &reach.overlaidDrives,
+                              &reach.writable, &reach.writableFiles, &reach.portFiles,
+                              &reach.readable, &reach.devices, &reach.refusedPorts})
         list->removeDuplicates();
     std::sort(reach.linkedPaths.begin(), reach.linkedPaths.end());
     reach.linkedPaths.erase(std::unique(reach.linkedPaths.begin(), reach.linkedPaths.end()),

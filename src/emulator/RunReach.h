@@ -37,6 +37,11 @@ struct RunReach
     QStringList configurations; // the files given with -conf
     QStringList writable; // folders its configuration names for writing (captures, printed pages)
     QStringList writableFiles; // files its configuration names for writing (the key map, a log)
+    QStringList portFiles; // of those, the files its ports of DOSBox-X's "file" mode write
+    // A port's file whose path the run cannot be told whole (a quoted word ends at the next
+    // double quote), and the link of the run's home it is told it by: made for a run without a
+    // sandbox, which writes the file where it lies.
+    QList<std::pair<QString, QString>> portLinks;
     // What is to follow a file the run made being put into one of `writable`, by its path there
     // (CommandLine::afterPutIntoFolder).
     QHash<QString, QJsonObject> afterPutInto;
@@ -84,6 +89,10 @@ struct RunReach
 
 RunReach runReach(const CommandLine &line, const QProcessEnvironment &environment,
                   const QString &settingsHome = {});
+
+// Whether the run's emulator is told the port's file `path` through a link (RunReach::portLinks):
+// its name quoted for a blank in it would hold a double quote too, and end there.
+bool needsPortLink(const QString &path);
 
 // The path as the kernel sees it, links resolved; the path itself, made absolute and clean, where
 // it does not exist.

@@ -282,11 +282,38 @@ void deliverOutputsAtEnd(QProcess &process, const QString &runHome)
     }
 }
 
+// The links of the run's home a run without a sandbox is told its ports' files by where it
+// could not be told their paths whole: a port's file named from "~" lies in the user's home, not
+// the run's, and where that path holds a blank the name is quoted, which a double quote in it
+// would end. The run writes the file where it lies, through the link.
+QList<std::pair<QString, QString>> portFileLinks(const RunReach &reach, QString &notWritten)
+{
+    QList<std::pair<QString, QString>> links;
+    if (reach.settingsHome.isEmpty())
+        return links;
+    for (const QString &path : reach.portFiles) {
+        if (!needsPortLink(path))
+            continue;
+        const QString link
+            = reach.settingsHome + QStringLiteral("/.ports/") + QString::number(links.size());
+        QFile file(path);
+        if (!QDir().mkpath(QFileInfo(link).absolutePath()) || !file.link(link)) {
+            if (notWritten.isEmpty())
+                notWritten = QDir::toNativeSeparators(link) + u'\n' + file.errorString();
+            continue;
+        }
+        links.append({path, link});
+    }
+    return links;
+}
+
 // A run with no sandbox. DOSBox reads a batch file a line at a time from where it left it:
 // another start of the game writes the profile folder's anew while this run still reads its own.
 // The run reads copies of its own, by the drive letters and names DOS knows.
-void startWithoutSandbox(QProcess &process, const RunReach &reach, SandboxStart &start)
+void startWithoutSandbox(QProcess &process, const RunReach &given, SandboxStart &start)
 {
+    RunReach reach = given;
+    reach.portLinks = portFileLinks(reach, start.notWritten);
     if (!reach.settingsHome.isEmpty())
         process.setArguments(argumentsForRun(process.arguments(), {}, profileCopies(reach), reach,
                                              {}, start.notWritten));

@@ -71,6 +71,10 @@ QByteArray confWithPlacesNamed(const QString &confPath, const RunReach &reach,
         if (output) {
             const QString path = portFilePath(output->named, reach.home);
             QString now = movedPath(path, moved);
+            for (const auto &[file, link] : reach.portLinks) {
+                if (now.isEmpty() && file == path)
+                    now = link;
+            }
             if (now.isEmpty() && !QDir::isAbsolutePath(output->named))
                 now = path;
             if (!now.isEmpty()) {

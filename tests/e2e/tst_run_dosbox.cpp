@@ -1034,6 +1034,48 @@ private Q_SLOTS:
                  qPrintable(value + u'\n' + output));
     }
 
+    // A port's file named from "~" is named in full in the run's copy of the settings, the run's
+    // home being its own; a quoted word ends at the next double quote (DOSBox-X 2023.03.31), so
+    // where the home's path holds a blank and the file's name a quote the run is told the file
+    // by a name it reads whole. It writes what DOS sends the port where the user chose, in
+    // every mode.
+    void plainDosboxXRunWritesAPortsFileNamedWithAQuote_data()
+    {
+        QTest::addColumn<platform::SandboxMode>("mode");
+        for (const auto &[name, mode] : mvtest::everyRunMode())
+            QTest::newRow(name) << mode;
+    }
+
+    void plainDosboxXRunWritesAPortsFileNamedWithAQuote()
+    {
+        QFETCH(platform::SandboxMode, mode);
+        MV_REQUIRE_RUN_MODE(mode);
+        MV_REQUIRE_FORK(mvtest::Fork::DosboxX);
+        chooseEmulator(core::EmulatorVariant::DbxExec);
+        const QByteArray oldHome = qgetenv("HOME");
+        const QString home = m_dir->filePath(QStringLiteral("Ann Jo"));
+        QVERIFY(QDir().mkpath(home));
+        qputenv("HOME", QFile::encodeName(home));
+        const auto back = qScopeGuard([&oldHome] { qputenv("HOME", oldHome); });
+        QString value;
+        QString output;
+        plainRunWithSettings(
+            mode,
+            {{QStringLiteral(".config/dosbox-x/dosbox-x.conf"),
+              "[serial]\nserial1=file file:~/com\"1.txt\n"
+              "[parallel]\nparallel1=file append:~/lpt\"1.txt\n"}},
+            QStringLiteral("parallel parallel1"), value, output,
+            {QStringLiteral("echo PRINTED> LPT1"), QStringLiteral("echo SENT> COM1")});
+        if (QTest::currentTestFailed())
+            return;
+        const QString entries = QDir(home).entryList(QDir::Files).join(u' ');
+        QVERIFY2(mvtest::fileBytes(home + QStringLiteral("/lpt\"1.txt")).startsWith("PRINTED"),
+                 qPrintable(entries + u'\n' + output));
+        QVERIFY2(mvtest::fileBytes(home + QStringLiteral("/com\"1.txt")).contains("SENT"),
+                 qPrintable(entries + u'\n' + output));
+        QCOMPARE(entries, QStringLiteral("com\"1.txt lpt\"1.txt"));
+    }
+
     // Beside the settings file of the emulator's version lie, as often, those of other versions
     // kept from an older release: the emulator reads its own alone, and so a plain run takes that
     // alone. A file another names is neither given to the run nor told as gone.
