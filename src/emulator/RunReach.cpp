@@ -190,7 +190,7 @@ void readNamedPaths(const QString &confPath, const QString &home, RunReach &reac
         if (!namesPlace(key, reach.family, reach.program, midiDevice))
             continue;
         const QString place = settingPlaceAsRead(key, value, reach.family).read;
-        const QString path = settingPath(key, place, folder, reach);
+        const QString path = settingPath(key, place, folder, settingFoldersOf(reach));
         // A SoundFont is a file: a folder named there is none of the run's.
         if (path.isEmpty() || (key == QLatin1String("midiconfig") && QFileInfo(path).isDir()))
             continue;
@@ -400,6 +400,12 @@ QList<std::pair<QString, QString>> userSettingsFiles(const RunReach &reach)
 }
 
 } // namespace
+
+SettingFolders settingFoldersOf(const RunReach &reach)
+{
+    return {reach.family,   reach.home,       reach.workingDirectory,
+            reach.dataHome, reach.configHome, reach.dataDirs};
+}
 
 bool needsPortLink(const QString &path)
 {

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "core/Dialect.h"
+#include "emulator/SettingPlaces.h"
 
 namespace emulator {
 
@@ -89,6 +90,9 @@ struct RunReach
 
 RunReach runReach(const CommandLine &line, const QProcessEnvironment &environment,
                   const QString &settingsHome = {});
+
+// Where the run's emulator looks for the places its settings name.
+SettingFolders settingFoldersOf(const RunReach &reach);
 
 // Whether the run's emulator is told the port's file `path` through a link (RunReach::portLinks):
 // its name quoted for a blank in it would hold a double quote too, and end there.

@@ -97,7 +97,7 @@ QByteArray confWithPlacesNamed(const QString &confPath, const RunReach &reach,
         const SettingPlace place
             = settingPlaceAsRead(key, line.mid(equals + 1).trimmed(), reach.family);
         const QString &read = place.read;
-        const QString path = settingPath(key, read, folder, reach);
+        const QString path = settingPath(key, read, folder, settingFoldersOf(reach));
         if (key == QLatin1String("midiconfig") && QFileInfo(path).isDir()) {
             text += raw;
             continue;

@@ -74,20 +74,20 @@ namespace {
 // of its own settings folder, in each by the name and by the name with ".sf2" after it. Never
 // beside the configuration file. None where it is in none of them, or only in the start folder
 // of a run started in no folder of its user's.
-QString stagingSoundFont(const QString &read, const RunReach &reach)
+QString stagingSoundFont(const QString &read, const SettingFolders &folders)
 {
-    if (!reach.workingDirectory.isEmpty()) {
-        const QString there = QDir::cleanPath(reach.workingDirectory + u'/' + read);
+    if (!folders.workingDirectory.isEmpty()) {
+        const QString there = QDir::cleanPath(folders.workingDirectory + u'/' + read);
         if (QFileInfo::exists(there))
             return there;
     }
-    QStringList folders {reach.dataHome + QStringLiteral("/dosbox/soundfonts"),
-                         reach.dataHome + QStringLiteral("/soundfonts"),
-                         reach.dataHome + QStringLiteral("/sounds/sf2")};
-    for (const QString &system : reach.dataDirs)
-        folders << system + QStringLiteral("/soundfonts") << system + QStringLiteral("/sounds/sf2");
-    folders << reach.configHome + QStringLiteral("/dosbox/soundfonts");
-    for (const QString &folder : std::as_const(folders)) {
+    QStringList looked {folders.dataHome + QStringLiteral("/dosbox/soundfonts"),
+                        folders.dataHome + QStringLiteral("/soundfonts"),
+                        folders.dataHome + QStringLiteral("/sounds/sf2")};
+    for (const QString &system : folders.dataDirs)
+        looked << system + QStringLiteral("/soundfonts") << system + QStringLiteral("/sounds/sf2");
+    looked << folders.configHome + QStringLiteral("/dosbox/soundfonts");
+    for (const QString &folder : std::as_const(looked)) {
         for (const QString &name : {read, read + QStringLiteral(".sf2")}) {
             const QString path = QDir::cleanPath(folder + u'/' + name);
             if (QFileInfo::exists(path))
@@ -100,16 +100,16 @@ QString stagingSoundFont(const QString &read, const RunReach &reach)
 } // namespace
 
 QString settingPath(const QString &key, const QString &read, const QString &confFolder,
-                    const RunReach &reach)
+                    const SettingFolders &folders)
 {
-    const QString homeSign = homeSignIsHome(key) ? reach.home : QString();
+    const QString homeSign = homeSignIsHome(key) ? folders.home : QString();
     const bool absolute = QDir::isAbsolutePath(read) || fromHomeFolder(key, read);
-    if (reach.family == core::EmulatorFamily::Staging && key == QLatin1String("soundfont")
+    if (folders.family == core::EmulatorFamily::Staging && key == QLatin1String("soundfont")
         && !absolute)
-        return read.isEmpty() ? QString() : stagingSoundFont(read, reach);
-    if (fromStartFolder(key) && reach.workingDirectory.isEmpty() && !absolute)
+        return read.isEmpty() ? QString() : stagingSoundFont(read, folders);
+    if (fromStartFolder(key) && folders.workingDirectory.isEmpty() && !absolute)
         return {};
-    return namedPath(read, fromStartFolder(key) ? reach.workingDirectory : confFolder, homeSign);
+    return namedPath(read, fromStartFolder(key) ? folders.workingDirectory : confFolder, homeSign);
 }
 
 QList<OptionWord> portOptionWords(const QString &options)

@@ -9,9 +9,9 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "core/Dialect.h"
-#include "emulator/RunReach.h"
 
 namespace emulator {
 
@@ -42,12 +42,25 @@ bool fromHomeFolder(const QString &key, const QString &read);
 // fonts, and its SoundFonts (measured on 2023.03.31).
 bool fromStartFolder(const QString &key);
 
+// Where the run's emulator, of `family`, looks for a place its settings name: its home folder,
+// the folder it is started in (none for a run started in no folder of its user's), and its XDG
+// data and settings folders and the system's data folders.
+struct SettingFolders
+{
+    core::EmulatorFamily family = core::EmulatorFamily::PlainDOSBox;
+    QString home;
+    QString workingDirectory;
+    QString dataHome;
+    QString configHome;
+    QStringList dataDirs;
+};
+
 // The path the setting `key` of a configuration file in `confFolder` names by `read`, its place
-// as the run's emulator reads it. None for a relative path from the start folder of a run
-// started in no folder of its user's: the emulator looks for it in whatever folder it was left
-// in, never beside the configuration file.
+// as the run's emulator, looking in `folders`, reads it. None for a relative path from the start
+// folder of a run started in no folder of its user's: the emulator looks for it in whatever
+// folder it was left in, never beside the configuration file.
 QString settingPath(const QString &key, const QString &read, const QString &confFolder,
-                    const RunReach &reach);
+                    const SettingFolders &folders);
 
 // A word of a port's options where the option's setting `options` has it: the emulator splits the
 // options at blanks, and a word that begins with a double quote runs to the next one, which ends
