@@ -75,6 +75,7 @@
 #include "core/ProgramMessages.h"
 #include "core/TextSizes.h"
 #include "core/Translations.h"
+#include "emulator/ConsoleWindow.h"
 #include "mainwindow/GamesListWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PageHostWidget.h"
@@ -339,13 +340,22 @@ FirstFrames firstAndSettledFrames(const Entry &entry)
     QCoreApplication::processEvents();
     window->repaint();
     frames.settled = FirstDrawing::windowPicture(window.get());
-    // A busy bar moves as it should; what it covers is left out of both.
-    const qreal ratio = frames.first.devicePixelRatio();
+    // A busy bar and a wait wheel move as they should, the wheel a step every tenth of a second,
+    // which a loaded machine may take between the two pictures: what they cover is left out of
+    // both.
+    QList<const QWidget *> moving;
     for (const QProgressBar *bar : window->findChildren<QProgressBar *>()) {
-        if (!bar->isVisible() || bar->minimum() != bar->maximum())
-            continue;
-        const QRectF covered(QPointF(bar->mapTo(window.get(), QPoint(0, 0))) * ratio,
-                             QSizeF(bar->size()) * ratio);
+        if (bar->isVisible() && bar->minimum() == bar->maximum())
+            moving.append(bar);
+    }
+    for (const auto *wheel : window->findChildren<emulator::ProgressWheelWidget *>()) {
+        if (wheel->isVisible())
+            moving.append(wheel);
+    }
+    const qreal ratio = frames.first.devicePixelRatio();
+    for (const QWidget *part : std::as_const(moving)) {
+        const QRectF covered(QPointF(part->mapTo(window.get(), QPoint(0, 0))) * ratio,
+                             QSizeF(part->size()) * ratio);
         for (QImage *picture : {&frames.first, &frames.settled}) {
             // In the picture's own pixels.
             picture->setDevicePixelRatio(1);
