@@ -448,7 +448,15 @@ std::unique_ptr<QWidget> memoryPage(const EmulatorFacts &facts, bool altHeld)
     page->showSlot(15, facts);
     platform::setOptionKeyForTesting(altHeld);
     page->followOptionKey();
-    platform::setOptionKeyForTesting(std::nullopt);
+    // The key stays held while the page is there: the page looks at it again every second it is
+    // shown, and a check that takes longer (a loaded machine's, a screen reader's) found the
+    // key let go and the page changed under it.
+    if (altHeld) {
+        QObject::connect(page.get(), &QObject::destroyed,
+                         [] { platform::setOptionKeyForTesting(std::nullopt); });
+    } else {
+        platform::setOptionKeyForTesting(std::nullopt);
+    }
     return page;
 }
 
