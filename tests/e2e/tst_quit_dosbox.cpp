@@ -135,14 +135,10 @@ public:
                     kept.start();
                     return false;
                 }
-                m_kept = window;
                 return kept.elapsed() >= kKeptForMs;
             },
             30000);
     }
-
-    // The window it kept once it had started.
-    quint32 keptWindow() const { return m_kept; }
 
     ~EmulatorOfAnotherProgram()
     {
@@ -200,7 +196,6 @@ private:
     QTemporaryDir m_home;
     QProcess m_process;
     QByteArray m_display;
-    quint32 m_kept = 0;
 };
 
 } // namespace
@@ -532,7 +527,6 @@ private Q_SLOTS:
         EmulatorOfAnotherProgram other;
         QVERIFY(other.start(m_plainDisplay));
         QCOMPARE(other.notedPid(), quint32(2));
-        const quint32 othersWindow = other.keptWindow();
 
         mvtest::holdRunsIn(SandboxMode::Namespace);
         QPointer<emulator::EmulatorRun> run;
@@ -572,9 +566,12 @@ private Q_SLOTS:
         // A close request it had been sent would have ended it by now.
         QTest::qWait(500);
         QVERIFY(other.running());
+        // It still shows a window of its own. Not always the one it showed before the run: on a
+        // loaded machine Staging now and then makes its window anew, on a connection of its own,
+        // seconds after its first one.
         quint32 window = 0;
         QCOMPARE(other.notedPid(&window), quint32(2));
-        QCOMPARE(window, othersWindow);
+        QVERIFY(window != 0);
     }
 
     // Ended from outside (a user's kill, the session's end), Staging reports a crash of its own;
