@@ -138,6 +138,27 @@ using namespace mvtest;
 
 namespace {
 
+// What `program`, asked to end, said; where it has not ended (`ended`), also where each of its
+// threads waits, as gdb reads them where it is installed: a wait that outlasts the test's bound
+// is found from them.
+QByteArray saidAndWhereItWaits(QProcess &program, bool ended)
+{
+    QByteArray said = program.readAllStandardError();
+    const QString gdb = QStandardPaths::findExecutable(QStringLiteral("gdb"));
+    if (ended || gdb.isEmpty() || program.processId() <= 0)
+        return said;
+    QProcess debugger;
+    debugger.setProcessChannelMode(QProcess::MergedChannels);
+    debugger.setStandardInputFile(QProcess::nullDevice());
+    debugger.start(gdb,
+                   {QStringLiteral("-p"), QString::number(program.processId()),
+                    QStringLiteral("-batch"), QStringLiteral("-ex"),
+                    QStringLiteral("thread apply all bt 30")});
+    if (!debugger.waitForFinished(60000))
+        debugger.kill();
+    return said + "\nwhere its threads wait:\n" + debugger.readAll().right(20000);
+}
+
 QString gamesList()
 {
     return ProgramFixture::gamesListPath();
@@ -2198,7 +2219,7 @@ private slots:
 
         QVERIFY(mvtest::signalRunning(program, SIGTERM));
         const bool ended = program.waitForFinished(20000);
-        const QByteArray said = program.readAllStandardError();
+        const QByteArray said = saidAndWhereItWaits(program, ended);
         QVERIFY2(ended, said.constData());
         QVERIFY2(program.exitStatus() == QProcess::NormalExit, said.constData());
         QVERIFY2(program.exitCode() == 0, said.constData());
@@ -2273,7 +2294,7 @@ private slots:
 
         QVERIFY(mvtest::signalRunning(program, SIGTERM));
         const bool ended = program.waitForFinished(20000);
-        const QByteArray said = program.readAllStandardError();
+        const QByteArray said = saidAndWhereItWaits(program, ended);
         QVERIFY2(ended, said.constData());
         QVERIFY2(program.exitStatus() == QProcess::NormalExit, said.constData());
         QVERIFY2(program.exitCode() == 0, said.constData());
@@ -2333,7 +2354,7 @@ private slots:
         session.manager.write("shutdown\n");
         QVERIFY2(session.saw("save-done", 20000), session.said.constData());
         const bool ended = program.waitForFinished(20000);
-        const QByteArray said = program.readAllStandardError();
+        const QByteArray said = saidAndWhereItWaits(program, ended);
         QVERIFY2(ended, said.constData());
         QVERIFY2(program.exitStatus() == QProcess::NormalExit, said.constData());
         QVERIFY2(program.exitCode() == 0, said.constData());
@@ -2380,7 +2401,7 @@ private slots:
                  qPrintable(QJsonDocument(open).toJson()));
         QVERIFY(mvtest::signalRunning(program, SIGTERM));
         const bool ended = program.waitForFinished(20000);
-        const QByteArray said = program.readAllStandardError();
+        const QByteArray said = saidAndWhereItWaits(program, ended);
         QVERIFY2(ended, said.constData());
         QVERIFY2(program.exitCode() == 0, said.constData());
 
@@ -4112,7 +4133,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([] { return markedProcessRunsWith({"/bin/sleep"}); }, 30000));
         QVERIFY(mvtest::signalRunning(program, SIGTERM));
         const bool ended = program.waitForFinished(20000);
-        const QByteArray said = program.readAllStandardError();
+        const QByteArray said = saidAndWhereItWaits(program, ended);
         QVERIFY2(ended, said.constData());
         QVERIFY2(program.exitStatus() == QProcess::NormalExit, said.constData());
         QTRY_COMPARE_WITH_TIMEOUT(mvtest::markedProcessesAlive(), 0, 10000);
