@@ -55,7 +55,9 @@ QByteArray readWholeFile(QFile &file, qint64 size)
     platform::preferLargePages(to, std::size_t(size));
     // Copying the bytes out of the system's cache is most of the cost of a big list's reading: all
     // but its first part are read on threads of their own meanwhile, each from its place in the
-    // file, one part for every 8 MiB or so, two to four. Whatever they miss is read after.
+    // file, one part for every 8 MiB or so, two to four. Whatever they miss is read after. Each
+    // reader takes the pages of its part first: while the list is read ahead the application is
+    // being made beside it, and a page taken inside the copy would wait for each library it loads.
     constexpr int kMostParts = 4;
     qint64 first = size;
     struct Part
@@ -77,6 +79,7 @@ QByteArray readWholeFile(QFile &file, qint64 size)
             part.size = (k == count - 2 ? size : first * (k + 2)) - part.from;
             try {
                 part.reader = std::thread([handle, to, &part] {
+                    platform::takePagesNow(to + part.from, std::size_t(part.size));
                     part.got = readAtPlace(handle, to + part.from, part.from, part.size);
                 });
             } catch (const std::system_error &) {
@@ -97,6 +100,7 @@ QByteArray readWholeFile(QFile &file, qint64 size)
         return true;
     };
     qint64 got = 0;
+    platform::takePagesNow(to, std::size_t(first));
     bool readable = readOn(got, first);
     bool gap = !readable || got < first;
     for (Part &part : parts) {

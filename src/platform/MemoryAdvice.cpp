@@ -9,6 +9,10 @@
 #include <sys/mman.h>
 #endif
 
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
+
 namespace platform {
 
 void preferLargePages(void *begin, std::size_t size)
@@ -23,6 +27,25 @@ void preferLargePages(void *begin, std::size_t size)
     const std::uintptr_t to = (start + size) & ~(kLargePage - 1);
     if (to > from)
         madvise(static_cast<char *>(begin) + (from - start), to - from, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(begin);
+    Q_UNUSED(size);
+#endif
+}
+
+void takePagesNow(void *begin, std::size_t size)
+{
+#if defined(Q_OS_UNIX)
+    static const std::size_t page = [] {
+        const long given = ::sysconf(_SC_PAGESIZE);
+        return given > 0 ? std::size_t(given) : std::size_t(4096);
+    }();
+    // One byte written in every page; a written byte is one the compiler cannot leave out.
+    volatile char *const bytes = static_cast<char *>(begin);
+    for (std::size_t at = 0; at < size; at += page)
+        bytes[at] = 0;
+    if (size > 0)
+        bytes[size - 1] = 0;
 #else
     Q_UNUSED(begin);
     Q_UNUSED(size);

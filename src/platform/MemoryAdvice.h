@@ -15,6 +15,13 @@ namespace platform {
 // left as it is.
 void preferLargePages(void *begin, std::size_t size);
 
+// Has the system give [begin, begin + size) its memory now, one fault of this thread's own for
+// each page, before a system call copies into it: a fault taken inside such a copy waits for the
+// lock on the whole process's memory map, which other threads that load libraries or grow their
+// heaps meanwhile hold again and again, where a fault of the thread's own waits only for the range
+// it falls in. The bytes of the range are left undefined.
+void takePagesNow(void *begin, std::size_t size);
+
 // Asks the memory for the bytes at `place` ahead of time, for a pass that reads far apart and
 // would wait for each of them in turn. Nothing else changes.
 inline void readAhead(const void *place) noexcept
