@@ -124,31 +124,21 @@ bool switchedOn(const QString &word, core::EmulatorFamily family)
         && word != QLatin1String("0") && word != QLatin1String("disabled");
 }
 
-// The settings of a configuration file that name a file or folder of the computer, by the one
-// list of such settings the guard of the game's lines reads too. Only the sections before
-// [autoexec] are read: the game's own lines stand in [autoexec], last in the file.
-void readNamedPaths(const QString &confPath, const QString &home, RunReach &reach)
+// The places the settings `settings` of the run name (those that count, as its emulator reads its
+// configuration files), by the one list of such settings the guard of the game's lines reads too.
+void readNamedPaths(const QList<ReadSetting> &settings, const QString &home, RunReach &reach)
 {
-    QFile file(confPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QString folder = QFileInfo(confPath).absolutePath();
     static const QRegularExpression portKey(QStringLiteral("^(serial|parallel)[1-9]$"));
-    const QString midiDevice = dosboxXMidiDevice(confPath, reach.family);
+    const QString midiDevice = dosboxXMidiDevice(settings, reach.family);
     // DOSBox-X's TiMidity device plays through a TiMidity server it connects to, at the address
     // its MIDI configuration names (127.0.0.1:7777 where it names none; measured on 2023.03.31).
     if (midiDevice == QLatin1String("timidity"))
         reach.network = true;
     QString midiConfig;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine(64 * 1024)).trimmed();
-        if (line.compare(QLatin1String("[autoexec]"), Qt::CaseInsensitive) == 0)
-            break;
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (equals <= 0 || line.startsWith(QLatin1Char('#')))
-            continue;
-        const QString key = line.left(equals).trimmed().toLower();
-        const QString value = line.mid(equals + 1);
+    for (const ReadSetting &setting : settings) {
+        const QString folder = QFileInfo(setting.file).absolutePath();
+        const QString &key = setting.key;
+        const QString &value = setting.value;
         // As the run's emulator reads the setting: the forks take quotes round it off
         // ("'nullmodem server:10.0.0.2'", ipx="true").
         const QString read = core::settingValueAsRead(value, reach.family);
@@ -205,12 +195,12 @@ void readNamedPaths(const QString &confPath, const QString &home, RunReach &reac
             reach.readable << path;
             addLinkedPath(path, reach);
         } else if (namesFullPath(key, place)) {
-            reach.missingFiles.append({line.left(equals).trimmed(), path});
+            reach.missingFiles.append({setting.written, path});
         }
     }
     // As a serial port, the device is there as the kernel names it, and by the name the
     // emulator opens where that is a link (/dev/music to /dev/sequencer2).
-    const QString ossDevice = ossMidiDevice(midiDeviceOf(confPath, reach.family), midiConfig);
+    const QString ossDevice = ossMidiDevice(midiDeviceOf(settings, reach.family), midiConfig);
     if (!ossDevice.isEmpty()) {
         reach.devices << realRunPath(ossDevice);
         addLinkedPath(ossDevice, reach);
@@ -589,10 +579,8 @@ void reachChosenImagesOfOwnLines(const CommandLine &line, RunReach &reach)
 void reachSettingsFiles(const CommandLine &line, RunReach &reach)
 {
     reach.configurations = confFiles(line.arguments);
-    for (const QString &conf : std::as_const(reach.configurations)) {
-        readNamedPaths(conf, reach.home, reach);
+    for (const QString &conf : std::as_const(reach.configurations))
         addLinkedPath(QFileInfo(conf).absolutePath(), reach);
-    }
     // The language file a plain run names on its command line; a word (Staging's language name)
     // names none.
     for (qsizetype i = 0; i + 1 < line.arguments.size(); ++i) {
@@ -604,16 +592,23 @@ void reachSettingsFiles(const CommandLine &line, RunReach &reach)
         }
     }
     // A run given no configuration file reads the user's own settings, and one given them with
-    // "-userconf" (its commands moved into a file of their own) too.
+    // "-userconf" (its commands moved into a file of their own) too. The files they name are the
+    // run's as those of a file given with -conf are, and so are the places they name for
+    // writing: the user chose them.
     const bool userSettings = reach.configurations.isEmpty()
         || line.arguments.contains(QLatin1String("-userconf"), Qt::CaseInsensitive);
-    if (userSettings && !reach.settingsHome.isEmpty()) {
+    if (userSettings && !reach.settingsHome.isEmpty())
         reach.userSettings = userSettingsFiles(reach);
-        // The files they name are the run's as those of a file given with -conf are, and so are
-        // the places they name for writing: the user chose them.
-        for (const auto &[file, copy] : std::as_const(reach.userSettings))
-            readNamedPaths(file, reach.home, reach);
-    }
+    // The emulator reads the user's settings first, then each file given with -conf in turn, the
+    // last of a setting counting. Of several files of the user's, one of which the emulator reads
+    // (one not asked its version yet), each is read with the files after it.
+    QList<QStringList> readings;
+    for (const auto &[file, copy] : std::as_const(reach.userSettings))
+        readings.append(QStringList {file} + reach.configurations);
+    if (readings.isEmpty())
+        readings.append(reach.configurations);
+    for (const QStringList &files : std::as_const(readings))
+        readNamedPaths(settingsInEffect(files, reach.family), reach.home, reach);
 }
 
 // Each place once.
@@ -623,6 +618,12 @@ void dropRepeatedPlaces(RunReach &reach)
                               &reach.writable, &reach.writableFiles, &reach.portFiles,
                               &reach.readable, &reach.devices, &reach.refusedPorts})
         list->removeDuplicates();
+    QList<std::pair<QString, QString>> missing;
+    for (const auto &file : std::as_const(reach.missingFiles)) {
+        if (!missing.contains(file))
+            missing << file;
+    }
+    reach.missingFiles = missing;
     std::sort(reach.linkedPaths.begin(), reach.linkedPaths.end());
     reach.linkedPaths.erase(std::unique(reach.linkedPaths.begin(), reach.linkedPaths.end()),
                             reach.linkedPaths.end());

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include "core/Dialect.h"
 #include "emulator/SettingPlaces.h"
@@ -50,20 +51,24 @@ QByteArray confWithPlacesNamed(const QString &confPath, const RunReach &reach,
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QString folder = QFileInfo(confPath).absolutePath();
-    const QString midiDevice = dosboxXMidiDevice(confPath, reach.family);
+    // The lines the emulator takes for settings; the others are copied as they are.
+    QHash<qsizetype, QString> keys;
+    const QList<ReadSetting> settingLines = settingLinesOf(confPath, reach.family);
+    for (const ReadSetting &setting : settingLines)
+        keys.insert(setting.line, setting.key);
+    const QString midiDevice
+        = dosboxXMidiDevice(settingsInEffect({confPath}, reach.family), reach.family);
     QByteArray text;
     bool changed = false;
-    bool settings = true;
-    while (!file.atEnd()) {
+    for (qsizetype number = 0; !file.atEnd(); ++number) {
         const QByteArray raw = file.readLine();
         const QString line = QString::fromUtf8(raw).trimmed();
-        if (line.compare(QLatin1String("[autoexec]"), Qt::CaseInsensitive) == 0)
-            settings = false;
+        const bool settings = keys.contains(number);
         const qsizetype equals = line.indexOf(QLatin1Char('='));
-        const QString key = equals > 0 ? line.left(equals).trimmed().toLower() : QString();
+        const QString key = keys.value(number);
         // A port's file is named where the run finds it, the rest of the port's setting as it is;
         // one from the home folder is named in full, for the run's emulator has a home of its own.
-        const std::optional<PortFile> output = settings && !line.startsWith(QLatin1Char('#'))
+        const std::optional<PortFile> output = settings
                 && (key.startsWith(QLatin1String("serial"))
                     || key.startsWith(QLatin1String("parallel")))
             ? portFileOf(key, line.mid(equals + 1), reach.family)
@@ -87,8 +92,7 @@ QByteArray confWithPlacesNamed(const QString &confPath, const RunReach &reach,
                 continue;
             }
         }
-        if (!settings || key.isEmpty() || line.startsWith(QLatin1Char('#'))
-            || !namesPlace(key, reach.family, reach.program, midiDevice)
+        if (!settings || !namesPlace(key, reach.family, reach.program, midiDevice)
             || key.startsWith(QLatin1String("serial"))
             || key.startsWith(QLatin1String("parallel"))) {
             text += raw;

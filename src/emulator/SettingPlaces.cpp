@@ -5,13 +5,190 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 
 #include "emulator/VersionAnswers.h"
 #include "mounting/SystemLocationGuard.h"
 
 namespace emulator {
+
+namespace {
+
+// The sections each family has: DOSBox-X 2023.03.31's and Staging 0.80.1's as their settings
+// dumps list them; plain DOSBox's as 0.74-3's do, with those the plain builds that have more
+// have (the NE2000 card's, Glide's, the mouse's, the Voodoo card's) and those of every setting
+// that names a place.
+bool hasSection(const QString &section, core::EmulatorFamily family)
+{
+    static const QSet<QString> plain {
+        QStringLiteral("sdl"),      QStringLiteral("dosbox"),   QStringLiteral("render"),
+        QStringLiteral("cpu"),      QStringLiteral("mixer"),    QStringLiteral("midi"),
+        QStringLiteral("sblaster"), QStringLiteral("gus"),      QStringLiteral("speaker"),
+        QStringLiteral("joystick"), QStringLiteral("serial"),   QStringLiteral("dos"),
+        QStringLiteral("ipx"),      QStringLiteral("autoexec"), QStringLiteral("ne2000"),
+        QStringLiteral("glide"),    QStringLiteral("mouse"),    QStringLiteral("voodoo"),
+        QStringLiteral("parallel"), QStringLiteral("printer"),  QStringLiteral("log"),
+        QStringLiteral("ttf"),      QStringLiteral("dosv"),     QStringLiteral("fluidsynth"),
+        QStringLiteral("mt32")};
+    static const QSet<QString> dosboxX {QStringLiteral("sdl"),
+                                        QStringLiteral("log"),
+                                        QStringLiteral("dosbox"),
+                                        QStringLiteral("render"),
+                                        QStringLiteral("pc98"),
+                                        QStringLiteral("dosv"),
+                                        QStringLiteral("video"),
+                                        QStringLiteral("vsync"),
+                                        QStringLiteral("cpu"),
+                                        QStringLiteral("keyboard"),
+                                        QStringLiteral("ttf"),
+                                        QStringLiteral("voodoo"),
+                                        QStringLiteral("mixer"),
+                                        QStringLiteral("midi"),
+                                        QStringLiteral("sblaster"),
+                                        QStringLiteral("gus"),
+                                        QStringLiteral("innova"),
+                                        QStringLiteral("speaker"),
+                                        QStringLiteral("joystick"),
+                                        QStringLiteral("mapper"),
+                                        QStringLiteral("serial"),
+                                        QStringLiteral("parallel"),
+                                        QStringLiteral("printer"),
+                                        QStringLiteral("dos"),
+                                        QStringLiteral("ipx"),
+                                        QStringLiteral("ne2000"),
+                                        QStringLiteral("ethernet, pcap"),
+                                        QStringLiteral("ethernet, slirp"),
+                                        QStringLiteral("ide, primary"),
+                                        QStringLiteral("ide, secondary"),
+                                        QStringLiteral("ide, tertiary"),
+                                        QStringLiteral("ide, quaternary"),
+                                        QStringLiteral("ide, quinternary"),
+                                        QStringLiteral("ide, sexternary"),
+                                        QStringLiteral("ide, septernary"),
+                                        QStringLiteral("ide, octernary"),
+                                        QStringLiteral("fdc, primary"),
+                                        QStringLiteral("4dos"),
+                                        QStringLiteral("config"),
+                                        QStringLiteral("autoexec")};
+    static const QSet<QString> staging {
+        QStringLiteral("sdl"),        QStringLiteral("dosbox"),   QStringLiteral("render"),
+        QStringLiteral("composite"),  QStringLiteral("cpu"),      QStringLiteral("mouse"),
+        QStringLiteral("mixer"),      QStringLiteral("midi"),     QStringLiteral("fluidsynth"),
+        QStringLiteral("mt32"),       QStringLiteral("sblaster"), QStringLiteral("gus"),
+        QStringLiteral("innovation"), QStringLiteral("speaker"),  QStringLiteral("reelmagic"),
+        QStringLiteral("joystick"),   QStringLiteral("serial"),   QStringLiteral("dos"),
+        QStringLiteral("ipx"),        QStringLiteral("ethernet"), QStringLiteral("autoexec")};
+    switch (family) {
+    case core::EmulatorFamily::DOSBoxX:
+        return dosboxX.contains(section);
+    case core::EmulatorFamily::Staging:
+        return staging.contains(section);
+    case core::EmulatorFamily::PlainDOSBox:
+        break;
+    }
+    return plain.contains(section);
+}
+
+// The one section the emulator of `family` reads the setting `key` in, of the settings the run's
+// reach reads, as the settings dumps of 0.74-3, DOSBox-X 2023.03.31 and Staging 0.80.1 place
+// them; empty for another, which is read in any section.
+QString sectionOfKey(const QString &key, core::EmulatorFamily family)
+{
+    static const QHash<QString, QString> sections {
+        {QStringLiteral("ipx"), QStringLiteral("ipx")},
+        {QStringLiteral("ne2000"), QStringLiteral("ne2000")},
+        {QStringLiteral("mididevice"), QStringLiteral("midi")},
+        {QStringLiteral("midiconfig"), QStringLiteral("midi")},
+        {QStringLiteral("fluid.soundfont"), QStringLiteral("midi")},
+        {QStringLiteral("soundfont"), QStringLiteral("fluidsynth")},
+        {QStringLiteral("romdir"), QStringLiteral("mt32")},
+        {QStringLiteral("captures"), QStringLiteral("dosbox")},
+        {QStringLiteral("language"), QStringLiteral("dosbox")},
+        {QStringLiteral("savefile"), QStringLiteral("dosbox")},
+        {QStringLiteral("mapperfile"), QStringLiteral("sdl")},
+        {QStringLiteral("mapperfile_sdl1"), QStringLiteral("sdl")},
+        {QStringLiteral("mapperfile_sdl2"), QStringLiteral("sdl")},
+        {QStringLiteral("logfile"), QStringLiteral("log")},
+        {QStringLiteral("glshader"), QStringLiteral("render")},
+        {QStringLiteral("pixelshader"), QStringLiteral("render")},
+        {QStringLiteral("phonebookfile"), QStringLiteral("serial")},
+        {QStringLiteral("docpath"), QStringLiteral("printer")},
+        {QStringLiteral("fontpath"), QStringLiteral("printer")},
+        {QStringLiteral("font"), QStringLiteral("ttf")},
+        {QStringLiteral("fontbold"), QStringLiteral("ttf")},
+        {QStringLiteral("fontital"), QStringLiteral("ttf")},
+        {QStringLiteral("fontboit"), QStringLiteral("ttf")},
+        {QStringLiteral("fontxsbcs"), QStringLiteral("dosv")},
+        {QStringLiteral("fontxsbcs16"), QStringLiteral("dosv")},
+        {QStringLiteral("fontxsbcs24"), QStringLiteral("dosv")},
+        {QStringLiteral("fontxdbcs"), QStringLiteral("dosv")},
+        {QStringLiteral("fontxdbcs14"), QStringLiteral("dosv")},
+        {QStringLiteral("fontxdbcs24"), QStringLiteral("dosv")}};
+    // Staging has its NE2000 card in [ethernet].
+    if (key == QLatin1String("ne2000") && family == core::EmulatorFamily::Staging)
+        return QStringLiteral("ethernet");
+    static const QRegularExpression port(QStringLiteral("^(serial|parallel)[1-9]$"));
+    if (const QRegularExpressionMatch match = port.match(key); match.hasMatch())
+        return match.captured(1);
+    return sections.value(key);
+}
+
+} // namespace
+
+QList<ReadSetting> settingLinesOf(const QString &confPath, core::EmulatorFamily family)
+{
+    QList<ReadSetting> settings;
+    QFile file(confPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return settings;
+    QString section;
+    for (qsizetype number = 0; !file.atEnd(); ++number) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(u'[')) {
+            const qsizetype end = line.indexOf(u']');
+            if (end < 0)
+                continue;
+            const QString name = line.mid(1, end - 1).toLower();
+            if (hasSection(name, family))
+                section = name;
+            else if (family == core::EmulatorFamily::DOSBoxX)
+                section.clear();
+            continue;
+        }
+        const qsizetype equals = line.indexOf(u'=');
+        if (section.isEmpty() || section == QLatin1String("autoexec") || equals <= 0
+            || line.startsWith(u'#') || line.startsWith(u'%'))
+            continue;
+        const QString written = line.left(equals).trimmed();
+        const QString key = written.toLower();
+        const QString only = sectionOfKey(key, family);
+        if (!only.isEmpty() && only != section)
+            continue;
+        settings.append({confPath, section, key, written, line.mid(equals + 1), number});
+    }
+    return settings;
+}
+
+QList<ReadSetting> settingsInEffect(const QStringList &confPaths, core::EmulatorFamily family)
+{
+    QList<ReadSetting> all;
+    for (const QString &path : confPaths)
+        all << settingLinesOf(path, family);
+    // The last of each key of its section.
+    QSet<QString> later;
+    QList<ReadSetting> counting;
+    for (auto it = all.crbegin(); it != all.crend(); ++it) {
+        const QString name = it->section + u'\n' + it->key;
+        if (later.contains(name))
+            continue;
+        later.insert(name);
+        counting.prepend(*it);
+    }
+    return counting;
+}
 
 SettingPlace settingPlaceAsRead(const QString &key, const QString &value,
                                 core::EmulatorFamily family)
@@ -205,30 +382,21 @@ bool takesOnlyOwnLanguages(core::EmulatorFamily family, const QString &program)
 
 } // namespace
 
-QString midiDeviceOf(const QString &confPath, core::EmulatorFamily family)
+QString midiDeviceOf(const QList<ReadSetting> &settings, core::EmulatorFamily family)
 {
-    QFile file(confPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
     QString device;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine(64 * 1024)).trimmed();
-        if (line.compare(QLatin1String("[autoexec]"), Qt::CaseInsensitive) == 0)
-            break;
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (equals > 0 && !line.startsWith(QLatin1Char('#'))
-            && line.left(equals).trimmed().compare(QLatin1String("mididevice"), Qt::CaseInsensitive)
-                == 0)
-            device = core::settingValueAsRead(line.mid(equals + 1), family)
+    for (const ReadSetting &setting : settings) {
+        if (setting.section == QLatin1String("midi") && setting.key == QLatin1String("mididevice"))
+            device = core::settingValueAsRead(setting.value, family)
                          .section(QLatin1Char(' '), 0, 0)
                          .toLower();
     }
     return device;
 }
 
-QString dosboxXMidiDevice(const QString &confPath, core::EmulatorFamily family)
+QString dosboxXMidiDevice(const QList<ReadSetting> &settings, core::EmulatorFamily family)
 {
-    return family == core::EmulatorFamily::DOSBoxX ? midiDeviceOf(confPath, family) : QString();
+    return family == core::EmulatorFamily::DOSBoxX ? midiDeviceOf(settings, family) : QString();
 }
 
 bool namesPlace(const QString &key, core::EmulatorFamily family, const QString &program,

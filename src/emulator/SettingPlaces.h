@@ -15,6 +15,33 @@
 
 namespace emulator {
 
+// A setting of a configuration file as the run's emulator takes it: its section and key in small
+// letters, as every family takes both in any letter case, the key as the line writes it, the
+// value after the "=" as written, and the line's number in the file (from 0).
+struct ReadSetting
+{
+    QString file;
+    QString section;
+    QString key;
+    QString written;
+    QString value;
+    qsizetype line = 0;
+};
+
+// The settings of the configuration file `confPath` as the emulator of `family` reads them
+// (measured on 0.74-3, DOSBox-X 2023.03.31 and Staging 0.80.1): a line "[name]" begins the
+// section of that name, in any letter case, whatever follows the "]"; a section the emulator does
+// not have leaves plain DOSBox and Staging in the one before it, DOSBox-X in none; a line of
+// [autoexec] is no setting, and a section after it is read as any other; a line before every
+// section is read by none, nor one that begins with "#" or "%". A setting the emulator has in
+// one section only ("ipx" in [ipx], "serial1" in [serial]) counts there alone.
+QList<ReadSetting> settingLinesOf(const QString &confPath, core::EmulatorFamily family);
+
+// Of the settings of the configuration files `confPaths`, read one after the other as the
+// emulator reads them (the user's own settings first, then each file given with "-conf" in
+// turn), those that count: the last of each key of its section.
+QList<ReadSetting> settingsInEffect(const QStringList &confPaths, core::EmulatorFamily family);
+
 // The place the setting `key` names by `value`, as the emulator of `family` reads it (`read`),
 // and what follows the place in the value (`after`): Staging takes a SoundFont's volume in per
 // cent off the end of its file's name, a last word of up to three characters that begins with a
@@ -106,13 +133,13 @@ enum class WrittenPlace { None, Folder, File };
 
 WrittenPlace writtenPlaceOf(const QString &key);
 
-// The MIDI device as the configuration file `confPath` sets it: the first word of its
-// "mididevice" as the emulator of `family` reads it, in small letters, as every family takes it;
-// empty where it sets none.
-QString midiDeviceOf(const QString &confPath, core::EmulatorFamily family);
-// DOSBox-X's MIDI device as the configuration file `confPath` sets it; empty where it sets none,
-// or the run's emulator, of `family`, is another.
-QString dosboxXMidiDevice(const QString &confPath, core::EmulatorFamily family);
+// The MIDI device as the settings `settings` set it: the first word of their "mididevice" of
+// [midi] as the emulator of `family` reads it, in small letters, as every family takes it; empty
+// where they set none.
+QString midiDeviceOf(const QList<ReadSetting> &settings, core::EmulatorFamily family);
+// DOSBox-X's MIDI device as the settings `settings` set it; empty where they set none, or the
+// run's emulator, of `family`, is another.
+QString dosboxXMidiDevice(const QList<ReadSetting> &settings, core::EmulatorFamily family);
 
 // Whether the setting `key` names a file or folder of the computer for the run's emulator (of
 // `family`, the executable `program`), by the one list of such settings the guard of the game's

@@ -1005,6 +1005,58 @@ private Q_SLOTS:
                      qPrintable(output));
     }
 
+    // A setting counts in its own section alone, the last of it, and sections go on after
+    // [autoexec]: the run keeps the computer's network for a serial port the emulator so opens,
+    // and none for one it does not.
+    void plainRunKeepsTheNetworkOfThePortThatCounts_data()
+    {
+        QTest::addColumn<core::EmulatorVariant>("variant");
+        QTest::addColumn<QString>("file"); // the user's settings, below the home folder
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QString>("port"); // as the emulator has it
+        const QString plain = QStringLiteral(".dosbox/dosbox-0.74-3.conf");
+        const QString dosboxX = QStringLiteral(".config/dosbox-x/dosbox-x.conf");
+        const QString staging = QStringLiteral(".config/dosbox/dosbox-staging.conf");
+        const QString dummy = QStringLiteral("dummy");
+        const QString nullModem = QStringLiteral("nullmodem port:5000");
+        QTest::newRow("set twice, on 0.74-3")
+            << core::EmulatorVariant::DOSBox << plain
+            << QStringLiteral("[serial]\nserial1=nullmodem port:5000\nserial1=dummy") << dummy;
+        QTest::newRow("outside its section, on DOSBox-X")
+            << core::EmulatorVariant::DbxExec << dosboxX
+            << QStringLiteral("[dos]\nserial1=nullmodem port:5000") << dummy;
+        QTest::newRow("set again in a section given twice, on Staging")
+            << core::EmulatorVariant::Staging << staging
+            << QStringLiteral("[serial]\nserial1=modem listenport:5000\n[sdl]\n[SERIAL]\n"
+                              "serial1=dummy")
+            << dummy;
+        QTest::newRow("after [autoexec], on 0.74-3")
+            << core::EmulatorVariant::DOSBox << plain
+            << QStringLiteral("[autoexec]\n[serial]\nserial1=nullmodem port:5000") << nullModem;
+        QTest::newRow("after [autoexec], on DOSBox-X")
+            << core::EmulatorVariant::DbxExec << dosboxX
+            << QStringLiteral("[autoexec]\n[Serial]\nserial1=nullmodem port:5000") << nullModem;
+    }
+
+    void plainRunKeepsTheNetworkOfThePortThatCounts()
+    {
+        QFETCH(core::EmulatorVariant, variant);
+        QFETCH(QString, file);
+        QFETCH(QString, settings);
+        QFETCH(QString, port);
+        MV_REQUIRE_RUN_MODE(platform::SandboxMode::Namespace);
+        CHOOSE_REAL_EMULATOR(variant);
+        QString value;
+        QString output;
+        plainRunWithSettings(platform::SandboxMode::Namespace, {{file, settings.toUtf8() + "\n"}},
+                             QStringLiteral("serial serial1"), value, output);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(value, port);
+        QVERIFY2(output.contains(emulator::sharedNetworkText()) == (port != QLatin1String("dummy")),
+                 qPrintable(output));
+    }
+
     // A port's file the run writes lies in a folder of the run's own, inside the program's data
     // folder: where that folder's path holds a double quote and the file's name a blank, DOSBox-X
     // is told the file from "~", its home, and writes what DOS sends the port into it.

@@ -448,6 +448,38 @@ private Q_SLOTS:
                  "[dosbox]\ncaptures=" + copied.replace('~', reach.home.toUtf8()) + "\n");
     }
 
+    // The copy of the user's settings names in full the places of the lines the emulator takes
+    // for settings, and those alone: a section after [autoexec] is read as any other, a setting
+    // outside its own section not at all.
+    void copiedSettingsNameThePlacesOfSettingsAlone_data()
+    {
+        QTest::addColumn<QString>("settings"); // "~" the home folder
+        QTest::addColumn<QString>("copied"); // "%" the home folder's path
+        QTest::newRow("a section after [autoexec]")
+            << QStringLiteral("[autoexec]\necho on\n[DOSBox]\ncaptures=~/caps")
+            << QStringLiteral("[autoexec]\necho on\n[DOSBox]\ncaptures=%/caps");
+        QTest::newRow("outside its section")
+            << QStringLiteral("[sdl]\ncaptures=~/caps") << QStringLiteral("[sdl]\ncaptures=~/caps");
+        QTest::newRow("in [autoexec]") << QStringLiteral("[dosbox]\n[autoexec]\ncaptures=~/caps")
+                                       << QStringLiteral("[dosbox]\n[autoexec]\ncaptures=~/caps");
+    }
+
+    void copiedSettingsNameThePlacesOfSettingsAlone()
+    {
+        QFETCH(QString, settings);
+        QFETCH(QString, copied);
+        const QString conf = m_profile + QStringLiteral("/dosbox-x.conf");
+        QVERIFY(mvtest::writeFile(conf, settings.toUtf8() + "\n"));
+        emulator::CommandLine line;
+        line.program = QStringLiteral("/nonexistent/dosbox-x");
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("HOME"), m_home);
+        const emulator::RunReach reach
+            = emulator::runReach(line, env, m_home + QStringLiteral("/homes/DOSBox-X/run-1"));
+        QCOMPARE(QString::fromUtf8(emulator::userSettingsCopy(conf, reach, {})),
+                 copied.replace(u'%', reach.home) + u'\n');
+    }
+
     // Staging takes a SoundFont's volume off the end of the setting (a last word of up to three
     // characters that begins with a number, as Staging 0.80.1 opens the file): the run is given
     // the file, and its copy of the user's settings keeps the volume.
@@ -679,6 +711,33 @@ private Q_SLOTS:
             {"IPX off as 0", "DOSBox", "[ipx]\nipx=0", false},
             {"IPX disabled on Staging", "DOSBox Staging", "[ipx]\nipx=disabled", false},
             {"IPX off in quotes on Staging", "DOSBox Staging", "[ipx]\nipx='off'", false},
+            // A setting counts in its own section alone, the last of it (measured on 0.74-3,
+            // DOSBox-X 2023.03.31 and Staging 0.80.1): a section begins at its name in any letter
+            // case; one the emulator lacks leaves plain DOSBox and Staging in the section before,
+            // DOSBox-X in none; sections go on after [autoexec].
+            {"a port set twice", "DOSBox", "[serial]\nserial1=nullmodem port:5000\nserial1=dummy",
+             false},
+            {"a port set twice in a section given twice", "DOSBox-X",
+             "[serial]\nserial1=dummy\n[sdl]\n[SERIAL]\nSerial1 = nullmodem port:5000", true},
+            {"a port set again in a section given twice", "DOSBox Staging",
+             "[serial]\nserial1=modem\n[dos]\n[Serial]\nserial1=dummy", false},
+            {"IPX set twice", "DOSBox-X", "[ipx]\nipx=true\nIPX=false", false},
+            {"IPX outside its section", "DOSBox", "[sdl]\nipx=true", false},
+            {"a port outside its section", "DOSBox-X", "[dos]\nserial1=nullmodem port:5000", false},
+            {"NE2000 outside its section", "DOSBox-X", "[ne2000]\nne2000=false\n[sdl]\nne2000=true",
+             false},
+            {"IPX before every section", "DOSBox Staging", "ipx=true\n[ipx]", false},
+            {"IPX after [autoexec]", "DOSBox", "[autoexec]\necho on\n[ipx]\nipx=true", true},
+            {"a port after [autoexec]", "DOSBox-X",
+             "[autoexec]\necho on\n[Serial]\nserial1=nullmodem port:5000", true},
+            {"a section's name padded in its brackets is none", "DOSBox", "[ IPX ]\nipx=true",
+             false},
+            {"after a section 0.74-3 lacks, the one before", "DOSBox",
+             "[ipx]\n[printing]\nipx=true", true},
+            {"after a section Staging lacks, the one before", "DOSBox Staging",
+             "[ethernet]\n[ne2000]\nne2000=true", true},
+            {"after a section DOSBox-X lacks, none", "DOSBox-X", "[ipx]\n[printing]\nipx=true",
+             false},
         };
         for (const auto &c : cases)
             QTest::newRow(c.row) << c.family << c.setting << c.network;
@@ -692,6 +751,50 @@ private Q_SLOTS:
         const QString conf = m_profile + QStringLiteral("/Net.conf");
         QVERIFY(mvtest::writeFile(conf, setting.toUtf8() + "\n"));
         QCOMPARE(reachOfSettings(family, conf).network, network);
+    }
+
+    // Of several settings files the emulator reads the user's own first (given "-userconf"),
+    // then each file given with "-conf" in turn: the last to set a setting has it (measured on
+    // 0.74-3, DOSBox-X 2023.03.31 and Staging 0.80.1).
+    void theLastFileToSetASettingCounts_data()
+    {
+        QTest::addColumn<QString>("user"); // the user's own settings; none: empty
+        QTest::addColumn<QStringList>("files"); // given with -conf, in turn
+        QTest::addColumn<bool>("network");
+        const QString modem = QStringLiteral("[serial]\nserial1=nullmodem port:5000");
+        const QString dummy = QStringLiteral("[serial]\nserial1=dummy");
+        QTest::newRow("a later file") << QString() << QStringList {modem, dummy} << false;
+        QTest::newRow("a later file sets it") << QString() << QStringList {dummy, modem} << true;
+        QTest::newRow("a file after the user's") << modem << QStringList {dummy} << false;
+        QTest::newRow("the user's before a file") << dummy << QStringList {modem} << true;
+        QTest::newRow("a later file of other settings")
+            << modem << QStringList {QStringLiteral("[ipx]\nipx=false")} << true;
+    }
+
+    void theLastFileToSetASettingCounts()
+    {
+        QFETCH(QString, user);
+        QFETCH(QStringList, files);
+        QFETCH(bool, network);
+        const QString own = m_home + QStringLiteral("/.config/dosbox-x/dosbox-x.conf");
+        const auto noSettings = qScopeGuard([&own] { QFile::remove(own); });
+        emulator::CommandLine line;
+        line.program = QStringLiteral("/nonexistent/dosbox-x");
+        if (!user.isEmpty()) {
+            QVERIFY(mvtest::writeFile(own, user.toUtf8() + "\n"));
+            line.arguments << QStringLiteral("-userconf");
+        }
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            const QString conf = m_profile + QStringLiteral("/Turn%1.conf").arg(i);
+            QVERIFY(mvtest::writeFile(conf, files.at(i).toUtf8() + "\n"));
+            line.arguments << QStringLiteral("-conf") << conf;
+        }
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("HOME"), m_home);
+        const emulator::RunReach reach
+            = emulator::runReach(line, env, m_home + QStringLiteral("/homes/DOSBox-X/run-1"));
+        QCOMPARE(reach.userSettings.size(), user.isEmpty() ? 0 : 1);
+        QCOMPARE(reach.network, network);
     }
 
     // An OSS MIDI device is the run's where its settings have the emulator open it (measured on
