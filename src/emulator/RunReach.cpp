@@ -66,15 +66,18 @@ QString serialPortPath(const QString &name)
                                              : QDir::cleanPath(QStringLiteral("/dev/") + name);
 }
 
-// The name a direct serial port's options `read` (its setting as the emulator reads it) give by
-// "realport:", as every emulator finds it: the first of its words after the mode that begins with
-// it; empty where none does.
-QString realPortOf(const QString &read)
+// The name a direct serial port's options `read` (its setting as the emulator of `family` reads
+// it) give by "realport:", as every emulator finds it: the first of its words after the mode that
+// begins with it, in any letter case for DOSBox-X, in small letters for the others (measured on
+// 0.74-3, DOSBox-X 2023.03.31 and Staging 0.80.1); empty where none does.
+QString realPortOf(const QString &read, core::EmulatorFamily family)
 {
     const QList<OptionWord> words = portOptionWords(read);
     const QLatin1StringView option("realport:");
+    const Qt::CaseSensitivity letters
+        = family == core::EmulatorFamily::DOSBoxX ? Qt::CaseInsensitive : Qt::CaseSensitive;
     for (qsizetype i = 1; i < words.size(); ++i) {
-        if (words.at(i).text.startsWith(option))
+        if (words.at(i).text.startsWith(option, letters))
             return words.at(i).text.mid(option.size());
     }
     return {};
@@ -153,14 +156,16 @@ void readNamedPaths(const QList<ReadSetting> &settings, const QString &home, Run
             const QString mode = read.section(QLatin1Char(' '), 0, 0);
             if (mode == QLatin1String("modem") || mode == QLatin1String("nullmodem"))
                 reach.network = true;
-            // DOSBox Staging 0.80 calls the mode "direct".
-            const bool direct
-                = mode == QLatin1String("directserial") || mode == QLatin1String("direct");
+            // DOSBox Staging 0.80 calls the mode "direct", and refuses "directserial", the name
+            // the others know it by alone.
+            const bool direct = mode
+                == (reach.family == core::EmulatorFamily::Staging ? QLatin1String("direct")
+                                                                  : QLatin1String("directserial"));
             if (const std::optional<PortFile> output = portFileOf(key, value, reach.family)) {
                 reach.writableFiles << portFilePath(output->named, home);
                 reach.portFiles << reach.writableFiles.constLast();
             }
-            const QString named = direct ? realPortOf(read) : QString();
+            const QString named = direct ? realPortOf(read, reach.family) : QString();
             if (!named.isEmpty()) {
                 const QString device = serialPortPath(named);
                 // The device is there as the kernel names it, for a place is never opened through

@@ -868,13 +868,15 @@ private Q_SLOTS:
     // A serial port opens in every mode by the name the emulator is told, as it does with none,
     // also where that name is a link: udev's stable names (/dev/serial/by-id/... lead to
     // ../../ttyUSB0) and a name of the user's in /dev. Each emulator is told the port in its own
-    // words (Staging's "direct"). The case runs in a /dev of its own that bubblewrap makes, where
+    // words (Staging's "direct"), DOSBox-X the option's name in capitals too, as it takes it
+    // (measured on 2023.03.31). The case runs in a /dev of its own that bubblewrap makes, where
     // a terminal of the test stands at a serial port's name, so that no port of the computer is
     // needed: the child of the test inside it starts the run as the program does.
     void serialPortByItsName_data()
     {
         QTest::addColumn<Emulator>("emulator");
         QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("option");
         QTest::addColumn<SandboxMode>("mode");
         const bool asUser = qEnvironmentVariableIsSet(kAsUser);
         const std::pair<const char *, Emulator> emulators[]
@@ -886,34 +888,43 @@ private Q_SLOTS:
                {"a link in /dev", "mvport9"},
                {"udev's stable name", "serial/by-id/usb-MV_Serial_9-if00-port0"}};
         const auto modes = mvtest::everyRunMode();
-        for (const auto &[name, emulator] : emulators) {
-            for (const auto &[portName, port] : ports) {
-                for (const auto &[modeName, mode] : modes) {
-                    if (asUser && mode != SandboxMode::Namespace)
-                        continue;
-                    QTest::addRow("%s, %s, %s", name, portName, modeName)
-                        << emulator << QString::fromLatin1(port) << mode;
-                }
+        const auto addRows = [&](const char *name, Emulator emulator, const char *portName,
+                                 const char *port, const char *option) {
+            for (const auto &[modeName, mode] : modes) {
+                if (asUser && mode != SandboxMode::Namespace)
+                    continue;
+                QTest::addRow("%s, %s, %s", name, portName, modeName)
+                    << emulator << QString::fromLatin1(port) << QString::fromLatin1(option) << mode;
             }
+        };
+        for (const auto &[name, emulator] : emulators) {
+            for (const auto &[portName, port] : ports)
+                addRows(name, emulator, portName, port, "realport:");
         }
+        addRows("DOSBox-X 2023.03.31", Emulator::DosboxX, "the option in capitals", "ttyS9",
+                "REALPORT:");
     }
 
     void serialPortByItsName()
     {
         QFETCH(Emulator, emulator);
         QFETCH(QString, port);
+        QFETCH(QString, option);
         QFETCH(SandboxMode, mode);
         requireEmulator(emulator);
         if (!modeOffered(mode))
             QSKIP("the computer offers no such sandbox");
         if (qEnvironmentVariableIsSet(kOwnDev)) {
             makeFixture();
+            // The program has asked the emulator its version, as it does before a run: the port
+            // is read in the words of the emulator's family.
+            QVERIFY(emulator::queryVersion(emulatorPath(emulator)).has_value());
             const QString word = emulator == Emulator::Staging ? QStringLiteral("direct")
                                                                : QStringLiteral("directserial");
             const QString held = run(emulator, mode,
-                                     QStringLiteral("[serial]\nserial1=%1 realport:%2\n"
+                                     QStringLiteral("[serial]\nserial1=%1 %2%3\n"
                                                     "[autoexec]\nexit\n")
-                                         .arg(word, port),
+                                         .arg(word, option, port),
                                      {});
             // DOSBox and DOSBox-X say "Opening", Staging "opening"; each says "could not" where
             // the port does not open.

@@ -898,6 +898,15 @@ private Q_SLOTS:
             // A mode in capitals is refused: the port opens nothing.
             {"the mode in capitals", "DOSBox-X", "DIRECTSERIAL realport:ttyS98", {}},
             {"the mode in capitals on 0.74-3", "DOSBox", "Directserial realport:ttyS98", {}},
+            // Each family has the mode by its own name alone: Staging 0.80.1 refuses
+            // "directserial", 0.74-3 and DOSBox-X refuse "direct".
+            {"Staging has no directserial", "DOSBox Staging", "directserial realport:ttyS98", {}},
+            {"0.74-3 has no direct", "DOSBox", "direct realport:ttyS98", {}},
+            {"DOSBox-X has no direct", "DOSBox-X", "direct realport:ttyS98", {}},
+            // DOSBox-X takes the option's name in any letter case, the others in small letters.
+            {"the option in capitals", "DOSBox-X", "directserial REALPORT:ttyS99", {"/dev/ttyS99"}},
+            {"the option in capitals on 0.74-3", "DOSBox", "directserial Realport:ttyS99", {}},
+            {"the option in capitals on Staging", "DOSBox Staging", "direct REALPORT:ttyS99", {}},
         };
         for (const auto &c : cases)
             QTest::newRow(c.row) << c.family << c.setting << c.refused;
