@@ -69,6 +69,33 @@ inline int threadCount()
                    .size());
 }
 
+// This program's threads by their names (a QThread takes its object's name): how many of each.
+inline QMap<QString, int> threadNames()
+{
+    QMap<QString, int> names;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::NoDotAndDotDot | QDir::Dirs)) {
+        QFile comm(tasks.filePath(task) + QStringLiteral("/comm"));
+        if (comm.open(QIODevice::ReadOnly))
+            names[QString::fromLocal8Bit(comm.readAll().trimmed())] += 1;
+    }
+    return names;
+}
+
+// Whether a thread the program starts for one piece of work and waits for is still listed (they
+// are named as core::waitForWorkOnItsThread is given their names). Its wait returns once the work
+// is done, when the thread is still on its way out: on a loaded machine the kernel lists it a
+// while longer.
+inline bool workThreadListed()
+{
+    const QMap<QString, int> names = threadNames();
+    for (const char *work : {"FolderWalk", "VersionQuery", "RunOutputs"}) {
+        if (names.contains(QLatin1String(work)))
+            return true;
+    }
+    return false;
+}
+
 // The processes whose parent is this program; with `zombiesOnly`, those that have ended and wait
 // to be reaped.
 inline int childProcessCount(bool zombiesOnly = false)

@@ -42,6 +42,7 @@ struct Held
     QMap<QString, int> descriptors;
     int descriptorCount = 0;
     int threads = 0;
+    QMap<QString, int> threadNames;
     int children = 0;
     int zombies = 0;
     int settingsEntries = 0;
@@ -62,12 +63,16 @@ struct Held
         QStringList kinds;
         for (auto it = descriptors.begin(); it != descriptors.end(); ++it)
             kinds << QStringLiteral("%1=%2").arg(it.key()).arg(it.value());
-        return QStringLiteral("descriptors %1 (%2), threads %3, child processes %4 (zombies %5), "
-                              "entries in the data folder %6 and the temporary folder %7, runs "
-                              "and processes %8, tracked %9")
+        QStringList names;
+        for (auto it = threadNames.begin(); it != threadNames.end(); ++it)
+            names << QStringLiteral("%1=%2").arg(it.key()).arg(it.value());
+        return QStringLiteral("descriptors %1 (%2), threads %3 (%4), child processes %5 (zombies "
+                              "%6), entries in the data folder %7 and the temporary folder %8, "
+                              "runs and processes %9, tracked %10")
             .arg(descriptorCount)
             .arg(kinds.join(u' '))
             .arg(threads)
+            .arg(names.join(u' '))
             .arg(children)
             .arg(zombies)
             .arg(settingsEntries)
@@ -87,12 +92,17 @@ int runObjects()
 
 Held heldNow()
 {
+    // The last run's work thread, its work done, is let out of the list; one that stays is
+    // counted.
+    [[maybe_unused]] const bool gone
+        = QTest::qWaitFor([] { return !mvtest::workThreadListed(); }, 10000);
     // What was let go with deleteLater() is gone before counting.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Held held;
     held.descriptors = mvtest::openDescriptors();
     held.descriptorCount = mvtest::openDescriptorCount();
     held.threads = mvtest::threadCount();
+    held.threadNames = mvtest::threadNames();
     held.children = mvtest::childProcessCount();
     held.zombies = mvtest::childProcessCount(true);
     held.settingsEntries = mvtest::entriesBelow(data::programFolderPath());
