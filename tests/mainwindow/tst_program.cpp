@@ -2354,7 +2354,10 @@ private slots:
         session.manager.write("shutdown\n");
         QVERIFY2(session.saw("save-done", 20000), session.said.constData());
         const bool ended = program.waitForFinished(20000);
-        const QByteArray said = saidAndWhereItWaits(program, ended);
+        // And what the manager did since (whether it told the program to die).
+        session.said += session.manager.readAllStandardOutput();
+        const QByteArray said
+            = saidAndWhereItWaits(program, ended) + "\nthe session manager said:\n" + session.said;
         QVERIFY2(ended, said.constData());
         QVERIFY2(program.exitStatus() == QProcess::NormalExit, said.constData());
         QVERIFY2(program.exitCode() == 0, said.constData());
