@@ -195,9 +195,14 @@ MeasuredLabel::Lines MeasuredLabel::linesAt(qreal lineWidth, bool expandTabs) co
             return kept;
     }
     // One layout of the text serves every width: cleared of its lines, it lays them out afresh
-    // from the glyphs it shaped once. Ended, it would forget them.
+    // from the glyphs it shaped once. Ended, it would forget them. It adds up the widths of all the
+    // lines it ever laid out, which nothing here reads: it is made anew now and then, before the
+    // sum could grow past what it holds.
     const QFont font = this->font();
+    if (++m_layoutsOfOneShaping > kLayoutsOfOneShaping)
+        m_layout.reset();
     if (!m_layout || m_layoutExpandsTabs != expandTabs) {
+        m_layoutsOfOneShaping = 0;
         m_layout = std::make_unique<QTextLayout>(laidOutText(text(), expandTabs), font);
         m_layoutExpandsTabs = expandTabs;
         QTextOption option;

@@ -77,6 +77,7 @@ private:
     };
     static constexpr std::size_t kHeightsKept = 4;
     static constexpr std::size_t kLinesKept = 12;
+    static constexpr int kLayoutsOfOneShaping = 1000;
 
     Shape shapeNow() const;
     // Brings what is kept in line with what the sizes follow from now.
@@ -100,6 +101,7 @@ private:
     mutable std::vector<Lines> m_lines;
     mutable std::unique_ptr<QTextLayout> m_layout;
     mutable bool m_layoutExpandsTabs = false;
+    mutable int m_layoutsOfOneShaping = 0;
 };
 
 } // namespace ui

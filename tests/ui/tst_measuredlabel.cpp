@@ -222,6 +222,21 @@ private slots:
         QCOMPARE(answersOf(kept, widths), answersOf(fresh, widths));
     }
 
+    // A label asked at more widths than one layout of its text serves lays it out anew and
+    // answers as before.
+    void answersAsALabelAtWidthBeyondCount()
+    {
+        QWidget window;
+        ui::MeasuredLabel kept(&window);
+        QLabel fresh(&window);
+        for (QLabel *label : {static_cast<QLabel *>(&kept), &fresh}) {
+            label->setText(kText);
+            label->setWordWrap(true);
+        }
+        for (int width = 0; width <= 1500; ++width)
+            QCOMPARE(kept.heightForWidth(width), fresh.heightForWidth(width));
+    }
+
     void answersAsALabelMeasuringAfresh()
     {
         QFETCH(Change, change);
