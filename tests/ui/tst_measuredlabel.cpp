@@ -229,10 +229,8 @@ private slots:
         QWidget window;
         ui::MeasuredLabel kept(&window);
         QLabel fresh(&window);
-        for (QLabel *label : {static_cast<QLabel *>(&kept), &fresh}) {
-            label->setText(kText);
-            label->setWordWrap(true);
-        }
+        setUp(&kept);
+        setUp(&fresh);
         for (int width = 0; width <= 1500; ++width)
             QCOMPARE(kept.heightForWidth(width), fresh.heightForWidth(width));
     }
