@@ -131,7 +131,6 @@ bool switchedOn(const QString &word, core::EmulatorFamily family)
 // configuration files), by the one list of such settings the guard of the game's lines reads too.
 void readNamedPaths(const QList<ReadSetting> &settings, const QString &home, RunReach &reach)
 {
-    static const QRegularExpression portKey(QStringLiteral("^(serial|parallel)[1-9]$"));
     const QString midiDevice = dosboxXMidiDevice(settings, reach.family);
     // DOSBox-X's TiMidity device plays through a TiMidity server it connects to, at the address
     // its MIDI configuration names (127.0.0.1:7777 where it names none; measured on 2023.03.31).
@@ -150,7 +149,7 @@ void readNamedPaths(const QList<ReadSetting> &settings, const QString &home, Run
             reach.network = reach.network || switchedOn(word, reach.family);
             continue;
         }
-        if (portKey.match(key).hasMatch()) {
+        if (!portKindOf(key).isEmpty()) {
             // Every family takes a port's mode in small letters alone: "NULLMODEM" is refused,
             // and the port is a dummy one.
             const QString mode = read.section(QLatin1Char(' '), 0, 0);

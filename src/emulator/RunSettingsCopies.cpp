@@ -56,8 +56,7 @@ QByteArray confWithPlacesNamed(const QString &confPath, const RunReach &reach,
     const QList<ReadSetting> settingLines = settingLinesOf(confPath, reach.family);
     for (const ReadSetting &setting : settingLines)
         keys.insert(setting.line, setting.key);
-    const QString midiDevice
-        = dosboxXMidiDevice(settingsInEffect({confPath}, reach.family), reach.family);
+    const QString midiDevice = dosboxXMidiDevice(lastOfEachSetting(settingLines), reach.family);
     QByteArray text;
     bool changed = false;
     for (qsizetype number = 0; !file.atEnd(); ++number) {

@@ -130,9 +130,8 @@ QString sectionOfKey(const QString &key, core::EmulatorFamily family)
     // Staging has its NE2000 card in [ethernet].
     if (key == QLatin1String("ne2000") && family == core::EmulatorFamily::Staging)
         return QStringLiteral("ethernet");
-    static const QRegularExpression port(QStringLiteral("^(serial|parallel)[1-9]$"));
-    if (const QRegularExpressionMatch match = port.match(key); match.hasMatch())
-        return match.captured(1);
+    if (const QString port = portKindOf(key); !port.isEmpty())
+        return port;
     return sections.value(key);
 }
 
@@ -177,10 +176,14 @@ QList<ReadSetting> settingsInEffect(const QStringList &confPaths, core::Emulator
     QList<ReadSetting> all;
     for (const QString &path : confPaths)
         all << settingLinesOf(path, family);
-    // The last of each key of its section.
+    return lastOfEachSetting(all);
+}
+
+QList<ReadSetting> lastOfEachSetting(const QList<ReadSetting> &settings)
+{
     QSet<QString> later;
     QList<ReadSetting> counting;
-    for (auto it = all.crbegin(); it != all.crend(); ++it) {
+    for (auto it = settings.crbegin(); it != settings.crend(); ++it) {
         const QString name = it->section + u'\n' + it->key;
         if (later.contains(name))
             continue;
@@ -188,6 +191,13 @@ QList<ReadSetting> settingsInEffect(const QStringList &confPaths, core::Emulator
         counting.prepend(*it);
     }
     return counting;
+}
+
+QString portKindOf(const QString &key)
+{
+    static const QRegularExpression port(QStringLiteral("^(serial|parallel)[1-9]$"));
+    const QRegularExpressionMatch match = port.match(key);
+    return match.hasMatch() ? match.captured(1) : QString();
 }
 
 SettingPlace settingPlaceAsRead(const QString &key, const QString &value,

@@ -42,6 +42,14 @@ QList<ReadSetting> settingLinesOf(const QString &confPath, core::EmulatorFamily 
 // turn), those that count: the last of each key of its section.
 QList<ReadSetting> settingsInEffect(const QStringList &confPaths, core::EmulatorFamily family);
 
+// Of `settings`, in the order the emulator reads them, those that count: the last of each key of
+// its section.
+QList<ReadSetting> lastOfEachSetting(const QList<ReadSetting> &settings);
+
+// The kind of port the setting `key` sets, "serial" or "parallel" ("serial1" to "serial9",
+// "parallel1" to "parallel9"); empty for any other key.
+QString portKindOf(const QString &key);
+
 // The place the setting `key` names by `value`, as the emulator of `family` reads it (`read`),
 // and what follows the place in the value (`after`): Staging takes a SoundFont's volume in per
 // cent off the end of its file's name, a last word of up to three characters that begins with a
