@@ -13,7 +13,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QThreadPool>
 
 #include "core/App.h"
 #include "core/TextCuts.h"
@@ -330,9 +329,10 @@ void askVersionAhead(const QString &executable)
     auto answer = std::make_shared<std::promise<QueryResult>>();
     auto stop = std::make_shared<std::atomic<bool>>(false);
     pending().insert(key, {info.lastModified(), info.size(), answer->get_future().share(), stop});
-    // A thread of the pool runs the query the way it runs here, waiting with its own time limit.
+    // A thread of the pool of waits runs the query the way it runs here, waiting with its own time
+    // limit.
     // The answer is handed over before the throw-away home is removed, which nobody waits for.
-    platform::startOnPool(*QThreadPool::globalInstance(), [answer, key, stop] {
+    platform::startOnPool(platform::poolOfWaits(), [answer, key, stop] {
         const QTemporaryDir home;
         answer->set_value(runQuery(key, home, *stop));
     });

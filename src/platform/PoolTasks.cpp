@@ -1,8 +1,11 @@
 #include "platform/PoolTasks.h"
 
+#include <algorithm>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QRunnable>
+#include <QThread>
 #include <QThreadPool>
 
 #include "platform/Sanitizers.h"
@@ -44,7 +47,22 @@ private:
     std::function<void()> m_task;
 };
 
+QThreadPool &makePoolOfWaits()
+{
+    static QThreadPool pool;
+    // Its threads wait rather than work: as many as a few programs asked at once need.
+    pool.setMaxThreadCount(std::max(4, QThread::idealThreadCount()));
+    qAddPostRoutine([] { pool.waitForDone(); });
+    return pool;
+}
+
 } // namespace
+
+QThreadPool &poolOfWaits()
+{
+    static QThreadPool &pool = makePoolOfWaits();
+    return pool;
+}
 
 void startOnPool(QThreadPool &pool, std::function<void()> task)
 {

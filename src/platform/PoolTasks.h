@@ -14,4 +14,11 @@ namespace platform {
 // Runs `task` on a thread of `pool`, as QThreadPool::start() does.
 void startOnPool(QThreadPool &pool, std::function<void()> task);
 
+// The pool of the tasks that wait for another program (an emulator's answer, a try of the
+// sandbox). Qt's painting hands the pieces of a large fill to the threads of Qt's own pool and
+// waits for them; a task there that waits for a program would hold the painting of every window
+// as long, and with one thread in that pool (a computer of one processor) until it ended. Its
+// tasks are waited for as the application object goes, as those of Qt's pool are.
+QThreadPool &poolOfWaits();
+
 } // namespace platform

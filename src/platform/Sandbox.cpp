@@ -8,7 +8,6 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QThreadPool>
 
 #include "platform/PoolTasks.h"
 #include "platform/ProcessStart.h"
@@ -92,7 +91,7 @@ const SandboxDetection &SandboxDetection::ofThisComputer()
 
 void SandboxDetection::findAhead()
 {
-    startOnPool(*QThreadPool::globalInstance(), [] { ofThisComputer(); });
+    startOnPool(poolOfWaits(), [] { ofThisComputer(); });
 }
 
 SandboxSetup runsSandbox()
