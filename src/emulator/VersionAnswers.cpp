@@ -41,12 +41,13 @@ VersionAnswer parseVersionAnswer(const QString &output)
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression sdlRe(QStringLiteral("\\bSDL\\s?([12])\\b"),
                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression wordEnd(QStringLiteral("[\\s,]+"));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString line = lines.at(i).trimmed();
         if (line.isEmpty())
             continue;
         if (answer.firstWord.isEmpty())
-            answer.firstWord = line.section(QRegularExpression(QStringLiteral("[\\s,]+")), 0, 0);
+            answer.firstWord = line.section(wordEnd, 0, 0);
         const QRegularExpressionMatch m = versionRe.match(line);
         if (!m.hasMatch())
             continue;
