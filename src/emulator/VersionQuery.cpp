@@ -330,8 +330,8 @@ void askVersionAhead(const QString &executable)
     auto stop = std::make_shared<std::atomic<bool>>(false);
     pending().insert(key, {info.lastModified(), info.size(), answer->get_future().share(), stop});
     // A thread of the pool of waits runs the query the way it runs here, waiting with its own time
-    // limit.
-    // The answer is handed over before the throw-away home is removed, which nobody waits for.
+    // limit. The answer is handed over before the throw-away home is removed, which nobody waits
+    // for.
     platform::startOnPool(platform::poolOfWaits(), [answer, key, stop] {
         const QTemporaryDir home;
         answer->set_value(runQuery(key, home, *stop));
