@@ -19,16 +19,15 @@
 namespace {
 
 // A stand-in at `path` that waits until `letGo` exists, then does `answer`; gives up with
-// nothing after about four seconds.
-void writeWaitingProgram(const QString &path, const QString &letGo, const QByteArray &answer)
+// nothing after about four seconds. Whether it could be written.
+bool writeWaitingProgram(const QString &path, const QString &letGo, const QByteArray &answer)
 {
-    mvtest::writeFile(path,
-                      "#!/bin/sh\ni=0\nwhile [ ! -e '" + letGo.toUtf8()
-                          + "' ]; do\n  i=$((i + 1))\n  [ $i -gt 40 ] && exit 1\n"
-                            "  /bin/sleep 0.1\ndone\n"
-                          + answer + '\n');
-    QFile::setPermissions(path,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return mvtest::writeFile(path,
+                             "#!/bin/sh\ni=0\nwhile [ ! -e '" + letGo.toUtf8()
+                                 + "' ]; do\n  i=$((i + 1))\n  [ $i -gt 40 ] && exit 1\n"
+                                   "  /bin/sleep 0.1\ndone\n"
+                                 + answer + '\n',
+                             true);
 }
 
 // Paints as a window paints a translucent panel: a fill Qt's raster engine cuts into pieces for
@@ -66,7 +65,7 @@ private Q_SLOTS:
         mvtest::EmulatorWorld world;
         qputenv("PATH", (world.bin() + QStringLiteral(":/usr/bin:/bin")).toLocal8Bit());
         const QString letGo = world.bin() + QStringLiteral("/../let-go");
-        writeWaitingProgram(world.bin() + QStringLiteral("/bwrap"), letGo, "exit 0");
+        QVERIFY(writeWaitingProgram(world.bin() + QStringLiteral("/bwrap"), letGo, "exit 0"));
         platform::SandboxDetection::findAhead();
         QVERIFY(paintLargeFill());
         mvtest::writeFile(letGo, "");
@@ -81,9 +80,9 @@ private Q_SLOTS:
         mvtest::EmulatorWorld world;
         const QString path = world.bin() + QStringLiteral("/dosbox");
         const QString letGo = world.bin() + QStringLiteral("/../let-go");
-        writeWaitingProgram(
+        QVERIFY(writeWaitingProgram(
             path, letGo,
-            "printf '%s\\n' 'DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.'");
+            "printf '%s\\n' 'DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.'"));
         emulator::askVersionAhead(path);
         QVERIFY(paintLargeFill());
         mvtest::writeFile(letGo, "");
