@@ -85,16 +85,23 @@ constexpr Frame kInitialFrames[3]
 
 bool everyPageMadeAtOnce = false;
 
-// The drive pages are neither the widest nor the tallest page, nor the one of the widest least
-// width, in either language and at every text size: the window takes the same sizes without
-// them, and they are made after it is first drawn. (The keyboard page's list is the widest page
-// at the largest text size: it is made with the window.)
+// A page takes a millisecond or two to build and measure, and the window shows one at first. The
+// pages made after it is first drawn are neither the widest nor the tallest page, nor the one of
+// the widest least width, in either language and at every text size: the window takes the same
+// sizes without them. Those it is made with decide them: the mixer page its width, the CPU page
+// its least width in German, the keyboard page's list its width at the largest text size.
 bool madeAfterTheFirstShowing(mainwindow::ShellPage page)
 {
     switch (page) {
     case mainwindow::ShellPage::Floppy:
     case mainwindow::ShellPage::HardDisk:
     case mainwindow::ShellPage::CdRom:
+    case mainwindow::ShellPage::Display:
+    case mainwindow::ShellPage::InputDevices:
+    case mainwindow::ShellPage::Sound:
+    case mainwindow::ShellPage::Midi:
+    case mainwindow::ShellPage::Memory:
+    case mainwindow::ShellPage::Network:
         return true;
     default:
         return false;

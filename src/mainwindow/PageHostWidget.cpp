@@ -359,6 +359,20 @@ ui::GamePage *PageHostWidget::page(ShellPage page)
     return m_pages[index];
 }
 
+void PageHostWidget::whenMade(ShellPage page, const QObject *context,
+                              std::function<void(ui::GamePage *)> use)
+{
+    if (ui::GamePage *made = m_pages[static_cast<std::size_t>(page)]) {
+        use(made);
+        return;
+    }
+    connect(this, &PageHostWidget::pageMade, context,
+            [page, use = std::move(use)](ShellPage madeNow, ui::GamePage *made) {
+                if (madeNow == page)
+                    use(made);
+            });
+}
+
 bool PageHostWidget::makeNextPage()
 {
     for (const ShellPageEntry &entry : shellPages()) {

@@ -31,6 +31,9 @@ public:
     void setPageMaker(ShellPage page, std::function<ui::GamePage *()> make);
     // nullptr until the page is set; a page still to be made is made now.
     ui::GamePage *page(ShellPage page);
+    // Calls `use` with `page` once it is there, without making it: at once where it is made,
+    // or as soon as it is (for as long as `context` lives).
+    void whenMade(ShellPage page, const QObject *context, std::function<void(ui::GamePage *)> use);
     // Makes the next page still to be made, in the toolbar's order; false when none was left.
     bool makeNextPage();
     bool everyPageMade() const;

@@ -361,10 +361,12 @@ MainMenuBar *installMenuBar(MainWindow *window)
     QObject::connect(window->pageHost(), &mainwindow::PageHostWidget::pageShown, actions,
                      &MenuActions::refresh);
     // The sound page names the Edit menu's reset after the tab shown.
-    if (auto *sound = qobject_cast<settings::SoundDevicesPage *>(
-            window->pageHost()->page(mainwindow::ShellPage::Sound)))
-        QObject::connect(sound, &settings::SoundDevicesPage::resetTitleChanged, actions,
-                         &MenuActions::refresh);
+    window->pageHost()->whenMade(
+        mainwindow::ShellPage::Sound, actions, [actions](ui::GamePage *made) {
+            if (auto *sound = qobject_cast<settings::SoundDevicesPage *>(made))
+                QObject::connect(sound, &settings::SoundDevicesPage::resetTitleChanged, actions,
+                                 &MenuActions::refresh);
+        });
     // Notes go to the indication window instead of a modal message.
     QPointer<MainWindow> owner = window;
     core::installNoteHandler({[owner](const QString &text) {

@@ -262,6 +262,24 @@ private slots:
         QVERIFY(started.item("EditSetDefMenuitem")->isEnabled());
     }
 
+    // The sound page is made after the window is first drawn; from then on its tab names the
+    // reset item at once, with the menu closed, as a shortcut or a reader meets it.
+    void resetItemFollowsTheSoundTabWithTheMenuClosed()
+    {
+        Started started;
+        QVERIFY(started.ok);
+        started.select(kKeen);
+        auto *sound = started.page<settings::SoundDevicesPage>(ShellPage::Sound);
+        QVERIFY(sound);
+        auto *tabs = sound->findChild<QTabWidget *>(QStringLiteral("TabPanelSnd"));
+        tabs->setCurrentIndex(2);
+        QVERIFY(
+            started.item("EditSetDefMenuitem")->iconText().startsWith(u"Set values to default"));
+        tabs->setCurrentIndex(0);
+        QCOMPARE(started.item("EditSetDefMenuitem")->iconText(),
+                 QStringLiteral("Reset Sound Blaster settings\u2026"));
+    }
+
     // The Graphics menu offers the machine options of the selected game's machine at once, for
     // whichever game is selected, and each opens its window.
     void graphicsMachineItems_data()
