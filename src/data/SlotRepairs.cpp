@@ -1,5 +1,6 @@
 #include "data/SlotRepairs.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <memory>
@@ -27,10 +28,14 @@ template<typename T, typename V> bool assign(T &field, const V &value)
     return true;
 }
 
-// The most helpers a run of chunks takes: as many threads as the machine runs beside this one.
+// The most helpers a run of chunks takes: as many threads as the machine runs beside this one,
+// four at the most. The thread that hands out the chunks wakes each helper itself, which costs it
+// more than a helper saves beyond the fourth: a big library's repairs at the start took 1.9 ms
+// with fourteen helpers and 1.0 with four, and no fewer with six.
 int mostHelpers()
 {
-    return QThread::idealThreadCount() - 1;
+    constexpr int kMostHelpers = 4;
+    return std::min(QThread::idealThreadCount() - 1, kMostHelpers);
 }
 
 } // namespace

@@ -78,15 +78,15 @@ template<typename Repair> bool repairSlots(qint64 first, qint64 last, Repair rep
 }
 
 // Runs `run` for each of the chunks 0 to `chunks` - 1, on this thread and on up to `helpers`
-// threads of the pool that are free to help (never more than the machine runs beside this one),
-// and returns once every chunk is done. A helper that starts late finds nothing left to do: this
-// thread takes every chunk nobody else took.
+// threads of the pool that are free to help (never more than the machine runs beside this one,
+// nor more than four), and returns once every chunk is done. A helper that starts late finds
+// nothing left to do: this thread takes every chunk nobody else took.
 void runChunks(qint64 chunks, int helpers, const std::function<void(qint64 chunk)> &run);
 
-// Starts the threads of the pool that runChunks takes as helpers, as many as the machine runs
-// beside this one, without waiting for them. A thread takes longer to start than a range of
-// slots to check: started by the thread that read a big list, they wait there for the checks
-// that follow, and the thread that checks the slots does not stop to start them.
+// Starts the threads of the pool that runChunks takes as helpers, as many as it takes at the
+// most, without waiting for them. A thread takes longer to start than a range of slots to check:
+// started by the thread that read a big list, they wait there for the checks that follow, and the
+// thread that checks the slots does not stop to start them.
 void startSlotHelpers();
 
 // Whether forSlotRanges checks `count` slots side by side, with helpers.

@@ -1,7 +1,8 @@
 // The threads that check a big library's slots side by side are started ahead: one for every core
-// beside the one that starts them, none of them held for long; by the thread that read a big list
-// ahead, never for a small one.
+// beside the one that starts them, four at the most, none of them held for long; by the thread
+// that read a big list ahead, never for a small one.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <future>
@@ -112,6 +113,13 @@ qsizetype threadsSettled()
     return count;
 }
 
+// The helpers the slot checks take: one for each thread the machine runs beside this one, four at
+// the most.
+qsizetype mostHelpers()
+{
+    return std::min(QThread::idealThreadCount() - 1, 4);
+}
+
 // A games list of `games` games in the data folder, and the slots as a start has them before it
 // reads the list.
 void putListOf(qint64 games)
@@ -164,7 +172,7 @@ private Q_SLOTS:
         t_slowAllocations = false;
         // None of them is held: they are all done at once, and wait in the pool for more.
         QTRY_COMPARE_WITH_TIMEOUT(pool->activeThreadCount(), 0, 2000);
-        const qsizetype helpers = QThread::idealThreadCount() - 1;
+        const qsizetype helpers = mostHelpers();
         QCOMPARE(threadsRunning(), before + helpers);
         // Started again, they find the threads there.
         data::startSlotHelpers();
@@ -223,7 +231,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(pool->activeThreadCount(), 0, 2000);
         // The reading's own thread has ended; the pool holds the helpers, and the thread that
         // started them for the reading.
-        const qsizetype helpers = started ? QThread::idealThreadCount() - 1 : 0;
+        const qsizetype helpers = started ? mostHelpers() : 0;
         QTRY_VERIFY_WITH_TIMEOUT(threadsRunning() >= before + helpers, 2000);
         QTRY_VERIFY_WITH_TIMEOUT(threadsRunning() <= before + (started ? helpers + 1 : 0), 2000);
     }
