@@ -1,6 +1,7 @@
 #include "emulator/VersionQuery.h"
 
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <memory>
 
@@ -244,7 +245,11 @@ std::optional<QString> queryVersionOutput(const QString &executable)
         result = askedAhead ? ahead.output.get() : runQuery(key, QTemporaryDir(), *stop);
     };
     bool stoppedAtQuit = false;
-    if (onApplicationThread()) {
+    // An answer asked for ahead that is already there is taken as it is: there is nothing to wait
+    // for on another thread.
+    const bool answered
+        = askedAhead && ahead.output.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    if (onApplicationThread() && !answered) {
         VersionQueryWindow window;
         {
             const QMutexLocker hooked(&windowHook().lock);

@@ -16,6 +16,7 @@
 #include "emulator/DbglCheck.h"
 #include "emulator/EmulatorSearch.h"
 #include "emulator/PlainDosboxCheck.h"
+#include "platform/PoolTasks.h"
 
 using core::updateNumericVersion;
 
@@ -478,7 +479,17 @@ private Q_SLOTS:
         writeScript("0.74-3");
         askVersionAhead(path);
         askVersionAhead(path);
+        // An answer already there is taken as it is: the check serves none of the window's
+        // events meanwhile, as it does while it waits for one.
+        QVERIFY(platform::poolOfWaits().waitForDone(10000));
+        bool served = false;
+        QObject receiver;
+        QMetaObject::invokeMethod(
+            &receiver, [&served] { served = true; }, Qt::QueuedConnection);
         std::optional<VersionAnswer> answer = queryVersion(path);
+        QVERIFY(!served);
+        QCoreApplication::processEvents();
+        QVERIFY(served);
         QVERIFY(answer);
         QCOMPARE(answer->version, QString("0.74-3"));
         QCOMPARE(timesRun(), 1);
