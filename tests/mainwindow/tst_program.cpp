@@ -1318,6 +1318,9 @@ private slots:
         run->trigger();
         QVERIFY(mvtest::waitForEnd(current()));
         QTRY_COMPARE(mvtest::markedProcessesAlive(), 0);
+        // The pages the window makes after its first drawing are there before the count: they
+        // come once, whatever the runs.
+        QTRY_VERIFY(program.window->pageHost()->everyPageMade());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const int descriptors = openDescriptors();
         const int objects = programObjects();
