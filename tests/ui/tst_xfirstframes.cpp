@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
+#include <QMap>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -22,6 +23,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -92,6 +94,39 @@ QImage shownPicture(QWidget *window, const QRect &geometry)
         .toImage();
 }
 
+// What a window's controls are in a moment: each shown control's place in the window and, for a
+// scroll bar, its range, page and value. Told apart, two of them say what moved or scrolled
+// between a first frame and the settled one.
+QMap<QString, QString> controlsOf(const QWidget *window)
+{
+    QMap<QString, QString> controls;
+    const QList<QWidget *> children = window->findChildren<QWidget *>();
+    for (int i = 0; i < children.size(); ++i) {
+        const QWidget *child = children.at(i);
+        if (!child->isVisible())
+            continue;
+        const QString name
+            = QStringLiteral("%1 %2 #%3")
+                  .arg(QString::fromLatin1(child->metaObject()->className()), child->objectName())
+                  .arg(i);
+        const QRect place(child->mapTo(window, QPoint(0, 0)), child->size());
+        QString state = QStringLiteral("%1,%2 %3x%4")
+                            .arg(place.x())
+                            .arg(place.y())
+                            .arg(place.width())
+                            .arg(place.height());
+        if (const auto *bar = qobject_cast<const QScrollBar *>(child)) {
+            state += QStringLiteral(" range %1-%2 page %3 at %4")
+                         .arg(bar->minimum())
+                         .arg(bar->maximum())
+                         .arg(bar->pageStep())
+                         .arg(bar->value());
+        }
+        controls.insert(name, state);
+    }
+    return controls;
+}
+
 // A window's showing as the screen has it: where it stood when the server first exposed it, and
 // its place and picture when its first drawing had gone out.
 struct Showing
@@ -101,6 +136,8 @@ struct Showing
     QImage first;
     // Whether the window had the keyboard as it was drawn.
     bool active = false;
+    // Its controls as it was drawn.
+    QMap<QString, QString> controls;
 };
 
 // Watches for the first window that shows and matches: records where it is exposed, and once its
@@ -145,6 +182,7 @@ protected:
                 m_painted = true;
                 showing.active = window->isActiveWindow() && window->focusWidget()
                     && window->focusWidget()->hasFocus();
+                showing.controls = controlsOf(window);
                 QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::HighEventPriority);
             }
             break;
@@ -205,7 +243,8 @@ void coverWhatMoves(QImage &picture, const QWidget *window,
 
 // What differs between a window's first showing and the one it settles on, one line each.
 QStringList firstShowingProblems(const Showing &first, const QRect &settledAt,
-                                 const QImage &settled)
+                                 const QImage &settled,
+                                 const QMap<QString, QString> &settledControls)
 {
     QStringList problems;
     const auto rect = [](const QRect &r) {
@@ -226,9 +265,21 @@ QStringList firstShowingProblems(const Showing &first, const QRect &settledAt,
                 changed |= QRect(x, y, 1, 1);
         }
     }
-    if (!changed.isNull())
+    if (!changed.isNull()) {
         problems << QStringLiteral("its first frame is not the one it settles on, in %1")
                         .arg(rect(changed));
+        // What changed under it, to tell a control laid out or scrolled again from a drawing
+        // that differs.
+        for (auto control = settledControls.cbegin(); control != settledControls.cend();
+             ++control) {
+            const QString before = first.controls.value(control.key());
+            if (before != control.value())
+                problems << QStringLiteral("%1: %2 as first drawn, %3 settled")
+                                .arg(control.key(),
+                                     before.isEmpty() ? QStringLiteral("not shown") : before,
+                                     control.value());
+        }
+    }
     return problems;
 }
 
@@ -292,7 +343,8 @@ private:
             showing.exposed.moveTopLeft(settledAt.topLeft());
             showing.drawn.moveTopLeft(settledAt.topLeft());
         }
-        const QStringList problems = firstShowingProblems(showing, settledAt, settled);
+        const QStringList problems
+            = firstShowingProblems(showing, settledAt, settled, controlsOf(watch.window));
         if (!problems.isEmpty())
             keepPictures(first, settled);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
