@@ -8,11 +8,16 @@
 #include <QImage>
 #include <QItemDelegate>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QStyleOption>
 #include <QStyleOptionButton>
 #include <QStyleOptionHeader>
+#include <QStyleOptionToolBar>
+#include <QTransform>
 
 #include "ui/FrameLines.h"
 #include "ui/Pictures.h"
@@ -134,6 +139,17 @@ private:
     QComboBox *m_combo;
 };
 
+// Whether what `painter` draws falls on whole pixels of its device, a logical pixel on each: a
+// picture kept of a drawing is then drawn again as it was. On a scaled screen a style's lines of
+// a logical pixel fall across the device's pixels, part of them outside the drawing's rectangle.
+bool drawnOnWholePixels(const QPainter &painter)
+{
+    const QTransform &transform = painter.deviceTransform();
+    return painter.device() && painter.device()->devicePixelRatioF() == 1.0
+        && transform.type() <= QTransform::TxTranslate && transform.dx() == qRound(transform.dx())
+        && transform.dy() == qRound(transform.dy());
+}
+
 } // namespace
 
 void FocusFrameStyle::drawControl(ControlElement element, const QStyleOption *option,
@@ -169,6 +185,14 @@ void FocusFrameStyle::drawControl(ControlElement element, const QStyleOption *op
             painter->setLayoutDirection(Qt::LeftToRight);
             QProxyStyle::drawControl(element, option, painter, widget);
             painter->restore();
+            return;
+        }
+    }
+    if (element == CE_ToolBar) {
+        if (const auto *bar = qstyleoption_cast<const QStyleOptionToolBar *>(option); bar && widget
+            && qobject_cast<const QMainWindow *>(widget->parentWidget())
+            && drawnOnWholePixels(*painter)) {
+            drawToolBarKept(*bar, painter, widget);
             return;
         }
     }
@@ -246,6 +270,66 @@ bool FocusFrameStyle::fieldsShowTheirFocus() const
     m_fieldsShowFocus = drawn(State_HasFocus | State_KeyboardFocusChange) != drawn(State_None);
     m_fieldsProbed = base;
     return m_fieldsShowFocus;
+}
+
+bool FocusFrameStyle::toolBarAlikeInactive(const QStyleOptionToolBar &bar,
+                                           const QWidget *widget) const
+{
+    const QStyle *base = baseStyle();
+    if (m_toolBarsProbed != base) {
+        m_toolBarsAlike.clear();
+        m_toolBarsProbed = base;
+    }
+    const qint64 colours = bar.palette.cacheKey();
+    if (const auto known = m_toolBarsAlike.constFind(colours); known != m_toolBarsAlike.cend())
+        return *known;
+    // A small bar of the same kind, drawn in the window's two states.
+    const auto drawn = [&](bool active) {
+        QStyleOptionToolBar probe = bar;
+        probe.rect = QRect(0, 0, 48, 24);
+        probe.state.setFlag(State_Active, active);
+        probe.palette.setCurrentColorGroup(active ? QPalette::Active : QPalette::Inactive);
+        QImage image(probe.rect.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        base->drawControl(CE_ToolBar, &probe, &painter, widget);
+        return image;
+    };
+    const bool alike = drawn(true) == drawn(false);
+    m_toolBarsAlike.insert(colours, alike);
+    return alike;
+}
+
+void FocusFrameStyle::drawToolBarKept(const QStyleOptionToolBar &bar, QPainter *painter,
+                                      const QWidget *widget) const
+{
+    // The bar looks the same at each painting: its size, its place among the bars, its colours
+    // and its state decide it. The window's being active is left out where the style draws it
+    // alike without: a window is drawn first while it is not active yet.
+    State state = bar.state;
+    if (toolBarAlikeInactive(bar, widget))
+        state &= ~State_Active;
+    const QString key = QStringLiteral("mv-toolbar-%1x%2-%3-%4-%5-%6-%7-%8")
+                            .arg(bar.rect.width())
+                            .arg(bar.rect.height())
+                            .arg(bar.palette.cacheKey())
+                            .arg(int(state))
+                            .arg(int(bar.toolBarArea))
+                            .arg(int(bar.positionOfLine) << 8 | int(bar.positionWithinLine))
+                            .arg(int(bar.features) << 16 | bar.lineWidth << 8 | bar.midLineWidth)
+                            .arg(int(bar.direction));
+    QPixmap kept;
+    if (!QPixmapCache::find(key, &kept)) {
+        kept = QPixmap(bar.rect.size());
+        kept.fill(Qt::transparent);
+        QPainter drawing(&kept);
+        QStyleOptionToolBar atOrigin = bar;
+        atOrigin.rect.moveTopLeft(QPoint(0, 0));
+        QProxyStyle::drawControl(CE_ToolBar, &atOrigin, &drawing, widget);
+        drawing.end();
+        QPixmapCache::insert(key, kept);
+    }
+    painter->drawPixmap(bar.rect.topLeft(), kept);
 }
 
 void FocusFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,

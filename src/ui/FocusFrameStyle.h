@@ -13,11 +13,15 @@
 // right to left, an English caption keeps its "…" and its numbers where English puts them, and a
 // label stands where the window's lines start, as every other control of the window does; a push
 // button's caption stays beside its icon, and a drop-down list's rows read as the captions do
-// where the style shows the list as a list.
+// where the style shows the list as a list. A main window's tool bar is drawn from a picture of
+// it kept for its size and look: the styles draw its lines a pixel at a time, which Qt's painter
+// hands out to threads of its own at every painting.
 
+#include <QHash>
 #include <QProxyStyle>
 
 class QStyleOptionButton;
+class QStyleOptionToolBar;
 
 namespace ui {
 
@@ -43,6 +47,15 @@ private:
     bool fieldsShowTheirFocus() const;
     mutable const QStyle *m_fieldsProbed = nullptr;
     mutable bool m_fieldsShowFocus = true;
+
+    // Draws a main window's tool bar from a picture of it kept for its size, place and look.
+    void drawToolBarKept(const QStyleOptionToolBar &bar, QPainter *painter,
+                         const QWidget *widget) const;
+    // Whether the platform's style draws a tool bar in these colours alike in an active window
+    // and in an inactive one, found out once for each style and palette.
+    bool toolBarAlikeInactive(const QStyleOptionToolBar &bar, const QWidget *widget) const;
+    mutable const QStyle *m_toolBarsProbed = nullptr;
+    mutable QHash<qint64, bool> m_toolBarsAlike;
 };
 
 // The frame that style draws inside a push button with the focus: for a button drawn otherwise,
