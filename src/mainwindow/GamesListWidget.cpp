@@ -742,9 +742,15 @@ int GamesListWidget::widestTitle() const
         else
             title = qMax(title, *known);
     }
-    // A title the bound cannot tell of is measured before all others.
+    // A title the bound cannot tell of is measured before all others. The titles' bytes lie
+    // apart in the list's memory: each is asked for a few titles ahead of its turn, which the
+    // bounds of 2,000 titles otherwise spend most of their time waiting for.
+    constexpr std::size_t kTitlesAhead = 8;
     std::vector<qreal> bounds(titles.size());
-    for (const std::size_t index : order) {
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        if (k + kTitlesAhead < order.size())
+            titles[order[k + kTitlesAhead]].readAhead(false);
+        const std::size_t index = order[k];
         bounds[index] = m_titleBound->of(titles[index].bytes())
                             .value_or(std::numeric_limits<qreal>::infinity());
     }
