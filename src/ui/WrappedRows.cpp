@@ -147,16 +147,29 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        const QSize line = oneLineSize(option, index);
+        OneLine *kept = nullptr;
+        const QSize line = oneLineSize(option, index, &kept);
         if (!wraps())
             return line;
         const QString text = index.data(Qt::DisplayRole).toString();
-        const int width = textWidth(option.font, text);
+        // The text's widths are kept with its row's size where the row shows this text: the
+        // list asks again and again while it is laid out.
+        if (kept && kept->text != text)
+            kept = nullptr;
+        const auto widthOf
+            = [&](int OneLine::*width, int (*measure)(const QFont &, const QString &)) {
+                  if (!kept)
+                      return measure(option.font, text);
+                  if (kept->*width < 0)
+                      kept->*width = measure(option.font, text);
+                  return kept->*width;
+              };
+        const int width = widthOf(&OneLine::width, &textWidth);
         const int around = qMax(0, line.width() - width);
         const int room = textRoom(index, around);
         // The row stays on one line only where its text shows whole there, not where the text
         // is the room's width once rounded.
-        if (wholeTextWidth(option.font, text) <= room)
+        if (widthOf(&OneLine::wholeWidth, &wholeTextWidth) <= room)
             return line;
         QTextLayout layout(text, option.font);
         const auto lines = hangingLines(layout, room, indentOf(text, option.font, room));
@@ -281,13 +294,18 @@ private:
         QSize decorationSize;
         QStyleOptionViewItem::Position decorationPosition;
         QSize size;
+        // The row's text, and its widths in the font once they have been asked for.
+        QString text;
+        int width = -1;
+        int wholeWidth = -1;
     };
 
     // The row's size on one line, as the style gives it: the style wraps a list's text by itself
     // where it may. Kept for the row's text and what the style measures it by: a list asks for
     // the sizes of its rows over and over while it is laid out, and the style lays out the text
     // each time.
-    QSize oneLineSize(const QStyleOptionViewItem &option, const QModelIndex &index) const
+    QSize oneLineSize(const QStyleOptionViewItem &option, const QModelIndex &index,
+                      OneLine **keptLine = nullptr) const
     {
         if (const QVariant asked = index.data(Qt::SizeHintRole); asked.isValid())
             return asked.toSize();
@@ -297,17 +315,23 @@ private:
         const QWidget *widget = option.widget;
         const QStyle *style = widget ? widget->style() : QApplication::style();
         std::vector<OneLine> &kept = m_lineSizes[item.text];
-        for (const OneLine &line : kept) {
+        for (OneLine &line : kept) {
             if (line.style == style && line.widget == widget && line.features == item.features
                 && line.decorationSize == item.decorationSize
-                && line.decorationPosition == item.decorationPosition && line.font == item.font)
+                && line.decorationPosition == item.decorationPosition && line.font == item.font) {
+                if (keptLine)
+                    *keptLine = &line;
                 return line.size;
+            }
         }
         const QSize size = style->sizeFromContents(QStyle::CT_ItemViewItem, &item, QSize(), widget);
         if (m_lineSizes.size() > kLineSizesKept)
             m_lineSizes.clear();
-        m_lineSizes[item.text].push_back({style, widget, item.font, item.features,
-                                          item.decorationSize, item.decorationPosition, size});
+        std::vector<OneLine> &keptNow = m_lineSizes[item.text];
+        keptNow.push_back({style, widget, item.font, item.features, item.decorationSize,
+                           item.decorationPosition, size, item.text});
+        if (keptLine)
+            *keptLine = &keptNow.back();
         return size;
     }
 
