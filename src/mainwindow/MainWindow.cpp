@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -16,6 +17,7 @@
 #include <QImage>
 #include <QKeySequence>
 #include <QMimeData>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
@@ -385,6 +387,22 @@ void MainWindow::prepareFirstShowing()
         QImage unseen(part->size() * ratio, QImage::Format_RGB32);
         unseen.setDevicePixelRatio(ratio);
         part->render(&unseen);
+    }
+    // The window's own picture, its backing store, is made at the window's size and written
+    // once too: the system hands a picture's memory out page by page as it is first written,
+    // several hundred pages for a window, which the first paint would otherwise wait for. The
+    // first paint draws the whole window into it anew.
+    if (!data::gamesListReadAheadUnderWay())
+        return;
+    create();
+    if (QBackingStore *store = backingStore()) {
+        store->resize(size());
+        store->beginPaint(QRegion(rect()));
+        if (QPaintDevice *device = store->paintDevice()) {
+            QPainter painter(device);
+            painter.fillRect(rect(), palette().window());
+        }
+        store->endPaint();
     }
 }
 
