@@ -33,6 +33,23 @@ QImage drawnBy(const QStyle *style, const QStyleOptionToolBar &bar, const QWidge
     return picture;
 }
 
+// A top bar of `toolBar`'s window, alone on its line, in the window's state `active`.
+QStyleOptionToolBar topBar(const QToolBar *toolBar, QStyleOptionToolBar::ToolBarPosition line,
+                           const QPalette &palette, bool active)
+{
+    QStyleOptionToolBar bar;
+    bar.initFrom(toolBar);
+    bar.rect = QRect(0, 0, 420, 46);
+    bar.toolBarArea = Qt::TopToolBarArea;
+    bar.positionOfLine = line;
+    bar.positionWithinLine = QStyleOptionToolBar::OnlyOne;
+    bar.state = QStyle::State_Enabled | QStyle::State_Horizontal;
+    bar.state.setFlag(QStyle::State_Active, active);
+    bar.palette = palette;
+    bar.palette.setCurrentColorGroup(active ? QPalette::Active : QPalette::Inactive);
+    return bar;
+}
+
 } // namespace
 
 class TestToolBarKept : public QObject
@@ -70,17 +87,9 @@ private Q_SLOTS:
         QMainWindow window;
         auto *toolBar = new QToolBar(&window);
         window.addToolBar(Qt::TopToolBarArea, toolBar);
-
-        QStyleOptionToolBar bar;
-        bar.initFrom(toolBar);
-        bar.rect = QRect(0, 0, 420, 46);
-        bar.toolBarArea = Qt::TopToolBarArea;
-        bar.positionOfLine = QStyleOptionToolBar::ToolBarPosition(line);
-        bar.positionWithinLine = QStyleOptionToolBar::OnlyOne;
-        bar.state = QStyle::State_Enabled | QStyle::State_Horizontal;
-        bar.state.setFlag(QStyle::State_Active, active);
-        bar.palette = dark ? mvtest::darkDesktopPalette() : program->standardPalette();
-        bar.palette.setCurrentColorGroup(active ? QPalette::Active : QPalette::Inactive);
+        QStyleOptionToolBar bar
+            = topBar(toolBar, QStyleOptionToolBar::ToolBarPosition(line),
+                     dark ? mvtest::darkDesktopPalette() : program->standardPalette(), active);
 
         const QImage own = drawnBy(program->baseStyle(), bar, toolBar, ratio);
         // The first drawing keeps the picture; the second is drawn from it.
@@ -102,17 +111,11 @@ private Q_SLOTS:
         QMainWindow window;
         auto *toolBar = new QToolBar(&window);
         window.addToolBar(Qt::TopToolBarArea, toolBar);
-        QStyleOptionToolBar bar;
-        bar.initFrom(toolBar);
-        bar.rect = QRect(0, 0, 420, 46);
-        bar.toolBarArea = Qt::TopToolBarArea;
-        bar.positionOfLine = QStyleOptionToolBar::OnlyOne;
-        bar.palette = program->standardPalette();
-        bar.palette.setColor(QPalette::Inactive, QPalette::Window, QColor(200, 180, 120));
+        QPalette colours = program->standardPalette();
+        colours.setColor(QPalette::Inactive, QPalette::Window, QColor(200, 180, 120));
         for (const bool active : {true, false}) {
-            bar.state = QStyle::State_Enabled | QStyle::State_Horizontal;
-            bar.state.setFlag(QStyle::State_Active, active);
-            bar.palette.setCurrentColorGroup(active ? QPalette::Active : QPalette::Inactive);
+            const QStyleOptionToolBar bar
+                = topBar(toolBar, QStyleOptionToolBar::OnlyOne, colours, active);
             QCOMPARE(drawnBy(program, bar, toolBar, 1.0),
                      drawnBy(program->baseStyle(), bar, toolBar, 1.0));
         }
