@@ -3667,7 +3667,8 @@ private slots:
         onDisplay.insert("MV_DRIVER_TEXT", typed);
         QProcess program;
         const QJsonObject edited = startDrivenProgram(program, onDisplay, report);
-        QVERIFY2(edited.value("done").toBool(), qPrintable(QJsonDocument(edited).toJson()));
+        QVERIFY2(edited.value("done").toBool(),
+                 qPrintable(QJsonDocument(edited).toJson() + program.readAllStandardError()));
         display.loseIt();
         QVERIFY(program.waitForFinished(20000));
         const QByteArray said = program.readAllStandardError();
@@ -3701,7 +3702,7 @@ private slots:
         QProcess program;
         const QJsonObject running = startDrivenProgram(program, onDisplay, report);
         QVERIFY2(running.value("done").toBool() && running.value("running").toInteger() > 0,
-                 qPrintable(QJsonDocument(running).toJson()));
+                 qPrintable(QJsonDocument(running).toJson() + program.readAllStandardError()));
         const QString settings
             = dataFolderIn(scratch) + u'/' + QLatin1String(core::EmulatorSettingsSubfolder);
         QVERIFY(!runHomesIn(settings).isEmpty());
@@ -4366,7 +4367,7 @@ private slots:
         QProcess program;
         const QJsonObject running = startDrivenProgram(program, onDisplay, report);
         QVERIFY2(running.value("done").toBool() && running.value("running").toInteger() > 0,
-                 qPrintable(QJsonDocument(running).toJson()));
+                 qPrintable(QJsonDocument(running).toJson() + program.readAllStandardError()));
         QTRY_VERIFY_WITH_TIMEOUT((said += manager.readAllStandardOutput()).contains("registered"),
                                  10000);
         const QString settings
