@@ -59,24 +59,6 @@ QByteArray waylandSocketPath()
     return runtime + '/' + name;
 }
 
-// Whether a compositor listens at `path`: a socket its ended compositor left behind refuses.
-bool waylandCompositorAnswers(const QByteArray &path)
-{
-    sockaddr_un address {};
-    if (path.isEmpty() || std::size_t(path.size()) >= sizeof(address.sun_path))
-        return false;
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
-    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (socket < 0)
-        return false;
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the socket interface's type
-    const bool reached
-        = ::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0;
-    ::close(socket);
-    return reached;
-}
-
 // The platforms Qt is told to try, in turn: those of the `-platform` option, else of
 // QT_QPA_PLATFORM ("wayland;xcb"), each without its options ("xcb:option"); none where Qt
 // chooses.
@@ -145,6 +127,23 @@ QString waylandProblem()
 #endif
 
 } // namespace
+
+bool waylandCompositorAnswers(const QByteArray &path)
+{
+    sockaddr_un address {};
+    if (path.isEmpty() || std::size_t(path.size()) >= sizeof(address.sun_path))
+        return false;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0)
+        return false;
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the socket interface's type
+    const bool reached
+        = ::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0;
+    ::close(socket);
+    return reached;
+}
 
 QString displayProblem(const QStringList &arguments)
 {

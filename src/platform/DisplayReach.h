@@ -3,6 +3,7 @@
 // Whether the program has a display to show its windows on, told before Qt's platform is asked
 // for one: without it, Qt's start aborts the process with the advice to reinstall the program.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -14,5 +15,9 @@ namespace platform {
 // tries before the X server, is asked first; where it does not answer, Qt goes on to the X
 // server. `arguments` is the command line as given, Qt's own options in it.
 QString displayProblem(const QStringList &arguments);
+
+// Whether a compositor listens at the socket `path`: a socket its ended compositor left behind
+// refuses, and so does one it has bound and does not listen on yet.
+bool waylandCompositorAnswers(const QByteArray &path);
 
 } // namespace platform

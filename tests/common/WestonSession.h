@@ -15,36 +15,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cstring>
 #include <memory>
 
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 #include "common/XDesktop.h"
+#include "platform/DisplayReach.h"
 
 namespace mvtest {
-
-// Whether a client can connect to the socket at `path`: the compositor binds its socket's file
-// before it listens on it, and a client that connects in between is refused.
-inline bool socketTakesClients(const QString &path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    sockaddr_un address {};
-    if (name.size() >= qsizetype(sizeof(address.sun_path)))
-        return false;
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
-    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (socket < 0)
-        return false;
-    const bool taken
-        = ::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0;
-    ::close(socket);
-    return taken;
-}
 
 class WestonSession
 {
@@ -130,7 +108,8 @@ public:
                         m_xDisplay = match.captured(1).toLatin1();
                 }
                 return m_process->state() != QProcess::Running
-                    || (socketTakesClients(socketPath()) && (!withX || !m_xDisplay.isEmpty()));
+                    || (platform::waylandCompositorAnswers(QFile::encodeName(socketPath()))
+                        && (!withX || !m_xDisplay.isEmpty()));
             },
             30000);
         if (!ready || m_process->state() != QProcess::Running) {
