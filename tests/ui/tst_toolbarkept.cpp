@@ -50,6 +50,18 @@ QStyleOptionToolBar topBar(const QToolBar *toolBar, QStyleOptionToolBar::ToolBar
     return bar;
 }
 
+// A main window's tool bar under the program's style over Fusion, while it lives.
+struct MainWindowBar
+{
+    const mvtest::ProgramStyleOver style {QStringLiteral("Fusion")};
+    const ui::FocusFrameStyle *program
+        = dynamic_cast<const ui::FocusFrameStyle *>(QApplication::style());
+    QMainWindow window;
+    QToolBar *toolBar = new QToolBar(&window);
+
+    MainWindowBar() { window.addToolBar(Qt::TopToolBarArea, toolBar); }
+};
+
 } // namespace
 
 class TestToolBarKept : public QObject
@@ -81,12 +93,10 @@ private Q_SLOTS:
         QFETCH(bool, active);
         QFETCH(bool, dark);
         QFETCH(qreal, ratio);
-        const mvtest::ProgramStyleOver style(QStringLiteral("Fusion"));
-        const auto *program = dynamic_cast<const ui::FocusFrameStyle *>(QApplication::style());
+        const MainWindowBar shown;
+        const ui::FocusFrameStyle *program = shown.program;
         QVERIFY(program);
-        QMainWindow window;
-        auto *toolBar = new QToolBar(&window);
-        window.addToolBar(Qt::TopToolBarArea, toolBar);
+        const QToolBar *toolBar = shown.toolBar;
         QStyleOptionToolBar bar
             = topBar(toolBar, QStyleOptionToolBar::ToolBarPosition(line),
                      dark ? mvtest::darkDesktopPalette() : program->standardPalette(), active);
@@ -105,12 +115,10 @@ private Q_SLOTS:
     // inactive one are two pictures.
     void anInactiveWindowsColoursAreItsOwn()
     {
-        const mvtest::ProgramStyleOver style(QStringLiteral("Fusion"));
-        const auto *program = dynamic_cast<const ui::FocusFrameStyle *>(QApplication::style());
+        const MainWindowBar shown;
+        const ui::FocusFrameStyle *program = shown.program;
         QVERIFY(program);
-        QMainWindow window;
-        auto *toolBar = new QToolBar(&window);
-        window.addToolBar(Qt::TopToolBarArea, toolBar);
+        const QToolBar *toolBar = shown.toolBar;
         QPalette colours = program->standardPalette();
         colours.setColor(QPalette::Inactive, QPalette::Window, QColor(200, 180, 120));
         for (const bool active : {true, false}) {
