@@ -23,7 +23,7 @@ template<class Text> bool mayShorten(const Text &path)
 template<> bool mayShorten(const SlotText &path)
 {
     const QByteArrayView bytes = path.bytes();
-    return bytes.startsWith('/') || bytes.startsWith("~//");
+    return bytes.startsWith('/') || platform::bytesBeginWith(bytes, "~//");
 }
 
 } // namespace
@@ -108,11 +108,11 @@ bool StoredPathCheck::mayShorten(const SlotText &path) const
     // begin the path's bytes; the slot's text compares the macOS forms with QString's letter case
     // rules, which fold the long s to "s".
     const QByteArrayView bytes = path.bytes();
-    if (!bytes.startsWith('/') || bytes.startsWith("/~/"))
+    if (!bytes.startsWith('/') || platform::bytesBeginWith(bytes, "/~/"))
         return true;
     if (!m_home.isEmpty()
         && (!m_homeAscii
-            || (bytes.startsWith(m_home)
+            || (platform::bytesBeginWith(bytes, m_home)
                 && (bytes.size() == m_home.size() || bytes[m_home.size()] == '/'))))
         return true;
     return m_owner

@@ -106,10 +106,12 @@ bool repairMapperFolders(GameSlot &g)
 bool mapperFoldersMayChange(const GameSlot &g)
 {
     const QByteArrayView captures = g.capturesfldr.bytes();
-    if (!platform::isAsciiBytes(captures) || captures.startsWith('/') || captures.contains("//")
+    if (!platform::isAsciiBytes(captures) || captures.startsWith('/')
+        || platform::bytesContain(captures, "//")
         || g.capturesfldr.endsWith(QLatin1String("mapper.txt"), Qt::CaseInsensitive))
         return true;
-    return g.PathToMapper.bytes() != captures;
+    // The same text, as a kept library has it, answers without comparing the bytes.
+    return g.PathToMapper != g.capturesfldr;
 }
 
 // Whether a captures folder may name the folder "Application Support" (as inOlderDataFolder asks).
@@ -127,7 +129,7 @@ bool capturesFolderMayChange(const GameSlot &g)
     const QByteArrayView bytes = g.capturesfldr.bytes();
     if (bytes.isEmpty())
         return false;
-    return !platform::isAsciiBytes(bytes) || bytes.contains("//")
+    return !platform::isAsciiBytes(bytes) || platform::bytesContain(bytes, "//")
         || (!g.ProfilShortname.isEmpty()
             && platform::asciiContainsNoCase(bytes, QLatin1String("configurations")));
 }
