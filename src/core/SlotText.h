@@ -32,6 +32,7 @@
 #include <QStringView>
 #include <QUtf8StringView>
 
+#include "platform/ByteText.h"
 #include "platform/MemoryAdvice.h"
 #include "platform/TextCompare.h"
 
@@ -261,7 +262,8 @@ private:
             } else if constexpr (std::is_same_v<T, QLatin1StringView>) {
                 if (cs == Qt::CaseSensitive && isAscii(t)) {
                     const QByteArrayView affix(t.data(), t.size());
-                    return atEnd ? bytes.endsWith(affix) : bytes.startsWith(affix);
+                    return atEnd ? platform::bytesEndWith(bytes, affix)
+                                 : platform::bytesBeginWith(bytes, affix);
                 }
             }
             if constexpr (std::is_constructible_v<QAnyStringView, const T &>) {

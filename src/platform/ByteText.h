@@ -18,12 +18,18 @@ inline bool isAsciiBytes(QByteArrayView bytes) noexcept
     return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
 }
 
-// Whether `bytes` begin with `prefix`, and whether they hold `part`, compared where they stand:
-// QByteArrayView's own calls go into Qt's library for every text, which a pass over every path of
-// every game otherwise spends most of its time on.
+// Whether `bytes` begin or end with `affix`, and whether they hold `part`, compared where they
+// stand: QByteArrayView's own calls go into Qt's library for every text, which a pass over every
+// path of every game otherwise spends most of its time on.
 inline bool bytesBeginWith(QByteArrayView bytes, QByteArrayView prefix) noexcept
 {
     return bytes.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), bytes.begin());
+}
+
+inline bool bytesEndWith(QByteArrayView bytes, QByteArrayView suffix) noexcept
+{
+    return bytes.size() >= suffix.size()
+        && std::equal(suffix.begin(), suffix.end(), bytes.end() - suffix.size());
 }
 
 inline bool bytesContain(QByteArrayView bytes, QByteArrayView part) noexcept
