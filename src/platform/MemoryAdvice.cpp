@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include <QDir>
+#include <QFile>
+#include <QString>
 #include <QtGlobal>
 
 #if defined(Q_OS_LINUX)
@@ -15,9 +18,32 @@
 
 namespace platform {
 
+bool freedMemoryGoesToHost(const QString &balloonDevices)
+{
+    // Each device's features as the driver took them: a '0' or '1' for each feature bit from
+    // bit 0 on. Bit 5 is free page reporting.
+    constexpr qsizetype kFreePageReporting = 5;
+    const QDir folder(balloonDevices);
+    const QStringList devices
+        = folder.entryList({QStringLiteral("virtio*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &device : devices) {
+        QFile features(folder.filePath(device) + QStringLiteral("/features"));
+        if (!features.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray bits = features.read(kFreePageReporting + 1);
+        if (bits.size() > kFreePageReporting && bits.at(kFreePageReporting) == '1')
+            return true;
+    }
+    return false;
+}
+
 void preferLargePages(void *begin, std::size_t size)
 {
 #if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
+    static const bool quickToCome
+        = !freedMemoryGoesToHost(QStringLiteral("/sys/bus/virtio/drivers/virtio_balloon"));
+    if (!quickToCome)
+        return;
     // The large pages of x86-64 and of most 64-bit ARM systems.
     // The first and last whole large page inside the buffer, reached from its start by offsets,
     // so that the pointer keeps its origin.

@@ -11,6 +11,7 @@
 #include "core/App.h"
 #include "core/AppSupportFolders.h"
 #include "core/SlotText.h"
+#include "platform/MemoryAdvice.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
 #include "platform/TextCompare.h"
@@ -704,6 +705,46 @@ private Q_SLOTS:
         // Without a usable token the caller activates the window as it always does.
         if (usable.isEmpty())
             QVERIFY(!platform::activateForStart(nullptr, token));
+    }
+
+    // A virtual machine takes back the memory its system frees when one of its balloon devices
+    // offers free page reporting, the sixth of the feature bits the device's folder shows.
+    void freedMemoryGoesToHostByTheBalloonsFeatures_data()
+    {
+        // One entry for each device: its features, or none for a device without the file.
+        QTest::addColumn<QStringList>("devices");
+        QTest::addColumn<bool>("goesToHost");
+        QTest::newRow("no balloon device") << QStringList {} << false;
+        QTest::newRow("a device that reports free pages")
+            << QStringList {QStringLiteral("0110010100000000000000000000000010000000\n")} << true;
+        QTest::newRow("a device without the report")
+            << QStringList {QStringLiteral("0111100100000000000000000000000010000000\n")} << false;
+        QTest::newRow("the second device reports")
+            << QStringList {QStringLiteral("0110000000\n"), QStringLiteral("0000010000\n")} << true;
+        QTest::newRow("features cut short") << QStringList {QStringLiteral("01100")} << false;
+        QTest::newRow("a device without features") << QStringList {QString()} << false;
+    }
+
+    void freedMemoryGoesToHostByTheBalloonsFeatures()
+    {
+        QFETCH(QStringList, devices);
+        QFETCH(bool, goesToHost);
+        QTemporaryDir driver;
+        QVERIFY(driver.isValid());
+        // Beside the devices, what else the driver's folder holds.
+        QVERIFY(QDir(driver.path()).mkpath(QStringLiteral("module")));
+        for (qsizetype i = 0; i < devices.size(); ++i) {
+            const QString device = driver.filePath(QStringLiteral("virtio%1").arg(i));
+            QVERIFY(QDir().mkpath(device));
+            if (devices.at(i).isNull())
+                continue;
+            QFile features(device + QStringLiteral("/features"));
+            QVERIFY(features.open(QIODevice::WriteOnly));
+            features.write(devices.at(i).toLatin1());
+        }
+        QCOMPARE(platform::freedMemoryGoesToHost(driver.path()), goesToHost);
+        // A system without the driver at all.
+        QVERIFY(!platform::freedMemoryGoesToHost(driver.filePath(QStringLiteral("none"))));
     }
 };
 
