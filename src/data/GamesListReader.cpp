@@ -96,9 +96,10 @@ GamesListRead readIntoSlots(const QString &filePath, const GamesListShape &shape
         return read;
 
     std::vector<GameSlot> &records = library.gameSlots;
-    reserveSlotPagesAhead(file, info.size(), shape, records);
+    SlotPagesTaken slotPages = reserveSlotPagesAhead(file, info.size(), shape, records);
     // The texts of a list read whole keep their characters in its bytes (see TextBlocks).
     QByteArray whole = readWholeFile(file, info.size());
+    slotPages.wait();
     const std::optional<core::KeyboardLayoutNames> names = namesForRecords();
     if (!names)
         return read;

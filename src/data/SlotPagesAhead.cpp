@@ -1,6 +1,7 @@
 #include "data/SlotPagesAhead.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include <QFile>
 
@@ -26,6 +27,36 @@ qint64 shortestRecordBytes(std::span<const RecordLine> layout, qint64 revision)
 }
 
 } // namespace
+
+SlotPagesTaken::SlotPagesTaken(void *begin, std::size_t size)
+{
+    // Below this the faults cost less than starting a thread.
+    constexpr std::size_t kTakenAhead = std::size_t(2) << 20;
+    if (size < kTakenAhead)
+        return;
+    // One taker for every 8 MiB or so, one to four, each taking a run of the pages in turn.
+    constexpr std::size_t kMostTakers = 4;
+    const std::size_t takers = std::clamp<std::size_t>(size >> 23, 1, kMostTakers);
+    const std::size_t each = size / takers;
+    char *const bytes = static_cast<char *>(begin);
+    for (std::size_t k = 0; k < takers; ++k) {
+        const std::size_t from = each * k;
+        const std::size_t length = k == takers - 1 ? size - from : each;
+        try {
+            m_takers.emplace_back(
+                [bytes, from, length] { platform::takePagesNow(bytes + from, length); });
+        } catch (const std::system_error &) {
+            // Those pages come as the records are written.
+        }
+    }
+}
+
+void SlotPagesTaken::wait()
+{
+    for (std::thread &taker : m_takers)
+        taker.join();
+    m_takers.clear();
+}
 
 RecordBounds recordBounds(const GamesListShape &shape, qint64 count)
 {
@@ -60,39 +91,40 @@ std::size_t slotsToReserve(const RecordBounds &bounds, qint64 fileSize,
                        + 1);
 }
 
-void reserveSlotPagesAhead(QFile &file, qint64 fileSize, const GamesListShape &shape,
-                           std::vector<GameSlot> &records)
+SlotPagesTaken reserveSlotPagesAhead(QFile &file, qint64 fileSize, const GamesListShape &shape,
+                                     std::vector<GameSlot> &records)
 {
     constexpr qint64 kHead = 4096;
     const QByteArray head = file.peek(kHead);
     TextLineReader in(head);
     QByteArrayView line;
     if (!in.next(line))
-        return;
+        return {};
     const std::optional<qint64> revision = readIntegerLine(line);
     if (!revision || *revision > shape.newestRevision || !in.next(line))
-        return;
+        return {};
     // The count's line must have ended within the bytes looked at.
     if (head.size() < fileSize && line.data() + line.size() >= head.constData() + head.size())
-        return;
+        return {};
     const std::optional<qint64> count
         = line.trimmed().isEmpty() ? std::nullopt : readIntegerLine(line);
     if (!count || *count < 0)
-        return;
+        return {};
     const RecordBounds bounds = recordBounds(shape, *count);
     const qint64 revisionRead = std::max<qint64>(*revision, 0);
     const std::size_t reserved = slotsToReserve(bounds, fileSize, *shape.layout, revisionRead);
     const qint64 recordsInFile = fileSize / shortestRecordBytes(*shape.layout, revisionRead) + 1;
     const qint64 promised = std::min({bounds.expectedRecords, bounds.recordsHeld, recordsInFile});
     if (promised <= 0)
-        return;
-    // The pages themselves come as the records are written. Given on a thread of their own
-    // ahead of the writes, they held the process's map of its memory for as long as the system
-    // took to find and clear them, and every other thread that mapped memory meanwhile (the
-    // window loading its libraries and fonts, making its buffers) waited for that (measured);
-    // the reading itself was no faster for it.
+        return {};
     records.reserve(reserved);
-    platform::preferLargePages(records.data(), records.capacity() * sizeof(GameSlot));
+    const std::size_t slotBytes = records.capacity() * sizeof(GameSlot);
+    platform::preferLargePages(records.data(), slotBytes);
+    // Each page is taken by a fault of a taker's own: the system asked to give the whole range at
+    // once held the process's map of its memory for as long as that took, and every other thread
+    // that mapped memory meanwhile (the window loading its libraries and fonts, making its
+    // buffers) waited for it (measured).
+    return {records.data(), std::min(slotBytes, std::size_t(fileSize))};
 }
 
 } // namespace data

@@ -409,6 +409,7 @@ private Q_SLOTS:
     void listChangedOnDiskIsNotWrittenOverSilently_data();
     void listChangedOnDiskIsNotWrittenOverSilently();
     void bigListInBlocks();
+    void bigListReadsBackWhileItsSlotsTakeTheirPages();
     void recurringTextsReadBackAsWritten_data();
     void recurringTextsReadBackAsWritten();
     void missingFolderIsMade();
@@ -1701,6 +1702,25 @@ void TestGamesList::bigListInBlocks()
     QVERIFY(readOnly.open(QIODevice::ReadOnly));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".*")));
     QVERIFY(!data::writeGamesListTo(readOnly));
+}
+
+void TestGamesList::bigListReadsBackWhileItsSlotsTakeTheirPages()
+{
+    // Enough games that their slots take their pages on threads of their own while the list's
+    // bytes are read: every value comes back as it was written, none lost to the taking.
+    constexpr int kGames = 2000;
+    App.NumberOfGames = 13 + kGames;
+    data::growForNumberOfGames();
+    for (int s = 14; s <= 13 + kGames; ++s)
+        fillEverything(slotAt(s), s);
+    QCOMPARE(data::saveGamesList().status, SaveStatus::Saved);
+    const std::vector<GameSlot> written = App.Games;
+
+    freshState();
+    QCOMPARE(data::commitGamesList(data::readChosenGamesList()).status, ReadStatus::Read);
+    QVERIFY(App.NumberOfGames >= 13 + kGames);
+    for (int s = 14; s <= 13 + kGames; ++s)
+        QCOMPARE(withoutUnstoredValues(slotAt(s)), withoutUnstoredValues(written[s]));
 }
 
 void TestGamesList::recurringTextsReadBackAsWritten_data()
