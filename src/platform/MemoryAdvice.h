@@ -2,9 +2,8 @@
 
 // Memory that a big games list fills at once: asked for in the system's large pages where it
 // has them and they come quickly, so that filling it takes a few hundred page faults instead of
-// tens of thousands. And
-// the pages of a file being written: sent on their way to the disk while the rest is still being
-// made, so that the sync at the end has little left to wait for.
+// tens of thousands. And the pages of a file being written: sent on their way to the disk while
+// the rest is still being made, so that the sync at the end has little left to wait for.
 
 #include <cstddef>
 #include <cstdint>
