@@ -336,10 +336,15 @@ void askVersionAhead(const QString &executable)
     pending().insert(key, {info.lastModified(), info.size(), answer->get_future().share(), stop});
     // A thread of the pool of waits runs the query the way it runs here, waiting with its own time
     // limit. The answer is handed over before the throw-away home is removed, which nobody waits
-    // for.
+    // for. It is read once there first: the patterns an answer is read with are made at their first
+    // use, a few tenths of a millisecond that the start would otherwise spend where its window
+    // waits for the answer.
     platform::startOnPool(platform::poolOfWaits(), [answer, key, stop] {
         const QTemporaryDir home;
-        answer->set_value(runQuery(key, home, *stop));
+        QueryResult result = runQuery(key, home, *stop);
+        if (result.output)
+            parseVersionAnswer(*result.output);
+        answer->set_value(std::move(result));
     });
 }
 
