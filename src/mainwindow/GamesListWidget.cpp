@@ -476,7 +476,10 @@ void GamesListWidget::fillGenreRows()
         row->setToolTip(0, row->text(0));
     }
     m_genres->setCurrentItem(all);
-    retranslate();
+    // The rows came with their texts; the lists take the widths of their new rows. The other texts
+    // stay: set again, the description's would be laid out anew as the list is shown.
+    fitListsToRows();
+    updateTools();
 }
 
 void GamesListWidget::refill()
