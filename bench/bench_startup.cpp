@@ -17,6 +17,12 @@
 // from the start of the quit sequence to the end of the whole process, as the process that started
 // it sees the end; "quit_wrote_list" counts quits that wrote the list.
 //
+// Run back to back ("idle_s" 0), each start and each read draw the memory the one before freed,
+// which the system has at hand. A user starts the program after the computer has done other things
+// for a while, when a virtual machine may have handed its free memory back to its host and must be
+// given it again: with "idle_s" 3 the machine stands idle for three seconds before each start and
+// each read, and the goal holds there too.
+//
 // Everything is kept below a temporary home. The emulator is a stand-in on a search path of its
 // own that answers the version query as Debian's DOSBox 0.74-3 does. The window is painted on the
 // offscreen platform unless QT_QPA_PLATFORM says otherwise.
@@ -26,6 +32,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <thread>
 #include <vector>
 
 #include <QApplication>
@@ -305,12 +312,15 @@ void BM_StartupWithBigLibrary(benchmark::State &state)
     std::vector<double> processCpu;
     int written = 0;
     int quitWrote = 0;
+    const std::chrono::seconds idle(state.range(0));
     for (auto _ : state) {
         putListBack();
         const QDateTime listDate = QFileInfo(listPath()).lastModified();
         double ended = 0;
+        std::this_thread::sleep_for(idle);
         const double startBegan = steadyMs();
         const QList<double> start = childFigures({QStringLiteral("--start-and-quit")}, &ended);
+        std::this_thread::sleep_for(idle);
         const double readBegan = steadyMs();
         double readEnded = 0;
         const QList<double> read = childFigures({QStringLiteral("--first-read")}, &readEnded);
@@ -328,7 +338,8 @@ void BM_StartupWithBigLibrary(benchmark::State &state)
         if (QFileInfo(listPath()).lastModified() != listDate)
             ++written;
     }
-    holdGoal(state, "x_read", median(starts) / median(reads), 1.2);
+    const QByteArray what = "idle " + QByteArray::number(state.range(0)) + " s: ";
+    holdGoal(state, "x_read", median(starts) / median(reads), 1.2, what.constData());
     state.counters["start_ms"] = median(starts) * 1e3;
     state.counters["read_ms"] = median(reads) * 1e3;
     state.counters["quit_ms"] = median(quits) * 1e3;
@@ -341,7 +352,13 @@ void BM_StartupWithBigLibrary(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_StartupWithBigLibrary)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupWithBigLibrary)
+    ->ArgName("idle_s")
+    ->Arg(0)
+    ->Arg(3)
+    ->UseManualTime()
+    ->Iterations(7)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
