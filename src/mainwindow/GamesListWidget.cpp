@@ -477,9 +477,9 @@ void GamesListWidget::fillGenreRows()
     }
     m_genres->setCurrentItem(all);
     // The rows came with their texts; the lists take the widths of their new rows. The other texts
-    // stay: set again, the description's would be laid out anew as the list is shown.
+    // stay: set again, the description's would be laid out anew as the list is shown. The tools
+    // follow once the list shown has its rows.
     fitListsToRows();
-    updateTools();
 }
 
 void GamesListWidget::refill()
