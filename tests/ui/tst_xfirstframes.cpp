@@ -127,6 +127,62 @@ QMap<QString, QString> controlsOf(const QWidget *window)
     return controls;
 }
 
+// The program's other shown windows that stand above `window` in the window manager's stacking
+// and cover part of its place on the screen, each with its place: a picture of the screen taken
+// there shows them, not the window.
+QStringList windowsAbove(const QWidget *window)
+{
+    QStringList above;
+#ifdef MV_HAVE_XCB
+    xcb_connection_t *connection = mvtest::xConnection();
+    if (!connection)
+        return above;
+    xcb_window_t root = XCB_WINDOW_NONE;
+    // A window's frame: its ancestor that stands on the root window.
+    const auto frameOf = [connection, &root](xcb_window_t id) {
+        for (;;) {
+            xcb_query_tree_reply_t *tree
+                = xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr);
+            if (!tree)
+                return id;
+            root = tree->root;
+            const xcb_window_t parent = tree->parent;
+            free(tree);
+            if (parent == root || parent == XCB_WINDOW_NONE)
+                return id;
+            id = parent;
+        }
+    };
+    const xcb_window_t frame = frameOf(xcb_window_t(window->winId()));
+    xcb_query_tree_reply_t *stack
+        = xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
+    if (!stack)
+        return above;
+    // From the bottom to the top.
+    const xcb_window_t *children = xcb_query_tree_children(stack);
+    const QList<xcb_window_t> order(children, children + xcb_query_tree_children_length(stack));
+    free(stack);
+    const QRect place = shownGeometry(window);
+    for (const QWidget *other : QApplication::topLevelWidgets()) {
+        if (other == window || !other->isVisible() || !other->testAttribute(Qt::WA_WState_Created))
+            continue;
+        const QRect otherPlace = shownGeometry(other);
+        if (order.indexOf(frameOf(xcb_window_t(other->winId()))) > order.indexOf(frame)
+            && otherPlace.intersects(place)) {
+            above << QStringLiteral("%1 at %2,%3 %4x%5")
+                         .arg(other->objectName())
+                         .arg(otherPlace.x())
+                         .arg(otherPlace.y())
+                         .arg(otherPlace.width())
+                         .arg(otherPlace.height());
+        }
+    }
+#else
+    Q_UNUSED(window);
+#endif
+    return above;
+}
+
 // A window's showing as the screen has it: where it stood when the server first exposed it, and
 // its place and picture when its first drawing had gone out.
 struct Showing
@@ -138,6 +194,8 @@ struct Showing
     bool active = false;
     // Its controls as it was drawn.
     QMap<QString, QString> controls;
+    // The program's windows above it as it was drawn.
+    QStringList above;
 };
 
 // Watches for the first window that shows and matches: records where it is exposed, and once its
@@ -199,6 +257,7 @@ protected:
         if (window) {
             showing.drawn = shownGeometry(window);
             showing.first = shownPicture(window, showing.drawn);
+            showing.above = windowsAbove(window);
         }
         return true;
     }
@@ -244,7 +303,8 @@ void coverWhatMoves(QImage &picture, const QWidget *window,
 // What differs between a window's first showing and the one it settles on, one line each.
 QStringList firstShowingProblems(const Showing &first, const QRect &settledAt,
                                  const QImage &settled,
-                                 const QMap<QString, QString> &settledControls)
+                                 const QMap<QString, QString> &settledControls,
+                                 const QStringList &settledAbove)
 {
     QStringList problems;
     const auto rect = [](const QRect &r) {
@@ -279,6 +339,13 @@ QStringList firstShowingProblems(const Showing &first, const QRect &settledAt,
                                      before.isEmpty() ? QStringLiteral("not shown") : before,
                                      control.value());
         }
+        // A window above it covers part of the picture.
+        if (!first.above.isEmpty() || !settledAbove.isEmpty())
+            problems << QStringLiteral("above it as first drawn: %1; settled: %2")
+                            .arg(first.above.isEmpty() ? QStringLiteral("none")
+                                                       : first.above.join(QStringLiteral(", ")),
+                                 settledAbove.isEmpty() ? QStringLiteral("none")
+                                                        : settledAbove.join(QStringLiteral(", ")));
     }
     return problems;
 }
@@ -343,8 +410,8 @@ private:
             showing.exposed.moveTopLeft(settledAt.topLeft());
             showing.drawn.moveTopLeft(settledAt.topLeft());
         }
-        const QStringList problems
-            = firstShowingProblems(showing, settledAt, settled, controlsOf(watch.window));
+        const QStringList problems = firstShowingProblems(
+            showing, settledAt, settled, controlsOf(watch.window), windowsAbove(watch.window));
         if (!problems.isEmpty())
             keepPictures(first, settled);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
